@@ -67,7 +67,7 @@ std::vector<Slots> Pack(const std::vector<Sprite>& sprites) {
         stbrp_context context;
         stbrp_init_target(&context, PageSide, PageSide, nodes.data(), PageSide);
         stbrp_pack_rects(&context, waiting.data(), static_cast<int>(waiting.size()));
-        const auto left = std::ranges::stable_partition(waiting, &stbrp_rect::was_packed).begin();
+        const auto left = std::ranges::partition(waiting, &stbrp_rect::was_packed).begin();
         pages.emplace_back(waiting.begin(), left);
         waiting.erase(waiting.begin(), left);
     }
@@ -144,7 +144,8 @@ void BuildAtlas(const Path& assets, const std::string& name, const Path& output)
 
     const Path index = output / (name + ".atlas.json");
     std::vector<Path> sources = drawings.Files();
-    if (std::ranges::any_of(sources, [&](const Path& file) { return Attribute(drawings.Source(file), "data-each") == "figure"; })) {
+    if (std::ranges::any_of(
+            sources, [&](const Path& file) { return Attribute(drawings.Source(file), "data-each") == "figure"; })) {
         sources.push_back(FiguresFile(assets));
     }
     WriteText(output / (name + ".atlas.d"), MakeRule(index, sources));

@@ -102,7 +102,7 @@ std::vector<FigureForm> ReadFigures(const Path& file) {
     std::string place = "the list";
     try {
         const boost::json::value root = boost::json::parse(text, {}, options);
-        const boost::json::array& figures = root.at("_figures").as_array();
+        const boost::json::array& figures = root.at("_figureConfigs").as_array();
         for (size_t figure = 0; figure < figures.size(); ++figure) {
             const boost::json::array& rotations = figures[figure].at("_rotations").as_array();
             for (size_t rotation = 0; rotation < rotations.size(); ++rotation) {
