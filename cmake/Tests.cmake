@@ -1,0 +1,57 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
+
+tintrove_precompile(precompiled-tests ${CMAKE_SOURCE_DIR}/cmake/PrecompiledTests.h)
+
+# The kit has two halves: tests/kit drives the bare engine, and tests/kit/game boots the whole game on it.
+function(tintrove_kit name sources)
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    tintrove_use_precompiled(${name} precompiled-tests)
+endfunction()
+
+file(GLOB sources CONFIGURE_DEPENDS tests/kit/*.cpp)
+tintrove_kit(engine-kit "${sources}" engine-layer GTest::gmock GTest::gtest_main PkgConfig::HttpServer)
+file(GLOB sources CONFIGURE_DEPENDS tests/kit/game/*.cpp)
+tintrove_kit(game-kit "${sources}" engine-kit admin-layer)
+
+# One program for each top folder. The low ones link only their own layer, so that they build quickly.
+set(engine_tests_link engine-kit)
+set(foundation_tests_link engine-kit foundation-layer)
+set(app_tests_link engine-kit frame-layer)
+set(kernel_tests_link engine-kit rules-layer)
+
+set(TINTROVE_TEST_SHARDS 4 CACHE STRING "Into how many processes each test program is split")
+file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
+list(REMOVE_ITEM folders kit fuzz data)
+foreach(folder IN LISTS folders)
+    if(NOT DEFINED ${folder}_tests_link)
+        set(${folder}_tests_link game-kit)
+    endif()
+    tintrove_program(${folder}-tests SOURCES tests/${folder}/*.cpp LINK ${${folder}_tests_link}
+        PRECOMPILED precompiled-tests)
+    if(TARGET ${folder}-tests)
+        foreach(shard RANGE 1 ${TINTROVE_TEST_SHARDS})
+            math(EXPR index "${shard} - 1")
+            add_test(NAME ${folder}-${shard} COMMAND ${folder}-tests --gtest_brief=1)
+            set_tests_properties(${folder}-${shard} PROPERTIES TIMEOUT 1500
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${TINTROVE_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+        endforeach()
+    endif()
+endforeach()
+
+# tests/fuzz/NameFuzzer.cpp is a target of its own. As a test it replays the cases kept in tests/fuzz/Name/.
+file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*Fuzzer.cpp)
+foreach(fuzzer IN LISTS fuzzers)
+    get_filename_component(name ${fuzzer} NAME_WE)
+    string(REGEX REPLACE "Fuzzer$" "" cases ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
+    tintrove_program(${name} SOURCES ${fuzzer} LINK game-layer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name} COMMAND ${name} -runs=0 ${cases})
+endforeach()

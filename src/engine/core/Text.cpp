@@ -1,0 +1,209 @@
+#include "engine/core/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+
+namespace Engine {
+namespace {
+
+constexpr char32_t Replacement = 0xFFFD;
+
+char Lower(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
+
+char Upper(char c) {
+    return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    text = Trim(text);
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+template <class Number>
+std::string RoundTripText(Number value, int digits) {
+    std::string text = GeneralText(value, digits);
+    return !std::isfinite(value) || ParseNumber<Number>(text) == value ? text : GeneralText(value, digits + 2);
+}
+
+} // namespace
+
+char32_t NextCodePoint(std::string_view text, std::size_t& position) {
+    const auto lead = static_cast<unsigned char>(text[position++]);
+    const auto length = static_cast<std::size_t>(std::countl_one(lead));
+    if (length == 0) {
+        return lead;
+    }
+    if (length == 1 || length > 4 || position + length - 1 > text.size()) {
+        return Replacement;
+    }
+    char32_t codePoint = lead & (0x7Fu >> length);
+    for (const char byte : text.substr(position, length - 1)) {
+        if ((byte & 0xC0) != 0x80) {
+            return Replacement;
+        }
+        codePoint = codePoint << 6 | (byte & 0x3F);
+    }
+    constexpr std::array<char32_t, 5> lowest = {0, 0, 0x80, 0x800, 0x10000};
+    if (codePoint < lowest[length] || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) {
+        return Replacement;
+    }
+    position += length - 1;
+    return codePoint;
+}
+
+std::u32string DecodeUtf8(std::string_view text) {
+    std::u32string codePoints;
+    for (std::size_t position = 0; position < text.size();) {
+        codePoints += NextCodePoint(text, position);
+    }
+    return codePoints;
+}
+
+std::string EncodeUtf8(std::u32string_view codePoints) {
+    std::string text;
+    for (const char32_t codePoint : codePoints) {
+        AppendUtf8(text, codePoint);
+    }
+    return text;
+}
+
+void AppendUtf8(std::string& text, char32_t codePoint) {
+    if (codePoint < 0x80) {
+        text += char(codePoint);
+        return;
+    }
+    const int tail = codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+    text += char(0xFF80 >> tail | codePoint >> (6 * tail));
+    for (int i = tail - 1; i >= 0; --i) {
+        text += char(0x80 | (codePoint >> (6 * i) & 0x3F));
+    }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+std::string_view Trim(std::string_view text) {
+    std::size_t begin = text.size();
+    std::size_t end = 0;
+    for (std::size_t position = 0; position < text.size();) {
+        const std::size_t start = position;
+        if (!IsWhiteSpace(NextCodePoint(text, position))) {
+            begin = std::min(begin, start);
+            end = position;
+        }
+    }
+    return text.substr(begin, end - std::min(begin, end));
+}
+
+bool IsBlank(std::string_view text) {
+    return Trim(text).empty();
+}
+
+std::string ToLower(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Lower);
+    return result;
+}
+
+std::string ToUpper(std::string_view text) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), Upper);
+    return result;
+}
+
+bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, {}, Lower, Lower);
+}
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t end = 0; (end = text.find(separator)) != std::string_view::npos; text.remove_prefix(end + 1)) {
+        pieces.emplace_back(text.substr(0, end));
+    }
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::string Join(const std::vector<std::string>& pieces, std::string_view separator) {
+    return fmt::format("{}", fmt::join(pieces, separator));
+}
+
+std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at = 0; !from.empty() && (at = text.find(from)) != std::string_view::npos;) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
+}
+
+std::optional<std::int32_t> ParseInt(std::string_view text) {
+    return ParseNumber<std::int32_t>(text);
+}
+
+std::optional<std::int64_t> ParseLong(std::string_view text) {
+    return ParseNumber<std::int64_t>(text);
+}
+
+std::optional<double> ParseDouble(std::string_view text) {
+    return ParseNumber<double>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text) {
+    return ParseNumber<float>(text);
+}
+
+std::string GeneralText(double value, int digits) {
+    if (!std::isfinite(value)) {
+        return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
+    }
+    const double magnitude = std::abs(value);
+    std::string text = fmt::format("{:.{}G}", value == 0 ? 0 : value, digits);
+    // The exponent begins at 10^15, however many digits are asked for.
+    if (magnitude >= 1e15 && text.find('E') == std::string::npos) {
+        text = fmt::format("{:.{}E}", value, digits - 1);
+        const std::size_t exponent = text.find('E');
+        const std::size_t last = text.find_last_not_of('0', exponent - 1);
+        const std::size_t cut = text[last] == '.' ? last : last + 1;
+        text.erase(cut, exponent - cut);
+    } else if (magnitude >= 1 && magnitude < 1e15 && text.find('E') != std::string::npos) {
+        text = fmt::format("{:.0f}", *ParseDouble(text));
+    }
+    return text;
+}
+
+std::string NumberText(double value) {
+    return RoundTripText(value, 15);
+}
+
+std::string NumberText(float value) {
+    return RoundTripText(value, 7);
+}
+
+std::string Md5Hex(std::string_view bytes) {
+    std::array<unsigned char, 16> digest{};
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+} // namespace Engine
