@@ -49,3 +49,8 @@ foreach(sound IN LISTS sounds)
 endforeach()
 
 add_custom_target(assets ALL DEPENDS ${builtAssets})
+
+if(TINTROVE_TESTS)
+    add_test(NAME asset-build
+        COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/tools/asset_build_test.py $<TARGET_FILE:asset-build> ${SOUND_FONT})
+endif()
