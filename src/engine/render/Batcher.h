@@ -1,0 +1,77 @@
+#pragma once
+
+#include "engine/core/Enums.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+#include <optional>
+
+namespace Engine {
+
+/// How a drawing relates to the camera's sprite masks.
+enum class MaskInteraction { None, VisibleInsideMask, VisibleOutsideMask };
+BOOST_DESCRIBE_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask)
+
+/// An upright rectangle, in world units, outside which nothing is drawn. Clipping does not end a batch.
+struct ClipRect {
+    Rect area;
+    /// How far inside the sides (x) and the top and bottom (y) the picture takes to fade in, in world units.
+    Vec2 softness{0};
+};
+
+/// How to draw a mesh. What it points to must last until the frame is drawn.
+struct DrawState {
+    /// From the mesh's units to the world.
+    Mat4 transform{1};
+    /// Straight alpha; multiplies the vertex colours.
+    Color tint = Color::White();
+    /// Null for the material's main texture, or else plain white.
+    const Texture* texture = nullptr;
+    const Material* material = nullptr;
+    /// Take precedence over the material's properties.
+    const MaterialProperties* overrides = nullptr;
+    std::optional<ClipRect> clip{};
+    MaskInteraction maskInteraction = MaskInteraction::None;
+};
+
+/// Gathers one camera's meshes, back to front, into as few draw calls as is worthwhile. Pictures and glyphs of several
+/// textures share a call. It needs no graphics device, and allocates only while its lists are still growing.
+class Batcher {
+public:
+    /// Starts an empty list for a target of `size` pixels.
+    void Begin(const Mat4& worldToPixels, Vec2 size);
+    const DrawList& End();
+
+    /// Copies the mesh. One that is transparent, off screen or wholly clipped costs nothing further.
+    void Submit(const Mesh& mesh, const DrawState& state);
+
+    /// Confines what follows to the opaque part of a mesh, until `PopMask` is given the same mesh. Masks nest. Each
+    /// costs draw calls, so prefer a clip rectangle where one will do.
+    void PushMask(const Mesh& mesh, const DrawState& state);
+    void PopMask(const Mesh& mesh, const DrawState& state);
+
+    /// Adds the opaque part of a mesh to the area that `MaskInteraction` refers to.
+    void AddSpriteMask(const Mesh& mesh, const DrawState& state);
+
+private:
+    struct Piece;
+
+    void Add(const Mesh& mesh, const DrawState& state, StencilState stencil);
+    // These three give false when nothing of the piece would be seen.
+    bool Place(const Mesh& mesh, const DrawState& state, Piece& piece) const;
+    bool Clip(const ClipRect& clip, Piece& piece) const;
+    static bool Paint(const Mesh& mesh, const DrawState& state, Piece& piece);
+    bool CanJoin(const Piece& piece) const;
+    void Join(const Piece& piece);
+    void AddChannels(const Mesh& mesh, std::size_t firstVertex);
+    StencilState TestFor(MaskInteraction interaction) const;
+
+    DrawList _list;
+    Mat4 _worldToPixels{1};
+    Vec2 _size{0};
+    std::uint8_t _maskDepth = 0;
+    /// Pixels that the open command covers, overlaps counted.
+    float _openArea = 0;
+};
+
+} // namespace Engine

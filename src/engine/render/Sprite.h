@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/core/Enums.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+/// How a sprite fills an area of another size than its own.
+enum class SpriteDrawMode {
+    Simple, ///< Stretched as a whole.
+    Sliced, ///< The border keeps its size, and the rest is stretched.
+    Tiled,  ///< The border keeps its size, and the rest repeats from the bottom left.
+};
+BOOST_DESCRIBE_ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
+
+/// The measures of a sprite. They are in design pixels, whatever resolution its atlas was rendered at.
+struct SpriteShape {
+    Vec2 size{100};
+    /// As a fraction of the size, from the bottom left.
+    Vec2 pivot{0.5f};
+    /// Left, bottom, right, top.
+    Vec4 border{0};
+    float pixelsPerUnit = 100;
+};
+
+/// A named region of a texture.
+class Sprite final : public Object {
+    ENGINE_TYPE(Sprite, Object)
+
+    Sprite(std::string name, std::shared_ptr<Texture> texture, Rect uv, SpriteShape shape);
+
+    const std::string& Name() const { return _name; }
+    const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
+    Rect Uv() const { return _uv; }
+    /// In design pixels, which are also canvas units.
+    Vec2 Size() const { return _shape.size; }
+    Vec2 Pivot() const { return _shape.pivot; }
+    Vec4 Border() const { return _shape.border; }
+    float PixelsPerUnit() const { return _shape.pixelsPerUnit; }
+    /// In world units, around the pivot.
+    Rect Bounds() const;
+
+    /// Adds the quads that fill `area` to a mesh. `unitsPerPixel` is the size of a design pixel in the mesh, which
+    /// scales borders and tiles. Borders that do not fit shrink.
+    void Fill(Mesh& mesh, Rect area, SpriteDrawMode mode = SpriteDrawMode::Simple, float unitsPerPixel = 1,
+              Color color = Color::White(), bool withCenter = true) const;
+
+private:
+    std::string _name;
+    std::shared_ptr<Texture> _texture;
+    Rect _uv;
+    SpriteShape _shape;
+};
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct ShaderUniform {
+    std::string name;
+    unsigned type = 0;
+    int location = -1;
+};
+
+/// A linked program, and where its uniforms are. GL ignores the location -1 of one that it lacks.
+struct ShaderProgram {
+    unsigned name = 0;
+    int screenSize = -1;
+    int mainTextureSize = -1;
+    int time = -1;
+    /// Those that a material fills.
+    std::vector<ShaderUniform> properties;
+};
+
+/// Compiles, on first use, the smallest program that can draw a command.
+class ShaderCache {
+public:
+    ShaderCache() = default;
+    ShaderCache(const ShaderCache&) = delete;
+    ShaderCache& operator=(const ShaderCache&) = delete;
+    ~ShaderCache();
+
+    /// A shader that does not compile is logged once, and has a program named 0.
+    const ShaderProgram& For(const DrawCommand& command);
+
+private:
+    struct Entry {
+        ShadingFeatures features;
+        bool writesStencil = false;
+        std::shared_ptr<Shader> shader;
+        std::vector<std::string> keywords;
+        ShaderProgram program;
+    };
+
+    static ShaderProgram Build(const Entry& entry);
+
+    std::vector<Entry> _entries;
+};
+
+} // namespace Engine
