@@ -27,6 +27,7 @@ add_library(tintrove-options INTERFACE)
 target_include_directories(tintrove-options INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_options(tintrove-options INTERFACE
     -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -Wno-deprecated-declarations # std::stable_sort of libstdc++ 12 trips over its own deprecated parts.
     -ffp-contract=off) # Money is computed in floats, and must come out the same on every machine.
 target_compile_definitions(tintrove-options INTERFACE FMT_SHARED GLM_FORCE_CTOR_INIT)
 if(TINTROVE_SANITIZE)

@@ -1,0 +1,156 @@
+#include "engine/tasks/TaskState.h"
+
+#include "engine/core/Log.h"
+
+namespace Engine {
+namespace Detail {
+namespace {
+
+PromiseBase* newestPromise = nullptr;
+
+/// The retirement count at which no retired object had a task left.
+std::uint64_t settledAt = 0;
+bool retiredOwnerStartedTask = false;
+
+} // namespace
+
+TaskState::~TaskState() {
+    if (_status == TaskStatus::Failed && _mustBeObserved) {
+        Log::Exception(_exception);
+    }
+}
+
+const std::exception_ptr& TaskState::Observe() {
+    _mustBeObserved = _mustBeObserved && _status == TaskStatus::Pending;
+    return _exception;
+}
+
+void TaskState::Rethrow() {
+    if (_status == TaskStatus::Pending) {
+        throw StateError("The task has not ended yet.");
+    }
+    if (Observe()) {
+        std::rethrow_exception(_exception);
+    }
+}
+
+bool TaskState::Finish(std::exception_ptr exception) {
+    if (_status != TaskStatus::Pending) {
+        return false;
+    }
+    const auto alive = shared_from_this();
+    _status = !exception                  ? TaskStatus::Succeeded
+              : IsCancellation(exception) ? TaskStatus::Cancelled
+                                          : TaskStatus::Failed;
+    _exception = std::move(exception);
+    for (const auto& waiter : std::exchange(_waiters, {})) {
+        Guarded(waiter);
+    }
+    return true;
+}
+
+void TaskState::AddWaiter(std::function<void()> waiter) {
+    if (_status == TaskStatus::Pending) {
+        _waiters.push_back(std::move(waiter));
+    } else {
+        Guarded(waiter);
+    }
+}
+
+void TaskState::Suspend(std::coroutine_handle<> coroutine, TaskState& awaited) {
+    _coroutine = coroutine;
+    awaited._waiters.emplace_back([self = shared_from_this(), wait = _wait] {
+        if (self->_wait == wait) {
+            self->Resume();
+        }
+    });
+}
+
+void TaskState::OnResumed() {
+    if (std::exchange(_interrupted, false)) {
+        throw Cancelled("The task's owner has gone.");
+    }
+}
+
+void TaskState::Interrupt() {
+    _interrupted = true;
+    Resume();
+}
+
+void TaskState::Resume() {
+    ++_wait;
+    std::exchange(_coroutine, nullptr).resume();
+}
+
+PromiseBase::PromiseBase(std::shared_ptr<TaskState> state, const Object* owner) : _state(std::move(state)) {
+    if (owner) {
+        _owner = owner->weak_from_this().lock();
+        if (!_owner) {
+            throw StateError("{} started a task while no shared_ptr held it.", owner->GetType().Name());
+        }
+        retiredOwnerStartedTask |= owner->IsRetired();
+    }
+    _state->DemandObservation();
+    _older = std::exchange(newestPromise, this);
+    if (_older) {
+        _older->_newer = this;
+    }
+}
+
+PromiseBase::~PromiseBase() {
+    (_newer ? _newer->_older : newestPromise) = _older;
+    if (_older) {
+        _older->_newer = _newer;
+    }
+}
+
+void PromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<> coroutine) const noexcept {
+    // The frame goes first, so that waiters find the coroutine's arguments released.
+    const auto state = std::move(promise._state);
+    const auto owner = std::move(promise._owner);
+    auto exception = std::move(promise._exception);
+    coroutine.destroy();
+    state->Finish(std::move(exception));
+}
+
+std::size_t PromiseBase::InterruptSuspended(bool all) {
+    // Newest first: a callee unwinds before its caller, as it would after a throw.
+    std::vector<std::pair<std::shared_ptr<TaskState>, std::uint32_t>> doomed;
+    for (const PromiseBase* promise = newestPromise; promise; promise = promise->_older) {
+        if (promise->_state && (all || (promise->_owner && promise->_owner->IsRetired()))) {
+            doomed.emplace_back(promise->_state, promise->_state->_wait);
+        }
+    }
+    for (const auto& [state, wait] : doomed) {
+        if (state->IsSuspended() && state->_wait == wait) {
+            state->Interrupt();
+        }
+    }
+    return doomed.size();
+}
+
+} // namespace Detail
+
+void CancelOrphanedTasks() {
+    const std::uint64_t retirements = Object::RetirementCount();
+    if (retirements == Detail::settledAt && !Detail::retiredOwnerStartedTask) {
+        return;
+    }
+    // A task may answer its cancellation with another wait, so look again next frame until none is left.
+    if (Detail::PromiseBase::InterruptSuspended(false) == 0) {
+        Detail::settledAt = retirements;
+        Detail::retiredOwnerStartedTask = false;
+    }
+}
+
+void CancelAllTasks() {
+    constexpr int rounds = 32;
+    for (int round = 0; round < rounds; ++round) {
+        if (Detail::PromiseBase::InterruptSuspended(true) == 0) {
+            return;
+        }
+    }
+    Log::Error("[Tasks] A task goes on waiting although it is cancelled.");
+}
+
+} // namespace Engine
