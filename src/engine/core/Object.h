@@ -110,6 +110,12 @@ Object* AsObject(T* pointer) {
     }
 }
 
+/// Whether the object is of the class, of one derived from it, or implements the interface.
+template <class T>
+bool Is(const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+
 /// An owning pointer to an object that a `shared_ptr` already holds: `Share(this)`.
 template <class T>
 std::shared_ptr<T> Share(T* pointer) {

@@ -73,6 +73,16 @@ const TypeInfo& TypeOf() {
     return info;
 }
 
+/// Null for an interface, or a class that does not say `ENGINE_TYPE` itself.
+template <class T>
+const TypeInfo* TypeIfNamed() {
+    if constexpr (NamedType<T>) {
+        return &TypeOf<T>();
+    } else {
+        return nullptr;
+    }
+}
+
 } // namespace Engine
 
 /// Gives a class its name, for `GetType`, `TypeOf` and data files, and calls its base `Super`. It stands first in the

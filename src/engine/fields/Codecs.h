@@ -31,11 +31,7 @@ struct DeclaredType {
 
 template <class T>
 DeclaredType Declared() {
-    const TypeInfo* info = nullptr;
-    if constexpr (NamedType<T>) {
-        info = &TypeOf<T>();
-    }
-    return {LabelOf<T>(), info, [](Object& object) { return dynamic_cast<T*>(&object) != nullptr; }};
+    return {LabelOf<T>(), TypeIfNamed<T>(), &Is<T>};
 }
 
 std::shared_ptr<Object> ReadObject(const JsonReader& in, const DeclaredType& declared, FieldOptions options,

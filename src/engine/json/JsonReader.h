@@ -14,7 +14,7 @@ enum class JsonKind { Null, Boolean, Integer, Float, String, Array, Object };
 /// What an asset file can refer to. Without one, a text is read as stored or remote data, which can refer to nothing.
 class AssetContext {
 public:
-    using Test = bool (*)(Object&);
+    using Test = bool (*)(const Object&);
 
     virtual ~AssetContext() = default;
 

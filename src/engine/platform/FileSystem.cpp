@@ -1,0 +1,126 @@
+#include "engine/platform/FileSystem.h"
+
+#include "engine/core/Finally.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Engine {
+namespace {
+
+void Check(bool succeeded, std::string_view action, const Path& path) {
+    if (!succeeded) {
+        throw FileError(action, path, {errno, std::generic_category()});
+    }
+}
+
+void Check(const std::error_code& code, std::string_view action, const Path& path) {
+    if (code) {
+        throw FileError(action, path, code);
+    }
+}
+
+} // namespace
+
+FileError::FileError(std::string_view action, const Path& path, std::error_code code)
+    : Error("Cannot {} '{}': {}", action, path.string(), code.message()), Code(code) {}
+
+bool FileSystem::IsFile(const Path& path) const {
+    std::error_code ignored;
+    return std::filesystem::is_regular_file(path, ignored);
+}
+
+bool FileSystem::IsDirectory(const Path& path) const {
+    std::error_code ignored;
+    return std::filesystem::is_directory(path, ignored);
+}
+
+std::vector<Path> FileSystem::List(const Path& directory) {
+    std::vector<Path> paths;
+    if (IsDirectory(directory)) {
+        BeforeStep("list", directory);
+        std::error_code code;
+        for (std::filesystem::directory_iterator entry(directory, code), end; !code && entry != end;
+             entry.increment(code)) {
+            paths.push_back(entry->path());
+        }
+        Check(code, "list", directory);
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::string FileSystem::Read(const Path& path) {
+    BeforeStep("read", path);
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    Check(file >= 0, "read", path);
+    const Finally closing([file] { close(file); });
+    std::string bytes;
+    std::array<char, 16384> buffer;
+    while (const ssize_t count = read(file, buffer.data(), buffer.size())) {
+        Check(count > 0 || errno == EINTR, "read", path);
+        bytes.append(buffer.data(), std::max<ssize_t>(count, 0));
+    }
+    return bytes;
+}
+
+void FileSystem::Write(const Path& path, std::string_view bytes) {
+    BeforeStep("create", path);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    Check(file >= 0, "create", path);
+    const Finally closing([file] { close(file); });
+    BeforeStep("write", path);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        Check(count >= 0 || errno == EINTR, "write", path);
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    BeforeStep("flush", path);
+    Check(Flush(file), "flush", path);
+}
+
+void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
+    const Path temporary = path.string() + ".tmp";
+    CreateDirectories(path.parent_path());
+    Write(temporary, bytes);
+    Rename(temporary, path);
+}
+
+void FileSystem::CreateDirectories(const Path& directory) {
+    if (!directory.empty() && !IsDirectory(directory)) {
+        BeforeStep("create", directory);
+        std::error_code code;
+        std::filesystem::create_directories(directory, code);
+        Check(code, "create", directory);
+    }
+}
+
+void FileSystem::Rename(const Path& from, const Path& to) {
+    BeforeStep("rename", from);
+    Check(rename(from.c_str(), to.c_str()) == 0, "rename", from);
+}
+
+void FileSystem::Remove(const Path& path) {
+    BeforeStep("remove", path);
+    std::error_code code;
+    std::filesystem::remove_all(path, code);
+    Check(code, "remove", path);
+}
+
+bool FileSystem::Flush(int descriptor) {
+    return fsync(descriptor) == 0;
+}
+
+std::optional<Path> ResolveInside(const Path& root, std::string_view relative) {
+    if (relative.find('\0') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const Path path = (root / relative).lexically_normal();
+    const Path inside = path.lexically_relative(root.lexically_normal());
+    return inside.empty() || *inside.begin() == ".." || *inside.begin() == "." ? std::nullopt : std::optional(path);
+}
+
+} // namespace Engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/Errors.h"
+
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace Engine {
+
+using Path = std::filesystem::path;
+
+class FileError : public Error {
+public:
+    FileError(std::string_view action, const Path& path, std::error_code code);
+
+    std::error_code Code;
+};
+
+/// The disk. Any thread may use it, and every failure is a `FileError`.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    bool IsFile(const Path& path) const;
+    bool IsDirectory(const Path& path) const;
+    /// What lies directly inside, sorted; nothing for a folder that is not there.
+    std::vector<Path> List(const Path& directory);
+
+    std::string Read(const Path& path);
+    /// Returns once the bytes are on the disk.
+    void Write(const Path& path, std::string_view bytes);
+    /// Whenever it is stopped, the file holds wholly the old bytes or wholly the new. Makes the folder if need be.
+    void WriteAtomically(const Path& path, std::string_view bytes);
+
+    void CreateDirectories(const Path& directory);
+    /// Replaces a file at `to` in one step.
+    void Rename(const Path& from, const Path& to);
+    /// A file, or a folder with all that is in it. Nothing there is no failure.
+    void Remove(const Path& path);
+
+protected:
+    /// Called before each single step; a test throws from it to play a failing disk.
+    virtual void BeforeStep(std::string_view /*action*/, const Path& /*path*/) {}
+    /// Forces an open file's bytes out to the device.
+    virtual bool Flush(int descriptor);
+};
+
+/// `root / relative`, or none if that is not strictly inside `root`.
+std::optional<Path> ResolveInside(const Path& root, std::string_view relative);
+
+} // namespace Engine

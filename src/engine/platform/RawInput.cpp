@@ -1,0 +1,50 @@
+#include "engine/platform/RawInput.h"
+
+#include "engine/core/PerRun.h"
+
+namespace Engine {
+
+RawInput& RawInput::Current() {
+    return PerRun<RawInput>();
+}
+
+void RawInput::ReportPointer(Vec2 position) {
+    _reports.push_back({.kind = Report::Kind::Pointer, .vector = position});
+}
+
+void RawInput::ReportKey(Key key, bool down) {
+    _reports.push_back({.kind = down ? Report::Kind::Down : Report::Kind::Up, .key = key});
+}
+
+void RawInput::ReportWheel(Vec2 notches) {
+    _reports.push_back({.kind = Report::Kind::Wheel, .vector = notches});
+}
+
+void RawInput::ReportText(std::string text) {
+    _reports.push_back({.kind = Report::Kind::Text, .text = std::move(text)});
+}
+
+void RawInput::BeginFrame() {
+    for (KeyState& key : _keys) {
+        key = {.held = key.held};
+    }
+    _wheel = {};
+    _text.clear();
+    for (bool changed = false; !changed && HasReports(); _reports.pop_front()) {
+        changed = Apply(_reports.front());
+    }
+}
+
+bool RawInput::Apply(const Report& report) {
+    KeyState& key = _keys[static_cast<std::size_t>(report.key)];
+    switch (report.kind) {
+    case Report::Kind::Pointer: _pointer = report.vector; return false;
+    case Report::Kind::Wheel: _wheel += report.vector; return false;
+    case Report::Kind::Text: _text += report.text; return false;
+    case Report::Kind::Down: key = {.pressed = !key.held, .held = true, .typed = true}; return true;
+    case Report::Kind::Up: key = {.released = key.held}; break;
+    }
+    return key.released;
+}
+
+} // namespace Engine
