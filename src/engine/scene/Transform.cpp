@@ -109,6 +109,15 @@ void Transform::Touch() {
     _changedAt = ++changes;
 }
 
+Vec3 ToEulerDegrees(const Quat& rotation) {
+    const glm::mat3 m = glm::mat3_cast(rotation);
+    const Vec3 radians(std::asin(std::clamp(-m[2][1], -1.0f, 1.0f)), std::atan2(m[2][0], m[2][2]),
+                       std::atan2(m[0][1], m[1][1]));
+    const Vec3 degrees = glm::degrees(radians);
+    // Rounding noise just below 0 must not read as a whole turn.
+    return glm::max(degrees + 360.0f * Vec3(glm::lessThan(degrees, Vec3(-1e-3f))), Vec3(0));
+}
+
 Quat FromEulerDegrees(const Vec3& degrees) {
     const Vec3 radians = glm::radians(degrees);
     return glm::angleAxis(radians.y, Vec3(0, 1, 0)) * glm::angleAxis(radians.x, Vec3(1, 0, 0)) *

@@ -63,5 +63,7 @@ private:
 
 /// From degrees about each axis; z is applied first, then x, then y.
 Quat FromEulerDegrees(const Vec3& degrees);
+/// The other way; each angle is at least 0 and below 360.
+Vec3 ToEulerDegrees(const Quat& rotation);
 
 } // namespace Engine

@@ -1,0 +1,110 @@
+#include "engine/audio/Mixer.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/SoundDevice.h"
+#include "engine/core/PerRun.h"
+#include "engine/platform/Application.h"
+#include "engine/tasks/FrameLoop.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+struct RunMixer {
+    RunMixer() {
+        FrameLoop::On(Phase::EndOfFrame).Connect([] { Mixer::Current().Advance(Time::UnscaledDelta()); });
+        Application::Current().Paused.Connect([] { Mixer::Current().SetPaused(true); });
+        Application::Current().Resumed.Connect([] { Mixer::Current().SetPaused(false); });
+    }
+
+    std::optional<Mixer> mixer{AudioOutput::Silent};
+};
+
+} // namespace
+
+struct Mixer::Channel {
+    std::shared_ptr<Playback> playback;
+    std::unique_ptr<Voice> voice;
+};
+
+Mixer& Mixer::Current() {
+    return *PerRun<RunMixer>().mixer;
+}
+
+void Mixer::Open(AudioOutput output) {
+    PerRun<RunMixer>().mixer.emplace(output);
+}
+
+Mixer::Mixer(AudioOutput output) : _device(SoundDevice::Open(output)) {}
+
+Mixer::~Mixer() {
+    for (const Channel& channel : _channels) {
+        channel.playback->playing = false;
+    }
+}
+
+std::shared_ptr<Playback> Mixer::Start(std::shared_ptr<const AudioClip> clip, const PlaybackSettings& settings) {
+    auto playback = std::make_shared<Playback>(Playback{.clip = std::move(clip), .settings = settings});
+    _channels.push_back({.playback = playback, .voice = nullptr});
+    return playback;
+}
+
+void Mixer::Advance(float seconds) {
+    std::erase_if(_channels, [](const Channel& channel) { return !channel.playback->playing; });
+    if (_paused) {
+        return;
+    }
+    if (_device) {
+        for (Channel& channel : _channels) {
+            Apply(channel);
+        }
+        _device->Advance(seconds);
+    }
+    for (Channel& channel : _channels) {
+        Follow(channel, seconds);
+    }
+}
+
+void Mixer::SetPaused(bool paused) {
+    _paused = paused;
+    if (!paused) {
+        return;
+    }
+    for (Channel& channel : _channels) {
+        channel.voice.reset();
+    }
+}
+
+std::vector<float> Mixer::TakeMix() {
+    return _device ? _device->TakeMix() : std::vector<float>{};
+}
+
+void Mixer::Apply(Channel& channel) {
+    const Playback& playback = *channel.playback;
+    const auto hasVoice = [](const Channel& other) { return other.voice != nullptr; };
+    if (channel.voice) {
+        channel.voice->Apply(playback.settings);
+    } else if (!playback.settings.mute && std::ranges::count_if(_channels, hasVoice) < VoiceCount) {
+        channel.voice = _device->Play(playback);
+    }
+}
+
+void Mixer::Follow(Channel& channel, float seconds) {
+    Playback& playback = *channel.playback;
+    if (channel.voice) {
+        playback.playing = channel.voice->IsPlaying();
+        playback.position = channel.voice->Position();
+        return;
+    }
+    const float length = playback.clip->Length();
+    playback.position += seconds * playback.settings.pitch;
+    if (playback.position < length) {
+        return;
+    }
+    playback.playing = playback.settings.loop && length > 0;
+    playback.position = playback.playing ? std::fmod(playback.position, length) : 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+
+namespace Engine {
+
+/// Steps the enabled bodies and colliders. Their shapes are read off the scene before each step, so re-parenting,
+/// scaling or replacing a body needs no notice.
+class Physics {
+public:
+    Physics();
+
+    /// The enabled colliders that cover a world point.
+    static std::vector<Ref<BoxCollider>> CollidersAt(Vec2 point);
+
+private:
+    friend class Body;
+    friend class BoxCollider;
+
+    PhysicsWorld& Add(Body& body);
+    void Remove(Body& body) { std::erase(_bodies, &body); }
+    void Add(BoxCollider& collider) { _colliders.emplace_back(collider); }
+    void Remove(BoxCollider& collider) { std::erase(_colliders, &collider); }
+
+    void Step();
+    void Interpolate();
+    static Body* OwnerOf(const BoxCollider& collider);
+
+    PhysicsWorld _world;
+    Solid _scenery{_world, {}};
+    std::vector<Ref<Body>> _bodies;
+    std::vector<Ref<BoxCollider>> _colliders;
+};
+
+} // namespace Engine

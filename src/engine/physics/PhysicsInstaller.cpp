@@ -1,0 +1,12 @@
+#include "engine/physics/PhysicsInstaller.h"
+
+#include "engine/fields/TypeRegistry.h"
+#include "engine/physics/Physics.h"
+
+namespace Engine {
+
+void PhysicsInstaller::RegisterTypes(TypeRegistry& types) {
+    types.Add<Body, BoxCollider>();
+}
+
+} // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <array>
+
+namespace Engine {
+namespace {
+
+constexpr int VelocityIterations = 8;
+constexpr int PositionIterations = 8;
+constexpr float SmallestSide = 0.02f; // Box2D cannot make a polygon of closer points
+constexpr std::array<Vec2, 4> Corners = {Vec2{1, 1}, Vec2{-1, 1}, Vec2{-1, -1}, Vec2{1, -1}};
+
+b2Vec2 ToBox2D(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromBox2D(b2Vec2 v) {
+    return {v.x, v.y};
+}
+
+void AddShape(b2Body& body, const b2Shape& shape) {
+    b2FixtureDef fixture;
+    fixture.shape = &shape;
+    fixture.friction = 0;
+    body.CreateFixture(&fixture);
+}
+
+/// A polygon's own radius rounds it only for ray casts: its corners still collide square, and snag on the mouth of
+/// a gap. So the box is built of four discs and the octagon between them, which has no right angle to catch on a seam.
+void AddBox(b2Body& body, const RoundedBox& box) {
+    const b2Transform frame(ToBox2D(box.center), b2Rot(box.angle));
+    const auto place = [&](Vec2 point) { return b2Mul(frame, ToBox2D(point)); };
+    const Vec2 half = glm::max(box.halfSize, Vec2(SmallestSide));
+    const float margin = box.radius - b2_polygonRadius;
+
+    std::vector<b2Vec2> outline;
+    for (const Vec2& corner : Corners) {
+        if (margin < SmallestSide) {
+            outline.push_back(place(corner * (half + margin)));
+            continue;
+        }
+        outline.push_back(place(corner * (half + Vec2(margin, 0))));
+        outline.push_back(place(corner * (half + Vec2(0, margin))));
+        b2CircleShape disc;
+        disc.m_p = place(corner * half);
+        disc.m_radius = box.radius;
+        AddShape(body, disc);
+    }
+    b2PolygonShape polygon;
+    polygon.Set(outline.data(), static_cast<int32>(outline.size()));
+    AddShape(body, polygon);
+}
+
+} // namespace
+
+bool RoundedBox::Contains(Vec2 point) const {
+    const Vec2 local = FromBox2D(b2MulT(b2Rot(angle), ToBox2D(point - center)));
+    return glm::length(glm::max(glm::abs(local) - halfSize, Vec2(0))) <= radius;
+}
+
+bool RoundedBox::IsNear(const RoundedBox& other) const {
+    constexpr float Tolerance = 1e-3f;
+    return glm::distance(center, other.center) < Tolerance && glm::distance(halfSize, other.halfSize) < Tolerance &&
+           std::abs(angle - other.angle) < Tolerance && std::abs(radius - other.radius) < Tolerance;
+}
+
+PhysicsWorld::PhysicsWorld() : _world(std::make_shared<b2World>(b2Vec2(0, 0))) {
+    _world->SetAllowSleeping(false);
+}
+
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::Step(float seconds) {
+    _world->Step(seconds, VelocityIterations, PositionIterations);
+}
+
+Solid::Solid(PhysicsWorld& world, Vec2 position) : _world(world._world) {
+    b2BodyDef definition;
+    definition.position = ToBox2D(position);
+    definition.fixedRotation = true;
+    definition.bullet = true;
+    _body = _world->CreateBody(&definition);
+}
+
+Solid::~Solid() {
+    _world->DestroyBody(_body);
+}
+
+void Solid::SetBoxes(const std::vector<RoundedBox>& boxes) {
+    if (std::ranges::equal(boxes, _boxes, &RoundedBox::IsNear)) {
+        return;
+    }
+    _boxes = boxes;
+    while (b2Fixture* fixture = _body->GetFixtureList()) {
+        _body->DestroyFixture(fixture);
+    }
+    for (const RoundedBox& box : boxes) {
+        AddBox(*_body, box);
+    }
+}
+
+void Solid::SetDynamic(bool dynamic) {
+    if (dynamic == (_body->GetType() == b2_dynamicBody)) {
+        return;
+    }
+    _body->SetType(dynamic ? b2_dynamicBody : b2_staticBody);
+    // A change of type drops the contacts, and only a placement has them found again before the next step's move.
+    Teleport(Position());
+}
+
+Vec2 Solid::Position() const {
+    return FromBox2D(_body->GetPosition());
+}
+
+void Solid::Teleport(Vec2 position) {
+    _body->SetTransform(ToBox2D(position), 0);
+}
+
+Vec2 Solid::Velocity() const {
+    return FromBox2D(_body->GetLinearVelocity());
+}
+
+void Solid::SetVelocity(Vec2 velocity) {
+    _body->SetLinearVelocity(ToBox2D(velocity));
+}
+
+} // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace Engine {
+
+/// The shape of a move. `Step` holds the start value until the very end.
+enum class Ease {
+    Linear,
+    Step,
+    InSine,
+    OutSine,
+    InOutSine,
+    InQuad,
+    OutQuad,
+    InOutQuad,
+    InCubic,
+    OutCubic,
+    InOutCubic,
+    InExpo,
+    OutExpo,
+    InOutExpo,
+    InBack,
+    OutBack,
+    InOutBack,
+    InElastic,
+    OutElastic,
+    InOutElastic,
+    InBounce,
+    OutBounce,
+    InOutBounce,
+};
+BOOST_DESCRIBE_ENUM(Ease, Linear, Step, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+                    InOutCubic, InExpo, OutExpo, InOutExpo, InBack, OutBack, InOutBack, InElastic, OutElastic,
+                    InOutElastic, InBounce, OutBounce, InOutBounce)
+
+/// Exactly 0 up to `t` = 0 and exactly 1 from `t` = 1. In between, the back and elastic eases leave that range.
+float Eased(Ease ease, float t);
+
+} // namespace Engine
