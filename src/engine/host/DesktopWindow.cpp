@@ -81,6 +81,11 @@ Vec2 DesktopWindow::ToScreenPoint(int x, int y) const {
     return (Vec2(x, size.y - 1 - y) + 0.5f) * Vec2(PixelSize()) / Vec2(glm::max(size, 1));
 }
 
+int DesktopWindow::RefreshRate() const {
+    SDL_DisplayMode mode;
+    return SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window), &mode) == 0 ? mode.refresh_rate : 0;
+}
+
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(_window);
 }

@@ -26,6 +26,8 @@ public:
     Vec2i PixelSize() const;
     /// From a position in a mouse event to pixels from the bottom left.
     Vec2 ToScreenPoint(int x, int y) const;
+    /// Frames a second; 0 when the display does not say.
+    int RefreshRate() const;
     void Present();
 
 private:

@@ -28,31 +28,31 @@ std::string_view Environment(const char* name) {
     return value ? value : "";
 }
 
-std::filesystem::path DefaultDataDirectory(const ProgramInfo& program) {
+std::filesystem::path DefaultDataFolder(const ProgramInfo& program) {
     const std::filesystem::path shared = Environment("XDG_DATA_HOME");
     const std::filesystem::path home = Environment("HOME");
-    return (shared.is_absolute() ? shared : home / ".local/share") / ToLower(program.title);
+    return (shared.is_absolute() ? shared : home / ".local/share") / ToLower(program.Title);
 }
 
 } // namespace
 
 std::variant<HostOptions, int> ParseOptions(int argc, const char* const* argv, const ProgramInfo& program) {
     HostOptions options;
-    std::string dataDirectory = DefaultDataDirectory(program);
-    CLI::App app(program.title);
-    app.set_version_flag("--version", fmt::format("{} {}", program.title, program.version));
-    app.add_option("--data-dir", dataDirectory, "Where saves and preferences are kept")
+    std::string dataFolder = DefaultDataFolder(program);
+    CLI::App app(program.Title);
+    app.set_version_flag("--version", fmt::format("{} {}", program.Title, program.Version));
+    app.add_option("--data-dir", dataFolder, "Where saves and preferences are kept")
         ->type_name("DIR")
         ->capture_default_str();
     app.add_option_function<std::string>(
-           "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The screen's size in pixels")
+           "--size", [&](const std::string& text) { options.Size = ParseSize(text); }, "The screen's size in pixels")
         ->type_name("WxH")
-        ->default_str(fmt::format("{}x{}", options.size.x, options.size.y));
-    app.add_option("--language", options.language, "The device's language")->type_name("CODE")->capture_default_str();
-    app.add_option("--platform", options.platform, "The platform that the game is told it runs on")
+        ->default_str(fmt::format("{}x{}", options.Size.x, options.Size.y));
+    app.add_option("--language", options.Language, "The device's language")->type_name("CODE")->capture_default_str();
+    app.add_option("--platform", options.Platform, "The platform that the game is told it runs on")
         ->type_name("NAME")
         ->capture_default_str();
-    app.add_flag("--offline", options.offline, "Behave as a device without a network");
+    app.add_flag("--offline", options.Offline, "Behave as a device without a network");
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& request) {
@@ -61,7 +61,7 @@ std::variant<HostOptions, int> ParseOptions(int argc, const char* const* argv, c
         fmt::print(stderr, "{} (see --help)\n", error.what());
         return UsageError;
     }
-    options.dataDirectory = dataDirectory;
+    options.DataFolder = dataFolder;
     return options;
 }
 

@@ -11,18 +11,18 @@ namespace Engine {
 /// What the program says about itself.
 struct ProgramInfo {
     /// Names the window, and in lower case the default data folder.
-    std::string title;
-    std::string version;
+    std::string Title;
+    std::string Version;
 };
 
 /// What the command line, or a test, chooses about the simulated phone.
 struct HostOptions {
     /// Holds everything that is kept between runs.
-    std::filesystem::path dataDirectory;
-    Vec2i size{540, 960};
-    std::string language = "en";
-    std::string platform = "Android";
-    bool offline = false;
+    std::filesystem::path DataFolder;
+    Vec2i Size{540, 960};
+    std::string Language = "en";
+    std::string Platform = "Android";
+    bool Offline = false;
 };
 
 /// Gives the options, or else the exit code after it has printed the help, the version or what is wrong.

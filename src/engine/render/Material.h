@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Enums.h"
-#include "engine/core/Object.h"
 #include "engine/render/MaterialProperties.h"
 #include "engine/render/Shader.h"
 
@@ -16,11 +16,15 @@ BOOST_DESCRIBE_ENUM(BlendMode, Normal, Additive)
 
 /// A shader with its properties. Without a shader it draws texture times colour times its "_Color", and batches with
 /// everything else whatever its blend mode; with one it costs a draw call.
-class Material final : public Object, public MaterialProperties {
-    ENGINE_TYPE(Material, Object)
+///
+///     { "__type": "Material", "shader": "shaders/Glow", "blend": "Additive", "keywords": ["PULSE"],
+///       "properties": { "_Radius": 0.5, "_Center": [0.5, 0.5], "_Color": "#FFB627" } }
+class Material final : public Asset, public MaterialProperties {
+    ENGINE_TYPE(Material, Asset)
 
     explicit Material(std::shared_ptr<Shader> shader = nullptr) : _shader(std::move(shader)) {}
 
+    void Describe(Fields& field) override;
     std::shared_ptr<Material> Clone() const;
 
     const std::shared_ptr<Shader>& GetShader() const { return _shader; }

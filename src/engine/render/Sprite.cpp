@@ -51,8 +51,8 @@ void ForEachStrip(Axis axis, float start, float length, float unitsPerPixel, boo
 
 } // namespace
 
-Sprite::Sprite(std::string name, std::shared_ptr<Texture> texture, Rect uv, SpriteShape shape)
-    : _name(std::move(name)), _texture(std::move(texture)), _uv(uv), _shape(shape) {}
+Sprite::Sprite(std::shared_ptr<Texture> texture, Rect uv, SpriteShape shape)
+    : _texture(std::move(texture)), _uv(uv), _shape(shape) {}
 
 Rect Sprite::Bounds() const {
     const Vec2 size = _shape.size / _shape.pixelsPerUnit;

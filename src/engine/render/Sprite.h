@@ -1,13 +1,12 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Enums.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
 #include <memory>
-#include <string>
 
 namespace Engine {
 
@@ -29,13 +28,12 @@ struct SpriteShape {
     float pixelsPerUnit = 100;
 };
 
-/// A named region of a texture.
-class Sprite final : public Object {
-    ENGINE_TYPE(Sprite, Object)
+/// A region of a texture.
+class Sprite final : public Asset {
+    ENGINE_TYPE(Sprite, Asset)
 
-    Sprite(std::string name, std::shared_ptr<Texture> texture, Rect uv, SpriteShape shape);
+    Sprite(std::shared_ptr<Texture> texture, Rect uv, SpriteShape shape);
 
-    const std::string& Name() const { return _name; }
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     Rect Uv() const { return _uv; }
     /// In design pixels, which are also canvas units.
@@ -52,7 +50,6 @@ class Sprite final : public Object {
               Color color = Color::White(), bool withCenter = true) const;
 
 private:
-    std::string _name;
     std::shared_ptr<Texture> _texture;
     Rect _uv;
     SpriteShape _shape;

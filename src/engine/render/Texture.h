@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/render/Bitmap.h"
 
 #include <cstdint>
@@ -22,8 +22,8 @@ struct TexelRect {
 
 /// A picture to draw with. It holds no graphics memory: the device uploads it when it is first drawn, and lets go of it
 /// when it is no longer. Texture coordinates have (0, 0) at the bottom left.
-class Texture final : public Object {
-    ENGINE_TYPE(Texture, Object)
+class Texture final : public Asset {
+    ENGINE_TYPE(Texture, Asset)
 
     enum class Format {
         Rgba,   ///< Four bytes a texel, premultiplied.

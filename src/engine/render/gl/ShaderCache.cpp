@@ -165,7 +165,7 @@ ShaderProgram ShaderCache::Build(const Entry& entry) {
     GLint linked = GL_FALSE;
     glGetProgramiv(name, GL_LINK_STATUS, &linked);
     if (linked == GL_FALSE) {
-        Log::Error("The shader {} does not compile: {}", entry.shader ? entry.shader->Name() : "of sprites",
+        Log::Error("The shader {} does not compile: {}", entry.shader ? entry.shader->Address() : "of sprites",
                    complaints);
         glDeleteProgram(name);
         return {};

@@ -1,0 +1,61 @@
+#include "engine/host/Program.h"
+
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+
+#include <csignal>
+
+namespace Engine {
+namespace {
+
+std::string ReadClipboard() {
+    const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
+    return text ? text.get() : "";
+}
+
+/// Addresses also come from remote settings, and the desktop would as soon open a local file or start a program.
+void OpenUrl(const std::string& url) {
+    const bool isWebOrMail = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    if (!isWebOrMail || SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open the address {}", url);
+    }
+}
+
+Platform DesktopPlatform(const HostOptions& options) {
+    Platform platform;
+    platform.DataFolder = std::filesystem::absolute(options.DataFolder);
+    platform.Files->CreateDirectories(platform.PersistentDataFolder());
+    platform.Name = options.Platform;
+    platform.Language = options.Language;
+    platform.IsReachable = !options.Offline;
+    platform.ReadClipboard = ReadClipboard;
+    platform.WriteClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    platform.OpenUrl = OpenUrl;
+    return platform;
+}
+
+} // namespace
+
+int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, const Runtime::Installers& game) {
+    const std::variant<HostOptions, int> parsed = ParseOptions(argc, argv, program);
+    if (const int* exitCode = std::get_if<int>(&parsed)) {
+        return *exitCode;
+    }
+    const auto& options = std::get<HostOptions>(parsed);
+    // A closed pipe on standard output must not end the game before it has saved.
+    std::signal(SIGPIPE, SIG_IGN);
+    try {
+        auto window = std::make_unique<DesktopWindow>(program.Title, options.Size, DesktopWindow::Kind::OnDisplay);
+        Host host(DesktopPlatform(options), std::move(window));
+        host.Start(game);
+        host.Run();
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
+
+} // namespace Engine

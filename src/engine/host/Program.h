@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/host/Options.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Engine {
+
+/// All that `main` does: reads the command line, opens the window, and plays the game that the installers make up.
+/// Gives the exit code; whatever keeps the game from starting is one line on standard error.
+int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, const Runtime::Installers& game);
+
+} // namespace Engine

@@ -1,0 +1,61 @@
+#include "engine/render/Atlas.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/fields/Fields.h"
+
+namespace Engine {
+namespace {
+
+std::vector<std::string> ListSprites(const Path& file) {
+    const JsonValue json = Assets::ReadJson({.File = file});
+    const JsonReader atlas(json);
+    std::vector<std::string> names;
+    if (const std::optional<JsonReader> sprites = atlas.Find("sprites")) {
+        sprites->ForEachMember([&](std::string_view name, const JsonReader&) { names.emplace_back(name); });
+    }
+    return names;
+}
+
+} // namespace
+
+void Atlas::AddLoader() {
+    Assets::AddLoader({".atlas.json", "", Load, ListSprites});
+}
+
+void Atlas::Describe(Fields& field) {
+    field("pages", _pageFiles);
+    field("sprites", _regions);
+    Super::Describe(field);
+}
+
+void Atlas::Region::Describe(Fields& field) {
+    field("page", page);
+    field("rect", rect);
+    field("size", shape.size);
+    field("pivot", shape.pivot);
+    field("border", shape.border);
+    field("pixelsPerUnit", shape.pixelsPerUnit);
+}
+
+std::shared_ptr<Asset> Atlas::Load(const AssetLocation& location) {
+    if (!location.Part.empty()) {
+        return Assets::Load<Atlas>(location.Address.substr(0, location.Address.size() - location.Part.size() - 1))
+            ->Cut(location.Part);
+    }
+    const auto atlas = std::make_shared<Atlas>();
+    const JsonValue json = Assets::ReadJson(location);
+    Fields::Of(*atlas).Read(JsonReader(json));
+    for (const std::string& page : atlas->_pageFiles) {
+        atlas->_pages.push_back(std::make_shared<Texture>(location.File.parent_path() / page));
+    }
+    return atlas;
+}
+
+std::shared_ptr<Sprite> Atlas::Cut(const std::string& name) {
+    const Region& region = Require(_regions.Find(name));
+    const std::shared_ptr<Texture> page(shared_from_this(), At(_pages, region.page).get());
+    const Rect uv = page->UvOf({region.rect.x, region.rect.y, region.rect.z, region.rect.w});
+    return std::make_shared<Sprite>(page, uv, region.shape);
+}
+
+} // namespace Engine

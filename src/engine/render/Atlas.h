@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/assets/AssetLocator.h"
+#include "engine/core/OrderedMap.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+/// The pages that the asset build packs a folder of drawings into. Each drawing is the sprite "art/<atlas>/<name>",
+/// and keeps its atlas loaded.
+class Atlas final : public Asset {
+    ENGINE_TYPE(Atlas, Asset)
+
+    static void AddLoader();
+
+    void Describe(Fields& field) override;
+
+private:
+    struct Region {
+        int page = 0;
+        glm::ivec4 rect;
+        SpriteShape shape;
+
+        void Describe(Fields& field);
+    };
+
+    static std::shared_ptr<Asset> Load(const AssetLocation& location);
+    std::shared_ptr<Sprite> Cut(const std::string& name);
+
+    std::vector<std::string> _pageFiles;
+    OrderedMap<std::string, Region> _regions;
+    std::vector<std::shared_ptr<Texture>> _pages;
+};
+
+} // namespace Engine

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Batcher.h"
+#include "engine/render/Sortable.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Base of everything that a camera draws: sprites, meshes, particles, text in the world and canvases. While it is
+/// enabled and active, each camera that sees it has it draw once a frame, in sorting order. A class that overrides
+/// `OnEnable` or `OnDisable` calls these as well.
+class Renderer : public Sortable {
+    ENGINE_TYPE(Renderer, Sortable)
+
+    /// By default, whether the camera's culling mask has the entity's layer.
+    virtual bool IsSeenBy(const Camera& camera) const;
+    /// Must not change the scene.
+    virtual void Draw(Batcher& batcher, const Camera& camera) = 0;
+
+    /// Whether one camera draws this before, and so behind, the other.
+    bool DrawsBefore(const Renderer& other) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+} // namespace Engine

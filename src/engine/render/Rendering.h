@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/core/Signal.h"
+#include "engine/render/Batcher.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace Engine {
+
+class GraphicsDevice;
+
+struct DrawStatistics {
+    int drawCalls = 0;
+    int vertices = 0;
+};
+
+/// Turns the scene into a frame: each camera in order of depth, and then the overlays.
+class Rendering {
+public:
+    static Rendering& Current();
+
+    /// 0 for no multisampling. It holds for the whole frame as long as any camera allows it.
+    int MultisampleCount() const { return _multisampleCount; }
+    void SetMultisampleCount(int samples) { _multisampleCount = std::max(samples, 0); }
+
+    /// Draws over all cameras, in screen pixels: for tools, and for what a phone would show above the game.
+    Signal<Batcher&> Overlay;
+
+    void Draw(GraphicsDevice& device, bool offscreen);
+    /// Does the main thread's share of a frame without a device, to count what it would draw.
+    DrawStatistics Measure();
+    /// Of the last frame drawn or measured.
+    DrawStatistics Statistics() const { return _statistics; }
+
+private:
+    /// A renderer, and where its place lies in `_paths`.
+    struct Entry {
+        Renderer* renderer;
+        std::size_t first;
+        std::size_t count;
+    };
+
+    const DrawList& Gather(const Camera& camera);
+    const DrawList& GatherOverlays();
+    void Sort(const Camera& camera);
+    const DrawList& FinishList();
+
+    int _multisampleCount = 0;
+    DrawStatistics _statistics;
+    Batcher _batcher;
+    // Members only so that a frame allocates nothing.
+    std::vector<Ref<Camera>> _cameras;
+    std::vector<Entry> _entries;
+    std::vector<SortKey> _paths;
+};
+
+} // namespace Engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <compare>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+/// A place in the drawing order; the smaller is drawn first.
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    /// Minus the world z, so that the farther comes first.
+    float nearness = 0;
+    /// Among equals, the older comes first.
+    std::uint64_t serial = 0;
+
+    auto operator<=>(const SortKey&) const = default;
+};
+
+/// A component with a sorting layer and an order in it.
+class Sortable : public Component {
+    ENGINE_TYPE(Sortable, Component)
+
+    void Describe(Fields& field) override;
+
+    const std::string& SortingLayer() const { return _sortingLayer; }
+    /// Throws for a layer that is not defined.
+    void SetSortingLayer(std::string_view name);
+    int SortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    virtual SortKey GetSortKey() const;
+
+private:
+    static std::uint64_t NextSerial();
+
+    std::string _sortingLayer = "Default";
+    int _sortingOrder = 0;
+    std::uint64_t _serial = NextSerial();
+};
+
+} // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/fields/Fields.h"
+#include "engine/scene/Entity.h"
+
+namespace Engine {
+
+void SpriteRenderer::Describe(Fields& field) {
+    field("sprite", _sprite);
+    field("color", _color);
+    field("material", _material);
+    field("maskInteraction", _maskInteraction);
+    field("flipX", _flipX);
+    field("flipY", _flipY);
+    field("drawMode", _drawMode);
+    field("size", _size);
+    Super::Describe(field);
+}
+
+void SpriteRenderer::Draw(Batcher& batcher, const Camera&) {
+    if (!_sprite) {
+        return;
+    }
+    if (const Geometry wanted{_sprite, Area(), _drawMode}; wanted != _built) {
+        _built = wanted;
+        _mesh.Clear();
+        _sprite->Fill(_mesh, wanted.area, _drawMode, 1 / _sprite->PixelsPerUnit());
+    }
+    batcher.Submit(_mesh, {.transform = Owner().LocalToWorld(),
+                           .tint = _color,
+                           .texture = _sprite->GetTexture().get(),
+                           .material = _material.get(),
+                           .maskInteraction = _maskInteraction});
+}
+
+Vec2 SpriteRenderer::Size() const {
+    return _size.value_or(_sprite ? _sprite->Bounds().Size() : Vec2(0));
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+    return BoundsOf(Area(), Mat4(1));
+}
+
+Rect SpriteRenderer::Bounds() const {
+    return BoundsOf(Area(), Owner().LocalToWorld());
+}
+
+/// A flip makes its width or height negative.
+Rect SpriteRenderer::Area() const {
+    if (!_sprite) {
+        return {};
+    }
+    const Vec2 size = Size() * Vec2(_flipX ? -1 : 1, _flipY ? -1 : 1);
+    const Vec2 corner = -_sprite->Pivot() * size;
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+} // namespace Engine

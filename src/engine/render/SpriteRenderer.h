@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+
+namespace Engine {
+
+/// Draws a sprite in the world, with its pivot at the entity's origin.
+class SpriteRenderer final : public Renderer {
+    ENGINE_TYPE(SpriteRenderer, Renderer)
+
+    void Describe(Fields& field) override;
+    void Draw(Batcher& batcher, const Camera& camera) override;
+
+    const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    const std::shared_ptr<Material>& GetMaterial() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    MaskInteraction GetMaskInteraction() const { return _maskInteraction; }
+    void SetMaskInteraction(MaskInteraction interaction) { _maskInteraction = interaction; }
+
+    /// Mirrored about the pivot.
+    bool FlipX() const { return _flipX; }
+    void SetFlipX(bool flip) { _flipX = flip; }
+    bool FlipY() const { return _flipY; }
+    void SetFlipY(bool flip) { _flipY = flip; }
+
+    SpriteDrawMode DrawMode() const { return _drawMode; }
+    void SetDrawMode(SpriteDrawMode mode) { _drawMode = mode; }
+    /// The drawn size in local units; the sprite's own until it is set.
+    Vec2 Size() const;
+    void SetSize(Vec2 size) { _size = size; }
+
+    Rect LocalBounds() const;
+    /// The upright rectangle around the picture in the world.
+    Rect Bounds() const;
+
+private:
+    /// All that the mesh depends on.
+    struct Geometry {
+        Ref<Sprite> sprite;
+        Rect area;
+        SpriteDrawMode mode{};
+
+        bool operator==(const Geometry&) const = default;
+    };
+
+    Rect Area() const;
+
+    std::shared_ptr<Sprite> _sprite;
+    Color _color;
+    std::shared_ptr<Material> _material;
+    MaskInteraction _maskInteraction = MaskInteraction::None;
+    bool _flipX = false;
+    bool _flipY = false;
+    SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
+    std::optional<Vec2> _size;
+
+    Geometry _built;
+    Mesh _mesh;
+};
+
+} // namespace Engine

@@ -1,0 +1,221 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/GraphicsDevice.h"
+#include "tests/kit/PixelTest.h"
+
+namespace Engine {
+namespace {
+
+class RenderingTest : public Kit::PixelTest {
+protected:
+    static SpriteRenderer& Put(std::shared_ptr<Sprite> sprite, Vec2 at = {50, 50}, Entity* parent = nullptr) {
+        Entity& entity = Entity::Create("Sprite", parent);
+        entity.SetPosition(at);
+        auto& renderer = entity.AddComponent<SpriteRenderer>();
+        renderer.SetSprite(std::move(sprite));
+        return renderer;
+    }
+
+    static SpriteRenderer& Put(Color color, Vec2 at = {50, 50}, Entity* parent = nullptr) {
+        return Put(Chequer(1, {color}), at, parent);
+    }
+
+    static Mesh Quad(Rect area, Color color = White, DistanceField field = {}) {
+        Mesh mesh;
+        mesh.AddQuad(area, {0, 0, 1, 1}, color, field);
+        return mesh;
+    }
+
+    static int DrawCalls() { return Rendering::Current().Measure().drawCalls; }
+};
+
+TEST_F(RenderingTest, SpriteStandsUprightAndIsFlippedAndTinted) {
+    SpriteRenderer& sprite = Put(Chequer(2, {Red, Green, Blue, White}));
+    EXPECT_TRUE(Shows({{40, 59, Red}, {59, 59, Green}, {40, 40, Blue}, {59, 40, White}, {39, 50, Black}, {50, 60, Black}}));
+
+    sprite.SetFlipX(true);
+    sprite.SetColor({1, 1, 0, 0.5f});
+    EXPECT_TRUE(Shows({{55, 55, {0.5f, 0, 0}}, {55, 45, Black}, {45, 45, {0.5f, 0.5f, 0}}}));
+
+    sprite.Owner().SetLocalScale(Vec3(2, 1, 0));
+    sprite.Owner().SetLocalAngle(90);
+    EXPECT_NEAR(sprite.Bounds().width, 20, 1e-3);
+    EXPECT_NEAR(sprite.Bounds().y, 30, 1e-3);
+}
+
+TEST_F(RenderingTest, BordersKeepTheirSizeAndTilesRepeat) {
+    SpriteRenderer& sprite = Put(Chequer(4, {Red, Green, Blue, White}, {5, 0, 5, 0}));
+    sprite.SetSize({64, 20});
+    sprite.SetDrawMode(SpriteDrawMode::Sliced);
+    EXPECT_TRUE(Shows({{18, 50, Red}, {22, 50, Red}, {28, 50, Green}, {45, 50, Green}, {55, 50, Blue}, {77, 50, White}}));
+
+    sprite.SetDrawMode(SpriteDrawMode::Tiled);
+    EXPECT_TRUE(Shows({{25, 50, Green}, {30, 50, Blue}, {35, 50, Green}, {76, 50, Green}, {77, 50, White}}));
+
+    sprite.SetSize({6, 20});
+    EXPECT_TRUE(Shows({{46, 50, Black}, {48, 50, Red}, {51, 50, White}, {53, 50, Black}})) << "the borders shrink";
+}
+
+TEST_F(RenderingTest, OrderIsByLayerThenOrderThenDistanceAndGroupsStayTogether) {
+    Entity& parent = Entity::Create("Parent");
+    SpriteRenderer& red = Put(Red, {50, 50}, &parent);
+    SpriteRenderer& green = Put(Green);
+    EXPECT_TRUE(Shows({{50, 50, Green}}));
+    green.Owner().SetPosition(Vec3(50, 50, 1));
+    EXPECT_TRUE(Shows({{50, 50, Red}}));
+    red.SetSortingOrder(std::numeric_limits<int>::min());
+    green.SetSortingOrder(std::numeric_limits<int>::max());
+    EXPECT_TRUE(Shows({{50, 50, Green}}));
+    red.SetSortingLayer("UI");
+    EXPECT_TRUE(Shows({{50, 50, Red}}));
+    parent.AddComponent<SortingGroup>();
+    EXPECT_TRUE(Shows({{50, 50, Green}}));
+    EXPECT_TRUE(red.DrawsBefore(green));
+    green.SetEnabled(false);
+    EXPECT_TRUE(Shows({{50, 50, Red}}));
+    EXPECT_THROW(red.SetSortingLayer("Nowhere"), ArgumentError);
+}
+
+TEST_F(RenderingTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
+    auto& below = *Build(R"({"Camera": {"depth": -1, "orthographicSize": 25, "cullingMask": [3], "background": "#0000FF"}})")
+                       .GetComponent<Camera>();
+    MainCamera().SetCullingMask(1);
+    Put(Green);
+    SpriteRenderer& red = Put(Red, {0, 0});
+    red.Owner().SetLayer(3);
+    red.SetSortingLayer("UIOverlay");
+    EXPECT_TRUE(Shows({{50, 50, Green}, {32, 50, Red}, {2, 2, Blue}}));
+
+    below.Owner().SetPosition(Vec3(5, 0, -10));
+    EXPECT_EQ(below.WorldToViewportPoint({30, -25, 0}), Vec3(1, 0, 10));
+    EXPECT_EQ(below.ScreenToWorldPoint({0, 100, 10}), Vec3(-20, 25, 0));
+}
+
+TEST_F(RenderingTest, SpriteMasksShowTheInsideOrTheOutsideOfTheirOpaquePart) {
+    Entity& mask = Entity::Create("Mask");
+    mask.SetPosition(Vec2(50, 50));
+    mask.AddComponent<SpriteMask>().SetSprite(Chequer(2, {White, Color::Clear()}));
+    SpriteRenderer& sprite = Put(Red);
+    sprite.Owner().SetLocalScale(3);
+
+    sprite.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    EXPECT_TRUE(Shows({{45, 50, Red}, {55, 50, Black}, {30, 50, Black}}));
+    sprite.SetMaskInteraction(MaskInteraction::VisibleOutsideMask);
+    EXPECT_TRUE(Shows({{45, 50, Black}, {55, 50, Red}, {30, 50, Red}}));
+    mask.SetActive(false);
+    EXPECT_TRUE(Shows({{45, 50, Red}}));
+}
+
+TEST_F(RenderingTest, MasksNestAndClipsFade) {
+    Rendering::Current().Overlay.Connect([](Batcher& batcher) {
+        const Mesh left = Quad({0, 0, 50, 50});
+        const Mesh low = Quad({0, 0, 100, 25});
+        batcher.PushMask(left, {});
+        batcher.PushMask(low, {});
+        batcher.Submit(Quad({0, 0, 100, 100}, Red), {});
+        batcher.PopMask(low, {});
+        batcher.Submit(Quad({40, 0, 60, 100}, Green), {});
+        batcher.PopMask(left, {});
+        batcher.Submit(Quad({0, 50, 100, 50}), {.clip = ClipRect{{20, 60, 60, 20}, {21, 0}}});
+    });
+    EXPECT_TRUE(Shows({{10, 10, Red}, {10, 40, Black}, {60, 10, Black}, {45, 10, Green}, {45, 40, Green}}));
+    EXPECT_TRUE(Shows({{19, 70, Black}, {30, 70, {0.5f, 0.5f, 0.5f}}, {50, 79, White}, {50, 80, Black}}));
+}
+
+TEST_F(RenderingTest, PicturesGlyphsPlainColourAndLightShareOneDrawCall) {
+    const auto red = Chequer(1, {Red});
+    const auto green = Chequer(1, {Green});
+    const auto ramp = std::make_shared<Texture>(4, 1, Texture::Format::Single);
+    const auto light = std::make_shared<Material>();
+    light->SetBlend(BlendMode::Additive);
+    Rendering::Current().Overlay.Connect([=](Batcher& batcher) {
+        batcher.Submit(Quad({0, 0, 10, 10}), {.texture = red->GetTexture().get()});
+        batcher.Submit(Quad({0, 20, 40, 4}, White, {.slope = 1 / 30.f}), {.texture = ramp.get()});
+        batcher.Submit(Quad({10, 0, 10, 10}, Blue), {});
+        batcher.Submit(Quad({5, 0, 10, 10}), {.texture = green->GetTexture().get(), .material = light.get()});
+    });
+    EXPECT_TRUE(Shows({{2, 5, Red}, {7, 5, {1, 1, 0}}, {12, 5, {0, 1, 1}}, {17, 5, Blue}, {30, 22, Black}}));
+    EXPECT_EQ(DrawCalls(), 1);
+
+    ramp->Write({0, 0, 4, 1}, std::array<std::uint8_t, 4>{0, 85, 170, 255});
+    EXPECT_TRUE(Shows({{19, 22, Black}, {20, 22, White}})) << "a field ten pixels to the texel has a sharp edge";
+}
+
+TEST_F(RenderingTest, WhatCannotBeSeenCostsNothingAndABackdropKeepsItsOwnCall) {
+    Put(Red, {200, 50});
+    Put(Red).SetColor(Color::Clear());
+    Put(Red).Owner().SetLocalScale(0);
+    EXPECT_EQ(DrawCalls(), 0);
+
+    Put(Blue).SetSize({100, 100});
+    for (const Color color : {Red, Green, White, Black, Red}) {
+        Put(color).SetSize({2, 2});
+    }
+    EXPECT_EQ(DrawCalls(), 3) << "the backdrop, four textures, and the fifth";
+    EXPECT_TRUE(Shows({{50, 50, Red}, {5, 5, Blue}}));
+}
+
+TEST_F(RenderingTest, ShaderReadsPropertiesKeywordsAndExtraCoordinates) {
+    WriteAsset("shaders/Probe.glsl", R"(
+        uniform float _Red;
+        uniform vec4 _Color;
+        vec4 Shade() {
+        #ifdef PROBING
+            return vec4(_Red, _Color.g, channel2.x, 1.0);
+        #else
+            return vec4(0.0);
+        #endif
+        })");
+    Build(R"({"MeshRenderer": {"material": {"shader": "shaders/Probe", "keywords": ["PROBING"],
+                                            "properties": {"_Red": 0.25, "_Color": "#008000"}}}})")
+        .SetName("Probe");
+    auto& probe = Find<MeshRenderer>("Probe");
+    const auto mesh = std::make_shared<Mesh>(Quad({0, 0, 30, 30}));
+    mesh->channels[2].assign(4, Vec4(0.75f));
+    probe.SetMesh(mesh);
+    Put(Red).SetSortingOrder(-1);
+    EXPECT_TRUE(Shows({{10, 10, {0.25f, 0.5f, 0.75f}}, {50, 50, Red}}));
+
+    probe.Properties().SetFloat("_Red", 1);
+    EXPECT_TRUE(Shows({{10, 10, {1, 0.5f, 0.75f}}}));
+}
+
+TEST_F(RenderingTest, BrokenShaderOrMeshIsLoggedAndTheRestIsDrawn) {
+    Put(Red).SetMaterial(std::make_shared<Material>(std::make_shared<Shader>("nonsense")));
+    Entity::Create("Torn").AddComponent<MeshRenderer>().SetMesh(std::make_shared<Mesh>(Mesh{.indices = {0, 1, 2}}));
+    Put(Green, {20, 20});
+    ExpectError("does not compile");
+    ExpectError("do not make triangles");
+    EXPECT_TRUE(Shows({{50, 50, Black}, {20, 20, Green}}));
+    Capture();
+    EXPECT_EQ(Logged().Count("does not compile"), 1);
+}
+
+TEST_F(RenderingTest, AtlasPageIsUploadedWhenDrawnAndFreedWithItsLastSprite) {
+    const Kit::TemporaryFolder folder;
+    folder.Write("art/flag.atlas.json", R"({"pages": ["flag-0.png"], "sprites": {"top": {"page": 0, "rect": [0, 0, 1, 1],
+        "size": [40, 20], "pivot": [0, 0], "border": [0, 0, 0, 0], "pixelsPerUnit": 2}}})");
+    Bitmap{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}}.WritePng(folder.GetPath() / "art/flag-0.png");
+    Assets::AddLocator("flag", {folder.GetPath()});
+    SpriteRenderer& sprite = Put(Assets::Load<Sprite>("art/flag/top"), {500, 0});
+    const auto resident = [&] {
+        Assets::ReleaseUnused();
+        Capture();
+        return GetHost().Device().ResidentTextures();
+    };
+    EXPECT_EQ(resident(), 0U);
+
+    sprite.Owner().SetPosition(Vec2(0, 0));
+    EXPECT_EQ(resident(), 1U);
+    EXPECT_TRUE(Shows({{19, 9, Red}, {20, 9, Black}, {19, 10, Black}}));
+
+    sprite.SetSprite(nullptr);
+    EXPECT_EQ(resident(), 0U);
+}
+
+} // namespace
+} // namespace Engine
