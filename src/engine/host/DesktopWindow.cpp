@@ -37,7 +37,7 @@ void AskForContext() {
 
 } // namespace
 
-DesktopWindow::DesktopWindow(const std::string& title, Vec2i size, Kind kind) {
+DesktopWindow::DesktopWindow(const std::string& title, Vec2i size, Kind kind) : _kind(kind) {
     const bool offscreen = kind == Kind::Offscreen;
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -55,6 +55,10 @@ DesktopWindow::DesktopWindow(const std::string& title, Vec2i size, Kind kind) {
         size = FitToDisplay(size);
     }
     AskForContext();
+    if (offscreen) {
+        // The driver stays for the whole process: it is slow to load again, and leaks each time it is unloaded.
+        SDL_GL_LoadLibrary(nullptr);
+    }
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
@@ -103,7 +107,9 @@ void DesktopWindow::Close() {
     if (_window) {
         SDL_DestroyWindow(_window);
     }
-    SDL_Quit();
+    if (_kind == Kind::OnDisplay) {
+        SDL_Quit();
+    }
 }
 
 } // namespace Engine

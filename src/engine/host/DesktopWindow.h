@@ -34,6 +34,7 @@ private:
     [[noreturn]] void Fail(std::string_view reason);
     void Close();
 
+    Kind _kind;
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
 };

@@ -52,7 +52,7 @@ std::shared_ptr<Asset> Atlas::Load(const AssetLocation& location) {
 }
 
 std::shared_ptr<Sprite> Atlas::Cut(const std::string& name) {
-    const Region& region = Require(_regions.Find(name));
+    const Region& region = _regions.at(name);
     const std::shared_ptr<Texture> page(shared_from_this(), At(_pages, region.page).get());
     const Rect uv = page->UvOf({region.rect.x, region.rect.y, region.rect.z, region.rect.w});
     return std::make_shared<Sprite>(page, uv, region.shape);

@@ -58,7 +58,8 @@ float Camera::PixelsPerUnit() const {
 }
 
 Mat4 Camera::WorldToScreenMatrix() const {
-    const Mat4 toScreen = glm::scale(glm::translate(Mat4(1), Vec3(PixelSize() * 0.5f, 0)), Vec3(Vec2(PixelsPerUnit()), 1));
+    const Mat4 toScreen =
+        glm::scale(glm::translate(Mat4(1), Vec3(PixelSize() * 0.5f, 0)), Vec3(Vec2(PixelsPerUnit()), 1));
     return glm::translate(toScreen * glm::mat4_cast(glm::conjugate(Owner().Rotation())), -Owner().Position());
 }
 

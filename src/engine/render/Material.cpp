@@ -11,7 +11,8 @@ struct PropertyList {
             if (value.Kind() == JsonKind::String) {
                 properties.SetColor(name, ReadValue<Color>(value));
             } else if (value.Kind() == JsonKind::Array) {
-                properties.SetVector(name, value.Size() == 2 ? Vec4(ReadValue<Vec2>(value), 0, 0) : ReadValue<Vec4>(value));
+                properties.SetVector(name,
+                                     value.Size() == 2 ? Vec4(ReadValue<Vec2>(value), 0, 0) : ReadValue<Vec4>(value));
             } else {
                 properties.SetFloat(name, ReadValue<float>(value));
             }

@@ -30,7 +30,8 @@ void Rendering::Draw(GraphicsDevice& device, bool offscreen) {
     _statistics = {};
     Camera::All(_cameras);
     const bool multisampled = std::ranges::any_of(_cameras, &Camera::AllowMultisampling);
-    device.BeginFrame({Platform::Current().Screen.Size, multisampled ? _multisampleCount : 0, offscreen, Time::UnscaledElapsed()});
+    device.BeginFrame(
+        {Platform::Current().Screen.Size, multisampled ? _multisampleCount : 0, offscreen, Time::UnscaledElapsed()});
     if (_cameras.empty() || !_cameras.front()->Background()) {
         device.Clear(Color::Black());
     }

@@ -5,7 +5,8 @@
 namespace Engine {
 
 void Shader::AddLoader() {
-    Assets::AddLoader({".glsl", "", [](const AssetLocation& file) { return std::make_shared<Shader>(Assets::ReadText(file)); }});
+    Assets::AddLoader(
+        {".glsl", "", [](const AssetLocation& file) { return std::make_shared<Shader>(Assets::ReadText(file)); }});
 }
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {

@@ -25,7 +25,8 @@ TEST(Options, AreReadOrRefusedInOneLine) {
     EXPECT_EQ(options.DataFolder, "/a b");
     EXPECT_TRUE(options.Offline);
 
-    for (const char* wrong : {"--size=540", "--size=540x", "--size=0x960", "--size=540x960x", "--size=99999999999x960", "--fast"}) {
+    for (const char* wrong :
+         {"--size=540", "--size=540x", "--size=0x960", "--size=540x960x", "--size=99999999999x960", "--fast"}) {
         testing::internal::CaptureStderr();
         EXPECT_NE(std::get<int>(Parse({wrong})), 0) << wrong;
         EXPECT_EQ(std::ranges::count(testing::internal::GetCapturedStderr(), '\n'), 1) << wrong;
@@ -56,7 +57,8 @@ TEST(Host, PassesOnTheWindowsEventsAndRunsNoFrameAfterQuitting) {
     Push({.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = 10, .y = 199}});
     Push({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_ESCAPE}}});
     host.Run();
-    EXPECT_THAT(seen, testing::ElementsAre("pause", "resume", "down at 10.5 199.5", "up at 10.5 0.5", "up at 10.5 0.5", "quit"));
+    EXPECT_THAT(seen, testing::ElementsAre("pause", "resume", "down at 10.5 199.5", "up at 10.5 0.5", "up at 10.5 0.5",
+                                           "quit"));
 }
 
 using TestKit = Kit::EngineTest;

@@ -35,7 +35,8 @@ protected:
 
 TEST_F(RenderingTest, SpriteStandsUprightAndIsFlippedAndTinted) {
     SpriteRenderer& sprite = Put(Chequer(2, {Red, Green, Blue, White}));
-    EXPECT_TRUE(Shows({{40, 59, Red}, {59, 59, Green}, {40, 40, Blue}, {59, 40, White}, {39, 50, Black}, {50, 60, Black}}));
+    EXPECT_TRUE(
+        Shows({{40, 59, Red}, {59, 59, Green}, {40, 40, Blue}, {59, 40, White}, {39, 50, Black}, {50, 60, Black}}));
 
     sprite.SetFlipX(true);
     sprite.SetColor({1, 1, 0, 0.5f});
@@ -51,7 +52,8 @@ TEST_F(RenderingTest, BordersKeepTheirSizeAndTilesRepeat) {
     SpriteRenderer& sprite = Put(Chequer(4, {Red, Green, Blue, White}, {5, 0, 5, 0}));
     sprite.SetSize({64, 20});
     sprite.SetDrawMode(SpriteDrawMode::Sliced);
-    EXPECT_TRUE(Shows({{18, 50, Red}, {22, 50, Red}, {28, 50, Green}, {45, 50, Green}, {55, 50, Blue}, {77, 50, White}}));
+    EXPECT_TRUE(
+        Shows({{18, 50, Red}, {22, 50, Red}, {28, 50, Green}, {45, 50, Green}, {55, 50, Blue}, {77, 50, White}}));
 
     sprite.SetDrawMode(SpriteDrawMode::Tiled);
     EXPECT_TRUE(Shows({{25, 50, Green}, {30, 50, Blue}, {35, 50, Green}, {76, 50, Green}, {77, 50, White}}));
@@ -81,8 +83,9 @@ TEST_F(RenderingTest, OrderIsByLayerThenOrderThenDistanceAndGroupsStayTogether) 
 }
 
 TEST_F(RenderingTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
-    auto& below = *Build(R"({"Camera": {"depth": -1, "orthographicSize": 25, "cullingMask": [3], "background": "#0000FF"}})")
-                       .GetComponent<Camera>();
+    auto& below =
+        *Build(R"({"Camera": {"depth": -1, "orthographicSize": 25, "cullingMask": [3], "background": "#0000FF"}})")
+             .GetComponent<Camera>();
     MainCamera().SetCullingMask(1);
     Put(Green);
     SpriteRenderer& red = Put(Red, {0, 0});
@@ -197,7 +200,8 @@ TEST_F(RenderingTest, BrokenShaderOrMeshIsLoggedAndTheRestIsDrawn) {
 
 TEST_F(RenderingTest, AtlasPageIsUploadedWhenDrawnAndFreedWithItsLastSprite) {
     const Kit::TemporaryFolder folder;
-    folder.Write("art/flag.atlas.json", R"({"pages": ["flag-0.png"], "sprites": {"top": {"page": 0, "rect": [0, 0, 1, 1],
+    folder.Write("art/flag.atlas.json",
+                 R"({"pages": ["flag-0.png"], "sprites": {"top": {"page": 0, "rect": [0, 0, 1, 1],
         "size": [40, 20], "pivot": [0, 0], "border": [0, 0, 0, 0], "pixelsPerUnit": 2}}})");
     Bitmap{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}}.WritePng(folder.GetPath() / "art/flag-0.png");
     Assets::AddLocator("flag", {folder.GetPath()});
