@@ -1,0 +1,146 @@
+#include "engine/text/ShapedText.h"
+
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
+
+#include <fribidi.h>
+#include <linebreak.h>
+#include <raqm.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+constexpr float EmsPerShaperUnit = 1.0f / (64 * FontFace::PixelsPerEm);
+constexpr float SpriteAdvance = 1.25f;
+constexpr float BoldWeight = 0.016f;
+
+bool IsInvisible(char32_t code) {
+    const FriBidiCharType type = fribidi_get_bidi_type(code);
+    return FRIBIDI_IS_EXPLICIT_OR_BN(type) || FRIBIDI_IS_ISOLATE(type) || code == U'\u200E' || code == U'\u200F';
+}
+
+bool IsRightToLeft(const std::vector<std::uint32_t>& codes) {
+    std::vector<FriBidiCharType> types(codes.size());
+    const auto length = static_cast<FriBidiStrIndex>(codes.size());
+    fribidi_get_bidi_types(codes.data(), length, types.data());
+    return fribidi_get_par_direction(types.data(), length) == FRIBIDI_PAR_RTL;
+}
+
+class ParagraphShaper {
+public:
+    ParagraphShaper(ShapedText& text, const Font& font, int begin, int end)
+        : _text(text), _font(font), _paragraph{begin, end, false, {}} {}
+
+    ShapedParagraph Shape() && {
+        for (int i = _paragraph.Begin; i < _paragraph.End; ++i) {
+            Add(_text.Characters[i]);
+        }
+        if (!_codes.empty()) {
+            _paragraph.RightToLeft = IsRightToLeft(_codes);
+            FindBreaks();
+            FindGlyphs();
+        }
+        return std::move(_paragraph);
+    }
+
+private:
+    void Add(ShapedCharacter& character) {
+        const Font& font = ChooseFont(character);
+        character.Extent = {font.Ascent(), font.Descent()};
+        _codes.push_back(character.Code == U'\t' ? U' ' : character.Code);
+        _fonts.push_back(&font);
+    }
+
+    const Font& ChooseFont(const ShapedCharacter& character) {
+        // Marks and joiners are shaped together with the letter before them, so they must share its font.
+        const Font& previous = _fonts.empty() ? _font : *_fonts.back();
+        const bool isMark = fribidi_get_bidi_type(character.Code) == FRIBIDI_TYPE_NSM;
+        if (character.IsSpace() || IsInvisible(character.Code) || character.Style.Sprite ||
+            (isMark && previous.Face().Covers(character.Code))) {
+            return previous;
+        }
+        if (const Font* font = _font.FindFontFor(character.Code)) {
+            return *font;
+        }
+        _text.Missing += character.Code;
+        return _font;
+    }
+
+    void FindBreaks() {
+        [[maybe_unused]] static const bool started = (init_linebreak(), true);
+        std::vector<char> breaks(_codes.size());
+        set_linebreaks_utf32(_codes.data(), _codes.size(), nullptr, breaks.data());
+        for (std::size_t i = 0; i < breaks.size(); ++i) {
+            _text.Characters[_paragraph.Begin + i].MayBreakAfter = breaks[i] != LINEBREAK_NOBREAK;
+        }
+    }
+
+    void FindGlyphs() {
+        const std::unique_ptr<raqm_t, void (*)(raqm_t*)> shaper(raqm_create(), raqm_destroy);
+        raqm_set_text(shaper.get(), _codes.data(), _codes.size());
+        raqm_set_par_direction(shaper.get(), _paragraph.RightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+        raqm_set_freetype_load_flags(shaper.get(), FT_LOAD_NO_HINTING);
+        for (std::size_t i = 0; i < _fonts.size(); ++i) {
+            raqm_set_freetype_face_range(shaper.get(), _fonts[i]->Face().Handle(), i, 1);
+        }
+        if (!raqm_layout(shaper.get())) {
+            throw Error("A text could not be shaped");
+        }
+        std::size_t count = 0;
+        const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
+        for (std::size_t i = 0; i < count; ++i) {
+            AddGlyph(glyphs[i]);
+        }
+    }
+
+    void AddGlyph(const raqm_glyph_t& glyph) {
+        const int index = _paragraph.Begin + static_cast<int>(glyph.cluster);
+        ShapedCharacter& character = _text.Characters[index];
+        const Font& font = *_fonts[glyph.cluster];
+        const float weight = font.Weight() + (character.Style.Bold ? BoldWeight : 0);
+        float advance = glyph.x_advance * EmsPerShaperUnit;
+        if (character.Style.Sprite) {
+            advance = SpriteAdvance;
+        } else if (glyph.index == 0 && IsInvisible(character.Code)) {
+            return;
+        } else if (advance > 0) {
+            advance += weight; // Half of the added ink, so that joined letters still touch.
+        }
+        character.Advance += advance;
+        character.StartsCluster = true;
+        _paragraph.Glyphs.push_back({&font.Face(), glyph.index, index, advance,
+                                     Vec2(glyph.x_offset, glyph.y_offset) * EmsPerShaperUnit, weight});
+    }
+
+    ShapedText& _text;
+    const Font& _font;
+    ShapedParagraph _paragraph;
+    std::vector<std::uint32_t> _codes;
+    std::vector<const Font*> _fonts;
+};
+
+} // namespace
+
+bool ShapedCharacter::IsSpace() const {
+    return FRIBIDI_IS_SPACE(fribidi_get_bidi_type(Code));
+}
+
+ShapedText Shape(const RichText& text, const Font& font) {
+    ShapedText shaped;
+    const int length = static_cast<int>(text.Characters.size());
+    for (int i = 0; i < length; ++i) {
+        shaped.Characters.push_back({.Code = text.Characters[i], .Style = text.Styles[i]});
+    }
+    for (int begin = 0; begin <= length && length > 0;) {
+        const auto lineFeed = std::find(text.Characters.begin() + begin, text.Characters.end(), U'\n');
+        const int end = static_cast<int>(lineFeed - text.Characters.begin());
+        shaped.Paragraphs.push_back(ParagraphShaper(shaped, font, begin, end).Shape());
+        begin = end + 1;
+    }
+    shaped.EmptyLine = {font.Ascent(), font.Descent()};
+    return shaped;
+}
+
+} // namespace Engine

@@ -1,0 +1,129 @@
+#include "engine/text/TextLayout.h"
+
+#include "engine/text/Font.h"
+#include "engine/text/FontFace.h"
+
+#include <gmock/gmock.h>
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public testing::Test {
+protected:
+    TextLayoutTest() {
+        font.SetFallbacks({std::make_shared<Font>("Noto Sans Arabic", "Bold"),
+                           std::make_shared<Font>("Noto Sans Devanagari", "Bold"),
+                           std::make_shared<Font>("Noto Sans CJK JP", "Bold")});
+    }
+
+    ShapedText Shaped(std::string_view markup) const { return Shape(RichText::Parse(markup), font); }
+    float WidthOf(std::string_view markup) const { return MeasureText(Shaped(markup), format, 1e6f).x; }
+    TextLayout LayOut(std::string_view markup, float width = 1000, float height = 1000) const {
+        return LayOutText(Shaped(markup), format, {0, 0, width, height});
+    }
+
+    /// The lowest character index on each line.
+    static std::vector<int> LineStarts(const TextLayout& layout) {
+        std::map<float, int, std::greater<>> starts;
+        for (const TextQuad& quad : layout.Quads) {
+            int& start = starts.try_emplace(quad.Baseline, quad.Character).first->second;
+            start = std::min(start, quad.Character);
+        }
+        std::vector<int> result;
+        for (const auto& [baseline, start] : starts) {
+            result.push_back(start);
+        }
+        return result;
+    }
+
+    Font font{"Comfortaa", "Bold"};
+    TextFormat format{.FontSize = 50, .AutoSize = false};
+};
+
+TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
+    struct Case {
+        const char* text;
+        const char* asWideAs;
+        std::vector<int> lineStarts;
+    };
+    const Case cases[] = {
+        {"one two three", "one two", {0, 8}},   {"one\n\ntwo", "one two", {0, 5}},
+        {"one\u00A0two x", "one two", {0, 8}},  {"aaa\u200Bbbb", "aaabb", {0, 4}},
+        {"あいうえお", "あいう", {0, 3}},       {"あいう。え", "あいう", {0, 2}},
+        {"あいう\u2060えお", "あいう", {0, 2}}, {"واحد اثنان ثلاثة", "واحد اثنان", {0, 11}},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout = LayOut(c.text, WidthOf(c.asWideAs));
+        EXPECT_EQ(LineStarts(layout), c.lineStarts) << c.text;
+        EXPECT_FALSE(layout.Overflows) << c.text;
+    }
+}
+
+TEST_F(TextLayoutTest, AWordLongerThanTheLineIsSplitAndReported) {
+    const TextLayout layout = LayOut("mmmmmm", WidthOf("mmmm"));
+    EXPECT_THAT(LineStarts(layout), ElementsAre(0, 4));
+    EXPECT_TRUE(layout.Overflows);
+    EXPECT_EQ(LayOut("ab", 0).LineCount, 2);
+}
+
+TEST_F(TextLayoutTest, ArabicIsJoinedAndRunsLeftwardsAroundItsNumbers) {
+    std::vector<int> leftToRight;
+    for (const TextQuad& quad : LayOut("دار 12").Quads) {
+        leftToRight.push_back(quad.Character);
+    }
+    EXPECT_THAT(leftToRight, ElementsAre(4, 5, 2, 1, 0));
+
+    const auto forms = LayOut("ععع").Quads;
+    EXPECT_EQ((std::set{forms[0].Glyph, forms[1].Glyph, forms[2].Glyph}).size(), 3u);
+}
+
+TEST_F(TextLayoutTest, ADevanagariVowelSignMovesBeforeItsConsonant) {
+    const auto syllable = LayOut("कि").Quads;
+    ASSERT_EQ(syllable.size(), 2u);
+    EXPECT_EQ(syllable[1].Glyph, LayOut("क").Quads[0].Glyph);
+}
+
+TEST_F(TextLayoutTest, AlignmentFollowsTheReadingDirection) {
+    format.Align = TextAlign::Left;
+    format.VerticalAlign = TextVerticalAlign::Top;
+    EXPECT_EQ(LayOut("abc").Carets.front(), Vec2(0, 1000 - 50 * font.Ascent()));
+    EXPECT_NEAR(LayOut("دار").Carets.front().x, 1000, 0.01);
+
+    format.Align = TextAlign::Center;
+    format.VerticalAlign = TextVerticalAlign::Bottom;
+    const auto carets = LayOut("x\nabc").Carets;
+    EXPECT_NEAR(carets[2].x + carets[5].x, 1000, 0.01);
+    EXPECT_NEAR(carets[5].y, 50 * font.Descent(), 0.01);
+}
+
+TEST_F(TextLayoutTest, AutoSizeShrinksNoMoreThanNeededAndNeverBelowTheMinimum) {
+    const float full = WidthOf("Pawnshop");
+    format.AutoSize = true;
+    format.MinFontSize = 20;
+    EXPECT_EQ(LayOut("Pawnshop", full).FontSize, 50);
+
+    const TextLayout shrunk = LayOut("Pawnshop", full * 0.6f);
+    EXPECT_NEAR(shrunk.FontSize, 30, 0.2);
+    EXPECT_EQ(shrunk.LineCount, 1);
+
+    const TextLayout cramped = LayOut("Pawnshop", full, 10);
+    EXPECT_EQ(cramped.FontSize, 20);
+    EXPECT_TRUE(cramped.Overflows);
+}
+
+TEST_F(TextLayoutTest, OnlyVisibleCharactersThatNoFontHasAreMissing) {
+    const char* text = "Aя\u200B\u2060\t語<sprite=coin>\n";
+    EXPECT_EQ(Shaped(text).Missing, U"");
+    font.SetFallbacks({});
+    EXPECT_EQ(Shaped(text).Missing, U"語");
+    EXPECT_FLOAT_EQ(WidthOf("o\u200B\u2060o"), WidthOf("oo"));
+}
+
+TEST(FontFace, AFontThatIsNotInstalledIsAnErrorAndNoSubstitute) {
+    EXPECT_THROW(FontFace::Find("No Such Family", "Bold"), Error);
+}
+
+} // namespace
+} // namespace Engine
