@@ -84,6 +84,8 @@ public:
 
     /// From now on the object's tasks that are suspended at a frame's end are ended as cancelled.
     void Retire();
+    /// Takes that back, for an object that outlived one container and is injected by another.
+    void Reinstate() { _retired = _destroyed; }
     bool IsRetired() const { return _retired; }
     /// Grows whenever an object retires, so that the tasks are searched only then.
     static std::uint64_t RetirementCount();

@@ -177,8 +177,8 @@ std::string GeneralText(double value, int digits) {
     if (!std::isfinite(value)) {
         return std::isnan(value) ? "NaN" : value > 0 ? "Infinity" : "-Infinity";
     }
-    const double magnitude = std::abs(value);
     std::string text = fmt::format("{:.{}G}", value == 0 ? 0 : value, digits);
+    const double magnitude = std::abs(ParseDouble(text).value_or(value)); // As it is after rounding.
     // The exponent begins at 10^15, however many digits are asked for.
     if (magnitude >= 1e15 && text.find('E') == std::string::npos) {
         text = fmt::format("{:.{}E}", value, digits - 1);

@@ -131,6 +131,7 @@ template <glm::length_t N, class T>
 struct Codec<glm::vec<N, T>> {
     static void Read(glm::vec<N, T>& value, const JsonReader& in, FieldOptions) {
         std::array<float, N> floats{};
+        floats.back() = float(value[N - 1]); // A depth that is left out stays as it is.
         Detail::ReadFloats(in, floats.data(), N);
         for (glm::length_t i = 0; i < N; ++i) {
             value[i] = std::is_integral_v<T> ? T(Truncate(floats[i])) : T(floats[i]);

@@ -13,6 +13,15 @@ Object* Cloner::Remap(Object* original) const {
     return found == _copies.end() ? original : found->second;
 }
 
+std::shared_ptr<Object> Cloner::BlankOf(const Object& original) {
+    auto blank = original.GetType().Create();
+    const Object& made = *blank;
+    if (typeid(original) != typeid(made)) {
+        throw StateError("A class derived from {} lacks ENGINE_TYPE, and cannot be copied.", made.GetType().Name());
+    }
+    return blank;
+}
+
 void Cloner::CopyFields(const Object& original, Object& copy) {
     Fields::Of(original).CopyTo(Fields::Of(copy), *this);
 }
@@ -21,12 +30,7 @@ std::shared_ptr<Object> Cloner::Clone(const std::shared_ptr<Object>& original) {
     if (!original || original->HasOwnLifetime()) {
         return Share(Remap(original.get()));
     }
-    auto copy = original->GetType().Create();
-    const Object& source = *original;
-    const Object& target = *copy;
-    if (typeid(source) != typeid(target)) {
-        throw StateError("A class derived from {} lacks ENGINE_TYPE, and cannot be copied.", copy->GetType().Name());
-    }
+    auto copy = BlankOf(*original);
     CopyFields(*original, *copy);
     return copy;
 }

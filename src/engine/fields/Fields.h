@@ -23,6 +23,8 @@ public:
     /// The copy, or else the original itself.
     Object* Remap(Object* original) const;
 
+    /// A new object of the same class.
+    static std::shared_ptr<Object> BlankOf(const Object& original);
     void CopyFields(const Object& original, Object& copy);
     /// A deep copy, except of assets and scene objects, which are shared.
     std::shared_ptr<Object> Clone(const std::shared_ptr<Object>& original);

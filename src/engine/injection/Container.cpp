@@ -1,5 +1,6 @@
 #include "engine/injection/Container.h"
 
+#include "engine/core/Finally.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/injection/Injector.h"
 #include "engine/injection/Installer.h"
@@ -61,9 +62,19 @@ void Container::InjectInto(Object& object, std::string_view label) {
         throw StateError("{} cannot be injected: the container has gone.", object.GetType().Name());
     }
     if (!object.HasOwnLifetime()) {
-        Remember(_dependants, Ref(&object), std::logical_not());
+        Adopt(object);
     }
     Fill(object, label.empty() ? object.GetType().Name() : label);
+}
+
+void Container::InjectUnlessProvided(Object& object) {
+    const auto bound =
+        std::ranges::find(_bindings, &object, [](const Binding& entry) { return entry._instance.get(); });
+    if (bound == _bindings.end()) {
+        InjectInto(object);
+    } else {
+        Provide(*bound);
+    }
 }
 
 void Container::Start() {
@@ -94,7 +105,7 @@ void Container::Dispose() {
     _disposed = true;
 
     for (const Ref<Object>& object : std::exchange(_dependants, {})) {
-        if (object) {
+        if (object && !IsAdoptedAbove(object)) {
             object->Retire();
         }
     }
@@ -179,10 +190,35 @@ std::shared_ptr<Object> Container::Provide(Binding& binding) {
         return binding._factory(*this);
     }
     const auto instance = binding._instance;
-    if (instance && !std::exchange(binding._injected, true)) {
+    if (instance && !binding._injected) {
+        // Marked beforehand, since services may refer to each other; but one that fails is not handed out half filled.
+        MarkInjected(*instance, true);
+        Finally undo([&] { MarkInjected(*instance, false); });
         binding._owned ? InjectInto(*instance, binding._label) : Fill(*instance, binding._label);
+        undo.Dismiss();
     }
     return instance;
+}
+
+void Container::MarkInjected(const Object& instance, bool injected) {
+    for (Binding& binding : _bindings) {
+        if (binding._instance.get() == &instance) {
+            binding._injected = injected;
+        }
+    }
+}
+
+void Container::Adopt(Object& object) {
+    if (_dependants.size() >= _pruneDependantsAt) {
+        std::erase_if(_dependants, std::logical_not());
+        _pruneDependantsAt = 2 * _dependants.size() + 16;
+    }
+    _dependants.emplace(object);
+    object.Reinstate();
+}
+
+bool Container::IsAdoptedAbove(const Ref<Object>& object) const {
+    return _parent && (_parent->_dependants.contains(object) || _parent->IsAdoptedAbove(object));
 }
 
 void Container::Fill(Object& object, std::string_view label) {

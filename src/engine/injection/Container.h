@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Engine {
 
@@ -85,8 +86,11 @@ class Container final : public Object {
     }
 
     /// Members, then `OnInjected`, then bus handlers. Doing it again registers nothing twice. Unless the object has a
-    /// lifetime of its own, it retires with this container.
+    /// lifetime of its own, it retires with this container, or with a parent that has injected it too.
     void InjectInto(Object& object, std::string_view label = {});
+
+    /// The same, but an object that is bound here is injected only once, whoever comes to it first.
+    void InjectUnlessProvided(Object& object);
 
     /// Injects the eager services and those with hooks. Ticks begin.
     void Start();
@@ -115,6 +119,9 @@ private:
     std::shared_ptr<Object> ResolveOne(const Request& request, bool required);
     std::vector<std::shared_ptr<Object>> ResolveMany(const Request& request);
     std::shared_ptr<Object> Provide(Binding& binding);
+    void MarkInjected(const Object& instance, bool injected);
+    void Adopt(Object& object);
+    bool IsAdoptedAbove(const Ref<Object>& object) const;
     void Fill(Object& object, std::string_view label);
 
     template <class Hook>
@@ -126,7 +133,8 @@ private:
     std::shared_ptr<EventDispatcher> _dispatcher;
     std::deque<Binding> _bindings;
     std::unordered_map<std::type_index, std::vector<Binding*>> _byContract;
-    std::vector<Ref<Object>> _dependants;
+    std::unordered_set<Ref<Object>> _dependants;
+    std::size_t _pruneDependantsAt = 0;
     std::vector<EventHandler> _handlers;
     std::vector<Ref<ITickable>> _tickables;
     std::vector<Ref<ILateTickable>> _lateTickables;

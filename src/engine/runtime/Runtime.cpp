@@ -17,6 +17,7 @@ Runtime::Runtime(Platform platform) {
     _lastFrameAt = platform.StartTime = platform.Clock->MonotonicSeconds();
     Platform::Current() = std::move(platform);
     Scene::Current().ProjectContainer = std::make_shared<Container>();
+    HookWaits();
     Application::Current().LowMemory.Connect(Assets::ReleaseUnused);
     TypeRegistry::Current().Add<ComponentBinding, SceneContext>();
     Template::AddLoaders();
@@ -31,8 +32,9 @@ Runtime::~Runtime() {
     scene.ProjectContainer->Dispose();
     CancelAllTasks();
     scene.Clear();
-    ResetRunState();
     FrameLoop::DropPosted();
+    ResetRunState();
+    FrameLoop::DropPosted(); // What threads have posted up to the moment they were joined.
 }
 
 void Runtime::Install(const Installers& installers, const std::vector<Path>& assetRoots) {

@@ -18,6 +18,11 @@ public:
 
     Task<> Start(Routine routine, CancellationSource stop) {
         const auto run = std::make_shared<Run>(std::move(routine), std::move(stop));
+        run->onStop = run->stop.Token().Register([weak = std::weak_ptr(run)] {
+            if (const auto stopped = weak.lock(); stopped && !stopped->stepping) {
+                CutShort(*stopped);
+            }
+        });
         Step(*run);
         if (!run->done.IsDone()) {
             _runs.push_back(run);
@@ -30,21 +35,33 @@ private:
         Routine routine;
         CancellationSource stop;
         CompletionSource<> done;
+        CancellationRegistration onStop;
         std::int64_t steppedIn = 0;
+        bool stepping = false;
     };
 
     static void Step(Run& run) {
-        run.steppedIn = Time::FrameCount();
-        try {
-            run.stop.Token().ThrowIfCancelled();
-            if (!run.routine.Step()) {
-                run.done.TrySetResult();
-            }
-        } catch (...) {
-            Log::UnlessCancelled();
-            run.routine = {};
-            run.done.TrySetCancelled();
+        if (run.done.IsDone()) {
+            return;
         }
+        run.steppedIn = Time::FrameCount();
+        run.stepping = true;
+        bool failed = true;
+        Guarded([&] {
+            run.routine.Step();
+            failed = false;
+        });
+        run.stepping = false;
+        if (!failed && run.routine.IsDone()) {
+            run.done.TrySetResult();
+        } else if (failed || run.stop.IsCancelled()) {
+            CutShort(run);
+        }
+    }
+
+    static void CutShort(Run& run) {
+        run.routine = {};
+        run.done.TrySetCancelled();
     }
 
     void StepAll() {
@@ -66,6 +83,7 @@ Entity& Component::Owner() const {
 }
 
 void Component::SetEnabled(bool enabled) {
+    const auto alive = weak_from_this().lock();
     _enabled = enabled;
     Refresh();
 }

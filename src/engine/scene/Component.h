@@ -29,7 +29,8 @@ class Component : public Object {
     CancellationToken DestroyToken();
 
     /// Runs the first step now and then one in each frame, until the routine ends, is stopped, or the entity becomes
-    /// inactive. The task ends with it, as cancelled if it was cut short.
+    /// inactive. The task ends with it, as cancelled if it was cut short; a stop takes effect inside the call
+    /// that makes it, or at the end of the step if that is the routine's own.
     Task<> StartRoutine(Routine routine, CancellationToken stop = {});
     void StopAllRoutines();
 

@@ -151,15 +151,31 @@ void Entity::Destroy() {
 }
 
 void Entity::DestroyImmediately() {
-    if (std::exchange(_dying, true)) {
-        return;
+    if (!_dying) {
+        DestroyTogether({Share(this)});
     }
-    const auto alive = Share(this);
-    RefreshActivity();
-    FinishComponents();
+}
+
+void Entity::DestroyTogether(std::vector<std::shared_ptr<Entity>> entities) {
+    std::erase_if(entities, [](const auto& entity) { return std::exchange(entity->_dying, true); });
+    Scene& scene = Scene::Current();
+    scene.BeginChange();
+    for (const auto& entity : entities) {
+        entity->RefreshActivity();
+    }
+    for (const auto& entity : entities) {
+        entity->FinishComponents();
+    }
+    scene.EndChange();
+    for (const auto& entity : entities) {
+        entity->Remove();
+    }
+}
+
+void Entity::Remove() {
     Entity* parent = _parent;
     if (auto* siblings = Siblings()) {
-        std::erase(*siblings, alive);
+        std::erase(*siblings, Share(this));
     }
     Dismantle();
     Scene::Current().OnStructureChanged();
@@ -203,7 +219,7 @@ std::shared_ptr<Entity> Entity::CopyLoose(Cloner& cloner) const {
     copy->SetLocalRotation(LocalRotation());
     copy->SetLocalScale(LocalScale());
     for (const auto& component : _components) {
-        const auto twin = std::static_pointer_cast<Component>(component->GetType().Create());
+        const auto twin = std::static_pointer_cast<Component>(Cloner::BlankOf(*component));
         cloner.Map(*component, *twin);
         twin->_enabled = component->_enabled;
         copy->Attach(twin);

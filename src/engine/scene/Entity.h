@@ -154,7 +154,10 @@ private:
     void RefreshActivity();
     void MarkActivity(std::vector<std::shared_ptr<Component>>& affected);
     void Notify(void (Component::*callback)(), Scope scope);
+    /// Every `OnDestroy`, and what waits for the scene to settle, runs while all of them are still there.
+    static void DestroyTogether(std::vector<std::shared_ptr<Entity>> entities);
     void FinishComponents();
+    void Remove();
     void Dismantle();
 
     std::string _name;

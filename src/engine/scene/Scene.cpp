@@ -74,14 +74,14 @@ bool Scene::IsSurvivor(const Entity& root) const {
 
 void Scene::Clear() {
     // Whatever the dying entities create in their turn goes too.
-    while (!_roots.empty()) {
+    while (std::ranges::any_of(_roots, [](const auto& root) { return !root->_dying; })) {
         DestroyRoots(true);
     }
 }
 
 void Scene::WhenSettled(std::function<void()> action) {
-    if (_activations > 0) {
-        _afterActivation.push_back(std::move(action));
+    if (_changes > 0) {
+        _whenSettled.push_back(std::move(action));
     } else {
         Guarded(action);
     }
@@ -89,12 +89,16 @@ void Scene::WhenSettled(std::function<void()> action) {
 
 void Scene::Activate(const std::vector<std::shared_ptr<Component>>& components) {
     OnStructureChanged();
-    ++_activations;
+    BeginChange();
     for (const auto& component : components) {
         component->Refresh();
     }
-    if (--_activations == 0) {
-        for (const auto& action : std::exchange(_afterActivation, {})) {
+    EndChange();
+}
+
+void Scene::EndChange() {
+    if (--_changes == 0) {
+        for (const auto& action : std::exchange(_whenSettled, {})) {
             Guarded(action);
         }
     }
@@ -153,12 +157,7 @@ void Scene::DestroyDoomed() {
 void Scene::DestroyRoots(bool keptToo) {
     auto roots = _roots;
     std::erase_if(roots, [keptToo](const auto& root) { return !keptToo && root->IsKeptAcrossScenes(); });
-    for (const auto& root : roots) {
-        root->SetActive(false);
-    }
-    for (const auto& root : roots) {
-        root->DestroyImmediately();
-    }
+    Entity::DestroyTogether(std::move(roots));
 }
 
 } // namespace Engine

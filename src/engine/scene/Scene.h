@@ -44,7 +44,8 @@ public:
     /// Destroys everything, the kept entities too.
     void Clear();
 
-    /// Runs `action` once the activation under way has reached all of its components; at once if there is none.
+    /// Runs `action` once the activation or destruction under way has reached all of its components; at once if there
+    /// is none.
     void WhenSettled(std::function<void()> action);
 
     /// Changes whenever an entity or component is added, removed, moved in the tree, or switched on or off.
@@ -58,6 +59,8 @@ private:
     friend class Entity;
 
     void OnStructureChanged() { ++_structureVersion; }
+    void BeginChange() { ++_changes; }
+    void EndChange();
     void Activate(const std::vector<std::shared_ptr<Component>>& components);
     void List(Component& component);
     void Doom(Object& object);
@@ -72,10 +75,10 @@ private:
     std::vector<Ref<Component>> _unstarted;
     std::vector<Ref<Component>> _updating;
     std::vector<Ref<Object>> _doomed;
-    std::vector<std::function<void()>> _afterActivation;
+    std::vector<std::function<void()>> _whenSettled;
     std::string _address;
     std::uint64_t _structureVersion = 0;
-    int _activations = 0;
+    int _changes = 0;
 };
 
 } // namespace Engine

@@ -30,16 +30,25 @@ void SceneContext::OnCreate() {
     }
     Installed.Emit();
 
-    _container->Start();
+    // Listed first: what the services create as they start is theirs to inject.
+    std::vector<Ref<Component>> components;
     for (const auto& root : roots) {
-        InjectTree(*_container, *root);
+        std::ranges::move(root->GetComponentsInChildren<Component>(Search::IncludeInactive),
+                          std::back_inserter(components));
+    }
+    _container->Start();
+    for (const Ref<Component>& component : components) {
+        if (const auto alive = component.Lock()) {
+            _container->InjectUnlessProvided(*alive);
+        }
     }
     scene.WhenSettled(Weakly(_container.get(), &Container::Initialize));
 }
 
 void SceneContext::OnDestroy() {
     if (const auto container = std::move(_container)) {
-        container->Dispose();
+        // The scene's other components may still need its services in their `OnDestroy`.
+        Scene::Current().WhenSettled([container] { container->Dispose(); });
     }
 }
 

@@ -49,9 +49,10 @@ void ReadRect(Entity& entity, const JsonReader& in) {
     const auto anchor = in.Find("anchor");
     const auto margin = in.Find("margin");
     const Vec4 anchors = anchor ? ReadAnchors(*anchor) : fills || margin ? Vec4(0, 0, 1, 1) : Vec4(0.5f);
+    const Vec2 position = entity.LocalPosition();
     RectTransform& rect = entity.GetRect();
     rect.Set({anchors.x, anchors.y}, {anchors.z, anchors.w}, ValueOr(in, "pivot", Vec2(0.5f)),
-             ValueOr(in, "at", Vec2()), ValueOr(in, "size", Vec2()));
+             ValueOr(in, "at", position), ValueOr(in, "size", Vec2()));
     if (margin) {
         const Vec4 sides = ReadValue<Vec4>(*margin);
         rect.SetOffsets({sides.x, sides.y}, {-sides.z, -sides.w});
@@ -97,6 +98,9 @@ std::shared_ptr<Asset> TemplateBuilder::Load(const AssetLocation& location) {
 
 void TemplateBuilder::Overlay(JsonTree& target, const JsonReader& in) {
     if (const auto base = in.Find("extends")) {
+        if (base->Kind() != JsonKind::String) {
+            base->Fail("Expected a template's address");
+        }
         target = ReadValue<std::shared_ptr<Template>>(*base)->_resolved.Tree();
     }
     in.ForEachMember([&](std::string_view key, const JsonReader& value) {

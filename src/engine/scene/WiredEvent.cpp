@@ -47,6 +47,16 @@ void WiredEvent::Emit() const {
     event.Signal::Emit();
 }
 
+void WiredEvent::EmitGuarded() const {
+    const WiredEvent event = *this;
+    for (const auto& [component, name] : event._wires) {
+        if (component) {
+            Guarded(Actions::Find(*component, name));
+        }
+    }
+    event.Signal::EmitGuarded();
+}
+
 void Codec<WiredEvent>::Read(WiredEvent& event, const JsonReader& in, FieldOptions) {
     event._wires.clear();
     if (in.Kind() == JsonKind::Array) {

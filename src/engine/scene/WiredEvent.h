@@ -31,6 +31,7 @@ class WiredEvent : public Signal<> {
 public:
     /// The wired actions, then the connected callbacks.
     void Emit() const;
+    void EmitGuarded() const;
 
 private:
     friend struct Codec<WiredEvent>;

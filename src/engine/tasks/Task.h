@@ -90,6 +90,12 @@ public:
         return Task(std::move(state));
     }
 
+    static Task FromException(std::exception_ptr exception) {
+        auto state = std::make_shared<Detail::TaskStateOf<T>>();
+        state->Finish(std::move(exception));
+        return Task(std::move(state));
+    }
+
     T Result() const { return ValueOf(*_state); }
 
     auto operator co_await() const {
@@ -105,7 +111,7 @@ public:
 private:
     static T ValueOf(Detail::TaskState& state) {
         state.Rethrow();
-        return *static_cast<Detail::TaskStateOf<T>&>(state).value;
+        return Require(static_cast<Detail::TaskStateOf<T>&>(state).value);
     }
 };
 

@@ -59,6 +59,8 @@ void TaskState::AddWaiter(std::function<void()> waiter) {
 
 void TaskState::Suspend(std::coroutine_handle<> coroutine, TaskState& awaited) {
     _coroutine = coroutine;
+    awaited._lastAwaiter = weak_from_this();
+    awaited._lastAwaitersWait = _wait;
     awaited._waiters.emplace_back([self = shared_from_this(), wait = _wait] {
         if (self->_wait == wait) {
             self->Resume();
@@ -72,9 +74,9 @@ void TaskState::OnResumed() {
     }
 }
 
-void TaskState::Interrupt() {
-    _interrupted = true;
-    Resume();
+bool TaskState::IsAwaitedInVain() const {
+    const auto awaiter = _waiters.size() == 1 ? _lastAwaiter.lock() : nullptr;
+    return awaiter && awaiter->_wait == _lastAwaitersWait && awaiter->_owner && awaiter->_owner->IsRetired();
 }
 
 void TaskState::Resume() {
@@ -88,6 +90,7 @@ PromiseBase::PromiseBase(std::shared_ptr<TaskState> state, const Object* owner) 
         if (!_owner) {
             throw StateError("{} started a task while no shared_ptr held it.", owner->GetType().Name());
         }
+        _state->_owner = owner;
         retiredOwnerStartedTask |= owner->IsRetired();
     }
     _state->DemandObservation();
@@ -115,15 +118,17 @@ void PromiseBase::FinalAwaiter::await_suspend(std::coroutine_handle<> coroutine)
 
 std::size_t PromiseBase::InterruptSuspended(bool all) {
     // Newest first: a callee unwinds before its caller, as it would after a throw.
-    std::vector<std::pair<std::shared_ptr<TaskState>, std::uint32_t>> doomed;
+    // All are marked beforehand, so that a callee which swallows its cancellation cannot save its caller.
+    std::vector<std::shared_ptr<TaskState>> doomed;
     for (const PromiseBase* promise = newestPromise; promise; promise = promise->_older) {
         if (promise->_state && (all || (promise->_owner && promise->_owner->IsRetired()))) {
-            doomed.emplace_back(promise->_state, promise->_state->_wait);
+            promise->_state->_interrupted = promise->_state->IsSuspended();
+            doomed.push_back(promise->_state);
         }
     }
-    for (const auto& [state, wait] : doomed) {
-        if (state->IsSuspended() && state->_wait == wait) {
-            state->Interrupt();
+    for (const auto& state : doomed) {
+        if (state->_interrupted) {
+            state->Resume();
         }
     }
     return doomed.size();

@@ -34,10 +34,11 @@ public:
 
     /// Parks the coroutine that produces this task until `awaited` ends.
     void Suspend(std::coroutine_handle<> coroutine, TaskState& awaited);
-    /// Called as the coroutine goes on; throws `Cancelled` if it was woken by `Interrupt`.
+    /// Called as the coroutine goes on; throws `Cancelled` if it was interrupted meanwhile.
     void OnResumed();
-    void Interrupt();
     bool IsSuspended() const { return bool(_coroutine); }
+    /// Whether its only waiter is a coroutine whose object has retired, and which is about to be cancelled.
+    bool IsAwaitedInVain() const;
 
 private:
     friend class PromiseBase;
@@ -48,6 +49,9 @@ private:
     std::exception_ptr _exception;
     std::vector<std::function<void()>> _waiters;
     std::coroutine_handle<> _coroutine;
+    const Object* _owner = nullptr; // Of the coroutine, which keeps it alive.
+    std::weak_ptr<TaskState> _lastAwaiter;
+    std::uint32_t _lastAwaitersWait = 0;
     std::uint32_t _wait = 0; // Tells the present wait from those that an interruption left behind.
     bool _interrupted = false;
     bool _mustBeObserved = false;

@@ -22,7 +22,14 @@ public:
         for (std::size_t i = 0, count = _waits.size(); i < count; ++i) {
             Test(*_waits[i]);
         }
-        std::erase_if(_waits, [](const auto& wait) { return !wait->IsWanted(); });
+        // They die only once the list is whole again: what a predicate holds may begin a wait as it goes.
+        std::vector<std::unique_ptr<Wait>> ended;
+        for (auto& wait : _waits) {
+            if (!wait->IsWanted()) {
+                ended.push_back(std::move(wait));
+            }
+        }
+        std::erase(_waits, nullptr);
     }
 
     ~WaitList() {
@@ -46,7 +53,7 @@ private:
     static void Test(Wait& wait) {
         std::exception_ptr failure;
         try {
-            if (!wait.IsWanted() || !wait.isOver()) {
+            if (!wait.IsWanted() || wait.state->IsAwaitedInVain() || !wait.isOver()) {
                 return;
             }
         } catch (...) {
@@ -128,7 +135,22 @@ void DecideOnLast(Combined& state, int index, const std::exception_ptr& failure)
     }
 }
 
+/// No coroutine, for that would hold the task, and so keep a predicate running, after its own waiter has gone.
+struct Suppressed : Detail::TaskStateOf<bool> {
+    void Decide() {
+        const std::exception_ptr failure = std::exchange(input, {}).Exception();
+        value = IsCancellation(failure);
+        Finish(*value ? nullptr : failure);
+    }
+
+    Task<> input;
+};
+
 } // namespace
+
+void HookWaits() {
+    PerRun<WaitLists>();
+}
 
 Task<> NextPhase(Phase phase, CancellationToken token) {
     return WaitIn(phase, [] { return true; }, token);
@@ -187,11 +209,11 @@ Task<> WithCancellation(Task<> task, CancellationToken token) {
 }
 
 Task<bool> SuppressCancellation(Task<> task) {
-    const std::exception_ptr failure = co_await task.Settled();
-    if (failure && !IsCancellation(failure)) {
-        std::rethrow_exception(failure);
-    }
-    co_return failure != nullptr;
+    const auto suppressed = std::make_shared<Suppressed>();
+    suppressed->DemandObservation();
+    suppressed->input = task;
+    task.WhileHeld(suppressed, [state = suppressed.get()] { state->Decide(); });
+    return Task<bool>(suppressed);
 }
 
 } // namespace Engine

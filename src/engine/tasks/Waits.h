@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+/// Hooks the waits to the frame now rather than on first use, which fixes their turn within each phase.
+void HookWaits();
+
 // A wait whose token is cancelled ends as cancelled inside that call.
 
 /// Until `phase` next runs, which may be in this frame.

@@ -1,0 +1,98 @@
+#include "tests/engine/CoreTest.h"
+
+#include "engine/events/EventDispatcher.h"
+
+namespace Engine {
+namespace {
+
+using Containers = CoreTest;
+
+struct Hooked : Object, IInitializable, ITickable, IDisposable {
+    explicit Hooked(std::string name) : Name(std::move(name)) {}
+    void Initialize() override { CoreTest::Note("+" + Name); }
+    void Tick() override { CoreTest::Note(Name); }
+    void Dispose() override { CoreTest::Note("-" + Name); }
+    std::string Name;
+};
+
+struct Egg;
+struct Hen : Object {
+    void Inject(Injector& in) override;
+    Ref<Egg> Laid;
+};
+struct Egg : Object {
+    void Inject(Injector& in) override { in(Mother); }
+    Ref<Hen> Mother;
+};
+void Hen::Inject(Injector& in) {
+    in(Laid);
+}
+
+struct Listener : Object {
+    Listener(std::string name, int priority) : Name(std::move(name)), Priority(priority) {}
+    void Subscribe(Handlers& on) override { on("Test.PING", &Listener::OnPing, Priority); }
+    void OnPing(const SignalEvent& event) const {
+        CoreTest::Note(Name);
+        if (Name == "throws") {
+            throw Error("Broken");
+        }
+        if (Name == "stops") {
+            event.StopPropagation();
+        }
+    }
+    std::string Name;
+    int Priority;
+};
+
+TEST_F(Containers, HooksRunInBindingOrderAndDisposalInReverse) {
+    const auto scene = NewChild();
+    scene->Bind<Hooked>("a");
+    scene->Bind<Hooked>("b");
+    scene->Start();
+    scene->Initialize();
+    Step();
+    scene->Dispose();
+    Step();
+    EXPECT_EQ(Notes(), "+a +b a b -b -a");
+}
+
+TEST_F(Containers, TheNearestBindingAnswersAndListsIncludeTheParents) {
+    const auto scene = NewChild();
+    ProjectContainer().Bind<Hooked>("far");
+    scene->Bind<Hooked>("near");
+    scene->Bind<Hooked>("named").WithId("id");
+    scene->Bind<Hooked>("private").WhenInjectedInto<Hen>();
+    EXPECT_EQ(scene->Resolve<Hooked>()->Name, "near");
+    EXPECT_EQ(scene->Resolve<Hooked>("id")->Name, "named");
+    EXPECT_EQ(scene->ResolveAll<ITickable>().size(), 2u);
+}
+
+TEST_F(Containers, AMissingBindingFailsEveryTimeAndACycleResolves) {
+    ProjectContainer().Bind<Hen>();
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_THAT(FailureOf([&] { ProjectContainer().Resolve<Hen>(); }),
+                    testing::ContainsRegex("Egg, which .*Hen asks for"));
+    }
+    ProjectContainer().Bind<Egg>();
+    const auto hen = ProjectContainer().Resolve<Hen>();
+    EXPECT_TRUE(hen->Laid->Mother == hen);
+}
+
+TEST_F(Containers, HandlersRunByPriorityOnceEachUntilTheirContainerGoes) {
+    const auto scene = NewChild();
+    const auto bus = scene->Resolve<EventDispatcher>();
+    ProjectContainer().Create<Listener>("last", INT32_MAX);
+    scene->Create<Listener>("throws", 0);
+    scene->Create<Listener>("stops", 0);
+    scene->InjectInto(*scene->Create<Listener>("first", INT32_MIN));
+    bus->Dispatch("Test.PING");
+    EXPECT_EQ(Notes(), "first throws stops");
+    ExpectError("[EventDispatcher] Exception while dispatching event: \"Test.PING\"");
+    ExpectError("Broken");
+    scene->Dispose();
+    bus->Dispatch("Test.PING");
+    EXPECT_EQ(Notes(), "last");
+}
+
+} // namespace
+} // namespace Engine

@@ -1,0 +1,104 @@
+#include "tests/engine/CoreTest.h"
+
+namespace Engine {
+namespace {
+
+using Tasks = CoreTest;
+
+Task<> NoteAfter(Task<> task, std::string note) {
+    co_await task;
+    CoreTest::Note(note);
+}
+
+Task<> FailAfter(Task<> task) {
+    co_await task;
+    throw Error("Broken");
+}
+
+Routine Inner() {
+    CoreTest::Note("inner");
+    co_yield NextStep;
+}
+
+Routine Outer() {
+    const Finally guard([] { CoreTest::Note("guard"); });
+    CoreTest::Note("first");
+    co_yield Inner();
+    CoreTest::Note("second");
+    co_yield NextFrame();
+    CoreTest::Note("third");
+}
+
+Routine DestroyOwner(Ref<Component> component) {
+    co_yield NextStep;
+    component->Owner().DestroyImmediately();
+    co_yield NextStep;
+    CoreTest::Note("too late");
+}
+
+TEST_F(Tasks, WaitersResumeInOrderInsideTheCallAndAnUnawaitedFailureIsLogged) {
+    const CompletionSource<int> source;
+    NoteAfter(source.GetTask(), "a").Forget();
+    FailAfter(source.GetTask()).Forget();
+    NoteAfter(source.GetTask(), "b").Forget();
+    EXPECT_TRUE(source.TrySetResult(1));
+    EXPECT_FALSE(source.TrySetResult(2));
+    EXPECT_EQ(source.GetTask().Result(), 1);
+    EXPECT_EQ(Notes(), "a b");
+    ExpectError("Broken");
+}
+
+TEST_F(Tasks, WaitsEndInTheirPhaseAndOnTheirClock) {
+    Time::SetScale(0);
+    NoteAfter(EndOfFrame(), "end").Forget();
+    NoteAfter(Until([] { return true; }), "until").Forget();
+    NoteAfter(Delay(0.1), "scaled").Forget();
+    NoteAfter(RealDelay(0.5), "real").Forget();
+    NoteAfter(Delay(-1), "negative").Forget();
+    EXPECT_EQ(Notes(), "negative");
+    Step(29);
+    EXPECT_EQ(Notes(), "until end");
+    Step();
+    EXPECT_EQ(Notes(), "real");
+}
+
+TEST_F(Tasks, CombinedWaitsFollowTheirParts) {
+    const CancellationSource stop;
+    const Task<> slow = Frames(2);
+    const Task<int> any = WhenAny({slow, NextFrame()});
+    const Task<> all = WhenAll({slow, NextFrame()});
+    const Task<bool> stopped =
+        SuppressCancellation(WithCancellation(slow, CancellationSource::Linked({stop.Token()}).Token()));
+    Step();
+    stop.Cancel();
+    EXPECT_EQ(any.Result(), 1);
+    EXPECT_TRUE(stopped.Result());
+    EXPECT_FALSE(all.IsDone());
+    Step();
+    EXPECT_EQ(all.Status(), TaskStatus::Succeeded);
+    EXPECT_THROW(SuppressCancellation(FailAfter({})).Result(), Error);
+}
+
+TEST_F(Tasks, ARoutineStepsAtOnceAndThenOnceAFrame) {
+    const Task<> done = Entity::Create("Host").AddComponent<Component>().StartRoutine(Outer());
+    for (const char* expected : {"first inner", "second", "third guard"}) {
+        EXPECT_EQ(Notes(), expected);
+        Step();
+    }
+    EXPECT_EQ(done.Status(), TaskStatus::Succeeded);
+}
+
+TEST_F(Tasks, ARoutineEndsAsSoonAsItsEntityIsSwitchedOffOrDestroyed) {
+    auto& host = Entity::Create("Host").AddComponent<Component>();
+    const Task<> switchedOff = host.StartRoutine(Outer());
+    host.Owner().SetActive(false);
+    EXPECT_EQ(switchedOff.Status(), TaskStatus::Cancelled);
+    host.Owner().SetActive(true);
+    const Task<> destroyed = host.StartRoutine(DestroyOwner(host));
+    Step(2);
+    EXPECT_EQ(destroyed.Status(), TaskStatus::Cancelled);
+    EXPECT_EQ(Notes(), "first inner guard");
+}
+
+} // namespace
+} // namespace Engine
