@@ -1,0 +1,190 @@
+#include "engine/canvas/CanvasTree.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Layout.h"
+#include "engine/canvas/Masks.h"
+#include "engine/render/Enabled.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/FrameLoop.h"
+
+namespace Engine {
+namespace {
+
+bool IsOn(const Component* component) {
+    return component && component->IsEnabled();
+}
+
+template <class T>
+bool Take(T*& slot, Component& component) {
+    T* found = dynamic_cast<T*>(&component);
+    slot = found ? found : slot;
+    return found;
+}
+
+ClipRect Narrow(const std::optional<ClipRect>& outer, const RectMask& mask) {
+    const ClipRect inner{mask.Area(), mask.Softness * glm::abs(Vec2(mask.Owner().WorldScale()))};
+    return outer ? ClipRect{outer->area.Intersection(inner.area), glm::max(outer->softness, inner.softness)} : inner;
+}
+
+} // namespace
+
+float CanvasTree::Node::Alpha() const {
+    return IsOn(group) ? Clamp01(group->Alpha()) : 1;
+}
+
+bool CanvasTree::Node::LetsHit(Vec2 worldPoint) const {
+    return (!IsOn(group) || group->BlocksRaycasts()) && (!IsOn(clip) || clip->Area().Contains(worldPoint)) &&
+           (!IsOn(mask) || !graphic || graphic->Covers(worldPoint));
+}
+
+CanvasTree& CanvasTree::Current() {
+    return PerRun<CanvasTree>();
+}
+
+CanvasTree::CanvasTree() {
+    FrameLoop::On(Phase::Layout).Connect([this] {
+        FitRoots();
+        Layout::Settle();
+    });
+}
+
+int CanvasTree::IndexOf(const Canvas& canvas) {
+    Refresh();
+    return canvas._node;
+}
+
+bool CanvasTree::DrawsItself(const Canvas& canvas) {
+    const int index = IndexOf(canvas);
+    return index >= 0 && _nodes[index].SortsItself() && IsShown(index);
+}
+
+void CanvasTree::Draw(const Canvas& canvas, Batcher& batcher) {
+    const int index = IndexOf(canvas);
+    float alpha = 1;
+    for (int above = _nodes[index].parent; above >= 0; above = _nodes[above].parent) {
+        alpha *= _nodes[above].Alpha();
+    }
+    DrawNode(index, alpha, std::nullopt, batcher);
+}
+
+void CanvasTree::Cast(const Canvas& canvas, Vec2 screenPoint, Raycaster& caster, std::vector<RaycastHit>& hits) {
+    const int first = IndexOf(canvas);
+    if (first < 0 || !IsShown(first)) {
+        return;
+    }
+    int sorter = first;
+    while (!_nodes[sorter].SortsItself()) {
+        sorter = _nodes[sorter].parent;
+    }
+    const Vec2 worldPoint = canvas.ScreenToWorld(screenPoint);
+    for (int index = first; index < _nodes[first].end; ++index) {
+        const Node& node = _nodes[index];
+        if (node.canvas && index != first) {
+            index = node.end - 1;
+        } else if (IsHit(index, worldPoint, screenPoint)) {
+            hits.push_back({node.entity, caster, canvas.GetCamera(), _nodes[sorter].canvas->GetSortKey(), index});
+        }
+    }
+}
+
+void CanvasTree::FitRoots() {
+    Refresh();
+    // By index: a resized rectangle calls into the game, which may change the list.
+    for (std::size_t i = 0; i < _roots.size(); ++i) {
+        if (const auto root = _roots[i].Lock()) {
+            root->Fit();
+        }
+    }
+}
+
+void CanvasTree::Refresh() {
+    const std::uint64_t version = Scene::Current().StructureVersion();
+    if (std::exchange(_version, version) == version) {
+        return;
+    }
+    _nodes.clear();
+    _roots.clear();
+    for (const Ref<Canvas>& canvas : Enabled<Canvas>::All()) {
+        canvas->_node = -1;
+    }
+    for (const Ref<Canvas>& canvas : Enabled<Canvas>::All()) {
+        if (canvas->_node < 0 && &canvas->Root() == canvas.Get()) {
+            _roots.push_back(canvas);
+            Add(canvas->Owner(), -1);
+        }
+    }
+}
+
+void CanvasTree::Add(Entity& entity, int parent) {
+    const int index = static_cast<int>(_nodes.size());
+    Node node{.entity = &entity, .parent = parent};
+    for (const auto& component : entity.Components()) {
+        std::ignore = component.get() == entity.FindRect() || Take(node.graphic, *component) ||
+                      Take(node.canvas, *component) || Take(node.group, *component) || Take(node.clip, *component) ||
+                      Take(node.mask, *component);
+    }
+    if (node.canvas) {
+        node.canvas->_node = index;
+    }
+    _nodes.push_back(node);
+    for (const auto& child : entity.Children()) {
+        if (child->IsActiveInHierarchy()) {
+            Add(*child, index);
+        }
+    }
+    _nodes[index].end = static_cast<int>(_nodes.size());
+}
+
+bool CanvasTree::IsShown(int index) const {
+    return index < 0 || (!_nodes[index].IsHidden() && IsShown(_nodes[index].parent));
+}
+
+void CanvasTree::DrawNode(int index, float alpha, std::optional<ClipRect> clip, Batcher& batcher) const {
+    const Node& node = _nodes[index];
+    alpha *= node.Alpha();
+    if (alpha <= 0 || node.IsHidden()) {
+        return;
+    }
+    const bool masks = IsOn(node.graphic) && IsOn(node.mask);
+    if (IsOn(node.graphic) && (!masks || node.mask->ShowsGraphic)) {
+        DrawState state = node.graphic->BaseState();
+        state.tint = node.graphic->GetColor() * Color{1, 1, 1, alpha};
+        state.clip = clip;
+        node.graphic->Draw(batcher, state);
+    }
+    if (IsOn(node.clip)) {
+        clip = Narrow(clip, *node.clip);
+    }
+    if (masks) {
+        batcher.PushMask(node.graphic->GetMesh(), node.graphic->BaseState());
+    }
+    for (int child = index + 1; child < node.end; child = _nodes[child].end) {
+        if (!_nodes[child].SortsItself()) {
+            DrawNode(child, alpha, clip, batcher);
+        }
+    }
+    if (masks) {
+        batcher.PopMask(node.graphic->GetMesh(), node.graphic->BaseState());
+    }
+}
+
+bool CanvasTree::IsHit(int index, Vec2 worldPoint, Vec2 screenPoint) const {
+    const Graphic* graphic = _nodes[index].graphic;
+    if (!IsOn(graphic) || !graphic->IsRaycastTarget() || !graphic->Covers(worldPoint)) {
+        return false;
+    }
+    const auto lets = [&](const Ref<IRaycastFilter>& filter) {
+        return !filter.As<Component>()->IsEnabled() || filter->LetsHit(screenPoint);
+    };
+    for (const Node* node = &_nodes[index];; node = &_nodes[node->parent]) {
+        if (!node->LetsHit(worldPoint) || !std::ranges::all_of(node->entity->GetComponents<IRaycastFilter>(), lets)) {
+            return false;
+        }
+        if (node->SortsItself()) {
+            return true;
+        }
+    }
+}
+
+} // namespace Engine
