@@ -1,0 +1,85 @@
+#include "engine/canvas/LayoutGroup.h"
+
+#include "engine/canvas/LayoutElement.h"
+#include "engine/fields/Fields.h"
+
+namespace Engine {
+
+void LayoutGroup::Describe(Fields& field) {
+    field("padding", _padding);
+    field("align", _alignment);
+}
+
+void LayoutGroup::SetPadding(Vec4 padding) {
+    _padding = padding;
+    SetDirty();
+}
+
+void LayoutGroup::SetAlignment(Vec2 alignment) {
+    _alignment = alignment;
+    SetDirty();
+}
+
+void LayoutGroup::Arrange(int axis) {
+    // A child that fitted its own width did so after the widths were placed, and calls for another pass.
+    const bool wasStale = axis == 1 && IsStale();
+    ArrangeMembers(GetMembers(), axis);
+    _seen.clear();
+    for (const auto& child : Owner().Children()) {
+        if (Counts(*child)) {
+            _seen.push_back({child, child->FindRect()->LocalRect()});
+        }
+    }
+    if (wasStale) {
+        SetDirty();
+    }
+}
+
+bool LayoutGroup::IsStale() const {
+    auto seen = _seen.begin();
+    for (const auto& child : Owner().Children()) {
+        if (!Counts(*child)) {
+            continue;
+        }
+        if (seen == _seen.end() || seen->child.Get() != child.get() || seen->rect != child->FindRect()->LocalRect()) {
+            return true;
+        }
+        ++seen;
+    }
+    return seen != _seen.end();
+}
+
+LayoutGroup::Members LayoutGroup::GetMembers() const {
+    Members members;
+    for (const auto& child : Owner().Children()) {
+        const LayoutElement* element = child->GetComponent<LayoutElement>();
+        if (Counts(*child) && !(element && element->IgnoresLayout())) {
+            members.emplace_back(child->FindRect());
+        }
+    }
+    return members;
+}
+
+float LayoutGroup::Room(int axis) const {
+    return Owner().GetRect().Size()[axis] - TotalPadding(axis);
+}
+
+float LayoutGroup::StartOf(float length, int axis) const {
+    return (axis == 0 ? _padding.x : _padding.w) + (Room(axis) - length) * LeadingShare(axis);
+}
+
+void LayoutGroup::Place(RectTransform& member, int axis, float start, float size) {
+    const Vec2 topLeft(0, 1);
+    const Vec2 pivot = member.Pivot();
+    Vec2 position = member.AnchoredPosition();
+    Vec2 newSize = member.Size();
+    position[axis] = axis == 0 ? start + size * pivot.x : -start - size * (1 - pivot.y);
+    newSize[axis] = size;
+    member.Set(topLeft, topLeft, pivot, position, newSize);
+}
+
+bool LayoutGroup::Counts(const Entity& child) {
+    return child.IsActiveSelf() && child.FindRect() && !child.IsDoomed();
+}
+
+} // namespace Engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/canvas/Layout.h"
+
+namespace Engine {
+
+/// Base of the components that place their entity's children. A child that something else moves stays where it is put,
+/// until a child is added, removed, switched or resized.
+class LayoutGroup : public LayoutController, public ILayoutElement {
+    ENGINE_TYPE(LayoutGroup, LayoutController)
+
+    void Describe(Fields& field) override;
+
+    /// Left, bottom, right, top.
+    Vec4 Padding() const { return _padding; }
+    void SetPadding(Vec4 padding);
+    /// Where the children lie in the room that they leave: [0, 1] is the top left. The centre by default.
+    Vec2 Alignment() const { return _alignment; }
+    void SetAlignment(Vec2 alignment);
+
+    void Arrange(int axis) final;
+    bool IsGroup() const final { return true; }
+    bool IsStale() const final;
+
+protected:
+    using Members = std::vector<Ref<RectTransform>>;
+
+    virtual void ArrangeMembers(const Members& members, int axis) = 0;
+
+    /// The children that are switched on, have a rectangle and do not ignore layout.
+    Members GetMembers() const;
+    float TotalPadding(int axis) const { return _padding[axis] + _padding[axis + 2]; }
+    /// Inside the padding.
+    float Room(int axis) const;
+    /// The share of spare room that goes to the left of, or above, the children.
+    float LeadingShare(int axis) const { return axis == 0 ? _alignment.x : 1 - _alignment.y; }
+    /// Where a run of this length begins, by the padding and the alignment.
+    float StartOf(float length, int axis) const;
+    /// `start` is measured from the left or the top of the group's rectangle.
+    static void Place(RectTransform& member, int axis, float start, float size);
+
+private:
+    struct Seen {
+        Ref<Entity> child;
+        Rect rect;
+    };
+
+    static bool Counts(const Entity& child);
+
+    Vec4 _padding;
+    Vec2 _alignment{0.5f};
+    /// The children as the last layout left them.
+    std::vector<Seen> _seen;
+};
+
+} // namespace Engine
