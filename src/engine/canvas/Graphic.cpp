@@ -1,6 +1,7 @@
 #include "engine/canvas/Graphic.h"
 
 #include "engine/canvas/Layout.h"
+#include "engine/core/Log.h"
 #include "engine/fields/Fields.h"
 
 namespace Engine {
@@ -25,7 +26,8 @@ const Mesh& Graphic::GetMesh() {
         Guarded([&] {
             BuildMesh(_mesh);
             for (const auto& component : Owner().Components()) {
-                if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get()); modifier && component->IsEnabled()) {
+                if (auto* modifier = dynamic_cast<IMeshModifier*>(component.get());
+                    modifier && component->IsEnabled()) {
                     modifier->ModifyMesh(_mesh);
                 }
             }

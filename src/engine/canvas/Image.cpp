@@ -9,18 +9,12 @@ namespace {
 void CutToFill(Mesh& mesh, Rect area, FillOrigin origin, float amount) {
     const Vec2 reach = area.Size() * amount;
     switch (origin) {
-    case FillOrigin::Left:
-        return KeepSide(mesh, area.Min() + reach, {-1, 0});
-    case FillOrigin::Right:
-        return KeepSide(mesh, area.Max() - reach, {1, 0});
-    case FillOrigin::Bottom:
-        return KeepSide(mesh, area.Min() + reach, {0, -1});
-    case FillOrigin::Top:
-        return KeepSide(mesh, area.Max() - reach, {0, 1});
-    case FillOrigin::Radial:
-        return KeepSector(mesh, area.Center(), amount);
-    case FillOrigin::RadialBack:
-        return KeepSector(mesh, area.Center(), -amount);
+    case FillOrigin::Left: return KeepSide(mesh, area.Min() + reach, {-1, 0});
+    case FillOrigin::Right: return KeepSide(mesh, area.Max() - reach, {1, 0});
+    case FillOrigin::Bottom: return KeepSide(mesh, area.Min() + reach, {0, -1});
+    case FillOrigin::Top: return KeepSide(mesh, area.Max() - reach, {0, 1});
+    case FillOrigin::Radial: return KeepSector(mesh, area.Center(), amount);
+    case FillOrigin::RadialBack: return KeepSector(mesh, area.Center(), -amount);
     }
 }
 

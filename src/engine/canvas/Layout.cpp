@@ -1,5 +1,6 @@
 #include "engine/canvas/Layout.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Enabled.h"
 
 namespace Engine {
@@ -45,7 +46,8 @@ void Arrange(Entity& entity, int axis, bool everywhere) {
     for (const bool groups : {false, true}) {
         for (std::size_t i = 0; i < entity.Components().size(); ++i) {
             const auto component = entity.Components()[i];
-            if (LayoutController* controller = AsController(*component); controller && controller->IsGroup() == groups) {
+            if (LayoutController* controller = AsController(*component);
+                controller && controller->IsGroup() == groups) {
                 Guarded([&] { controller->Arrange(axis); });
             }
         }

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationInstaller.h"
 #include "engine/audio/SoundInstaller.h"
+#include "engine/canvas/CanvasInstaller.h"
 #include "engine/particles/ParticleInstaller.h"
 #include "engine/physics/PhysicsInstaller.h"
 #include "engine/render/RenderInstaller.h"
@@ -14,6 +15,7 @@ Runtime::Installers EngineInstallers() {
         std::make_shared<RenderInstaller>(),    std::make_shared<TextInstaller>(),
         std::make_shared<ParticleInstaller>(),  std::make_shared<PhysicsInstaller>(),
         std::make_shared<AnimationInstaller>(), std::make_shared<SoundInstaller>(),
+        std::make_shared<CanvasInstaller>(),
     };
 }
 

@@ -18,7 +18,8 @@ struct Newest {
 template <class Handler>
 std::vector<Ref<Handler>> HandlersOn(const Entity& entity) {
     std::vector<Ref<Handler>> handlers = entity.GetComponents<Handler>();
-    std::erase_if(handlers, [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
+    std::erase_if(handlers,
+                  [](const auto& handler) { return !handler.template As<Component>()->IsActiveAndEnabled(); });
     return handlers;
 }
 
@@ -153,9 +154,9 @@ void EventSystem::EndPress(bool mayClick) {
     if (!press) {
         return;
     }
-    const bool clicks = mayClick && press->clickable &&
-                        press->clickable ==
-                            NearestWith<IPointerClickHandler>(NearestHit(press->event.Position).Target.Get());
+    const bool clicks =
+        mayClick && press->clickable &&
+        press->clickable == NearestWith<IPointerClickHandler>(NearestHit(press->event.Position).Target.Get());
     Send(press->pressed, &IPointerUpHandler::OnPointerUp, press->event);
     if (clicks) {
         Send(press->clickable, &IPointerClickHandler::OnPointerClick, press->event);
