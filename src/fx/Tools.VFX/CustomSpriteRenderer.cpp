@@ -1,0 +1,96 @@
+#include "fx/Tools.VFX/CustomSpriteRenderer.h"
+
+#include "engine/core/PerRun.h"
+#include "engine/fields/Fields.h"
+#include "engine/scene/Entity.h"
+#include "fx/Tools.VFX/Tolerance.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Tools::VFX::Runtime::CustomSprites {
+
+using namespace Engine;
+
+namespace {
+
+constexpr int RandomChannel = 2;
+constexpr float SameRotation = 0.999999f;
+
+struct Offsets {
+    std::mt19937 generator;
+
+    float Next() { return std::uniform_real_distribution<float>(0, 100)(generator); }
+};
+
+} // namespace
+
+void CustomSpriteRenderer::Describe(Fields& field) {
+    field("_spriteInfo", _spriteInfo);
+    field("_material", _material);
+    field("_useRandomOffset", _useRandomOffset);
+    field("_maskInteraction", _maskInteraction);
+    Super::Describe(field);
+}
+
+void CustomSpriteRenderer::OnCreate() {
+    Offsets& offsets = PerRun<Offsets>();
+    _random = {offsets.Next(), offsets.Next(), offsets.Next(), offsets.Next()};
+    _meshRenderer = &Owner().GetOrAddComponent<MeshRenderer>();
+    _meshRenderer->SetMaterial(_material);
+    _meshRenderer->SetMaskInteraction(_maskInteraction);
+    _meshRenderer->Properties().Clear();
+    if (_spriteInfo) {
+        SetMesh();
+    }
+}
+
+void CustomSpriteRenderer::OnLateUpdate() {
+    const Quat rotation = Owner().Rotation();
+    const Vec3 scale = Owner().WorldScale();
+    if (glm::dot(rotation, _rotation) <= SameRotation || !IsSame(scale, _scale)) {
+        SetupMaterialPropertyBlock(rotation, scale);
+    }
+}
+
+void CustomSpriteRenderer::OnDestroy() {
+    if (_meshRenderer) {
+        _meshRenderer->SetMesh(nullptr);
+        _meshRenderer->SetMaterial(nullptr);
+        _meshRenderer->Properties().Clear();
+    }
+    if (_spriteInfo) {
+        _spriteInfo->ReleaseMesh(_lease);
+    }
+}
+
+void CustomSpriteRenderer::SetMesh() {
+    _lease = _spriteInfo->GetMesh(_useRandomOffset, _maskInteraction, _material);
+    _meshRenderer->SetMaterial(_lease.material);
+    if (_lease.mesh && _useRandomOffset && !IsInstanced()) {
+        const auto randomized = std::make_shared<Mesh>(*_lease.mesh);
+        randomized->channels[RandomChannel].assign(randomized->vertices.size(), _random);
+        _meshRenderer->SetMesh(randomized);
+    } else {
+        _meshRenderer->SetMesh(_lease.mesh);
+    }
+    SetupMaterialPropertyBlock(Owner().Rotation(), Owner().WorldScale());
+}
+
+bool CustomSpriteRenderer::IsInstanced() const {
+    return _lease.material && _lease.material->Instanced();
+}
+
+void CustomSpriteRenderer::SetupMaterialPropertyBlock(Quat rotation, Vec3 scale) {
+    _rotation = rotation;
+    _scale = scale;
+    MaterialProperties& block = _meshRenderer->Properties();
+    block.Clear();
+    if (_useRandomOffset && IsInstanced()) {
+        block.SetVector("_RandomOffset", _random);
+    } else {
+        block.SetMainTexture(_spriteInfo ? _spriteInfo->GetTexture() : Texture::White());
+    }
+    block.SetMatrix("_OffsetTransform", glm::scale(glm::mat4_cast(rotation), scale));
+}
+
+} // namespace Tools::VFX::Runtime::CustomSprites
