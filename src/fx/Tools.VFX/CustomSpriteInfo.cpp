@@ -152,7 +152,8 @@ void CustomSpriteInfo::FillMesh(Mesh& mesh) const {
     mesh.channels[1] = _boundsMask;
     std::size_t next = FirstExtraChannel;
     for (const TexCoords& set : _additionalUv) {
-        if (std::vector<Vec4> channel = ToChannel(set, _vertices.size()); !channel.empty() && next < mesh.channels.size()) {
+        if (std::vector<Vec4> channel = ToChannel(set, _vertices.size());
+            !channel.empty() && next < mesh.channels.size()) {
             mesh.channels[next++] = std::move(channel);
         }
     }

@@ -13,7 +13,8 @@ constexpr std::array<float, 3> StencilComparisons{8, 4, 5};
 
 MaterialInstances::MaterialInstances(std::shared_ptr<Material> source, bool supportDynamicBatching,
                                      std::shared_ptr<Texture> mainTexture)
-    : _source(std::move(source)), _supportDynamicBatching(supportDynamicBatching),
+    : _source(std::move(source)),
+      _supportDynamicBatching(supportDynamicBatching),
       _mainTexture(std::move(mainTexture)) {}
 
 std::shared_ptr<Material> MaterialInstances::Get(bool useRandomOffset, MaskInteraction maskInteraction) {

@@ -68,10 +68,11 @@ TEST_F(ParticleTest, TrailStaysBehindInTheWorld) {
 }
 
 TEST_F(ParticleTest, MovesGrowsAndFadesOverItsLife) {
-    ParticleSystem& system = Make(R"("playOnEnable": false, "lifetime": 2, "speed": 30, "size": 20, "colors": ["#FFFF00"],
+    ParticleSystem& system =
+        Make(R"("playOnEnable": false, "lifetime": 2, "speed": 30, "size": 20, "colors": ["#FFFF00"],
         "shape": {"direction": 0, "spread": 0}, "sizeOverLifetime": [[0, 0], [1, 1]],
         "colorOverLifetime": [{"time": 0, "color": "#FFFFFF"}, {"time": 1, "color": "#00FFFF"}])",
-                                  R"("mode": "Stretch", "lengthScale": 3)");
+             R"("mode": "Stretch", "lengthScale": 3)");
     system.Emit(1);
     system.Simulate(1);
     const Color halfway{0.5f, 1, 0};

@@ -60,7 +60,8 @@ TEST_F(VfxTest, AntialiasingSoftensASlantedEdgeInEitherWay) {
         .GetComponent<SpriteRenderer>()
         ->SetSprite(Chequer(1, {White}));
     auto& antialiasing = MainCamera().Owner().AddComponent<Antialiasing>();
-    for (const auto& [mode, samples] : {std::pair(Algorithm::MSAAx4, 4), {Algorithm::FXAA, 0}, {Algorithm::None, 0}, {Algorithm::MSAAx8, 8}}) {
+    for (const auto& [mode, samples] :
+         {std::pair(Algorithm::MSAAx4, 4), {Algorithm::FXAA, 0}, {Algorithm::None, 0}, {Algorithm::MSAAx8, 8}}) {
         SCOPED_TRACE(EnumName(mode));
         antialiasing.SetMode(mode);
         EXPECT_EQ(Rendering::Current().MultisampleCount(), samples);
