@@ -1,6 +1,8 @@
 #include "engine/text/LineEditor.h"
 
 #include "engine/core/Text.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/RawInput.h"
 
 #include <algorithm>
 
@@ -44,6 +46,18 @@ bool LineEditor::EraseAfter() {
     }
     _characters.erase(_caret, 1);
     return true;
+}
+
+bool LineEditor::Apply(const RawInput& input) {
+    bool changed = Insert(input.TypedText());
+    changed |= input.IsHeld(Key::Control) && input.WasTyped(Key::V) && Insert(Platform::Current().ReadClipboard());
+    changed |= input.WasTyped(Key::Backspace) && EraseBefore();
+    changed |= input.WasTyped(Key::Delete) && EraseAfter();
+    SetCaret(_caret + int{input.WasTyped(Key::Right)} - int{input.WasTyped(Key::Left)});
+    if (input.WasTyped(Key::Home) || input.WasTyped(Key::End)) {
+        SetCaret(input.WasTyped(Key::Home) ? 0 : Length());
+    }
+    return changed;
 }
 
 } // namespace Engine

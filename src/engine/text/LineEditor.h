@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+class RawInput;
+
 /// The text and caret of a one-line field, whatever draws it. Positions count characters.
 class LineEditor {
 public:
@@ -20,10 +22,12 @@ public:
     /// Stops at the ends of the text.
     void SetCaret(int position);
 
-    /// Control characters and whatever exceeds the limit are dropped. These three tell whether the text changed.
+    /// Control characters and whatever exceeds the limit are dropped. These four tell whether the text changed.
     bool Insert(std::string_view typed);
     bool EraseBefore();
     bool EraseAfter();
+    /// Does what this frame's typing, editing keys and paste ask for.
+    bool Apply(const RawInput& input);
 
 private:
     std::u32string _characters;

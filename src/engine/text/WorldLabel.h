@@ -15,6 +15,8 @@ class WorldLabel final : public Renderer, public TextBlock {
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.a; }
+    void SetAlpha(float alpha) { _color.a = alpha; }
 
     /// Of the area, which is centred on the entity.
     void SetSize(Vec2 size) { _size = size; }

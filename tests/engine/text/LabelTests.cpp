@@ -1,0 +1,69 @@
+#include "engine/text/TextInput.h"
+#include "tests/kit/EngineTest.h"
+
+namespace Engine {
+
+namespace {
+
+class LabelTest : public Kit::EngineTest {
+protected:
+    /// One canvas unit is one pixel.
+    void Show(std::string_view children) {
+        Build(R"({"Camera": {"background": "#000000"}, "EventSystem": {}})");
+        Build(fmt::format(R"({{"Canvas": {{}}, "GraphicRaycaster": {{}}, "children": {{ {} }} }})", children));
+        Step();
+    }
+};
+
+TEST_F(LabelTest, AFittedLabelGrowsWithItsTextWithinTheFrame) {
+    Show(R"("Text": {"size": [300, 10], "Label": {"text": "One", "fontSize": 50},
+                     "ContentSizeFitter": {"height": true}})");
+    Label& label = Find<Label>("Text");
+    EXPECT_NEAR(label.GetRect().Size().y, 60, 0.1);
+
+    label.SetText("One two three four");
+    Step();
+    EXPECT_NEAR(label.GetRect().Size().y, 120, 0.1);
+    EXPECT_EQ(label.FontSize(), 50);
+    EXPECT_FALSE(label.Overflows());
+}
+
+TEST_F(LabelTest, ItsColourLeavesTheOutlineAloneAndItsAlphaDoesNot) {
+    Show(R"("Text": {"size": [400, 400],
+                     "Label": {"text": "l", "fontSize": 200, "color": "#FF0000", "outlineWidth": 0.1, "outlineColor": "#00FF00"}})");
+    Label& label = Find<Label>("Text");
+    const Vec2i stem = ScreenPointOf(label.Owner()) + Vec2(label.Layout().Quads[0].Corners[0].x, 0);
+    EXPECT_EQ(Capture().At(stem.x + 12, stem.y), Color::Hex(0xFF0000));
+    EXPECT_EQ(Capture().At(stem.x - 12, stem.y), Color::Hex(0x00FF00));
+
+    label.SetAlpha(0.5f);
+    EXPECT_NEAR(Capture().At(stem.x - 12, stem.y).g, 0.5f, 0.02f);
+}
+
+TEST_F(LabelTest, AnInputTakesTheKeyboardOnlyWhileItIsSelected) {
+    Show(
+        R"("Field": {"size": [400, 100], "Image": {}, "TextInput": {"label": "Text", "placeholder": "Hint", "caret": "Caret"},
+                      "children": {"Hint": {}, "Text": {"Label": {}, "children": {"Caret": {"size": [4, 60]}}}}})");
+    TextInput& input = Find<TextInput>("Field");
+    std::vector<std::string> changes;
+    input.ValueChanged.Connect([&](const std::string& text) { changes.push_back(text); });
+
+    Type("lost");
+    EXPECT_TRUE(TryFind("Hint"));
+    Tap("Field");
+    Type("<b>я");
+    PressKey(Key::Backspace);
+    EXPECT_EQ(Find<Label>("Text").CharacterCount(), 3);
+    EXPECT_FALSE(TryFind("Hint"));
+
+    Tap(ScreenPointOf(input.Owner()) - Vec2(180, 0));
+    EXPECT_LT(Find("Caret").LocalPosition().x, 0);
+    Type("a");
+    Tap(Vec2(5, 5));
+    Type("lost");
+    EXPECT_THAT(changes, testing::ElementsAre("<b>я", "<b>", "a<b>"));
+}
+
+} // namespace
+
+} // namespace Engine
