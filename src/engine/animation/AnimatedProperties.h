@@ -24,7 +24,7 @@ struct AnimatedValue {
 /// | `color`    | of its image, label or sprite                                          |
 /// | `fill`     | of its image                                                           |
 ///
-/// Those of components are added by the installers of their modules.
+/// A module adds properties of its own components from its installer.
 class AnimatedProperties {
 public:
     using Binder = std::function<std::optional<AnimatedValue>(Entity&)>;
@@ -34,6 +34,15 @@ public:
     template <class C, class Getter, class Setter>
     static void Add(std::string name, Getter get, Setter set) {
         AddBinder(std::move(name), [=](Entity& entity) { return Of(Ref<C>(entity.GetComponent<C>()), get, set); });
+    }
+
+    /// `color` and `alpha`, for a component with `GetColor` and `SetColor`.
+    template <class C>
+    static void AddColor() {
+        Add<C>("color", &C::GetColor, &C::SetColor);
+        Add<C>(
+            "alpha", [](C& tinted) { return tinted.GetColor().a; },
+            [](C& tinted, float alpha) { tinted.SetColor(tinted.GetColor().WithAlpha(alpha)); });
     }
 
     static void AddBinder(std::string name, Binder binder);

@@ -108,7 +108,7 @@ bool Animator::EnsureStarted() {
     }
     if (_playheads.empty()) {
         if (!_pose) {
-            _pose = std::make_shared<Pose>(Owner());
+            MakePose();
         }
         _pose->Restore();
         for (int layer = 0; layer < _controller->LayerCount(); ++layer) {
@@ -120,6 +120,15 @@ bool Animator::EnsureStarted() {
         Show(0);
     }
     return !_playheads.empty();
+}
+
+void Animator::MakePose() {
+    _pose = std::make_shared<Pose>(Owner());
+    for (const AnimatorLayer& layer : _controller->_layers) {
+        for (const AnimatorState& state : layer.states) {
+            _pose->Prepare(state.clip);
+        }
+    }
 }
 
 void Animator::TakeStateChanges() {

@@ -64,6 +64,7 @@ private:
 
     /// False when there is nothing to play.
     bool EnsureStarted();
+    void MakePose();
     void TakeStateChanges();
     void Enter(int layer, const AnimatorState& state);
     void RunBehaviours(int layer);

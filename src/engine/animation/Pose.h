@@ -16,6 +16,9 @@ public:
 
     void Sample(const Clip& clip, float time);
 
+    /// Logs the tracks of `clip` that name nothing now, and not only when it first plays.
+    void Prepare(const Clip& clip) { SlotsOf(clip); }
+
     /// For `seconds`, the values of `clip` move smoothly from where they are now to where they belong.
     void Blend(const Clip& clip, float seconds);
 

@@ -1,5 +1,6 @@
 #include "engine/host/Program.h"
 
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 
@@ -49,6 +50,7 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
     try {
         auto window = std::make_unique<DesktopWindow>(program.Title, options.Size, DesktopWindow::Kind::OnDisplay);
         Host host(DesktopPlatform(options), std::move(window));
+        Mixer::Open(AudioOutput::Speakers);
         host.Start(game);
         host.Run();
         return EXIT_SUCCESS;

@@ -8,6 +8,7 @@
 namespace Engine {
 namespace {
 
+constexpr float TopSpeed = 100; // units per second
 constexpr int VelocityIterations = 8;
 constexpr int PositionIterations = 8;
 constexpr float SmallestSide = 0.02f; // Box2D cannot make a polygon of closer points
@@ -24,6 +25,7 @@ void AddShape(b2Body& body, const b2Shape& shape) {
     b2FixtureDef fixture;
     fixture.shape = &shape;
     fixture.friction = 0;
+    fixture.density = 1;
     body.CreateFixture(&fixture);
 }
 
@@ -123,7 +125,9 @@ Vec2 Solid::Velocity() const {
 }
 
 void Solid::SetVelocity(Vec2 velocity) {
-    _body->SetLinearVelocity(ToBox2D(velocity));
+    // Box2D caps the speed only after it has solved the contacts, where a huge one drowns them in rounding errors.
+    const float speed = glm::length(velocity);
+    _body->SetLinearVelocity(ToBox2D(speed > TopSpeed ? velocity * (TopSpeed / speed) : velocity));
 }
 
 } // namespace Engine

@@ -22,6 +22,7 @@ struct Timeline {
     std::vector<Part> parts;
     Ref<Object> target;
     bool started = false;
+    bool showsEnd = false;
     bool completed = false;
 
     float Length() const { return delay + duration; }

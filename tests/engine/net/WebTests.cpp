@@ -1,0 +1,108 @@
+#include "engine/core/PerRun.h"
+#include "engine/net/Url.h"
+#include "engine/net/Web.h"
+#include "engine/tasks/FrameLoop.h"
+
+#include <httplib.h>
+
+#include <future>
+
+namespace Engine {
+namespace {
+
+class WebTest : public testing::Test {
+protected:
+    WebTest() {
+        const auto echo = [](const httplib::Request& in, httplib::Response& out) {
+            const std::string body = in.has_file("log")
+                                         ? in.get_file_value("log").filename + "=" + in.get_file_value("log").content
+                                         : in.body;
+            out.body = fmt::format("{} {} [{}] {}", in.method, in.target,
+                                   in.get_header_value("Content-Type").substr(0, 19), body);
+        };
+        _server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
+        _server.Get("/stall", [this](const httplib::Request&, httplib::Response&) { _released.wait(); });
+        base = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
+        _thread = std::thread([this] { _server.listen_after_bind(); });
+        while (!_server.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+
+    ~WebTest() override {
+        _release.set_value();
+        ResetRunState();
+        _server.stop();
+        _thread.join();
+    }
+
+    static WebResponse Finish(const Task<WebResponse>& task) {
+        while (!task.IsDone()) {
+            FrameLoop::RunFrame(0.01);
+            std::this_thread::yield();
+        }
+        return task.Result();
+    }
+
+    std::string base;
+
+private:
+    httplib::Server _server;
+    std::thread _thread;
+    std::promise<void> _release;
+    std::shared_future<void> _released = _release.get_future();
+};
+
+TEST_F(WebTest, SendsEachKindOfBody) {
+    const std::string url = base + "/echo";
+    const std::pair<WebRequest, std::string> cases[] = {
+        {{url + "?a=b c"}, "GET /echo?a=b%20c [] "},
+        {{url, "POST"}, "POST /echo [] "},
+        {{url, "DELETE", {{"Content-Type", "text/plain"}}, "raw"}, "DELETE /echo [text/plain] raw"},
+        {{url, "POST", {}, WebForm{{"a", "1&2"}, {"b", "é"}}}, "POST /echo [application/x-www-f] a=1%262&b=%C3%A9"},
+        {{url, "POST", {}, WebForm{{"a", "1"}, {"log", "text", "a.txt"}}},
+         "POST /echo [multipart/form-data] a.txt=text"},
+    };
+    for (auto [request, echo] : cases) {
+        float progress = 0;
+        request.onProgress = [&](float value) { progress = value; };
+        EXPECT_EQ(Finish(Web::Send(request)).body, echo);
+        EXPECT_EQ(progress, 1);
+    }
+}
+
+TEST_F(WebTest, TellsFailuresApart) {
+    const WebResponse missing = Finish(Web::Send({base + "/missing"}));
+    EXPECT_EQ(missing.result, WebResult::ProtocolError);
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_EQ(Finish(Web::Send({.url = base + "/stall", .timeoutSeconds = 1})).result, WebResult::ConnectionError);
+    EXPECT_EQ(Finish(Web::Send({"file:///etc/passwd"})).result, WebResult::ConnectionError);
+    EXPECT_THROW(Finish(Web::Send({"/echo"})), FormatError);
+    EXPECT_THROW(Finish(Web::Send({base, "GET", {{"A", "1\r\nB: 2"}}})), ArgumentError);
+}
+
+TEST_F(WebTest, AQueuedRequestWaitsForAFreePlace) {
+    const CancellationSource stalled;
+    std::vector<Task<WebResponse>> ahead;
+    for (int i = 0; i < Web::QueueWidth; ++i) {
+        ahead.push_back(Web::SendQueued({base + "/stall"}, stalled.Token()));
+    }
+    bool started = false;
+    const auto last = Web::SendQueued({.url = base + "/echo", .onProgress = [&](float) { started = true; }});
+    EXPECT_TRUE(Finish(Web::Send({base + "/echo"})).Succeeded());
+    EXPECT_FALSE(started);
+
+    stalled.Cancel();
+    EXPECT_EQ(ahead.front().Status(), TaskStatus::Cancelled);
+    EXPECT_TRUE(Finish(last).Succeeded());
+}
+
+TEST(Url, ReplacesOnePartAndKeepsTheRest) {
+    const Url url("https://a.example:8443/x/y?q=1");
+    EXPECT_EQ(url.WithHost("b.example").ToString(), "https://b.example:8443/x/y?q=1");
+    EXPECT_EQ(url.WithQuery(url.Query() + "&r=2").ToString(), "https://a.example:8443/x/y?q=1&r=2");
+    EXPECT_THROW(url.WithHost("not a host"), FormatError);
+}
+
+} // namespace
+} // namespace Engine
