@@ -1,5 +1,6 @@
 #include "engine/render/RenderInstaller.h"
 
+#include "engine/animation/AnimatedProperties.h"
 #include "engine/assets/Assets.h"
 #include "engine/fields/Fields.h"
 #include "engine/fields/TypeRegistry.h"
@@ -28,6 +29,7 @@ class RenderSettings final : public Asset {
 
 void RenderInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<Camera, Material, MeshRenderer, RenderSettings, SortingGroup, SpriteMask, SpriteRenderer>();
+    AnimatedProperties::AddColor<SpriteRenderer>();
     Atlas::AddLoader();
     Shader::AddLoader();
 }
