@@ -69,6 +69,8 @@ public:
 
     /// Lists the members that are stored, or set from an asset: own ones first, then the base's.
     virtual void Describe(Fields&) {}
+    /// Runs after those members were read from an asset file that holds this object; not after stored data.
+    virtual void OnReadFromAsset() {}
     /// Lists the members that the container fills.
     virtual void Inject(Injector&) {}
     /// Runs after every injection of the members, before the handlers are registered.

@@ -69,6 +69,9 @@ std::shared_ptr<Object> ReadObject(const JsonReader& in, const DeclaredType& dec
     }
     if (!isAddress) {
         Fields::Of(*object).Read(in);
+        if (in.Assets()) {
+            object->OnReadFromAsset();
+        }
     }
     return object;
 }

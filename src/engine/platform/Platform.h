@@ -38,6 +38,8 @@ struct Platform {
 
     std::string Name = "Android";
     std::string OperatingSystem = "Linux";
+    /// The level of the system's programming interface, on phones that have one.
+    int SystemLevel = 34;
     std::string DeviceModel = "Desktop";
     std::string DeviceName = "Desktop";
     /// The same in every run on one data folder.

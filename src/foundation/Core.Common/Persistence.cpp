@@ -1,0 +1,148 @@
+#include "foundation/Core.Common/Persistence.h"
+
+#include "engine/platform/Platform.h"
+#include "foundation/Core.Common/Common.h"
+
+#include <mutex>
+#include <set>
+
+namespace Core {
+namespace {
+
+struct Store {
+    const Path root = Platform::Current().PersistentDataFolder();
+    std::mutex mutex;
+    std::set<std::string_view> reportedKinds;
+};
+
+FileSystem& Files() {
+    return *Platform::Current().Files;
+}
+
+std::string_view KindOf(const std::exception& exception) {
+    const auto* error = dynamic_cast<const FileError*>(&exception);
+    if (!error) {
+        return "Error";
+    }
+    if (error->Code == std::errc::permission_denied || error->Code == std::errc::operation_not_permitted) {
+        return "AccessDenied";
+    }
+    return error->Code == std::errc::no_such_file_or_directory ? "NotFound" : "InputOutput";
+}
+
+/// What `operation` returns, or false or none if it fails.
+template <class Operation>
+auto Attempt(Operation operation) -> decltype(operation()) {
+    try {
+        return operation();
+    } catch (const std::exception& exception) {
+        Persistence::LogException(exception);
+        return {};
+    }
+}
+
+bool MayTransfer(const Path& source, const Path& target, bool override) {
+    return Persistence::Exists(source) && (override || !Persistence::Exists(target));
+}
+
+} // namespace
+
+Path Persistence::FullPath(const Path& path) {
+    return path.empty() ? PerRun<Store>().root : PerRun<Store>().root / path;
+}
+
+bool Persistence::Exists(const Path& path) {
+    return Files().IsFile(FullPath(path));
+}
+
+bool Persistence::Save(const Path& path, std::string_view text) {
+    return SaveBytes(path, std::string(ByteOrderMark).append(text));
+}
+
+bool Persistence::SaveBytes(const Path& path, std::string_view bytes) {
+    return Attempt([&] {
+        Files().WriteAtomically(FullPath(path), bytes);
+        return true;
+    });
+}
+
+bool Persistence::SaveThroughTemp(const Path& path, std::string_view text) {
+    return Files().IsDirectory(FullPath(path).parent_path()) && Save(path, text);
+}
+
+Persistence::Text Persistence::Load(const Path& path) {
+    const Text bytes = LoadBytes(path);
+    return bytes ? Text(WithoutByteOrderMark(*bytes)) : std::nullopt;
+}
+
+Persistence::Text Persistence::LoadBytes(const Path& path) {
+    return Attempt([&] { return Exists(path) ? Text(Files().Read(FullPath(path))) : std::nullopt; });
+}
+
+Persistence::Lines Persistence::LoadLines(const Path& path) {
+    const Text text = Load(path);
+    if (!text) {
+        return std::nullopt;
+    }
+    auto lines = Split(Replace(Replace(*text, "\r\n", "\n"), "\r", "\n"), '\n');
+    if (lines.back().empty()) {
+        lines.pop_back();
+    }
+    return lines;
+}
+
+Task<Persistence::Text> Persistence::LoadAsync(Path path) {
+    co_await NextPhase(Phase::Routines);
+    co_return Load(path);
+}
+
+Task<Persistence::Lines> Persistence::LoadLinesAsync(Path path) {
+    co_await NextPhase(Phase::Routines);
+    co_return LoadLines(path);
+}
+
+bool Persistence::Move(const Path& source, const Path& target, bool override) {
+    return MayTransfer(source, target, override) && Attempt([&] {
+               Files().Rename(FullPath(source), FullPath(target));
+               return true;
+           });
+}
+
+bool Persistence::Copy(const Path& source, const Path& target, bool override) {
+    const Text bytes = MayTransfer(source, target, override) ? LoadBytes(source) : std::nullopt;
+    return bytes && SaveBytes(target, *bytes);
+}
+
+bool Persistence::Delete(const Path& path, bool directory) {
+    return Attempt([&] {
+        const Path full = FullPath(path);
+        if (Files().IsDirectory(full) && !directory) {
+            throw FileError("remove", full, std::make_error_code(std::errc::is_a_directory));
+        }
+        if (Files().IsDirectory(full) == directory) {
+            Files().Remove(full);
+        }
+        return true;
+    });
+}
+
+void Persistence::DeleteDirectoryContent(const Path& path, const std::function<bool(const Path&)>& predicate) {
+    auto entries = Files().List(std::filesystem::absolute(FullPath(path)));
+    std::ranges::stable_partition(entries, [](const Path& entry) { return Files().IsDirectory(entry); });
+    for (const Path& entry : entries) {
+        if (!predicate || predicate(entry)) {
+            Delete(entry, Files().IsDirectory(entry));
+        }
+    }
+}
+
+void Persistence::LogException(const std::exception& exception) {
+    Store& store = PerRun<Store>();
+    const std::string_view kind = KindOf(exception);
+    if (const std::scoped_lock lock(store.mutex); !store.reportedKinds.insert(kind).second) {
+        return;
+    }
+    Log::Write(LogLevel::Exception, "[Persistent] Exception ({}) - {}", kind, exception.what());
+}
+
+} // namespace Core
