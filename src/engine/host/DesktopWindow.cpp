@@ -11,7 +11,11 @@ constexpr int SmallestSide = 160;
 /// What the title bar and the frame may take of the display's height.
 constexpr int DecorationHeight = 40;
 
-/// With no display, SDL falls back on a driver that shows nothing.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// When the display does not answer, SDL falls back on a driver that shows nothing.
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
@@ -42,6 +46,8 @@ DesktopWindow::DesktopWindow(const std::string& title, Vec2i size, Kind kind) : 
     if (offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!IsDisplayNamed()) {
+        Fail("there is no display");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -50,7 +56,7 @@ DesktopWindow::DesktopWindow(const std::string& title, Vec2i size, Kind kind) : 
     }
     if (!offscreen) {
         if (FellBackToNoDisplay()) {
-            Fail("there is no display");
+            Fail("the display does not answer");
         }
         size = FitToDisplay(size);
     }

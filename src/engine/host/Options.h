@@ -3,8 +3,8 @@
 #include "engine/core/Math.h"
 
 #include <filesystem>
-#include <optional>
 #include <string>
+#include <variant>
 
 namespace Engine {
 
