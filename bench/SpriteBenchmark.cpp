@@ -57,7 +57,7 @@ public:
 
     /// Between the two pictures last drawn: the mean difference of a channel, from 0 to 255.
     double Difference() {
-        const std::vector<std::uint8_t> ours = _host.Capture().bytes;
+        const std::vector<std::uint8_t> ours = _host.Capture().Bytes;
         const std::vector<std::uint8_t> bare = _bare->ReadPixels();
         const auto distance = [](int a, int b) { return std::abs(a - b); };
         return std::inner_product(ours.begin(), ours.end(), bare.begin(), 0.0, std::plus(), distance) / ours.size();
@@ -112,7 +112,7 @@ void Sprites(benchmark::State& state) {
     state.counters["engine_ms"] = Median(engine) * 1000;
     state.counters["bare_ms"] = Median(bare) * 1000;
     state.counters["ratio"] = Median(engine) / Median(bare);
-    state.counters["draw_calls"] = Rendering::Current().Statistics().drawCalls;
+    state.counters["draw_calls"] = Rendering::Current().Statistics().DrawCalls;
     if (scene.Difference() > 0.5) {
         state.SkipWithError("The engine and the bare calls drew different pictures");
     }

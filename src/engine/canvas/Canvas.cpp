@@ -103,7 +103,7 @@ SortKey Canvas::GetSortKey() const {
     SortKey key = Super::GetSortKey();
     if (&Root() != this) {
         // Nested canvases of equal layer and order keep the order of the tree, however old they are.
-        key.serial = FirstNestedSerial + CanvasTree::Current().IndexOf(*this);
+        key.Serial = FirstNestedSerial + CanvasTree::Current().IndexOf(*this);
     }
     return key;
 }

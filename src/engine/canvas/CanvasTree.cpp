@@ -24,7 +24,7 @@ bool Take(T*& slot, Component& component) {
 
 ClipRect Narrow(const std::optional<ClipRect>& outer, const RectMask& mask) {
     const ClipRect inner{mask.Area(), mask.Softness * glm::abs(Vec2(mask.Owner().WorldScale()))};
-    return outer ? ClipRect{outer->area.Intersection(inner.area), glm::max(outer->softness, inner.softness)} : inner;
+    return outer ? ClipRect{outer->Area.Intersection(inner.Area), glm::max(outer->Softness, inner.Softness)} : inner;
 }
 
 } // namespace
@@ -149,8 +149,8 @@ void CanvasTree::DrawNode(int index, float alpha, std::optional<ClipRect> clip, 
     const bool masks = IsOn(node.graphic) && IsOn(node.mask);
     if (IsOn(node.graphic) && (!masks || node.mask->ShowsGraphic)) {
         DrawState state = node.graphic->BaseState();
-        state.tint = node.graphic->GetColor() * Color{1, 1, 1, alpha};
-        state.clip = clip;
+        state.Tint = node.graphic->GetColor() * Color{1, 1, 1, alpha};
+        state.Clip = clip;
         node.graphic->Draw(batcher, state);
     }
     if (IsOn(node.clip)) {

@@ -42,7 +42,7 @@ void Graphic::SetLayoutDirty() {
 }
 
 DrawState Graphic::BaseState() const {
-    return {.transform = Owner().LocalToWorld(), .texture = GetTexture(), .material = _material.get()};
+    return {.Transform = Owner().LocalToWorld(), .Texture = GetTexture(), .Material = _material.get()};
 }
 
 void Graphic::Draw(Batcher& batcher, const DrawState& state) {

@@ -6,27 +6,27 @@ namespace Engine {
 namespace {
 
 Vertex Between(const Vertex& from, const Vertex& to, float t) {
-    return {Lerp(from.position, to.position, t), Lerp(from.uv, to.uv, t), Lerp(from.color, to.color, t), from.field};
+    return {Lerp(from.Position, to.Position, t), Lerp(from.Uv, to.Uv, t), Lerp(from.Color, to.Color, t), from.Field};
 }
 
 /// Appends the part of `source` on the normal's side to `target`.
 void AddSide(const Mesh& source, Vec2 point, Vec2 normal, Mesh& target) {
-    for (std::size_t triangle = 0; triangle + 2 < source.indices.size(); triangle += 3) {
-        const auto first = static_cast<std::uint32_t>(target.vertices.size());
+    for (std::size_t triangle = 0; triangle + 2 < source.Indices.size(); triangle += 3) {
+        const auto first = static_cast<std::uint32_t>(target.Vertices.size());
         for (std::size_t corner = 0; corner < 3; ++corner) {
-            const Vertex& from = source.vertices[source.indices[triangle + corner]];
-            const Vertex& to = source.vertices[source.indices[triangle + (corner + 1) % 3]];
-            const float fromSide = glm::dot(Vec2(from.position) - point, normal);
-            const float toSide = glm::dot(Vec2(to.position) - point, normal);
+            const Vertex& from = source.Vertices[source.Indices[triangle + corner]];
+            const Vertex& to = source.Vertices[source.Indices[triangle + (corner + 1) % 3]];
+            const float fromSide = glm::dot(Vec2(from.Position) - point, normal);
+            const float toSide = glm::dot(Vec2(to.Position) - point, normal);
             if (fromSide >= 0) {
-                target.vertices.push_back(from);
+                target.Vertices.push_back(from);
             }
             if ((fromSide >= 0) != (toSide >= 0)) {
-                target.vertices.push_back(Between(from, to, fromSide / (fromSide - toSide)));
+                target.Vertices.push_back(Between(from, to, fromSide / (fromSide - toSide)));
             }
         }
-        for (std::uint32_t last = first + 2; last < target.vertices.size(); ++last) {
-            target.indices.insert(target.indices.end(), {first, last - 1, last});
+        for (std::uint32_t last = first + 2; last < target.Vertices.size(); ++last) {
+            target.Indices.insert(target.Indices.end(), {first, last - 1, last});
         }
     }
 }

@@ -29,11 +29,11 @@ void ParticleRenderer::Draw(Batcher& batcher, const Camera&) {
     for (const Particle& particle : _system->Particles()) {
         AddQuad(particle, sizeScale, sheet ? PartOf(picture, sheet->FrameAt(particle.Age())) : picture);
     }
-    batcher.Submit(_mesh, {.transform = _system->SimulationToWorld(),
-                           .tint = _color,
-                           .texture = _sprite ? _sprite->GetTexture().get() : nullptr,
-                           .material = _material.get(),
-                           .maskInteraction = _maskInteraction});
+    batcher.Submit(_mesh, {.Transform = _system->SimulationToWorld(),
+                           .Tint = _color,
+                           .Texture = _sprite ? _sprite->GetTexture().get() : nullptr,
+                           .Material = _material.get(),
+                           .MaskInteraction = _maskInteraction});
 }
 
 void ParticleRenderer::AddQuad(const Particle& particle, float sizeScale, Rect uv) {
@@ -43,8 +43,8 @@ void ParticleRenderer::AddQuad(const Particle& particle, float sizeScale, Rect u
     const Quat turn(stretched ? Vec3(0, 0, std::atan2(particle.Velocity.y, particle.Velocity.x))
                               : -glm::radians(particle.Rotation));
     _mesh.AddQuad({size / 2 - length, -size / 2, length, size}, uv, particle.Color);
-    for (Vertex& vertex : std::span(_mesh.vertices).last(4)) {
-        vertex.position = particle.Position + turn * vertex.position;
+    for (Vertex& vertex : std::span(_mesh.Vertices).last(4)) {
+        vertex.Position = particle.Position + turn * vertex.Position;
     }
 }
 

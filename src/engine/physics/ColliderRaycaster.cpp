@@ -12,7 +12,7 @@ void ColliderRaycaster::Cast(Vec2 screenPoint, std::vector<RaycastHit>& hits) {
     }
     for (const Ref<BoxCollider>& collider : Physics::CollidersAt(camera->ScreenToWorldPoint({screenPoint, 0}))) {
         if (Entity& entity = collider->Owner(); camera->Sees(entity.Layer())) {
-            hits.push_back({entity, this, camera, {.layer = -1, .nearness = -entity.Position().z}});
+            hits.push_back({entity, this, camera, {.Layer = -1, .Nearness = -entity.Position().z}});
         }
     }
 }

@@ -31,10 +31,10 @@ void Atlas::Describe(Fields& field) {
 void Atlas::Region::Describe(Fields& field) {
     field("page", page);
     field("rect", rect);
-    field("size", shape.size);
-    field("pivot", shape.pivot);
-    field("border", shape.border);
-    field("pixelsPerUnit", shape.pixelsPerUnit);
+    field("size", shape.Size);
+    field("pivot", shape.Pivot);
+    field("border", shape.Border);
+    field("pixelsPerUnit", shape.PixelsPerUnit);
 }
 
 std::shared_ptr<Asset> Atlas::Load(const AssetLocation& location) {

@@ -14,24 +14,24 @@ BOOST_DESCRIBE_ENUM(MaskInteraction, None, VisibleInsideMask, VisibleOutsideMask
 
 /// An upright rectangle, in world units, outside which nothing is drawn. Clipping does not end a batch.
 struct ClipRect {
-    Rect area;
+    Rect Area;
     /// How far inside the sides (x) and the top and bottom (y) the picture takes to fade in, in world units.
-    Vec2 softness{0};
+    Vec2 Softness{0};
 };
 
 /// How to draw a mesh. What it points to must last until the frame is drawn.
 struct DrawState {
     /// From the mesh's units to the world.
-    Mat4 transform{1};
+    Mat4 Transform{1};
     /// Straight alpha; multiplies the vertex colours.
-    Color tint = Color::White();
+    Color Tint = Color::White();
     /// Null for the material's main texture, or else plain white.
-    const Texture* texture = nullptr;
-    const Material* material = nullptr;
+    const Engine::Texture* Texture = nullptr;
+    const Engine::Material* Material = nullptr;
     /// Take precedence over the material's properties.
-    const MaterialProperties* overrides = nullptr;
-    std::optional<ClipRect> clip{};
-    MaskInteraction maskInteraction = MaskInteraction::None;
+    const MaterialProperties* Overrides = nullptr;
+    std::optional<ClipRect> Clip{};
+    MaskInteraction MaskInteraction = MaskInteraction::None;
 };
 
 /// Gathers one camera's meshes, back to front, into as few draw calls as is worthwhile. Pictures and glyphs of several

@@ -10,9 +10,9 @@ namespace Engine {
 
 /// An RGBA picture in memory, with premultiplied alpha and its bottom row first.
 struct Bitmap {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> bytes;
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Bytes;
 
     static Bitmap ReadPng(const std::filesystem::path& file);
     void WritePng(const std::filesystem::path& file) const;

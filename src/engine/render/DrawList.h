@@ -13,37 +13,37 @@ namespace Engine {
 /// A vertex as the device takes it.
 struct DeviceVertex {
     /// In pixels from the bottom left.
-    Vec2 position;
-    Vec2 uv;
+    Vec2 Position;
+    Vec2 Uv;
     /// Premultiplied; an alpha of zero adds light.
-    std::array<std::uint8_t, 4> color;
+    std::array<std::uint8_t, 4> Color;
     /// The texel is multiplied by x and raised by y, which turns a distance into coverage; z is the texture's slot.
-    Vec3 sampling;
+    Vec3 Sampling;
     /// Coverage by each edge of the clip rectangle; the smallest counts.
-    Vec4 clip;
+    Vec4 Clip;
 };
 
 /// A fragment passes where the stencil equals the reference in the bits of the read mask.
 struct StencilState {
-    enum class Write : std::uint8_t { None, Replace, Increment, Decrement };
+    enum class Operation : std::uint8_t { None, Replace, Increment, Decrement };
 
     /// Anything but None draws into the stencil alone, where the picture is at least half opaque.
-    Write write = Write::None;
-    std::uint8_t reference = 0;
-    std::uint8_t readMask = 0;
-    std::uint8_t writeMask = 0;
+    Operation Write = Operation::None;
+    std::uint8_t Reference = 0;
+    std::uint8_t ReadMask = 0;
+    std::uint8_t WriteMask = 0;
 
     bool operator==(const StencilState&) const = default;
 };
 
 /// What a fragment has to compute. A software rasteriser pays for each feature on every pixel of the draw call.
 struct ShadingFeatures {
-    int textureCount = 0;
+    int TextureCount = 0;
     /// Distance fields, or plain white among textures.
-    bool remaps = false;
-    bool clips = false;
+    bool Remaps = false;
+    bool Clips = false;
     /// Something is drawn at less than half its size, and needs the smaller copies of its texture.
-    bool minifies = false;
+    bool Minifies = false;
 
     bool operator==(const ShadingFeatures&) const = default;
 };
@@ -52,23 +52,23 @@ struct ShadingFeatures {
 struct DrawCommand {
     static constexpr int MaxTextures = 4;
 
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
-    std::array<const Texture*, MaxTextures> textures{};
-    ShadingFeatures features;
-    StencilState stencil;
+    std::uint32_t FirstIndex = 0;
+    std::uint32_t IndexCount = 0;
+    std::array<const Texture*, MaxTextures> Textures{};
+    ShadingFeatures Features;
+    StencilState Stencil;
     /// Set only where the material has a shader.
-    const Material* material = nullptr;
-    const MaterialProperties* overrides = nullptr;
+    const Engine::Material* Material = nullptr;
+    const MaterialProperties* Overrides = nullptr;
 };
 
 /// All that one camera draws.
 struct DrawList {
-    std::vector<DeviceVertex> vertices;
+    std::vector<DeviceVertex> Vertices;
     /// Empty unless a mesh brought extra coordinates; then one entry a vertex.
-    std::vector<std::array<Vec4, Mesh::MaxChannels>> channels;
-    std::vector<std::uint32_t> indices;
-    std::vector<DrawCommand> commands;
+    std::vector<std::array<Vec4, Mesh::MaxChannels>> Channels;
+    std::vector<std::uint32_t> Indices;
+    std::vector<DrawCommand> Commands;
 };
 
 } // namespace Engine

@@ -3,17 +3,17 @@
 namespace Engine {
 
 void Mesh::Clear() {
-    vertices.clear();
-    indices.clear();
-    for (auto& channel : channels) {
+    Vertices.clear();
+    Indices.clear();
+    for (auto& channel : Channels) {
         channel.clear();
     }
 }
 
 void Mesh::AddQuad(const std::array<Vertex, 4>& corners) {
-    const auto first = static_cast<std::uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    indices.insert(indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
+    const auto first = static_cast<std::uint32_t>(Vertices.size());
+    Vertices.insert(Vertices.end(), corners.begin(), corners.end());
+    Indices.insert(Indices.end(), {first, first + 1, first + 2, first + 2, first + 3, first});
 }
 
 void Mesh::AddQuad(Rect area, Rect uv, Color color, DistanceField field) {
@@ -27,14 +27,14 @@ void Mesh::AddQuad(Rect area, Rect uv, Color color, DistanceField field) {
 }
 
 Rect Mesh::Bounds() const {
-    if (vertices.empty()) {
+    if (Vertices.empty()) {
         return {};
     }
-    Vec2 min(vertices.front().position);
+    Vec2 min(Vertices.front().Position);
     Vec2 max = min;
-    for (const Vertex& vertex : vertices) {
-        min = glm::min(min, Vec2(vertex.position));
-        max = glm::max(max, Vec2(vertex.position));
+    for (const Vertex& vertex : Vertices) {
+        min = glm::min(min, Vec2(vertex.Position));
+        max = glm::max(max, Vec2(vertex.Position));
     }
     return Rect::FromCorners(min, max);
 }

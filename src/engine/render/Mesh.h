@@ -12,31 +12,31 @@ namespace Engine {
 /// again with a lower edge, so it needs no material and batches with everything else.
 struct DistanceField {
     /// How much the field (0 to 1) rises over one local unit. Zero for an ordinary picture.
-    float slope = 0;
+    float Slope = 0;
     /// The field's value on the outline; lower is bolder.
-    float edge = 0.5f;
+    float Edge = 0.5f;
     /// Width of the blur in field values, on top of the one screen pixel that smooths every edge.
-    float softness = 0;
+    float Softness = 0;
 };
 
 struct Vertex {
-    Vec3 position{0};
-    Vec2 uv{0};
+    Vec3 Position{0};
+    Vec2 Uv{0};
     /// Straight alpha.
-    Color color = Color::White();
-    DistanceField field{};
+    Engine::Color Color;
+    DistanceField Field{};
 };
 
 /// A triangle list in local units. Both faces are drawn, in the order of the indices.
 struct Mesh {
     static constexpr int MaxChannels = 4;
 
-    std::vector<Vertex> vertices;
-    std::vector<std::uint32_t> indices;
+    std::vector<Vertex> Vertices;
+    std::vector<std::uint32_t> Indices;
     /// Extra coordinates, which only a material's shader reads. Each is empty or has one entry a vertex.
-    std::array<std::vector<Vec4>, MaxChannels> channels;
+    std::array<std::vector<Vec4>, MaxChannels> Channels;
 
-    bool Empty() const { return indices.empty(); }
+    bool Empty() const { return Indices.empty(); }
     /// Keeps the memory, so that filling the mesh again allocates nothing.
     void Clear();
     /// Corners go round the quad: bottom left, top left, top right, bottom right.

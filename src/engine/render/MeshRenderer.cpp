@@ -13,10 +13,10 @@ void MeshRenderer::Describe(Fields& field) {
 
 void MeshRenderer::Draw(Batcher& batcher, const Camera&) {
     if (_mesh) {
-        batcher.Submit(*_mesh, {.transform = Owner().LocalToWorld(),
-                                .material = _material.get(),
-                                .overrides = &_properties,
-                                .maskInteraction = _maskInteraction});
+        batcher.Submit(*_mesh, {.Transform = Owner().LocalToWorld(),
+                                .Material = _material.get(),
+                                .Overrides = &_properties,
+                                .MaskInteraction = _maskInteraction});
     }
 }
 

@@ -95,8 +95,8 @@ void Rendering::Sort(const Camera& camera) {
 
 const DrawList& Rendering::FinishList() {
     const DrawList& list = _batcher.End();
-    _statistics.drawCalls += static_cast<int>(list.commands.size());
-    _statistics.vertices += static_cast<int>(list.vertices.size());
+    _statistics.DrawCalls += static_cast<int>(list.Commands.size());
+    _statistics.Vertices += static_cast<int>(list.Vertices.size());
     return list;
 }
 

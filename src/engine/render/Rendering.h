@@ -10,8 +10,8 @@ namespace Engine {
 class GraphicsDevice;
 
 struct DrawStatistics {
-    int drawCalls = 0;
-    int vertices = 0;
+    int DrawCalls = 0;
+    int Vertices = 0;
 };
 
 /// Turns the scene into a frame: each camera in order of depth, and then the overlays.

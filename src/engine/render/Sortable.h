@@ -11,12 +11,12 @@ namespace Engine {
 
 /// A place in the drawing order; the smaller is drawn first.
 struct SortKey {
-    int layer = 0;
-    int order = 0;
+    int Layer = 0;
+    int Order = 0;
     /// Minus the world z, so that the farther comes first.
-    float nearness = 0;
+    float Nearness = 0;
     /// Among equals, the older comes first.
-    std::uint64_t serial = 0;
+    std::uint64_t Serial = 0;
 
     auto operator<=>(const SortKey&) const = default;
 };

@@ -55,8 +55,8 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Rect uv, SpriteShape shape)
     : _texture(std::move(texture)), _uv(uv), _shape(shape) {}
 
 Rect Sprite::Bounds() const {
-    const Vec2 size = _shape.size / _shape.pixelsPerUnit;
-    return {-_shape.pivot.x * size.x, -_shape.pivot.y * size.y, size.x, size.y};
+    const Vec2 size = _shape.Size / _shape.PixelsPerUnit;
+    return {-_shape.Pivot.x * size.x, -_shape.Pivot.y * size.y, size.x, size.y};
 }
 
 void Sprite::Fill(Mesh& mesh, Rect area, SpriteDrawMode mode, float unitsPerPixel, Color color, bool withCenter) const {
@@ -65,8 +65,8 @@ void Sprite::Fill(Mesh& mesh, Rect area, SpriteDrawMode mode, float unitsPerPixe
         return;
     }
     const bool tiled = mode == SpriteDrawMode::Tiled;
-    const Axis across{_shape.size.x, _shape.border.x, _shape.border.z};
-    const Axis up{_shape.size.y, _shape.border.y, _shape.border.w};
+    const Axis across{_shape.Size.x, _shape.Border.x, _shape.Border.z};
+    const Axis up{_shape.Size.y, _shape.Border.y, _shape.Border.w};
     ForEachStrip(up, area.y, area.height, unitsPerPixel, tiled, [&](const Strip& row) {
         ForEachStrip(across, area.x, area.width, unitsPerPixel, tiled, [&](const Strip& column) {
             if (!withCenter && row.isMiddle && column.isMiddle) {

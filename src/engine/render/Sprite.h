@@ -20,12 +20,12 @@ BOOST_DESCRIBE_ENUM(SpriteDrawMode, Simple, Sliced, Tiled)
 
 /// The measures of a sprite. They are in design pixels, whatever resolution its atlas was rendered at.
 struct SpriteShape {
-    Vec2 size{100};
+    Vec2 Size{100};
     /// As a fraction of the size, from the bottom left.
-    Vec2 pivot{0.5f};
+    Vec2 Pivot{0.5f};
     /// Left, bottom, right, top.
-    Vec4 border{0};
-    float pixelsPerUnit = 100;
+    Vec4 Border{0};
+    float PixelsPerUnit = 100;
 };
 
 /// A region of a texture.
@@ -37,10 +37,10 @@ class Sprite final : public Asset {
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     Rect Uv() const { return _uv; }
     /// In design pixels, which are also canvas units.
-    Vec2 Size() const { return _shape.size; }
-    Vec2 Pivot() const { return _shape.pivot; }
-    Vec4 Border() const { return _shape.border; }
-    float PixelsPerUnit() const { return _shape.pixelsPerUnit; }
+    Vec2 Size() const { return _shape.Size; }
+    Vec2 Pivot() const { return _shape.Pivot; }
+    Vec4 Border() const { return _shape.Border; }
+    float PixelsPerUnit() const { return _shape.PixelsPerUnit; }
     /// In world units, around the pivot.
     Rect Bounds() const;
 

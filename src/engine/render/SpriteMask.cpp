@@ -19,7 +19,7 @@ void SpriteMask::Draw(Batcher& batcher) {
         _mesh.AddQuad(Rect::FromCenter(Vec2(0), Vec2(1)), {});
     }
     batcher.AddSpriteMask(
-        _mesh, {.transform = Owner().LocalToWorld(), .texture = _sprite ? _sprite->GetTexture().get() : nullptr});
+        _mesh, {.Transform = Owner().LocalToWorld(), .Texture = _sprite ? _sprite->GetTexture().get() : nullptr});
 }
 
 void SpriteMask::OnEnable() {

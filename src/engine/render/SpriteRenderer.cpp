@@ -26,11 +26,11 @@ void SpriteRenderer::Draw(Batcher& batcher, const Camera&) {
         _mesh.Clear();
         _sprite->Fill(_mesh, wanted.area, _drawMode, 1 / _sprite->PixelsPerUnit());
     }
-    batcher.Submit(_mesh, {.transform = Owner().LocalToWorld(),
-                           .tint = _color,
-                           .texture = _sprite->GetTexture().get(),
-                           .material = _material.get(),
-                           .maskInteraction = _maskInteraction});
+    batcher.Submit(_mesh, {.Transform = Owner().LocalToWorld(),
+                           .Tint = _color,
+                           .Texture = _sprite->GetTexture().get(),
+                           .Material = _material.get(),
+                           .MaskInteraction = _maskInteraction});
 }
 
 Vec2 SpriteRenderer::Size() const {

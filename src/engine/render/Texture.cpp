@@ -16,7 +16,7 @@ std::size_t BytesPerTexel(Texture::Format format) {
 Texture::Texture(int width, int height, Format format)
     : _width(width), _height(height), _format(format), _texels(BytesPerTexel(format) * width * height) {}
 
-Texture::Texture(Bitmap bitmap) : _width(bitmap.width), _height(bitmap.height), _texels(std::move(bitmap.bytes)) {}
+Texture::Texture(Bitmap bitmap) : _width(bitmap.Width), _height(bitmap.Height), _texels(std::move(bitmap.Bytes)) {}
 
 Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
     if (stbi_info(_file.c_str(), &_width, &_height, nullptr) == 0) {
@@ -31,20 +31,20 @@ const std::shared_ptr<Texture>& Texture::White() {
 
 Rect Texture::UvOf(TexelRect area) const {
     const Vec2 size(_width, _height);
-    return {area.x / size.x, (_height - area.y - area.height) / size.y, area.width / size.x, area.height / size.y};
+    return {area.X / size.x, (_height - area.Y - area.Height) / size.y, area.Width / size.x, area.Height / size.y};
 }
 
 void Texture::Write(TexelRect area, std::span<const std::uint8_t> texels) {
     const std::size_t texelSize = BytesPerTexel(_format);
-    const std::size_t rowSize = texelSize * area.width;
-    const bool inside = area.x >= 0 && area.y >= 0 && area.width >= 0 && area.height >= 0 &&
-                        area.x + area.width <= _width && area.y + area.height <= _height;
-    if (!_file.empty() || !inside || texels.size() != rowSize * area.height) {
-        throw Error("Cannot write {} bytes to {} x {} texels at ({}, {})", texels.size(), area.width, area.height,
-                    area.x, area.y);
+    const std::size_t rowSize = texelSize * area.Width;
+    const bool inside = area.X >= 0 && area.Y >= 0 && area.Width >= 0 && area.Height >= 0 &&
+                        area.X + area.Width <= _width && area.Y + area.Height <= _height;
+    if (!_file.empty() || !inside || texels.size() != rowSize * area.Height) {
+        throw Error("Cannot write {} bytes to {} x {} texels at ({}, {})", texels.size(), area.Width, area.Height,
+                    area.X, area.Y);
     }
-    for (int row = 0; row < area.height; ++row) {
-        const std::size_t first = std::size_t(_height - 1 - area.y - row) * _width + area.x;
+    for (int row = 0; row < area.Height; ++row) {
+        const std::size_t first = std::size_t(_height - 1 - area.Y - row) * _width + area.X;
         std::ranges::copy(texels.subspan(row * rowSize, rowSize), _texels.data() + first * texelSize);
     }
     ++_revision;

@@ -14,10 +14,10 @@ namespace Engine {
 
 /// A block of texels, counted from the top left as in picture files.
 struct TexelRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
 };
 
 /// A picture to draw with. It holds no graphics memory: the device uploads it when it is first drawn, and lets go of it

@@ -15,8 +15,8 @@ void Label::Describe(Fields& field) {
 
 void Label::Draw(Batcher& batcher, const DrawState& state) {
     DrawState faded = state;
-    faded.tint = Color::White().WithAlpha(state.tint.a);
-    DrawText(batcher, faded, state.tint.WithAlpha(1));
+    faded.Tint = Color::White().WithAlpha(state.Tint.a);
+    DrawText(batcher, faded, state.Tint.WithAlpha(1));
 }
 
 LayoutSizes Label::Measure(int axis) {

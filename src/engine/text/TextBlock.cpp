@@ -140,7 +140,7 @@ void TextBlock::DrawText(Batcher& batcher, DrawState state, Color color) {
         _mesh = BuildTextMesh(layout.Quads, {color, _material, _visibleCharacters, _sprites});
     }
     for (const TextMeshPart& part : *_mesh) {
-        state.texture = part.Texture.get();
+        state.Texture = part.Texture.get();
         batcher.Submit(part.Mesh, state);
     }
 }

@@ -18,7 +18,7 @@ void WorldLabel::Describe(Fields& field) {
 
 void WorldLabel::Draw(Batcher& batcher, const Camera&) {
     const Mat4 transform = glm::scale(Owner().LocalToWorld(), Vec3(1 / _pixelsPerUnit));
-    DrawText(batcher, {.transform = transform, .maskInteraction = _maskInteraction}, _color);
+    DrawText(batcher, {.Transform = transform, .MaskInteraction = _maskInteraction}, _color);
 }
 
 } // namespace Engine

@@ -92,7 +92,7 @@ bool CustomSpriteInfo::IsSupportDynamicBatching(int verticesCount, bool usingRan
 CustomSpriteInfo::Lease CustomSpriteInfo::GetMesh(bool useRandomOffset, MaskInteraction maskInteraction,
                                                   const std::shared_ptr<Material>& sourceMaterial) {
     Lease lease{_mesh.lock(), GetMaterial(useRandomOffset, maskInteraction, sourceMaterial)};
-    if (lease.mesh) {
+    if (lease.Mesh) {
         return lease;
     }
     if (!IsValid()) {
@@ -102,7 +102,7 @@ CustomSpriteInfo::Lease CustomSpriteInfo::GetMesh(bool useRandomOffset, MaskInte
     const auto mesh = std::make_shared<Mesh>();
     FillMesh(*mesh);
     _mesh = mesh;
-    lease.mesh = mesh;
+    lease.Mesh = mesh;
     return lease;
 }
 
@@ -146,18 +146,18 @@ void CustomSpriteInfo::FillMesh(Mesh& mesh) const {
         const Vec2 fraction(InverseLerp(bounds.x, bounds.Max().x, position.x),
                             InverseLerp(bounds.y, bounds.Max().y, position.y));
         const Vec2 uv = _sprite->Uv().Min() + _sprite->Uv().Size() * fraction;
-        mesh.vertices.push_back({position, uv});
-        mesh.channels[0].emplace_back(uv, _sourceTextureWidth, 0);
+        mesh.Vertices.push_back({position, uv});
+        mesh.Channels[0].emplace_back(uv, _sourceTextureWidth, 0);
     }
-    mesh.channels[1] = _boundsMask;
+    mesh.Channels[1] = _boundsMask;
     std::size_t next = FirstExtraChannel;
     for (const TexCoords& set : _additionalUv) {
         if (std::vector<Vec4> channel = ToChannel(set, _vertices.size());
-            !channel.empty() && next < mesh.channels.size()) {
-            mesh.channels[next++] = std::move(channel);
+            !channel.empty() && next < mesh.Channels.size()) {
+            mesh.Channels[next++] = std::move(channel);
         }
     }
-    mesh.indices.assign(_indices.begin(), _indices.end());
+    mesh.Indices.assign(_indices.begin(), _indices.end());
 }
 
 } // namespace Tools::VFX::Runtime::CustomSprites

@@ -23,15 +23,15 @@ class CustomSpriteInfo final : public Engine::Asset {
     };
 
     struct Info {
-        std::shared_ptr<Engine::Sprite> sprite;
-        int verticesCount = 0;
-        int trianglesCount = 0;
+        std::shared_ptr<Engine::Sprite> Sprite;
+        int VerticesCount = 0;
+        int TrianglesCount = 0;
     };
 
     /// A renderer's share in a mesh and its material.
     struct Lease {
-        std::shared_ptr<const Engine::Mesh> mesh;
-        std::shared_ptr<Engine::Material> material;
+        std::shared_ptr<const Engine::Mesh> Mesh;
+        std::shared_ptr<Engine::Material> Material;
     };
 
     void Describe(Engine::Fields& field) override;

@@ -65,19 +65,19 @@ void CustomSpriteRenderer::OnDestroy() {
 
 void CustomSpriteRenderer::SetMesh() {
     _lease = _spriteInfo->GetMesh(_useRandomOffset, _maskInteraction, _material);
-    _meshRenderer->SetMaterial(_lease.material);
-    if (_lease.mesh && _useRandomOffset && !IsInstanced()) {
-        const auto randomized = std::make_shared<Mesh>(*_lease.mesh);
-        randomized->channels[RandomChannel].assign(randomized->vertices.size(), _random);
+    _meshRenderer->SetMaterial(_lease.Material);
+    if (_lease.Mesh && _useRandomOffset && !IsInstanced()) {
+        const auto randomized = std::make_shared<Mesh>(*_lease.Mesh);
+        randomized->Channels[RandomChannel].assign(randomized->Vertices.size(), _random);
         _meshRenderer->SetMesh(randomized);
     } else {
-        _meshRenderer->SetMesh(_lease.mesh);
+        _meshRenderer->SetMesh(_lease.Mesh);
     }
     SetupMaterialPropertyBlock(Owner().Rotation(), Owner().WorldScale());
 }
 
 bool CustomSpriteRenderer::IsInstanced() const {
-    return _lease.material && _lease.material->Instanced();
+    return _lease.Material && _lease.Material->Instanced();
 }
 
 void CustomSpriteRenderer::SetupMaterialPropertyBlock(Quat rotation, Vec3 scale) {

@@ -30,7 +30,7 @@ protected:
         return mesh;
     }
 
-    static int DrawCalls() { return Rendering::Current().Measure().drawCalls; }
+    static int DrawCalls() { return Rendering::Current().Measure().DrawCalls; }
 };
 
 TEST_F(RenderingTest, SpriteStandsUprightAndIsFlippedAndTinted) {
@@ -123,7 +123,7 @@ TEST_F(RenderingTest, MasksNestAndClipsFade) {
         batcher.PopMask(low, {});
         batcher.Submit(Quad({40, 0, 60, 100}, Green), {});
         batcher.PopMask(left, {});
-        batcher.Submit(Quad({0, 50, 100, 50}), {.clip = ClipRect{{20, 60, 60, 20}, {21, 0}}});
+        batcher.Submit(Quad({0, 50, 100, 50}), {.Clip = ClipRect{{20, 60, 60, 20}, {21, 0}}});
     });
     EXPECT_TRUE(Shows({{10, 10, Red}, {10, 40, Black}, {60, 10, Black}, {45, 10, Green}, {45, 40, Green}}));
     EXPECT_TRUE(Shows({{19, 70, Black}, {30, 70, {0.5f, 0.5f, 0.5f}}, {50, 79, White}, {50, 80, Black}}));
@@ -136,10 +136,10 @@ TEST_F(RenderingTest, PicturesGlyphsPlainColourAndLightShareOneDrawCall) {
     const auto light = std::make_shared<Material>();
     light->SetBlend(BlendMode::Additive);
     Rendering::Current().Overlay.Connect([=](Batcher& batcher) {
-        batcher.Submit(Quad({0, 0, 10, 10}), {.texture = red->GetTexture().get()});
-        batcher.Submit(Quad({0, 20, 40, 4}, White, {.slope = 1 / 30.f}), {.texture = ramp.get()});
+        batcher.Submit(Quad({0, 0, 10, 10}), {.Texture = red->GetTexture().get()});
+        batcher.Submit(Quad({0, 20, 40, 4}, White, {.Slope = 1 / 30.f}), {.Texture = ramp.get()});
         batcher.Submit(Quad({10, 0, 10, 10}, Blue), {});
-        batcher.Submit(Quad({5, 0, 10, 10}), {.texture = green->GetTexture().get(), .material = light.get()});
+        batcher.Submit(Quad({5, 0, 10, 10}), {.Texture = green->GetTexture().get(), .Material = light.get()});
     });
     EXPECT_TRUE(Shows({{2, 5, Red}, {7, 5, {1, 1, 0}}, {12, 5, {0, 1, 1}}, {17, 5, Blue}, {30, 22, Black}}));
     EXPECT_EQ(DrawCalls(), 1);
@@ -178,7 +178,7 @@ TEST_F(RenderingTest, ShaderReadsPropertiesKeywordsAndExtraCoordinates) {
         .SetName("Probe");
     auto& probe = Find<MeshRenderer>("Probe");
     const auto mesh = std::make_shared<Mesh>(Quad({0, 0, 30, 30}));
-    mesh->channels[2].assign(4, Vec4(0.75f));
+    mesh->Channels[2].assign(4, Vec4(0.75f));
     probe.SetMesh(mesh);
     Put(Red).SetSortingOrder(-1);
     EXPECT_TRUE(Shows({{10, 10, {0.25f, 0.5f, 0.75f}}, {50, 50, Red}}));
@@ -189,7 +189,7 @@ TEST_F(RenderingTest, ShaderReadsPropertiesKeywordsAndExtraCoordinates) {
 
 TEST_F(RenderingTest, BrokenShaderOrMeshIsLoggedAndTheRestIsDrawn) {
     Put(Red).SetMaterial(std::make_shared<Material>(std::make_shared<Shader>("nonsense")));
-    Entity::Create("Torn").AddComponent<MeshRenderer>().SetMesh(std::make_shared<Mesh>(Mesh{.indices = {0, 1, 2}}));
+    Entity::Create("Torn").AddComponent<MeshRenderer>().SetMesh(std::make_shared<Mesh>(Mesh{.Indices = {0, 1, 2}}));
     Put(Green, {20, 20});
     ExpectError("does not compile");
     ExpectError("do not make triangles");

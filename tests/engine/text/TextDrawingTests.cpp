@@ -17,8 +17,8 @@ struct Patch {
 
 Patch PatchOf(const Bitmap& picture, Color color) {
     Patch patch;
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
+    for (int y = 0; y < picture.Height; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
             const Color difference = picture.At(x, y) - color;
             if (std::abs(difference.r) + std::abs(difference.g) + std::abs(difference.b) < 0.1f) {
                 const Rect pixel{float(x), float(y), 1, 1};

@@ -24,8 +24,8 @@ protected:
     int GreyPixels() {
         const Bitmap picture = Capture();
         int count = 0;
-        for (int i = 0; i < picture.width * picture.height; ++i) {
-            count += std::abs(picture.At(i % picture.width, i / picture.width).r - 0.5f) < 0.4f;
+        for (int i = 0; i < picture.Width * picture.Height; ++i) {
+            count += std::abs(picture.At(i % picture.Width, i / picture.Width).r - 0.5f) < 0.4f;
         }
         return count;
     }
@@ -144,11 +144,11 @@ TEST_F(VfxTest, RandomOffsetTravelsInASmallMeshAndBesideALargeOne) {
     const auto source = std::make_shared<Material>();
     MeshRenderer& small = Show(Triangle(225), source, true);
     EXPECT_TRUE(small.GetMaterial()->HasKeyword(MaterialInstances::RandomKeyword));
-    EXPECT_EQ(small.GetMesh()->channels[2].size(), 225U);
+    EXPECT_EQ(small.GetMesh()->Channels[2].size(), 225U);
     EXPECT_FALSE(small.Properties().Find("_RandomOffset"));
 
     MeshRenderer& large = Show(Triangle(226), source, true);
-    EXPECT_TRUE(large.GetMesh()->channels[2].empty());
+    EXPECT_TRUE(large.GetMesh()->Channels[2].empty());
     EXPECT_TRUE(large.Properties().Find("_RandomOffset"));
     small.SetEnabled(false);
     large.Owner().SetLocalScale(2);

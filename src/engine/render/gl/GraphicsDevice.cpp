@@ -26,16 +26,16 @@ void Fill(GLenum target, GLuint buffer, const std::vector<T>& items) {
 
 void SetStencil(StencilState stencil) {
     constexpr std::array<GLenum, 4> Operations{GL_KEEP, GL_REPLACE, GL_INCR, GL_DECR};
-    const bool paints = stencil.write == StencilState::Write::None;
+    const bool paints = stencil.Write == StencilState::Operation::None;
     glColorMask(paints, paints, paints, paints);
     if (stencil == StencilState{}) {
         glDisable(GL_STENCIL_TEST);
         return;
     }
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_EQUAL, stencil.reference, stencil.readMask);
-    glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.write)]);
-    glStencilMask(stencil.writeMask);
+    glStencilFunc(GL_EQUAL, stencil.Reference, stencil.ReadMask);
+    glStencilOp(GL_KEEP, GL_KEEP, Operations[static_cast<int>(stencil.Write)]);
+    glStencilMask(stencil.WriteMask);
 }
 
 void Blit(GLuint from, GLuint to, Vec2i size) {
@@ -53,11 +53,11 @@ GraphicsDevice::GraphicsDevice() {
         glGenBuffers(1, buffer);
     }
     glBindBuffer(GL_ARRAY_BUFFER, _vertices);
-    VertexAttribute(0, 2, GL_FLOAT, offsetof(DeviceVertex, position));
-    VertexAttribute(1, 2, GL_FLOAT, offsetof(DeviceVertex, uv));
-    VertexAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, color));
-    VertexAttribute(3, 3, GL_FLOAT, offsetof(DeviceVertex, sampling));
-    VertexAttribute(4, 4, GL_FLOAT, offsetof(DeviceVertex, clip));
+    VertexAttribute(0, 2, GL_FLOAT, offsetof(DeviceVertex, Position));
+    VertexAttribute(1, 2, GL_FLOAT, offsetof(DeviceVertex, Uv));
+    VertexAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(DeviceVertex, Color));
+    VertexAttribute(3, 3, GL_FLOAT, offsetof(DeviceVertex, Sampling));
+    VertexAttribute(4, 4, GL_FLOAT, offsetof(DeviceVertex, Clip));
     glBindBuffer(GL_ARRAY_BUFFER, _channels);
     for (GLuint i = 0; i < Mesh::MaxChannels; ++i) {
         glVertexAttribPointer(FirstChannelAttribute + i, 4, GL_FLOAT, GL_FALSE, Mesh::MaxChannels * sizeof(Vec4),
@@ -74,15 +74,15 @@ GraphicsDevice::~GraphicsDevice() {
 
 void GraphicsDevice::BeginFrame(const FrameSetup& setup) {
     _frame = setup;
-    _textures.Trim(setup.time, IdleTextureSeconds);
-    if (setup.samples == 0 && !setup.offscreen) {
+    _textures.Trim(setup.Time, IdleTextureSeconds);
+    if (setup.Samples == 0 && !setup.Offscreen) {
         _target.reset();
-    } else if (!_target || !_target->Matches(setup.size, setup.samples)) {
-        _target = RenderTarget::Drawable(setup.size, setup.samples);
+    } else if (!_target || !_target->Matches(setup.Size, setup.Samples)) {
+        _target = RenderTarget::Drawable(setup.Size, setup.Samples);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glBindVertexArray(_layout);
-    glViewport(0, 0, setup.size.x, setup.size.y);
+    glViewport(0, 0, setup.Size.x, setup.Size.y);
     glEnable(GL_BLEND);
 }
 
@@ -92,18 +92,18 @@ void GraphicsDevice::Clear(Color color) {
 }
 
 void GraphicsDevice::Draw(const DrawList& list) {
-    if (list.commands.empty()) {
+    if (list.Commands.empty()) {
         return;
     }
-    if (std::ranges::any_of(list.commands, [](const DrawCommand& it) { return it.stencil != StencilState{}; })) {
+    if (std::ranges::any_of(list.Commands, [](const DrawCommand& it) { return it.Stencil != StencilState{}; })) {
         glStencilMask(0xff);
         glClear(GL_STENCIL_BUFFER_BIT);
     }
     Upload(list);
-    for (const DrawCommand& command : list.commands) {
+    for (const DrawCommand& command : list.Commands) {
         if (Prepare(command)) {
-            glDrawElements(GL_TRIANGLES, command.indexCount, GL_UNSIGNED_INT,
-                           Offset(command.firstIndex * sizeof(std::uint32_t)));
+            glDrawElements(GL_TRIANGLES, command.IndexCount, GL_UNSIGNED_INT,
+                           Offset(command.FirstIndex * sizeof(std::uint32_t)));
         }
     }
     SetStencil({});
@@ -111,7 +111,7 @@ void GraphicsDevice::Draw(const DrawList& list) {
 
 void GraphicsDevice::Filter(const Material& material) {
     DrawCommand command;
-    command.material = &material;
+    command.Material = &material;
     if (!material.GetShader() || !Prepare(command)) {
         return;
     }
@@ -119,12 +119,12 @@ void GraphicsDevice::Filter(const Material& material) {
     Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glBindTexture(GL_TEXTURE_2D, _resolved->TextureName());
-    glUniform2f(_shaders.For(command).mainTextureSize, _frame.size.x, _frame.size.y);
+    glUniform2f(_shaders.For(command).MainTextureSize, _frame.Size.x, _frame.Size.y);
 
     // One triangle twice the screen's size covers it without a seam.
-    _wholeScreen.vertices.clear();
+    _wholeScreen.Vertices.clear();
     for (const Vec2& corner : {Vec2(0, 0), Vec2(2, 0), Vec2(0, 2)}) {
-        _wholeScreen.vertices.push_back({corner * Vec2(_frame.size), corner, {255, 255, 255, 255}, {}, {}});
+        _wholeScreen.Vertices.push_back({corner * Vec2(_frame.Size), corner, {255, 255, 255, 255}, {}, {}});
     }
     Upload(_wholeScreen);
     glBlendFunc(GL_ONE, GL_ZERO);
@@ -132,49 +132,49 @@ void GraphicsDevice::Filter(const Material& material) {
 }
 
 void GraphicsDevice::EndFrame() {
-    if (_target && !_frame.offscreen) {
+    if (_target && !_frame.Offscreen) {
         Resolve();
-        Blit(_resolved->Framebuffer(), 0, _frame.size);
+        Blit(_resolved->Framebuffer(), 0, _frame.Size);
     }
 }
 
 Bitmap GraphicsDevice::Read() {
     Resolve();
-    Bitmap bitmap{_frame.size.x, _frame.size.y, std::vector<std::uint8_t>(4UL * _frame.size.x * _frame.size.y)};
+    Bitmap bitmap{_frame.Size.x, _frame.Size.y, std::vector<std::uint8_t>(4UL * _frame.Size.x * _frame.Size.y)};
     glBindFramebuffer(GL_FRAMEBUFFER, _resolved->Framebuffer());
-    glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+    glReadPixels(0, 0, bitmap.Width, bitmap.Height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Bytes.data());
     return bitmap;
 }
 
 void GraphicsDevice::Upload(const DrawList& list) {
-    Fill(GL_ARRAY_BUFFER, _vertices, list.vertices);
-    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, list.indices);
-    if (!list.channels.empty()) {
-        Fill(GL_ARRAY_BUFFER, _channels, list.channels);
+    Fill(GL_ARRAY_BUFFER, _vertices, list.Vertices);
+    Fill(GL_ELEMENT_ARRAY_BUFFER, _indices, list.Indices);
+    if (!list.Channels.empty()) {
+        Fill(GL_ARRAY_BUFFER, _channels, list.Channels);
     }
     for (GLuint i = 0; i < Mesh::MaxChannels; ++i) {
-        (list.channels.empty() ? glDisableVertexAttribArray : glEnableVertexAttribArray)(FirstChannelAttribute + i);
+        (list.Channels.empty() ? glDisableVertexAttribArray : glEnableVertexAttribArray)(FirstChannelAttribute + i);
     }
 }
 
 bool GraphicsDevice::Prepare(const DrawCommand& command) {
     const ShaderProgram& program = _shaders.For(command);
-    if (program.name == 0) {
+    if (program.Name == 0) {
         return false;
     }
-    glUseProgram(program.name);
-    glUniform2f(program.screenSize, _frame.size.x, _frame.size.y);
-    SetStencil(command.stencil);
-    for (int slot = 0; slot < command.features.textureCount; ++slot) {
-        _textures.Bind(slot, *command.textures[slot], command.features.minifies);
+    glUseProgram(program.Name);
+    glUniform2f(program.ScreenSize, _frame.Size.x, _frame.Size.y);
+    SetStencil(command.Stencil);
+    for (int slot = 0; slot < command.Features.TextureCount; ++slot) {
+        _textures.Bind(slot, *command.Textures[slot], command.Features.Minifies);
     }
-    const bool addsLight = command.material && command.material->Blend() == BlendMode::Additive;
+    const bool addsLight = command.Material && command.Material->Blend() == BlendMode::Additive;
     glBlendFunc(GL_ONE, addsLight ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
-    if (command.material) {
-        if (const Texture* texture = command.textures[0]) {
-            glUniform2f(program.mainTextureSize, texture->Width(), texture->Height());
+    if (command.Material) {
+        if (const Texture* texture = command.Textures[0]) {
+            glUniform2f(program.MainTextureSize, texture->Width(), texture->Height());
         }
-        glUniform1f(program.time, static_cast<float>(_frame.time));
+        glUniform1f(program.Time, static_cast<float>(_frame.Time));
         SetProperties(program, command);
     }
     return true;
@@ -182,22 +182,22 @@ bool GraphicsDevice::Prepare(const DrawCommand& command) {
 
 void GraphicsDevice::SetProperties(const ShaderProgram& program, const DrawCommand& command) {
     int nextUnit = 1;
-    for (const ShaderUniform& uniform : program.properties) {
+    for (const ShaderUniform& uniform : program.Properties) {
         const MaterialProperties& source =
-            command.overrides && command.overrides->Find(uniform.name) ? *command.overrides : *command.material;
-        const Vec4 vector = source.GetVector(uniform.name);
-        switch (uniform.type) {
-        case GL_FLOAT: glUniform1f(uniform.location, source.GetFloat(uniform.name)); break;
-        case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &vector.x); break;
-        case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &vector.x); break;
-        case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &vector.x); break;
+            command.Overrides && command.Overrides->Find(uniform.Name) ? *command.Overrides : *command.Material;
+        const Vec4 vector = source.GetVector(uniform.Name);
+        switch (uniform.Type) {
+        case GL_FLOAT: glUniform1f(uniform.Location, source.GetFloat(uniform.Name)); break;
+        case GL_FLOAT_VEC2: glUniform2fv(uniform.Location, 1, &vector.x); break;
+        case GL_FLOAT_VEC3: glUniform3fv(uniform.Location, 1, &vector.x); break;
+        case GL_FLOAT_VEC4: glUniform4fv(uniform.Location, 1, &vector.x); break;
         case GL_FLOAT_MAT4:
-            glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &source.GetMatrix(uniform.name)[0].x);
+            glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, &source.GetMatrix(uniform.Name)[0].x);
             break;
         case GL_SAMPLER_2D: {
-            const auto texture = source.GetTexture(uniform.name);
+            const auto texture = source.GetTexture(uniform.Name);
             _textures.Bind(nextUnit, texture ? *texture : *Texture::White(), false);
-            glUniform1i(uniform.location, nextUnit++);
+            glUniform1i(uniform.Location, nextUnit++);
             break;
         }
         default: break;
@@ -206,10 +206,10 @@ void GraphicsDevice::SetProperties(const ShaderProgram& program, const DrawComma
 }
 
 void GraphicsDevice::Resolve() {
-    if (!_resolved || !_resolved->Matches(_frame.size, 0)) {
-        _resolved = RenderTarget::Readable(_frame.size);
+    if (!_resolved || !_resolved->Matches(_frame.Size, 0)) {
+        _resolved = RenderTarget::Readable(_frame.Size);
     }
-    Blit(Framebuffer(), _resolved->Framebuffer(), _frame.size);
+    Blit(Framebuffer(), _resolved->Framebuffer(), _frame.Size);
 }
 
 } // namespace Engine

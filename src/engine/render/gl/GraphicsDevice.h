@@ -9,13 +9,13 @@
 namespace Engine {
 
 struct FrameSetup {
-    Vec2i size{0};
+    Vec2i Size{0};
     /// 0 for no multisampling.
-    int samples = 0;
+    int Samples = 0;
     /// Draws off screen, for `Read`, and leaves the window alone.
-    bool offscreen = false;
+    bool Offscreen = false;
     /// Real seconds since the start.
-    double time = 0;
+    double Time = 0;
 };
 
 /// Draws lists with OpenGL ES 3.0. A context must be current for as long as it lives.
@@ -36,7 +36,7 @@ public:
     Bitmap Read();
 
     /// Frees every texture that the last frame did not use.
-    void FreeIdleTextures() { _textures.Trim(_frame.time, 0); }
+    void FreeIdleTextures() { _textures.Trim(_frame.Time, 0); }
     std::size_t ResidentTextures() const { return _textures.Count(); }
 
 private:

@@ -123,22 +123,22 @@ std::vector<ShaderUniform> PropertiesOf(GLuint program) {
 
 ShaderCache::~ShaderCache() {
     for (const Entry& entry : _entries) {
-        glDeleteProgram(entry.program.name);
+        glDeleteProgram(entry.program.Name);
     }
 }
 
 const ShaderProgram& ShaderCache::For(const DrawCommand& command) {
-    const Material* material = command.material;
-    const bool writesStencil = command.stencil.write != StencilState::Write::None;
+    const Material* material = command.Material;
+    const bool writesStencil = command.Stencil.Write != StencilState::Operation::None;
     for (const Entry& entry : _entries) {
         const bool sameShader =
             material ? entry.shader == material->GetShader() && entry.keywords == material->Keywords() : !entry.shader;
-        if (sameShader && entry.features == command.features && entry.writesStencil == writesStencil) {
+        if (sameShader && entry.features == command.Features && entry.writesStencil == writesStencil) {
             return entry.program;
         }
     }
     Entry& entry = _entries.emplace_back();
-    entry.features = command.features;
+    entry.features = command.Features;
     entry.writesStencil = writesStencil;
     if (material) {
         entry.shader = material->GetShader();
@@ -151,8 +151,8 @@ const ShaderProgram& ShaderCache::For(const DrawCommand& command) {
 ShaderProgram ShaderCache::Build(const Entry& entry) {
     std::string header = fmt::format("#version 300 es\n#define TEXTURES {}\n#define REMAPS {:d}\n#define CLIPS {:d}\n"
                                      "#define MINIFIES {:d}\n#define WRITES_STENCIL {:d}\n",
-                                     entry.features.textureCount, entry.features.remaps, entry.features.clips,
-                                     entry.features.minifies, entry.writesStencil);
+                                     entry.features.TextureCount, entry.features.Remaps, entry.features.Clips,
+                                     entry.features.Minifies, entry.writesStencil);
     for (const std::string& keyword : entry.keywords) {
         header += fmt::format("#define {}\n", keyword);
     }

@@ -9,19 +9,19 @@
 namespace Engine {
 
 struct ShaderUniform {
-    std::string name;
-    unsigned type = 0;
-    int location = -1;
+    std::string Name;
+    unsigned Type = 0;
+    int Location = -1;
 };
 
 /// A linked program, and where its uniforms are. GL ignores the location -1 of one that it lacks.
 struct ShaderProgram {
-    unsigned name = 0;
-    int screenSize = -1;
-    int mainTextureSize = -1;
-    int time = -1;
+    unsigned Name = 0;
+    int ScreenSize = -1;
+    int MainTextureSize = -1;
+    int Time = -1;
     /// Those that a material fills.
-    std::vector<ShaderUniform> properties;
+    std::vector<ShaderUniform> Properties;
 };
 
 /// Compiles, on first use, the smallest program that can draw a command.

@@ -24,8 +24,8 @@ void Upload(const Texture& texture) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.bytes.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.Bytes.data());
 }
 
 GLuint Create(const Texture& texture) {
