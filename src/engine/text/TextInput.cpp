@@ -57,6 +57,9 @@ void TextInput::OnDeselect() {
 void TextInput::OnEnable() {
     Super::OnEnable();
     _editor.SetCharacterLimit(_characterLimit);
+    TextFormat format = _label->Format();
+    format.Wrap = false;
+    _label->SetFormat(format);
     Show();
 }
 
