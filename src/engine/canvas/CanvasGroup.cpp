@@ -8,12 +8,16 @@ void CanvasGroup::Describe(Fields& field) {
     field("alpha", _alpha);
     field("interactable", _interactable);
     field("blocksRaycasts", _blocksRaycasts);
+    field("ignoreParents", _ignoresParents);
 }
 
 bool CanvasGroup::AllowsInteraction(const Entity& entity) {
-    return std::ranges::all_of(entity.GetComponentsInParents<CanvasGroup>(), [](const Ref<CanvasGroup>& group) {
-        return group->_interactable || !group->IsEnabled();
-    });
+    for (const Ref<CanvasGroup>& group : entity.GetComponentsInParents<CanvasGroup>()) {
+        if (group->IsEnabled() && (!group->_interactable || group->_ignoresParents)) {
+            return group->_interactable;
+        }
+    }
+    return true;
 }
 
 } // namespace Engine

@@ -21,11 +21,15 @@ class CanvasGroup final : public Component {
     /// Without it, the pointer passes through.
     bool BlocksRaycasts() const { return _blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+    /// With it, the groups above have no effect here.
+    bool IgnoresParents() const { return _ignoresParents && IsEnabled(); }
+    void SetIgnoreParents(bool ignores) { _ignoresParents = ignores; }
 
 private:
     float _alpha = 1;
     bool _interactable = true;
     bool _blocksRaycasts = true;
+    bool _ignoresParents = false;
 };
 
 } // namespace Engine

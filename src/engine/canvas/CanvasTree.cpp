@@ -29,12 +29,12 @@ ClipRect Narrow(const std::optional<ClipRect>& outer, const RectMask& mask) {
 
 } // namespace
 
-float CanvasTree::Node::Alpha() const {
-    return IsOn(group) ? Clamp01(group->Alpha()) : 1;
+float CanvasTree::Node::Alpha(float inherited) const {
+    return IsOn(group) ? Clamp01(group->Alpha()) * (group->IgnoresParents() ? 1 : inherited) : inherited;
 }
 
 bool CanvasTree::Node::LetsHit(Vec2 worldPoint) const {
-    return (!IsOn(group) || group->BlocksRaycasts()) && (!IsOn(clip) || clip->Area().Contains(worldPoint)) &&
+    return (!IsOn(clip) || clip->Area().Contains(worldPoint)) &&
            (!IsOn(mask) || !graphic || graphic->Covers(worldPoint));
 }
 
@@ -61,11 +61,7 @@ bool CanvasTree::DrawsItself(const Canvas& canvas) {
 
 void CanvasTree::Draw(const Canvas& canvas, Batcher& batcher) {
     const int index = IndexOf(canvas);
-    float alpha = 1;
-    for (int above = _nodes[index].parent; above >= 0; above = _nodes[above].parent) {
-        alpha *= _nodes[above].Alpha();
-    }
-    DrawNode(index, alpha, std::nullopt, batcher);
+    DrawNode(index, AlphaOf(_nodes[index].parent), std::nullopt, batcher);
 }
 
 void CanvasTree::Cast(const Canvas& canvas, Vec2 screenPoint, Raycaster& caster, std::vector<RaycastHit>& hits) {
@@ -140,14 +136,26 @@ bool CanvasTree::IsShown(int index) const {
     return index < 0 || (!_nodes[index].IsHidden() && IsShown(_nodes[index].parent));
 }
 
+float CanvasTree::AlphaOf(int index) const {
+    return index < 0 ? 1 : _nodes[index].Alpha(AlphaOf(_nodes[index].parent));
+}
+
+bool CanvasTree::BlocksRaycasts(int index) const {
+    const Node& node = _nodes[index];
+    if (IsOn(node.group) && (!node.group->BlocksRaycasts() || node.group->IgnoresParents())) {
+        return node.group->BlocksRaycasts();
+    }
+    return node.SortsItself() || BlocksRaycasts(node.parent);
+}
+
 void CanvasTree::DrawNode(int index, float alpha, std::optional<ClipRect> clip, Batcher& batcher) const {
     const Node& node = _nodes[index];
-    alpha *= node.Alpha();
-    if (alpha <= 0 || node.IsHidden()) {
+    alpha = node.Alpha(alpha);
+    if (node.IsHidden()) {
         return;
     }
     const bool masks = IsOn(node.graphic) && IsOn(node.mask);
-    if (IsOn(node.graphic) && (!masks || node.mask->ShowsGraphic)) {
+    if (alpha > 0 && IsOn(node.graphic) && (!masks || node.mask->ShowsGraphic)) {
         DrawState state = node.graphic->BaseState();
         state.Tint = node.graphic->GetColor() * Color{1, 1, 1, alpha};
         state.Clip = clip;
@@ -171,7 +179,7 @@ void CanvasTree::DrawNode(int index, float alpha, std::optional<ClipRect> clip, 
 
 bool CanvasTree::IsHit(int index, Vec2 worldPoint, Vec2 screenPoint) const {
     const Graphic* graphic = _nodes[index].graphic;
-    if (!IsOn(graphic) || !graphic->IsRaycastTarget() || !graphic->Covers(worldPoint)) {
+    if (!IsOn(graphic) || !graphic->IsRaycastTarget() || !graphic->Covers(worldPoint) || !BlocksRaycasts(index)) {
         return false;
     }
     const auto lets = [&](const Ref<IRaycastFilter>& filter) {

@@ -41,7 +41,8 @@ private:
 
         bool IsHidden() const { return canvas && !canvas->IsEnabled(); }
         bool SortsItself() const { return parent < 0 || (canvas && canvas->OverridesSorting()); }
-        float Alpha() const;
+        /// Given that of its parent.
+        float Alpha(float inherited) const;
         bool LetsHit(Vec2 worldPoint) const;
     };
 
@@ -49,6 +50,8 @@ private:
     void Refresh();
     void Add(Entity& entity, int parent);
     bool IsShown(int index) const;
+    float AlphaOf(int index) const;
+    bool BlocksRaycasts(int index) const;
     void DrawNode(int index, float alpha, std::optional<ClipRect> clip, Batcher& batcher) const;
     bool IsHit(int index, Vec2 worldPoint, Vec2 screenPoint) const;
 
