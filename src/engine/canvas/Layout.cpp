@@ -82,10 +82,11 @@ void LayoutController::OnParentChanged() {
     SetDirty();
 }
 
-LayoutSizes Layout::Measure(const Entity& entity, int axis) {
+LayoutSizes Layout::Measure(const Entity& entity, int axis, const ILayoutElement* except) {
     Vote min, preferred, flexible;
     for (const auto& component : entity.Components()) {
-        if (auto* element = component->IsEnabled() ? dynamic_cast<ILayoutElement*>(component.get()) : nullptr) {
+        auto* element = dynamic_cast<ILayoutElement*>(component.get());
+        if (element && element != except && component->IsEnabled()) {
             const LayoutSizes sizes = element->Measure(axis);
             min.Offer(sizes.Min, element->LayoutPriority());
             preferred.Offer(sizes.Preferred, element->LayoutPriority());

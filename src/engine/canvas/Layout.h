@@ -46,7 +46,7 @@ protected:
 namespace Layout {
 
 /// What the entity's elements ask for together. No value is negative, and the preferred size is at least the minimum.
-LayoutSizes Measure(const Entity& entity, int axis);
+LayoutSizes Measure(const Entity& entity, int axis, const ILayoutElement* except = nullptr);
 
 /// Has the entity, and the groups that it is part of, laid out again before this frame is drawn.
 void MarkDirty(Entity& entity);

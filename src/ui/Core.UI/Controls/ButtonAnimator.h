@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/input/PointerHandlers.h"
+#include "foundation/Core.Common/Common.h"
+#include "interfaces/Core.Interface.Audio/IAudioManager.h"
+#include "interfaces/Core.Interface.Haptic/IHapticManager.h"
+
+namespace Core::UI {
+
+/// The feel of the button beside it: motion, sounds and a light vibration with each sound. Its animator gets the
+/// triggers "Pressed" and "Released", and the bool "Breathing".
+class ButtonAnimator final : public Component,
+                             public IPointerDownHandler,
+                             public IPointerUpHandler,
+                             public IPointerClickHandler {
+    ENGINE_TYPE(ButtonAnimator, Component)
+
+    void Describe(Fields& field) override;
+    void Inject(Injector& in) override;
+
+    /// Whether it pulses to invite a tap.
+    bool Breathing() const { return _breathing; }
+    void SetBreathing(bool breathing);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+protected:
+    void OnEnable() override;
+
+private:
+    bool IsInteractable() const;
+    void Play(const Audio::AudioReference& sound) const;
+
+    Ref<Audio::IAudioManager> _audioManager;
+    Ref<Haptic::IHapticManager> _hapticManager;
+    bool _breathing = false;
+    Audio::AudioReference _soundUp;
+    Audio::AudioReference _soundDown;
+    Audio::AudioReference _soundClick;
+    bool _pointerDown = false;
+};
+
+} // namespace Core::UI
