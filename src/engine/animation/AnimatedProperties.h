@@ -6,8 +6,8 @@ namespace Engine {
 
 /// Up to four numbers of one live object. Once that object is gone, reading gives zeros and writing does nothing.
 struct AnimatedValue {
-    std::function<Vec4()> get;
-    std::function<void(Vec4)> set;
+    std::function<Vec4()> Get;
+    std::function<void(Vec4)> Set;
 };
 
 /// What a clip's tracks can name:

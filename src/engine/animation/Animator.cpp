@@ -60,7 +60,7 @@ void Animator::Advance(float seconds) {
         return;
     }
     for (Playhead& playhead : _playheads) {
-        playhead.time += seconds;
+        playhead.Time += seconds;
     }
     TakeStateChanges();
     Show(seconds);
@@ -77,12 +77,12 @@ StateInfo Animator::CurrentState(int layer) const {
         return {};
     }
     const auto [state, time] = _playheads[layer];
-    return {state->clip.name, state->clip.length, state->clip.length > 0 ? time / state->clip.length : 0};
+    return {state->Clip.Name, state->Clip.Length, state->Clip.Length > 0 ? time / state->Clip.Length : 0};
 }
 
 int Animator::LayerIndex(std::string_view name) const {
     for (int layer = 0; _controller && layer < _controller->LayerCount(); ++layer) {
-        if (_controller->Layer(layer).name == name) {
+        if (_controller->Layer(layer).Name == name) {
             return layer;
         }
     }
@@ -112,7 +112,7 @@ bool Animator::EnsureStarted() {
         }
         _pose->Restore();
         for (int layer = 0; layer < _controller->LayerCount(); ++layer) {
-            _playheads.push_back({&_controller->Layer(layer).states.front()});
+            _playheads.push_back({&_controller->Layer(layer).States.front()});
         }
         for (int layer = 0; layer < std::ssize(_playheads); ++layer) {
             RunBehaviours(layer);
@@ -125,8 +125,8 @@ bool Animator::EnsureStarted() {
 void Animator::MakePose() {
     _pose = std::make_shared<Pose>(Owner());
     for (const AnimatorLayer& layer : _controller->_layers) {
-        for (const AnimatorState& state : layer.states) {
-            _pose->Prepare(state.clip);
+        for (const AnimatorState& state : layer.States) {
+            _pose->Prepare(state.Clip);
         }
     }
 }
@@ -136,7 +136,7 @@ void Animator::TakeStateChanges() {
     std::vector<std::pair<int, StateChange>> changes;
     for (int layer = 0; layer < std::ssize(_playheads); ++layer) {
         const auto [state, time] = _playheads[layer];
-        if (StateChange change = NextState(_controller->Layer(layer), *state, time, _parameters); change.state) {
+        if (StateChange change = NextState(_controller->Layer(layer), *state, time, _parameters); change.State) {
             changes.emplace_back(layer, std::move(change));
         }
     }
@@ -144,27 +144,27 @@ void Animator::TakeStateChanges() {
     for (const auto& [layer, change] : changes) {
         // A behaviour may have stopped the animator, or given it another controller.
         if (controller == _controller && !_playheads.empty()) {
-            _parameters.Consume(change.cause);
-            Enter(layer, *change.state);
+            _parameters.Consume(change.Cause);
+            Enter(layer, *change.State);
         }
     }
 }
 
 void Animator::Enter(int layer, const AnimatorState& state) {
-    _pose->Blend(_playheads[layer].state->clip, state.blend);
-    _pose->Blend(state.clip, state.blend);
+    _pose->Blend(_playheads[layer].State->Clip, state.Blend);
+    _pose->Blend(state.Clip, state.Blend);
     _playheads[layer] = {&state};
     RunBehaviours(layer);
 }
 
 void Animator::RunBehaviours(int layer) {
     const auto controller = _controller;
-    const AnimatorState& state = *_playheads[layer].state;
-    if (state.behaviours.empty()) {
+    const AnimatorState& state = *_playheads[layer].State;
+    if (state.Behaviours.empty()) {
         return;
     }
     if (!_behaviours.contains(&state)) {
-        _behaviours[&state] = CloneValue(state.behaviours);
+        _behaviours[&state] = CloneValue(state.Behaviours);
     }
     for (const auto& behaviour : std::vector(_behaviours[&state])) {
         Guarded([&] { Require(behaviour).OnStateEnter(*this, state, layer); });
@@ -174,7 +174,7 @@ void Animator::RunBehaviours(int layer) {
 void Animator::Show(float elapsed) {
     if (const auto pose = _pose; pose && !_playheads.empty()) {
         for (const auto [state, time] : _playheads) {
-            pose->Sample(state->clip, state->clip.Wrap(time));
+            pose->Sample(state->Clip, state->Clip.Wrap(time));
         }
         pose->Commit(elapsed);
     }

@@ -8,10 +8,10 @@
 namespace Engine {
 
 struct StateInfo {
-    std::string name;
-    float length = 0; ///< Seconds.
+    std::string Name;
+    float Length = 0; ///< Seconds.
     /// Lengths played since the state was entered; it goes on counting past 1.
-    float normalizedTime = 0;
+    float NormalizedTime = 0;
 };
 
 /// Plays state machines on its entity's tree; AnimatorController.h gives their format. In a template:
@@ -55,8 +55,8 @@ protected:
 
 private:
     struct Playhead {
-        const AnimatorState* state = nullptr;
-        float time = 0;
+        const AnimatorState* State = nullptr;
+        float Time = 0;
     };
 
     template <class Key>

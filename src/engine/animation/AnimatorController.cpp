@@ -22,24 +22,24 @@ std::vector<std::string> ReadNames(const JsonReader& in) {
 
 AnimatorState ReadState(std::string_view name, const JsonReader& in) {
     AnimatorState state;
-    state.clip.name = name;
-    state.triggers = {state.clip.name};
+    state.Clip.Name = name;
+    state.Triggers = {state.Clip.Name};
     in.ForEachMember([&](std::string_view key, const JsonReader& value) {
         if (key == "next") {
-            state.next = value.String();
+            state.Next = value.String();
         } else if (key == "blend") {
-            state.blend = ReadValue<float>(value);
+            state.Blend = ReadValue<float>(value);
         } else if (key == "trigger") {
-            state.triggers = ReadNames(value);
+            state.Triggers = ReadNames(value);
         } else if (key == "while") {
-            state.holdsWhile = ReadCondition(value);
+            state.HoldsWhile = ReadCondition(value);
         } else if (key == "to") {
             value.ForEachMember([&](std::string_view target, const JsonReader& condition) {
-                state.transitions.push_back({std::string(target), ReadCondition(condition)});
+                state.Transitions.push_back({std::string(target), ReadCondition(condition)});
             });
         } else if (key == "behaviours") {
-            state.behaviours = ReadValue<decltype(state.behaviours)>(value);
-        } else if (!state.clip.ReadMember(key, value)) {
+            state.Behaviours = ReadValue<decltype(state.Behaviours)>(value);
+        } else if (!state.Clip.ReadMember(key, value)) {
             value.Fail("Unknown key");
         }
     });
@@ -47,26 +47,26 @@ AnimatorState ReadState(std::string_view name, const JsonReader& in) {
 }
 
 AnimatorLayer ReadLayer(std::string_view name, const JsonReader& in) {
-    AnimatorLayer layer{.name = std::string(name)};
+    AnimatorLayer layer{.Name = std::string(name)};
     in.ForEachMember([&](std::string_view key, const JsonReader& state) {
         if (!state.IsNull()) {
-            layer.states.push_back(ReadState(key, state));
+            layer.States.push_back(ReadState(key, state));
         }
     });
-    if (layer.states.empty()) {
+    if (layer.States.empty()) {
         in.Fail("Expected at least one state");
     }
     const auto check = [&](const AnimatorState& state, const std::string& target) {
         if (!layer.Find(target)) {
-            in.Fail(fmt::format("'{}' leads to the unknown state '{}'", state.clip.name, target));
+            in.Fail(fmt::format("'{}' leads to the unknown state '{}'", state.Clip.Name, target));
         }
     };
-    for (const AnimatorState& state : layer.states) {
-        if (!state.next.empty()) {
-            check(state, state.next);
+    for (const AnimatorState& state : layer.States) {
+        if (!state.Next.empty()) {
+            check(state, state.Next);
         }
-        for (const AnimatorTransition& transition : state.transitions) {
-            check(state, transition.target);
+        for (const AnimatorTransition& transition : state.Transitions) {
+            check(state, transition.Target);
         }
     }
     return layer;
@@ -75,8 +75,8 @@ AnimatorLayer ReadLayer(std::string_view name, const JsonReader& in) {
 } // namespace
 
 const AnimatorState* AnimatorLayer::Find(std::string_view state) const {
-    const auto found = std::ranges::find_if(states, [&](const AnimatorState& each) { return each.clip.name == state; });
-    return found == states.end() ? nullptr : &*found;
+    const auto found = std::ranges::find_if(States, [&](const AnimatorState& each) { return each.Clip.Name == state; });
+    return found == States.end() ? nullptr : &*found;
 }
 
 void AnimatorController::Describe(Fields& field) {

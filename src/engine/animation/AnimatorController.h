@@ -16,31 +16,31 @@ class StateBehaviour : public Object {
 };
 
 struct ConditionTerm {
-    std::string parameter;
-    bool expected = true;
+    std::string Parameter;
+    bool Expected = true;
 };
 
 /// Holds when all of its terms do.
 using Condition = std::vector<ConditionTerm>;
 
 struct AnimatorTransition {
-    std::string target;
-    Condition condition;
+    std::string Target;
+    Engine::Condition Condition;
 };
 
 struct AnimatorState {
-    Clip clip; ///< Its name is the state's.
-    std::vector<std::string> triggers;
-    std::optional<Condition> holdsWhile;
-    std::vector<AnimatorTransition> transitions;
-    std::string next;
-    float blend = 0;
-    std::vector<std::shared_ptr<StateBehaviour>> behaviours;
+    Engine::Clip Clip; ///< Its name is the state's.
+    std::vector<std::string> Triggers;
+    std::optional<Condition> HoldsWhile;
+    std::vector<AnimatorTransition> Transitions;
+    std::string Next;
+    float Blend = 0;
+    std::vector<std::shared_ptr<StateBehaviour>> Behaviours;
 };
 
 struct AnimatorLayer {
-    std::string name;
-    std::vector<AnimatorState> states; ///< Never empty.
+    std::string Name;
+    std::vector<AnimatorState> States; ///< Never empty.
 
     /// Null when there is no such state.
     const AnimatorState* Find(std::string_view state) const;

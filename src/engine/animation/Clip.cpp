@@ -25,7 +25,7 @@ std::vector<std::vector<CurveKey>> ReadChannels(const JsonReader& in, std::size_
         in.ForEachElement([&](const JsonReader& key) {
             auto& frame = frames.emplace_back(ReadKeyFrame(key), std::vector<float>()).first;
             frames.back().second = ReadNumbers(key[1]);
-            frame.ease = key[1].Kind() == JsonKind::Boolean ? Ease::Step : frame.ease;
+            frame.Ease = key[1].Kind() == JsonKind::Boolean ? Ease::Step : frame.Ease;
         });
     } else {
         frames.emplace_back(CurveKey(), ReadNumbers(in));
@@ -41,7 +41,7 @@ std::vector<std::vector<CurveKey>> ReadChannels(const JsonReader& in, std::size_
             in.Fail("A value has the wrong number of components");
         }
         for (std::size_t channel = 0; channel < count; ++channel) {
-            key.value = numbers[channel % numbers.size()];
+            key.Value = numbers[channel % numbers.size()];
             channels[channel].push_back(key);
         }
     }
@@ -51,19 +51,19 @@ std::vector<std::vector<CurveKey>> ReadChannels(const JsonReader& in, std::size_
 } // namespace
 
 float Track::Evaluate(float time, float rest) const {
-    const float value = curve.Evaluate(time);
-    return mode == Mode::Add ? rest + value : mode == Mode::Multiply ? rest * value : value;
+    const float value = Curve.Evaluate(time);
+    return Mode == TrackMode::Add ? rest + value : Mode == TrackMode::Multiply ? rest * value : value;
 }
 
 float Clip::Wrap(float time) const {
-    return loop && length > 0 ? std::fmod(time, length) : std::min(time, length);
+    return Loop && Length > 0 ? std::fmod(time, Length) : std::min(time, Length);
 }
 
 bool Clip::ReadMember(std::string_view key, const JsonReader& in) {
     if (key == "loop") {
-        loop = in.Bool();
+        Loop = in.Bool();
     } else if (key == "length") {
-        length = std::max(length, ReadValue<float>(in));
+        Length = std::max(Length, ReadValue<float>(in));
     } else if (const std::size_t colon = key.rfind(':'); colon != key.npos) {
         ReadTracks(key.substr(0, colon), key.substr(colon + 1), in);
     } else {
@@ -73,23 +73,23 @@ bool Clip::ReadMember(std::string_view key, const JsonReader& in) {
 }
 
 void Clip::ReadTracks(std::string_view path, std::string_view property, const JsonReader& in) {
-    Track track{.path = std::string(path)};
+    Track track{.Path = std::string(path)};
     if (property.ends_with('+') || property.ends_with('*')) {
-        track.mode = property.back() == '+' ? Track::Mode::Add : Track::Mode::Multiply;
+        track.Mode = property.back() == '+' ? TrackMode::Add : TrackMode::Multiply;
         property.remove_suffix(1);
     }
     const bool oneAxis = property.ends_with(".x") || property.ends_with(".y") || property.ends_with(".z");
     if (oneAxis) {
-        track.channel = property.back() - 'x';
+        track.Channel = property.back() - 'x';
         property.remove_suffix(2);
     }
-    track.property = property;
+    track.Property = property;
 
     for (auto& keys : ReadChannels(in, property == "scale" && !oneAxis ? 2 : 1, oneAxis ? 1 : 4)) {
-        track.curve = Curve(std::move(keys));
-        length = std::max(length, track.curve.Keys().back().time);
-        tracks.push_back(track);
-        ++track.channel;
+        track.Curve = Curve(std::move(keys));
+        Length = std::max(Length, track.Curve.Keys().back().Time);
+        Tracks.push_back(track);
+        ++track.Channel;
     }
 }
 

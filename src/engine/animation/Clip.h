@@ -7,16 +7,16 @@
 
 namespace Engine {
 
+/// How the curve's value meets the one that the object has at rest.
+enum class TrackMode { Replace, Add, Multiply };
+
 /// One number of one object, over time.
 struct Track {
-    /// How the curve's value meets the one that the object has at rest.
-    enum class Mode { Replace, Add, Multiply };
-
-    std::string path; ///< From the animated object; empty for that object itself.
-    std::string property;
-    int channel = 0;
-    Mode mode = Mode::Replace;
-    Curve curve;
+    std::string Path; ///< From the animated object; empty for that object itself.
+    std::string Property;
+    int Channel = 0;
+    TrackMode Mode = TrackMode::Replace;
+    Engine::Curve Curve;
 
     float Evaluate(float time, float rest) const;
 };
@@ -37,10 +37,10 @@ struct Track {
 /// `.x`, `.y` or `.z` picks one axis. A trailing `+` adds to the value that the object has at rest (the one in its
 /// template), and a trailing `*` multiplies it. The properties are listed in AnimatedProperties.h.
 struct Clip {
-    std::string name;
-    bool loop = false;
-    float length = 0; ///< Seconds.
-    std::vector<Track> tracks;
+    std::string Name;
+    bool Loop = false;
+    float Length = 0; ///< Seconds.
+    std::vector<Track> Tracks;
 
     /// Where in the clip one is after playing it for `time` seconds.
     float Wrap(float time) const;

@@ -29,17 +29,17 @@ public:
 
 private:
     struct Slot {
-        AnimatedValue value;
-        int channel = 0;
-        std::optional<float> rest; ///< Set for as long as the value is driven.
-        std::optional<float> sampled;
-        float blendFrom = 0;
-        float blendTime = 0;
-        float blendLength = 0;
+        AnimatedValue Value;
+        int Channel = 0;
+        std::optional<float> Rest; ///< Set for as long as the value is driven.
+        std::optional<float> Sampled;
+        float BlendFrom = 0;
+        float BlendTime = 0;
+        float BlendLength = 0;
 
-        float Read() const { return value.get()[channel]; }
+        float Read() const { return Value.Get()[Channel]; }
         void Write(float number) const;
-        float Rest();
+        float EnsureRest();
     };
 
     /// One for each track; null where the track names nothing.

@@ -10,7 +10,7 @@ struct Skeleton::ClipsCodec {
         auto clips = std::make_shared<Clips>();
         in.ForEachMember([&](std::string_view name, const JsonReader& members) {
             Clip& clip = (*clips)[std::string(name)];
-            clip.name = name;
+            clip.Name = name;
             members.ForEachMember([&](std::string_view key, const JsonReader& value) {
                 if (!clip.ReadMember(key, value)) {
                     value.Fail("Unknown key");
@@ -29,15 +29,15 @@ void Skeleton::Describe(Fields& field) {
 
 std::shared_ptr<TrackEntry> Skeleton::Play(int track, std::string_view name, bool loop) {
     const auto entry = Queue(track, name, loop);
-    _lanes[track].waiting = {entry};
-    _lanes[track].mayGiveWay = true;
+    _lanes[track].Waiting = {entry};
+    _lanes[track].MayGiveWay = true;
     return entry;
 }
 
 std::shared_ptr<TrackEntry> Skeleton::Queue(int track, std::string_view name, bool loop, float delay) {
     const Clip& clip = ClipNamed(name);
-    return _lanes[track].waiting.emplace_back(
-        std::make_shared<TrackEntry>(TrackEntry{clip.name, clip.length, loop, delay}));
+    return _lanes[track].Waiting.emplace_back(
+        std::make_shared<TrackEntry>(TrackEntry{clip.Name, clip.Length, loop, delay}));
 }
 
 void Skeleton::ClearTracks() {
@@ -51,25 +51,25 @@ void Skeleton::ResetToSetupPose() {
 void Skeleton::Advance(float seconds) {
     std::vector<std::shared_ptr<TrackEntry>> completed;
     for (auto& [track, lane] : _lanes) {
-        if (lane.current && Run(lane, seconds)) {
-            completed.push_back(lane.current);
+        if (lane.Current && Run(lane, seconds)) {
+            completed.push_back(lane.Current);
         }
         StartNext(lane, seconds);
-        if (const auto& entry = lane.current) {
-            const bool wraps = entry->loop && entry->length > 0;
-            GetPose().Sample(ClipNamed(entry->name), wraps ? std::fmod(entry->time, entry->length) : entry->time);
+        if (const auto& entry = lane.Current) {
+            const bool wraps = entry->Loop && entry->Length > 0;
+            GetPose().Sample(ClipNamed(entry->Name), wraps ? std::fmod(entry->Time, entry->Length) : entry->Time);
         }
     }
     GetPose().Commit(seconds);
     for (const auto& entry : completed) {
-        entry->completed.EmitGuarded(*entry);
+        entry->Completed.EmitGuarded(*entry);
     }
 }
 
 void Skeleton::OnEnable() {
     _frames = FrameLoop::On(Phase::Animation).Connect(this, [this] { Advance(Time::Delta()); });
     if (!_start.empty() && _lanes.empty()) {
-        Play(0, _start, ClipNamed(_start).loop);
+        Play(0, _start, ClipNamed(_start).Loop);
     }
 }
 
@@ -90,31 +90,31 @@ Pose& Skeleton::GetPose() {
 }
 
 bool Skeleton::Run(Lane& lane, float seconds) {
-    TrackEntry& entry = *lane.current;
-    const float before = std::exchange(entry.time, entry.time + seconds * entry.timeScale);
-    const bool reachedEnd = entry.loop && entry.length > 0
-                                ? std::floor(entry.time / entry.length) > std::floor(before / entry.length)
-                                : entry.time >= entry.length && !std::exchange(lane.hasEnded, true);
-    lane.mayGiveWay |= reachedEnd && !(entry.loop && lane.waiting.empty());
+    TrackEntry& entry = *lane.Current;
+    const float before = std::exchange(entry.Time, entry.Time + seconds * entry.TimeScale);
+    const bool reachedEnd = entry.Loop && entry.Length > 0
+                                ? std::floor(entry.Time / entry.Length) > std::floor(before / entry.Length)
+                                : entry.Time >= entry.Length && !std::exchange(lane.HasEnded, true);
+    lane.MayGiveWay |= reachedEnd && !(entry.Loop && lane.Waiting.empty());
     return reachedEnd;
 }
 
 void Skeleton::StartNext(Lane& lane, float seconds) {
-    if (lane.waiting.empty() || !lane.mayGiveWay) {
+    if (lane.Waiting.empty() || !lane.MayGiveWay) {
         return;
     }
-    const auto next = lane.waiting.front();
-    next->delay -= seconds;
-    if (next->delay > 0) {
+    const auto next = lane.Waiting.front();
+    next->Delay -= seconds;
+    if (next->Delay > 0) {
         return;
     }
-    if (lane.current) {
-        GetPose().Blend(ClipNamed(lane.current->name), next->mixDuration);
+    if (lane.Current) {
+        GetPose().Blend(ClipNamed(lane.Current->Name), next->MixDuration);
     }
-    GetPose().Blend(ClipNamed(next->name), next->mixDuration);
-    lane.waiting.pop_front();
-    lane.current = next;
-    lane.mayGiveWay = lane.hasEnded = false;
+    GetPose().Blend(ClipNamed(next->Name), next->MixDuration);
+    lane.Waiting.pop_front();
+    lane.Current = next;
+    lane.MayGiveWay = lane.HasEnded = false;
 }
 
 } // namespace Engine

@@ -10,16 +10,16 @@ namespace Engine {
 
 /// One play of a clip on a skeleton's track.
 struct TrackEntry {
-    const std::string name;
-    const float length; ///< Seconds.
-    bool loop = false;
+    const std::string Name;
+    const float Length; ///< Seconds.
+    bool Loop = false;
     /// Seconds before it starts: from now, or for a queued one from the end of the one before.
-    float delay = 0;
-    float mixDuration = 0;
-    float timeScale = 1;
-    float time = 0;
+    float Delay = 0;
+    float MixDuration = 0;
+    float TimeScale = 1;
+    float Time = 0;
     /// At the clip's end; for a loop, at every end.
-    Signal<const TrackEntry&> completed;
+    Signal<const TrackEntry&> Completed;
 };
 
 /// Plays clips by name on its entity's tree, in the world or on a canvas. A higher track wins over a lower one, and a
@@ -39,7 +39,7 @@ class Skeleton final : public Component {
     /// Replaces what plays or waits on the track. An unknown name throws.
     std::shared_ptr<TrackEntry> Play(int track, std::string_view name, bool loop);
     /// Follows what plays or waits on the track; a loop gives way at its next end.
-    std::shared_ptr<TrackEntry> Queue(int track, std::string_view name, bool loop, float delay = 0);
+    std::shared_ptr<TrackEntry> Queue(int track, std::string_view name, bool loop, float Delay = 0);
     void ClearTracks();
     /// Puts the tree back as its template has it.
     void ResetToSetupPose();
@@ -53,10 +53,10 @@ protected:
 
 private:
     struct Lane {
-        std::shared_ptr<TrackEntry> current;
-        std::deque<std::shared_ptr<TrackEntry>> waiting;
-        bool mayGiveWay = true;
-        bool hasEnded = false;
+        std::shared_ptr<TrackEntry> Current;
+        std::deque<std::shared_ptr<TrackEntry>> Waiting;
+        bool MayGiveWay = true;
+        bool HasEnded = false;
     };
 
     struct ClipsCodec;

@@ -6,12 +6,12 @@ namespace Engine {
 namespace {
 
 const AnimatorState& RestingState(const AnimatorLayer& layer, const AnimatorParameters& parameters) {
-    for (const AnimatorState& state : layer.states) {
-        if (state.holdsWhile && parameters.Holds(*state.holdsWhile)) {
+    for (const AnimatorState& state : layer.States) {
+        if (state.HoldsWhile && parameters.Holds(*state.HoldsWhile)) {
             return state;
         }
     }
-    return layer.states.front();
+    return layer.States.front();
 }
 
 } // namespace
@@ -30,25 +30,25 @@ void AnimatorParameters::ResetTrigger(std::string_view name) {
 
 bool AnimatorParameters::Holds(const Condition& condition) const {
     return std::ranges::all_of(condition, [&](const ConditionTerm& term) {
-        return (_bools.contains(term.parameter) || _triggers.contains(term.parameter)) == term.expected;
+        return (_bools.contains(term.Parameter) || _triggers.contains(term.Parameter)) == term.Expected;
     });
 }
 
 void AnimatorParameters::Consume(const Condition& condition) {
     for (const ConditionTerm& term : condition) {
-        _triggers.erase(term.parameter);
+        _triggers.erase(term.Parameter);
     }
 }
 
 StateChange NextState(const AnimatorLayer& layer, const AnimatorState& current, float time,
                       const AnimatorParameters& parameters) {
-    for (const AnimatorTransition& transition : current.transitions) {
-        if (parameters.Holds(transition.condition)) {
-            return {layer.Find(transition.target), transition.condition};
+    for (const AnimatorTransition& transition : current.Transitions) {
+        if (parameters.Holds(transition.Condition)) {
+            return {layer.Find(transition.Target), transition.Condition};
         }
     }
-    for (const AnimatorState& state : layer.states) {
-        for (const std::string& trigger : state.triggers) {
+    for (const AnimatorState& state : layer.States) {
+        for (const std::string& trigger : state.Triggers) {
             if (parameters.IsTriggered(trigger)) {
                 return {&state, {{trigger}}};
             }
@@ -56,14 +56,14 @@ StateChange NextState(const AnimatorLayer& layer, const AnimatorState& current, 
     }
 
     const AnimatorState& resting = RestingState(layer, parameters);
-    const AnimatorState* first = &layer.states.front();
-    if ((&current == first || current.holdsWhile) && &current != &resting) {
+    const AnimatorState* first = &layer.States.front();
+    if ((&current == first || current.HoldsWhile) && &current != &resting) {
         return {&resting};
     }
-    if (current.next.empty() || time < current.clip.length) {
+    if (current.Next.empty() || time < current.Clip.Length) {
         return {};
     }
-    const AnimatorState* next = layer.Find(current.next);
+    const AnimatorState* next = layer.Find(current.Next);
     return {next == first ? &resting : next};
 }
 

@@ -26,8 +26,8 @@ private:
 };
 
 struct StateChange {
-    const AnimatorState* state = nullptr; ///< Null to stay.
-    Condition cause;
+    const AnimatorState* State = nullptr; ///< Null to stay.
+    Condition Cause;
 };
 
 /// Where a layer goes from `current`, which it has been in for `time` seconds.

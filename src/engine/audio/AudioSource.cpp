@@ -11,7 +11,7 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     if (const auto playback = std::exchange(_playback, nullptr)) {
-        playback->playing = false;
+        playback->Playing = false;
     }
 }
 

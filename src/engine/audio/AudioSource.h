@@ -15,18 +15,18 @@ class AudioSource final : public Component {
     void SetClip(std::shared_ptr<AudioClip> clip) { _clip = std::move(clip); }
 
     const PlaybackSettings& Settings() const { return _settings; }
-    void SetVolume(float volume) { Set(&PlaybackSettings::volume, volume); }
-    void SetPitch(float pitch) { Set(&PlaybackSettings::pitch, pitch); }
-    void SetLoop(bool loop) { Set(&PlaybackSettings::loop, loop); }
+    void SetVolume(float volume) { Set(&PlaybackSettings::Volume, volume); }
+    void SetPitch(float pitch) { Set(&PlaybackSettings::Pitch, pitch); }
+    void SetLoop(bool loop) { Set(&PlaybackSettings::Loop, loop); }
     /// A muted source keeps advancing.
-    void SetMute(bool mute) { Set(&PlaybackSettings::mute, mute); }
+    void SetMute(bool mute) { Set(&PlaybackSettings::Mute, mute); }
 
     /// From the beginning.
     void Play();
     void Stop();
-    bool IsPlaying() const { return _playback && _playback->playing; }
+    bool IsPlaying() const { return _playback && _playback->Playing; }
     /// Seconds into the clip.
-    float Position() const { return IsPlaying() ? _playback->position : 0; }
+    float Position() const { return IsPlaying() ? _playback->Position : 0; }
 
 protected:
     void OnDisable() override { Stop(); }
@@ -36,7 +36,7 @@ private:
     void Set(T PlaybackSettings::* setting, T value) {
         _settings.*setting = value;
         if (_playback) {
-            _playback->settings = _settings;
+            _playback->Settings = _settings;
         }
     }
 

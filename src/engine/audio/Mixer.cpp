@@ -41,18 +41,18 @@ Mixer::Mixer(AudioOutput output) : _device(SoundDevice::Open(output)) {}
 
 Mixer::~Mixer() {
     for (const Channel& channel : _channels) {
-        channel.playback->playing = false;
+        channel.playback->Playing = false;
     }
 }
 
 std::shared_ptr<Playback> Mixer::Start(std::shared_ptr<const AudioClip> clip, const PlaybackSettings& settings) {
-    auto playback = std::make_shared<Playback>(Playback{.clip = std::move(clip), .settings = settings});
+    auto playback = std::make_shared<Playback>(Playback{.Clip = std::move(clip), .Settings = settings});
     _channels.push_back({.playback = playback, .voice = nullptr});
     return playback;
 }
 
 void Mixer::Advance(float seconds) {
-    std::erase_if(_channels, [](const Channel& channel) { return !channel.playback->playing; });
+    std::erase_if(_channels, [](const Channel& channel) { return !channel.playback->Playing; });
     if (_paused) {
         return;
     }
@@ -85,8 +85,8 @@ void Mixer::Apply(Channel& channel) {
     const Playback& playback = *channel.playback;
     const auto hasVoice = [](const Channel& other) { return other.voice != nullptr; };
     if (channel.voice) {
-        channel.voice->Apply(playback.settings);
-    } else if (!playback.settings.mute && std::ranges::count_if(_channels, hasVoice) < VoiceCount) {
+        channel.voice->Apply(playback.Settings);
+    } else if (!playback.Settings.Mute && std::ranges::count_if(_channels, hasVoice) < VoiceCount) {
         channel.voice = _device->Play(playback);
     }
 }
@@ -94,17 +94,17 @@ void Mixer::Apply(Channel& channel) {
 void Mixer::Follow(Channel& channel, float seconds) {
     Playback& playback = *channel.playback;
     if (channel.voice) {
-        playback.playing = channel.voice->IsPlaying();
-        playback.position = channel.voice->Position();
+        playback.Playing = channel.voice->IsPlaying();
+        playback.Position = channel.voice->Position();
         return;
     }
-    const float length = playback.clip->Length();
-    playback.position += seconds * playback.settings.pitch;
-    if (playback.position < length) {
+    const float length = playback.Clip->Length();
+    playback.Position += seconds * playback.Settings.Pitch;
+    if (playback.Position < length) {
         return;
     }
-    playback.playing = playback.settings.loop && length > 0;
-    playback.position = playback.playing ? std::fmod(playback.position, length) : 0;
+    playback.Playing = playback.Settings.Loop && length > 0;
+    playback.Position = playback.Playing ? std::fmod(playback.Position, length) : 0;
 }
 
 } // namespace Engine

@@ -15,18 +15,18 @@ enum class AudioOutput {
 };
 
 struct PlaybackSettings {
-    float volume = 1; ///< 0 to 1
-    float pitch = 1;  ///< A factor on the speed; above 0.
-    bool loop = false;
-    bool mute = false;
+    float Volume = 1; ///< 0 to 1
+    float Pitch = 1;  ///< A factor on the speed; above 0.
+    bool Loop = false;
+    bool Mute = false;
 };
 
-/// One run of a clip. Its holder may change `settings`, and clears `playing` to stop it.
+/// One run of a clip. Its holder may change `Settings`, and clears `Playing` to stop it.
 struct Playback {
-    std::shared_ptr<const AudioClip> clip;
-    PlaybackSettings settings;
-    float position = 0; ///< Seconds into the clip.
-    bool playing = true;
+    std::shared_ptr<const AudioClip> Clip;
+    PlaybackSettings Settings;
+    float Position = 0; ///< Seconds into the clip.
+    bool Playing = true;
 };
 
 /// Maps any number of playbacks onto the device's few voices. A playback without a voice (muted, one too many, or

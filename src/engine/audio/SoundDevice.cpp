@@ -17,8 +17,8 @@ Voice::Voice(unsigned buffer, const Playback& playback) {
     alGenSources(1, &_source);
     alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(_source, AL_SEC_OFFSET, playback.position);
-    Apply(playback.settings);
+    alSourcef(_source, AL_SEC_OFFSET, playback.Position);
+    Apply(playback.Settings);
     alSourcePlay(_source);
 }
 
@@ -27,9 +27,9 @@ Voice::~Voice() {
 }
 
 void Voice::Apply(const PlaybackSettings& settings) {
-    alSourcef(_source, AL_GAIN, settings.mute ? 0 : std::clamp(settings.volume, 0.f, 1.f));
-    alSourcef(_source, AL_PITCH, settings.pitch);
-    alSourcei(_source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    alSourcef(_source, AL_GAIN, settings.Mute ? 0 : std::clamp(settings.Volume, 0.f, 1.f));
+    alSourcef(_source, AL_PITCH, settings.Pitch);
+    alSourcei(_source, AL_LOOPING, settings.Loop ? AL_TRUE : AL_FALSE);
 }
 
 bool Voice::IsPlaying() const {
@@ -87,7 +87,7 @@ SoundDevice::~SoundDevice() {
 }
 
 std::unique_ptr<Voice> SoundDevice::Play(const Playback& playback) {
-    return std::make_unique<Voice>(BufferOf(playback.clip), playback);
+    return std::make_unique<Voice>(BufferOf(playback.Clip), playback);
 }
 
 void SoundDevice::Advance(float seconds) {

@@ -29,7 +29,7 @@ const std::string& OneLine(const std::string& text) {
 std::string UrlEncoded(const WebForm& form) {
     std::string text;
     for (const FormField& field : form) {
-        text += fmt::format("{}{}={}", text.empty() ? "" : "&", Url::Escape(field.name), Url::Escape(field.value));
+        text += fmt::format("{}{}={}", text.empty() ? "" : "&", Url::Escape(field.Name), Url::Escape(field.Value));
     }
     return text;
 }
@@ -53,22 +53,22 @@ struct Transfer::Handles {
 
 Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handles>()) {
     CURL* easy = Handle();
-    curl_easy_setopt(easy, CURLOPT_URL, Url(request.url).ToString().c_str());
+    curl_easy_setopt(easy, CURLOPT_URL, Url(request.Url).ToString().c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https") ? "https" : "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.timeoutSeconds, 0)));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 0)));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_received);
     SetHeaders(request);
     SetBody(request);
-    if (request.method == "HEAD") {
+    if (request.Method == "HEAD") {
         curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
-    } else if (request.method != "POST") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, OneLine(request.method).c_str());
+    } else if (request.Method != "POST") {
+        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, OneLine(request.Method).c_str());
     }
 }
 
@@ -88,25 +88,25 @@ WebResponse Transfer::Finish(int code) {
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     WebResponse response{
-        .result = WebResult::Success, .status = static_cast<int>(status), .body = std::move(_received)};
+        .Result = WebResult::Success, .Status = static_cast<int>(status), .Body = std::move(_received)};
     if (code != CURLE_OK) {
-        response.result =
+        response.Result =
             code == CURLE_BAD_CONTENT_ENCODING ? WebResult::DataProcessingError : WebResult::ConnectionError;
-        response.error = curl_easy_strerror(static_cast<CURLcode>(code));
+        response.Error = curl_easy_strerror(static_cast<CURLcode>(code));
     } else if (status >= 400) {
-        response.result = WebResult::ProtocolError;
-        response.error = fmt::format("HTTP {}", status);
+        response.Result = WebResult::ProtocolError;
+        response.Error = fmt::format("HTTP {}", status);
     }
     return response;
 }
 
 void Transfer::SetHeaders(const WebRequest& request) {
     // To libcurl "Name;" is an empty header, and "Name:" leaves out one that it would add itself.
-    for (const auto& [name, value] : request.headers) {
+    for (const auto& [name, value] : request.Headers) {
         AddHeader(value.empty() ? name + ";" : name + ": " + value);
     }
     AddHeader("Expect:");
-    if (!std::holds_alternative<WebForm>(request.body)) {
+    if (!std::holds_alternative<WebForm>(request.Body)) {
         AddHeader("Content-Type:");
     }
     curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, _handles->headers.get());
@@ -118,14 +118,14 @@ void Transfer::AddHeader(const std::string& line) {
 }
 
 void Transfer::SetBody(const WebRequest& request) {
-    _handles->uploads = !std::holds_alternative<std::monostate>(request.body);
-    if (const auto* bytes = std::get_if<std::string>(&request.body)) {
+    _handles->uploads = !std::holds_alternative<std::monostate>(request.Body);
+    if (const auto* bytes = std::get_if<std::string>(&request.Body)) {
         SetRawBody(*bytes);
-    } else if (const auto* form = std::get_if<WebForm>(&request.body)) {
+    } else if (const auto* form = std::get_if<WebForm>(&request.Body)) {
         const bool hasFile =
-            std::ranges::any_of(*form, [](const FormField& field) { return field.fileName.has_value(); });
+            std::ranges::any_of(*form, [](const FormField& field) { return field.FileName.has_value(); });
         hasFile ? SetMultipartBody(*form) : SetRawBody(UrlEncoded(*form));
-    } else if (request.method == "POST") {
+    } else if (request.Method == "POST") {
         SetRawBody("");
     }
 }
@@ -139,13 +139,13 @@ void Transfer::SetMultipartBody(const WebForm& form) {
     _handles->multipart.reset(curl_mime_init(Handle()));
     for (const FormField& field : form) {
         curl_mimepart* part = curl_mime_addpart(_handles->multipart.get());
-        curl_mime_name(part, field.name.c_str());
-        curl_mime_data(part, field.value.data(), field.value.size());
-        if (!field.fileName) {
+        curl_mime_name(part, field.Name.c_str());
+        curl_mime_data(part, field.Value.data(), field.Value.size());
+        if (!field.FileName) {
             continue;
         }
-        curl_mime_filename(part, field.fileName->c_str());
-        curl_mime_type(part, OneLine(field.contentType).c_str());
+        curl_mime_filename(part, field.FileName->c_str());
+        curl_mime_type(part, OneLine(field.ContentType).c_str());
     }
     curl_easy_setopt(Handle(), CURLOPT_MIMEPOST, _handles->multipart.get());
 }

@@ -59,8 +59,8 @@ Task<WebResponse> Web::Send(WebRequest request, CancellationToken token) {
     while (!result) {
         co_await NextFrame(token);
         result = connections->Poll(transfer.Handle());
-        if (request.onProgress) {
-            request.onProgress(result == CURLE_OK ? 1 : transfer.Progress());
+        if (request.OnProgress) {
+            request.OnProgress(result == CURLE_OK ? 1 : transfer.Progress());
         }
     }
     co_return transfer.Finish(*result);

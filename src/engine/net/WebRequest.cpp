@@ -5,8 +5,8 @@
 namespace Engine {
 
 void WebRequest::SetHeader(std::string name, std::string value) {
-    std::erase_if(headers, [&](const auto& header) { return EqualsIgnoreCase(header.first, name); });
-    headers.emplace_back(std::move(name), std::move(value));
+    std::erase_if(Headers, [&](const auto& header) { return EqualsIgnoreCase(header.first, name); });
+    Headers.emplace_back(std::move(name), std::move(value));
 }
 
 } // namespace Engine

@@ -10,22 +10,22 @@
 namespace Engine {
 
 struct FormField {
-    std::string name;
-    std::string value;
-    std::optional<std::string> fileName;                  ///< Set for a file, whose content is `value`.
-    std::string contentType = "application/octet-stream"; ///< Of a file.
+    std::string Name;
+    std::string Value;
+    std::optional<std::string> FileName;                  ///< Set for a file, whose content is `Value`.
+    std::string ContentType = "application/octet-stream"; ///< Of a file.
 };
 
 /// Sent URL-encoded, or as multipart when one of its fields is a file. It brings its own "Content-Type".
 using WebForm = std::vector<FormField>;
 
 struct WebRequest {
-    std::string url; ///< http or https
-    std::string method = "GET";
-    std::vector<std::pair<std::string, std::string>> headers;
-    std::variant<std::monostate, std::string, WebForm> body; ///< None, raw bytes or a form.
-    int timeoutSeconds = 0;                                  ///< For the whole transfer, in real time; 0 is no limit.
-    std::function<void(float)> onProgress;                   ///< Called once a frame, with 0 to 1.
+    std::string Url; ///< http or https
+    std::string Method = "GET";
+    std::vector<std::pair<std::string, std::string>> Headers;
+    std::variant<std::monostate, std::string, WebForm> Body; ///< None, raw bytes or a form.
+    int TimeoutSeconds = 0;                                  ///< For the whole transfer, in real time; 0 is no limit.
+    std::function<void(float)> OnProgress;                   ///< Called once a frame, with 0 to 1.
 
     /// Replaces a header of that name, whatever its case.
     void SetHeader(std::string name, std::string value);
@@ -39,12 +39,12 @@ enum class WebResult {
 };
 
 struct WebResponse {
-    WebResult result = WebResult::ConnectionError;
-    int status = 0;    ///< 0 without an answer.
-    std::string error; ///< Empty on success.
-    std::string body;
+    WebResult Result = WebResult::ConnectionError;
+    int Status = 0;    ///< 0 without an answer.
+    std::string Error; ///< Empty on success.
+    std::string Body;
 
-    bool Succeeded() const { return result == WebResult::Success; }
+    bool Succeeded() const { return Result == WebResult::Success; }
 };
 
 } // namespace Engine

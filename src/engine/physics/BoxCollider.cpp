@@ -18,10 +18,10 @@ RoundedBox BoxCollider::WorldBox() const {
     const Mat4 toWorld = Owner().LocalToWorld();
     const Vec2 right = toWorld[0];
     const Vec2 up = toWorld[1];
-    return {.center = toWorld * Vec4(_offset, 0, 1),
-            .halfSize = glm::abs(_size) * Vec2(glm::length(right), glm::length(up)) / 2.0f,
-            .angle = std::atan2(right.y, right.x),
-            .radius = std::max(0.0f, _edgeRadius)};
+    return {.Center = toWorld * Vec4(_offset, 0, 1),
+            .HalfSize = glm::abs(_size) * Vec2(glm::length(right), glm::length(up)) / 2.0f,
+            .Angle = std::atan2(right.y, right.x),
+            .Radius = std::max(0.0f, _edgeRadius)};
 }
 
 void BoxCollider::OnEnable() {

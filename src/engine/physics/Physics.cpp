@@ -31,7 +31,7 @@ void Physics::Step() {
     for (const Ref<BoxCollider>& collider : _colliders) {
         Body* owner = OwnerOf(*collider);
         RoundedBox box = collider->WorldBox();
-        box.center -= owner ? Vec2(owner->Owner().Position()) : Vec2();
+        box.Center -= owner ? Vec2(owner->Owner().Position()) : Vec2();
         boxes[owner].push_back(box);
     }
     _scenery.SetBoxes(boxes[nullptr]);

@@ -32,10 +32,10 @@ void AddShape(b2Body& body, const b2Shape& shape) {
 /// A polygon's own radius rounds it only for ray casts: its corners still collide square, and snag on the mouth of
 /// a gap. So the box is built of four discs and the octagon between them, which has no right angle to catch on a seam.
 void AddBox(b2Body& body, const RoundedBox& box) {
-    const b2Transform frame(ToBox2D(box.center), b2Rot(box.angle));
+    const b2Transform frame(ToBox2D(box.Center), b2Rot(box.Angle));
     const auto place = [&](Vec2 point) { return b2Mul(frame, ToBox2D(point)); };
-    const Vec2 half = glm::max(box.halfSize, Vec2(SmallestSide));
-    const float margin = box.radius - b2_polygonRadius;
+    const Vec2 half = glm::max(box.HalfSize, Vec2(SmallestSide));
+    const float margin = box.Radius - b2_polygonRadius;
 
     std::vector<b2Vec2> outline;
     for (const Vec2& corner : Corners) {
@@ -47,7 +47,7 @@ void AddBox(b2Body& body, const RoundedBox& box) {
         outline.push_back(place(corner * (half + Vec2(0, margin))));
         b2CircleShape disc;
         disc.m_p = place(corner * half);
-        disc.m_radius = box.radius;
+        disc.m_radius = box.Radius;
         AddShape(body, disc);
     }
     b2PolygonShape polygon;
@@ -58,14 +58,14 @@ void AddBox(b2Body& body, const RoundedBox& box) {
 } // namespace
 
 bool RoundedBox::Contains(Vec2 point) const {
-    const Vec2 local = FromBox2D(b2MulT(b2Rot(angle), ToBox2D(point - center)));
-    return glm::length(glm::max(glm::abs(local) - halfSize, Vec2(0))) <= radius;
+    const Vec2 local = FromBox2D(b2MulT(b2Rot(Angle), ToBox2D(point - Center)));
+    return glm::length(glm::max(glm::abs(local) - HalfSize, Vec2(0))) <= Radius;
 }
 
 bool RoundedBox::IsNear(const RoundedBox& other) const {
     constexpr float Tolerance = 1e-3f;
-    return glm::distance(center, other.center) < Tolerance && glm::distance(halfSize, other.halfSize) < Tolerance &&
-           std::abs(angle - other.angle) < Tolerance && std::abs(radius - other.radius) < Tolerance;
+    return glm::distance(Center, other.Center) < Tolerance && glm::distance(HalfSize, other.HalfSize) < Tolerance &&
+           std::abs(Angle - other.Angle) < Tolerance && std::abs(Radius - other.Radius) < Tolerance;
 }
 
 PhysicsWorld::PhysicsWorld() : _world(std::make_shared<b2World>(b2Vec2(0, 0))) {

@@ -10,12 +10,12 @@ class b2World;
 
 namespace Engine {
 
-/// A box with a margin of `radius` all round, which rounds its corners. World units.
+/// A box with a margin of `Radius` all round, which rounds its corners. World units.
 struct RoundedBox {
-    Vec2 center{0};
-    Vec2 halfSize{0};
-    float angle = 0; ///< Radians, counter-clockwise.
-    float radius = 0;
+    Vec2 Center{0};
+    Vec2 HalfSize{0};
+    float Angle = 0; ///< Radians, counter-clockwise.
+    float Radius = 0;
 
     bool Contains(Vec2 point) const;
     /// Alike but for rounding errors.

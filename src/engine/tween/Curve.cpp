@@ -6,22 +6,22 @@ namespace Engine {
 namespace {
 
 float Between(const CurveKey& from, const CurveKey& to, float time) {
-    const float span = to.time - from.time;
-    const float t = (time - from.time) / span;
-    if (!from.outTangent && !to.inTangent) {
-        return LerpUnclamped(from.value, to.value, Eased(to.ease, t));
+    const float span = to.Time - from.Time;
+    const float t = (time - from.Time) / span;
+    if (!from.OutTangent && !to.InTangent) {
+        return LerpUnclamped(from.Value, to.Value, Eased(to.Ease, t));
     }
     // A cubic, as the straight line plus what each tangent departs from it.
-    const float rise = to.value - from.value;
-    const float leaving = from.outTangent ? *from.outTangent * span - rise : 0;
-    const float arriving = to.inTangent ? *to.inTangent * span - rise : 0;
-    return from.value + rise * t + t * (1 - t) * (leaving * (1 - t) - arriving * t);
+    const float rise = to.Value - from.Value;
+    const float leaving = from.OutTangent ? *from.OutTangent * span - rise : 0;
+    const float arriving = to.InTangent ? *to.InTangent * span - rise : 0;
+    return from.Value + rise * t + t * (1 - t) * (leaving * (1 - t) - arriving * t);
 }
 
 } // namespace
 
 Curve::Curve(std::vector<CurveKey> keys) : _keys(std::move(keys)) {
-    std::ranges::stable_sort(_keys, {}, &CurveKey::time);
+    std::ranges::stable_sort(_keys, {}, &CurveKey::Time);
 }
 
 Curve Curve::Constant(float value) {
@@ -40,11 +40,11 @@ float Curve::Evaluate(float time) const {
     if (_keys.empty()) {
         return 0;
     }
-    const auto next = std::ranges::upper_bound(_keys, time, {}, &CurveKey::time);
+    const auto next = std::ranges::upper_bound(_keys, time, {}, &CurveKey::Time);
     if (next == _keys.begin()) {
-        return next->value;
+        return next->Value;
     }
-    return next == _keys.end() ? _keys.back().value : Between(next[-1], *next, time);
+    return next == _keys.end() ? _keys.back().Value : Between(next[-1], *next, time);
 }
 
 void Codec<Curve>::Read(Curve& curve, const JsonReader& in, FieldOptions) {
@@ -55,7 +55,7 @@ void Codec<Curve>::Read(Curve& curve, const JsonReader& in, FieldOptions) {
     std::vector<CurveKey> keys;
     in.ForEachElement([&](const JsonReader& element) {
         keys.push_back(ReadKeyFrame(element));
-        keys.back().value = ReadValue<float>(element[1]);
+        keys.back().Value = ReadValue<float>(element[1]);
     });
     curve = Curve(std::move(keys));
 }
@@ -65,12 +65,12 @@ CurveKey ReadKeyFrame(const JsonReader& in) {
     if (size < 2 || size > 4) {
         in.Fail("Expected a key: a time, a value, and perhaps an ease or slopes");
     }
-    CurveKey key{.time = ReadValue<float>(in[0])};
+    CurveKey key{.Time = ReadValue<float>(in[0])};
     if (size == 3 && in[2].Kind() == JsonKind::String) {
-        key.ease = ReadValue<Ease>(in[2]);
+        key.Ease = ReadValue<Ease>(in[2]);
     } else if (size > 2) {
-        key.inTangent = ReadValue<float>(in[2]);
-        key.outTangent = ReadValue<float>(in[size - 1]);
+        key.InTangent = ReadValue<float>(in[2]);
+        key.OutTangent = ReadValue<float>(in[size - 1]);
     }
     return key;
 }

@@ -13,13 +13,13 @@ template <class T>
 struct Codec;
 
 struct CurveKey {
-    float time = 0;
-    float value = 0;
+    float Time = 0;
+    float Value = 0;
     /// Shapes the way to this key, unless a tangent does.
-    Ease ease = Ease::Linear;
+    Engine::Ease Ease = Ease::Linear;
     /// Slopes, in value per time.
-    std::optional<float> inTangent;
-    std::optional<float> outTangent;
+    std::optional<float> InTangent;
+    std::optional<float> OutTangent;
 };
 
 /// A value over time, held level before its first key and after its last. Without keys it is 0.

@@ -10,23 +10,23 @@ namespace Engine {
 /// What a tween does over time, apart from who runs it: a step function, or parts placed along its length.
 struct Timeline {
     struct Part {
-        float start = 0;
-        std::shared_ptr<Timeline> timeline;
+        float Start = 0;
+        std::shared_ptr<Engine::Timeline> Timeline;
     };
 
-    float delay = 0;
-    float duration = 0;
-    std::function<float(float)> ease; ///< Linear when empty.
-    std::function<void(float)> step;  ///< Takes the eased progress.
-    std::function<void()> onComplete;
-    std::vector<Part> parts;
-    Ref<Object> target;
-    bool started = false;
-    bool showsEnd = false;
-    bool completed = false;
+    float Delay = 0;
+    float Duration = 0;
+    std::function<float(float)> Ease; ///< Linear when empty.
+    std::function<void(float)> Step;  ///< Takes the eased progress.
+    std::function<void()> OnComplete;
+    std::vector<Part> Parts;
+    Ref<Object> Target;
+    bool Started = false;
+    bool ShowsEnd = false;
+    bool Completed = false;
 
-    float Length() const { return delay + duration; }
-    bool HasLostTarget() const { return target.Identity() && !target; }
+    float Length() const { return Delay + Duration; }
+    bool HasLostTarget() const { return Target.Identity() && !Target; }
 
     /// Shows the moment `time` seconds after the start. Nothing more is called once a callback has cleared `active`.
     void Seek(float time, const bool& active);

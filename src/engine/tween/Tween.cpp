@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 
 Task<> WaitFor(std::shared_ptr<TweenRun> run, CancellationToken token, bool completeOnCancel) {
-    if (!run || !run->active) {
+    if (!run || !run->Active) {
         co_return;
     }
     if (token.IsCancelled()) {
@@ -16,7 +16,7 @@ Task<> WaitFor(std::shared_ptr<TweenRun> run, CancellationToken token, bool comp
     }
     const auto registration =
         token.Register([weak = std::weak_ptr(run), completeOnCancel] { weak.lock()->Kill(completeOnCancel); });
-    co_await run->ended.GetTask();
+    co_await run->Ended.GetTask();
 }
 
 } // namespace
@@ -24,48 +24,48 @@ Task<> WaitFor(std::shared_ptr<TweenRun> run, CancellationToken token, bool comp
 Tween Tween::Progress(float seconds, std::function<void(float)> step) {
     Tween tween;
     tween._run = PerRun<TweenRuns>().Start();
-    tween._run->timeline->duration = std::max(0.0f, seconds);
-    tween._run->timeline->step = std::move(step);
+    tween._run->Timeline->Duration = std::max(0.0f, seconds);
+    tween._run->Timeline->Step = std::move(step);
     return tween.SetEase(Ease::OutQuad);
 }
 
 Tween Tween::SetEase(Ease ease) const {
     if (_run) {
-        _run->timeline->ease = [ease](float t) { return Eased(ease, t); };
+        _run->Timeline->Ease = [ease](float t) { return Eased(ease, t); };
     }
     return *this;
 }
 
 Tween Tween::SetEase(Curve curve) const {
     if (_run) {
-        _run->timeline->ease = [curve = std::move(curve)](float t) { return curve.Evaluate(t); };
+        _run->Timeline->Ease = [curve = std::move(curve)](float t) { return curve.Evaluate(t); };
     }
     return *this;
 }
 
 Tween Tween::SetDelay(float seconds) const {
     if (_run) {
-        _run->timeline->delay = std::max(0.0f, seconds);
+        _run->Timeline->Delay = std::max(0.0f, seconds);
     }
     return *this;
 }
 
 Tween Tween::SetTarget(Ref<Object> target) const {
     if (_run) {
-        _run->timeline->target = std::move(target);
+        _run->Timeline->Target = std::move(target);
     }
     return *this;
 }
 
 Tween Tween::OnComplete(std::function<void()> callback) const {
     if (_run) {
-        _run->timeline->onComplete = std::move(callback);
+        _run->Timeline->OnComplete = std::move(callback);
     }
     return *this;
 }
 
 bool Tween::IsActive() const {
-    return _run && _run->active;
+    return _run && _run->Active;
 }
 
 void Tween::Kill(bool complete) const {
@@ -79,15 +79,15 @@ Task<> Tween::Wait(CancellationToken token, OnCancel onCancel) const {
 }
 
 void Tween::KillOf(const Object* target, bool complete) {
-    for (const auto& run : std::vector(PerRun<TweenRuns>().runs)) {
-        if (target && run->timeline->target.Get() == target) {
+    for (const auto& run : std::vector(PerRun<TweenRuns>().Runs)) {
+        if (target && run->Timeline->Target.Get() == target) {
             run->Kill(complete);
         }
     }
 }
 
 void Tween::KillAll() {
-    for (const auto& run : std::exchange(PerRun<TweenRuns>().runs, {})) {
+    for (const auto& run : std::exchange(PerRun<TweenRuns>().Runs, {})) {
         run->Kill(false);
     }
 }
@@ -97,7 +97,7 @@ Sequence::Sequence() {
 }
 
 Sequence& Sequence::Append(const Tween& tween) {
-    _run->lastAppendTime = _run->timeline->duration;
+    _run->LastAppendTime = _run->Timeline->Duration;
     return Join(tween);
 }
 
@@ -106,14 +106,14 @@ Sequence& Sequence::AppendInterval(float seconds) {
 }
 
 Sequence& Sequence::Join(const Tween& tween) {
-    return Insert(_run->lastAppendTime, tween);
+    return Insert(_run->LastAppendTime, tween);
 }
 
 Sequence& Sequence::Insert(float time, const Tween& tween) {
     if (tween.IsActive()) {
-        Timeline& whole = *_run->timeline;
-        whole.parts.push_back({time, tween._run->timeline});
-        whole.duration = std::max(whole.duration, time + tween._run->timeline->Length());
+        Timeline& whole = *_run->Timeline;
+        whole.Parts.push_back({time, tween._run->Timeline});
+        whole.Duration = std::max(whole.Duration, time + tween._run->Timeline->Length());
         tween.Kill();
     }
     return *this;

@@ -6,25 +6,25 @@
 namespace Engine {
 
 void TweenRun::Advance(float seconds) {
-    time += seconds;
-    Seek(time);
-    if (timeline->completed || timeline->HasLostTarget()) {
+    Time += seconds;
+    Seek(Time);
+    if (Timeline->Completed || Timeline->HasLostTarget()) {
         Kill(false);
     }
 }
 
 void TweenRun::Kill(bool complete) {
     if (complete) {
-        Seek(timeline->Length());
+        Seek(Timeline->Length());
     }
-    if (std::exchange(active, false)) {
-        ended.TrySetResult();
+    if (std::exchange(Active, false)) {
+        Ended.TrySetResult();
     }
 }
 
 void TweenRun::Seek(float moment) {
     try {
-        timeline->Seek(moment, active);
+        Timeline->Seek(moment, Active);
     } catch (...) {
         Log::UnlessCancelled();
         Kill(false);
@@ -32,19 +32,19 @@ void TweenRun::Seek(float moment) {
 }
 
 TweenRuns::TweenRuns() {
-    FrameLoop::On(Phase::Animation).Connect([] { PerRun<TweenRuns>().Advance(Time::Delta()); });
+    FrameLoop::On(Phase::Animation).Connect([] { PerRun<TweenRuns>().Advance(Engine::Time::Delta()); });
 }
 
 std::shared_ptr<TweenRun> TweenRuns::Start() {
-    return runs.emplace_back(std::make_shared<TweenRun>());
+    return Runs.emplace_back(std::make_shared<TweenRun>());
 }
 
 void TweenRuns::Advance(float seconds) {
     // A tween that a callback starts takes its first step in the next frame.
-    for (const auto& run : std::vector(runs)) {
+    for (const auto& run : std::vector(Runs)) {
         run->Advance(seconds);
     }
-    std::erase_if(runs, [](const auto& run) { return !run->active; });
+    std::erase_if(Runs, [](const auto& run) { return !run->Active; });
 }
 
 } // namespace Engine

@@ -7,11 +7,11 @@ namespace Engine {
 
 /// A time line that is being played.
 struct TweenRun {
-    std::shared_ptr<Timeline> timeline = std::make_shared<Timeline>();
-    float time = 0;
-    float lastAppendTime = 0;
-    bool active = true;
-    CompletionSource<> ended;
+    std::shared_ptr<Engine::Timeline> Timeline = std::make_shared<Engine::Timeline>();
+    float Time = 0;
+    float LastAppendTime = 0;
+    bool Active = true;
+    CompletionSource<> Ended;
 
     void Advance(float seconds);
     void Kill(bool complete);
@@ -22,7 +22,7 @@ private:
 
 /// All running tweens, oldest first.
 struct TweenRuns {
-    std::vector<std::shared_ptr<TweenRun>> runs;
+    std::vector<std::shared_ptr<TweenRun>> Runs;
 
     TweenRuns();
 

@@ -106,7 +106,7 @@ Task<> AudioController::Fade(Ref<AudioSource> source, float volume, FadeSettings
     if (!source || !fade.HasFade()) {
         co_return;
     }
-    const float from = source->Settings().volume;
+    const float from = source->Settings().Volume;
     const float to = fade.Range().To * volume;
     for (float time = 0; source && time < fade.Duration() && !token.IsCancelled();) {
         time += Time::Delta();

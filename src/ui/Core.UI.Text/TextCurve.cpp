@@ -20,7 +20,7 @@ void TextCurve::SetScale(float scale) {
 
 Curve TextCurve::Hump() {
     const auto flat = [](float time, float value) {
-        return CurveKey{.time = time, .value = value, .inTangent = 0, .outTangent = 0};
+        return CurveKey{.Time = time, .Value = value, .InTangent = 0, .OutTangent = 0};
     };
     return Curve({flat(0, 0), flat(0.5f, 0.5f), flat(1, 0)});
 }

@@ -33,18 +33,18 @@ TEST_F(AnimatorTest, ATriggerEntersItsStateAndWhatIsNoLongerAnimatedGoesBackToRe
         "Part:scale": [[0, 0], [1, 2, "InQuad"]], "Part:position.y+": [[0, -8], [1, 0]], "Part:active": [[0, false], [0.25, true]]}})");
     animator.SetTrigger("Show");
     animator.Advance(0);
-    EXPECT_EQ(animator.CurrentState().name, "Show");
-    EXPECT_EQ(animator.CurrentState().length, 1);
+    EXPECT_EQ(animator.CurrentState().Name, "Show");
+    EXPECT_EQ(animator.CurrentState().Length, 1);
     EXPECT_FALSE(part->IsActiveSelf());
 
     animator.Advance(0.5f);
-    EXPECT_EQ(animator.CurrentState().normalizedTime, 0.5f);
+    EXPECT_EQ(animator.CurrentState().NormalizedTime, 0.5f);
     EXPECT_EQ(part->LocalScale(), Vec3(0.5f, 0.5f, 1));
     EXPECT_EQ(part->LocalPosition(), Vec3(10, 16, 0));
     EXPECT_TRUE(part->IsActiveSelf());
 
     RunFor(0.6);
-    EXPECT_EQ(animator.CurrentState().name, "Idle");
+    EXPECT_EQ(animator.CurrentState().Name, "Idle");
     EXPECT_EQ(part->LocalScale(), Vec3(1));
     part->SetLocalScale(3);
     Step();
@@ -58,7 +58,7 @@ TEST_F(AnimatorTest, BoolsChooseTheRestingStateAndTriggersStayLatched) {
     const auto after = [&](auto change) {
         change();
         Step();
-        return animator.CurrentState().name;
+        return animator.CurrentState().Name;
     };
     EXPECT_EQ(after([&] { animator.SetBool("Breathing", true); }), "Pulse");
     EXPECT_EQ(after([&] { animator.SetBool("Locked", true); }), "Idle");
@@ -77,7 +77,7 @@ TEST_F(AnimatorTest, AReactivatedEntityStartsAfresh) {
     animator.Owner().SetActive(true);
     EXPECT_EQ(part->LocalScale(), Vec3(1));
     Step();
-    EXPECT_EQ(animator.CurrentState().name, "Idle");
+    EXPECT_EQ(animator.CurrentState().Name, "Idle");
 }
 
 TEST_F(AnimatorTest, ALaterLayerWinsAndBlendsBackInRealTime) {
@@ -86,7 +86,7 @@ TEST_F(AnimatorTest, ALaterLayerWinsAndBlendsBackInRealTime) {
     Time::SetScale(0);
     animator.SetTrigger("React");
     Step();
-    EXPECT_EQ(animator.CurrentState(animator.LayerIndex("React")).name, "React");
+    EXPECT_EQ(animator.CurrentState(animator.LayerIndex("React")).Name, "React");
     EXPECT_EQ(part->LocalPosition().x, 100);
     RunFor(0.3);
     EXPECT_NEAR(part->LocalPosition().x, 40, 15);
@@ -121,8 +121,8 @@ TEST_F(AnimatorTest, ASkeletonPlaysWhatIsQueuedAfterEachEnd) {
 
     int completions = 0;
     const auto tap = skeleton.Queue(0, "tap", false);
-    tap->timeScale = 2;
-    tap->completed.Connect([&](const TrackEntry&) { ++completions; });
+    tap->TimeScale = 2;
+    tap->Completed.Connect([&](const TrackEntry&) { ++completions; });
     skeleton.Advance(0.25f);
     EXPECT_EQ(part->LocalPosition(), Vec3(3, 20, 0));
     skeleton.Advance(0.25f);

@@ -65,18 +65,18 @@ TEST_F(WebTest, SendsEachKindOfBody) {
     };
     for (auto [request, echo] : cases) {
         float progress = 0;
-        request.onProgress = [&](float value) { progress = value; };
-        EXPECT_EQ(Finish(Web::Send(request)).body, echo);
+        request.OnProgress = [&](float value) { progress = value; };
+        EXPECT_EQ(Finish(Web::Send(request)).Body, echo);
         EXPECT_EQ(progress, 1);
     }
 }
 
 TEST_F(WebTest, TellsFailuresApart) {
     const WebResponse missing = Finish(Web::Send({base + "/missing"}));
-    EXPECT_EQ(missing.result, WebResult::ProtocolError);
-    EXPECT_EQ(missing.status, 404);
-    EXPECT_EQ(Finish(Web::Send({.url = base + "/stall", .timeoutSeconds = 1})).result, WebResult::ConnectionError);
-    EXPECT_EQ(Finish(Web::Send({"file:///etc/passwd"})).result, WebResult::ConnectionError);
+    EXPECT_EQ(missing.Result, WebResult::ProtocolError);
+    EXPECT_EQ(missing.Status, 404);
+    EXPECT_EQ(Finish(Web::Send({.Url = base + "/stall", .TimeoutSeconds = 1})).Result, WebResult::ConnectionError);
+    EXPECT_EQ(Finish(Web::Send({"file:///etc/passwd"})).Result, WebResult::ConnectionError);
     EXPECT_THROW(Finish(Web::Send({"/echo"})), FormatError);
     EXPECT_THROW(Finish(Web::Send({base, "GET", {{"A", "1\r\nB: 2"}}})), ArgumentError);
 }
@@ -88,7 +88,7 @@ TEST_F(WebTest, AQueuedRequestWaitsForAFreePlace) {
         ahead.push_back(Web::SendQueued({base + "/stall"}, stalled.Token()));
     }
     bool started = false;
-    const auto last = Web::SendQueued({.url = base + "/echo", .onProgress = [&](float) { started = true; }});
+    const auto last = Web::SendQueued({.Url = base + "/echo", .OnProgress = [&](float) { started = true; }});
     EXPECT_TRUE(Finish(Web::Send({base + "/echo"})).Succeeded());
     EXPECT_FALSE(started);
 
