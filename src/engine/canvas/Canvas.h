@@ -10,7 +10,7 @@ namespace Engine {
 /// Draws the graphics on and below its entity, in the order of the tree. A root canvas fills its camera's view, unless
 /// it is in the world ("world": true). A nested canvas is drawn as part of the one above it, unless it overrides the
 /// sorting: then it has its own place in the drawing order, and the masks above it do not apply. Disabling a canvas
-/// hides everything below it.
+/// hides everything below it. In a template, give a root any "size", so that its children count as rectangles.
 class Canvas final : public Renderer {
     ENGINE_TYPE(Canvas, Renderer)
 

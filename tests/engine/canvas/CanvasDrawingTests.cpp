@@ -31,7 +31,8 @@ TEST_F(CanvasDrawingTest, GroupsMultiplyEvenAcrossALiftedCanvas) {
 }
 
 TEST_F(CanvasDrawingTest, MasksConfineWhatIsBelowThem) {
-    Show(R"("Clip": {"anchor": [0, 0, 0.5, 0.5], "size": 0, "RectMask": {}, "children": {"Big": {"size": 400, "Image": {"color": "#FF0000"}}}},
+    Show(
+        R"("Clip": {"anchor": [0, 0, 0.5, 0.5], "size": 0, "RectMask": {}, "children": {"Big": {"size": 400, "Image": {"color": "#FF0000"}}}},
             "Stencil": {"anchor": [0.5, 0.5, 1, 1], "size": 0, "Image": {"sprite": "art/ui/circle"}, "Mask": {"showGraphic": false},
                         "children": {"Big": {"size": 400, "Image": {"color": "#00FF00"}}}})");
     EXPECT_TRUE(Shows({{45, 45, Red}, {55, 45, Black}, {75, 75, Green}, {97, 97, Black}, {25, 75, Black}}));

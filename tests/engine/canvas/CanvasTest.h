@@ -10,8 +10,9 @@ class CanvasTest : public Kit::PixelTest {
 protected:
     /// Builds the canvas with these children, and runs a frame.
     Entity& Show(std::string_view children) {
-        Entity& root = Build(
-            fmt::format(R"({{"Canvas": {{}}, "GraphicRaycaster": {{}}, "EventSystem": {{}}, "children": {{{}}}}})", children));
+        Entity& root = Build(fmt::format(
+            R"({{"size": 100, "Canvas": {{}}, "GraphicRaycaster": {{}}, "EventSystem": {{}}, "children": {{{}}}}})",
+            children));
         Step();
         return root;
     }

@@ -8,7 +8,8 @@ namespace {
 using LayoutTest = CanvasTest;
 
 TEST_F(LayoutTest, ARowGivesMinimumsFirstThenPreferencesThenSharesTheRest) {
-    Show(R"("Row": {"HorizontalLayoutGroup": {"controlWidth": true, "spacing": 10, "padding": [10, 0, 0, 0]}, "children": {
+    Show(
+        R"("Row": {"HorizontalLayoutGroup": {"controlWidth": true, "spacing": 10, "padding": [10, 0, 0, 0]}, "children": {
               "A": {"size": 20, "LayoutElement": {"min": [10, -1], "preferred": [30, -1]}},
               "B": {"size": 20, "LayoutElement": {"preferred": [20, -1], "flexible": [1, -1]}},
               "Free": {"size": 8, "LayoutElement": {"ignore": true}}}})");
@@ -23,7 +24,8 @@ TEST_F(LayoutTest, ARowGivesMinimumsFirstThenPreferencesThenSharesTheRest) {
 }
 
 TEST_F(LayoutTest, NestedFittersSettleInOneFrameWhenAChildIsSwitchedOrResized) {
-    Show(R"("Outer": {"size": 1, "HorizontalLayoutGroup": {}, "ContentSizeFitter": {"width": true, "height": true}, "children": {
+    Show(
+        R"("Outer": {"size": 1, "HorizontalLayoutGroup": {}, "ContentSizeFitter": {"width": true, "height": true}, "children": {
               "Inner": {"size": 1, "VerticalLayoutGroup": {}, "ContentSizeFitter": {"width": true, "height": true},
                         "children": {"A": {"size": 20}, "B": {"size": [40, 10]}}},
               "C": {"size": 10}}})");
@@ -45,13 +47,15 @@ TEST_F(LayoutTest, NothingIsLaidOutAgainWhileNothingChanges) {
 }
 
 TEST_F(LayoutTest, AGridWrapsAndAlignsItsLastRow) {
-    Show(R"("Grid": {"GridLayoutGroup": {"cell": 40, "spacing": 10, "align": [0.5, 1]}, "children": {"A": {}, "B": {}, "C": {}}})");
+    Show(
+        R"("Grid": {"GridLayoutGroup": {"cell": 40, "spacing": 10, "align": [0.5, 1]}, "children": {"A": {}, "B": {}, "C": {}}})");
     EXPECT_EQ(ScreenRect("B"), (Rect{55, 60, 40, 40}));
     EXPECT_EQ(ScreenRect("C"), (Rect{30, 10, 40, 40}));
 }
 
 TEST_F(LayoutTest, ATextThatReachesItsWidestGrowsInHeight) {
-    Show(R"("Text": {"size": 1, "Label": {"text": "a", "fontSize": 12}, "ContentSizeFitter": {"width": true, "height": true, "max": [60, 99]}})");
+    Show(
+        R"("Text": {"size": 1, "Label": {"text": "a", "fontSize": 12}, "ContentSizeFitter": {"width": true, "height": true, "max": [60, 99]}})");
     const Rect oneLine = ScreenRect("Text");
     Find<Label>("Text").SetText("several more words");
     Step();

@@ -75,7 +75,7 @@ TEST_F(TextEffectTest, ASkewShowsInThePixelsOfEveryFrameAndNeverAddsUp) {
         const Bitmap picture = Capture();
         const auto firstInk = [&](int y) {
             int x = 0;
-            while (x < picture.width && picture.At(x, y).r < 0.5f) {
+            while (x < picture.Width && picture.At(x, y).r < 0.5f) {
                 ++x;
             }
             return x;

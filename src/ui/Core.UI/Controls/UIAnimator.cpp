@@ -19,7 +19,7 @@ Task<> UIAnimator::PlayAnimation(Animator& animator, std::string_view trigger, i
     animator.ResetTriggers();
     animator.SetTrigger(trigger);
     animator.Advance(0);
-    const float length = animator.CurrentState(layerIndex).length;
+    const float length = animator.CurrentState(layerIndex).Length;
     return Approximately(length, 0) ? NextFrame(std::move(token)) : Delay(length, std::move(token));
 }
 

@@ -26,8 +26,8 @@ void SkeletalAnimationRandomizer::OnEnable() {
     }
     skeleton->ResetToSetupPose();
     const auto entry = skeleton->Play(_track, name, _loop);
-    entry->time = random.Range(_startTime.x, _startTime.y) * entry->length;
-    entry->timeScale = random.Range(_timeScale.x, _timeScale.y);
+    entry->Time = random.Range(_startTime.x, _startTime.y) * entry->Length;
+    entry->TimeScale = random.Range(_timeScale.x, _timeScale.y);
 }
 
 } // namespace Core::UI
