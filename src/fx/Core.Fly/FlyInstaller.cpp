@@ -4,16 +4,24 @@
 #include "fx/Core.Fly/FlyDebug.h"
 #include "fx/Core.Fly/FlyItemUI.h"
 #include "fx/Core.Fly/FlyProcessors.h"
+#include "fx/Core.Fly/FlyReaction.h"
+#include "fx/Core.Fly/ProjectileConfig.h"
+#include "fx/Core.Fly/ProjectileItemView.h"
 
 namespace Core::Fly {
 
 void FlyInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<FlyAnimation, FlyAnimations, LerpFlyProcessor, OffsetFlyProcessor, FlyItemUI, FlyDebug>();
+    types.Add<ProjectileConfig, ProjectileItem, ProjectileUnlimitedItem, ProjectileItemGroup, ProjectileItemView>();
+    types.Add<FlyReaction, FlyItemsReaction>();
 }
 
 void FlyInstaller::Install(Container& container) {
     if (!container.Has<FlyAnimations>()) {
         container.BindInstance(Assets::Load<FlyAnimations>("settings/fly/FlyAnimations"));
+    }
+    if (!container.Has<ProjectileConfig>()) {
+        container.BindInstance(Assets::Load<ProjectileConfig>("settings/fly/ProjectileConfig"));
     }
     container.Bind<FlySystem>().WithoutClass().Eager();
 }
