@@ -1,0 +1,46 @@
+#include "app/Core.ActionQueue/QueueActionGroup.h"
+
+namespace Core {
+
+int QueueActionGroup::Count() const {
+    int count = 0;
+    for (const auto& [number, line] : _lines) {
+        count += int(line.actions.size());
+    }
+    return count;
+}
+
+void QueueActionGroup::Add(const ActionPriority& priority, std::shared_ptr<QueueAction> action) {
+    auto& actions = _lines.try_emplace(priority.Priority, Line{priority}).first->second.actions;
+    // Let go of last, since an action that dies wakes those who wait for it.
+    const auto before = actions;
+    if (Is<IQueueActionSingleton>(*action)) {
+        const auto isSameClass = [&](const auto& other) { return other->GetType() == action->GetType(); };
+        if (const auto removed = std::erase_if(actions, isSameClass)) {
+            Log::Warning("[ActionQueue] {} replaced {} actions as Single Action", action->ToString(), removed);
+        }
+    }
+    actions.push_back(std::move(action));
+}
+
+QueueActionGroup::Entry QueueActionGroup::Take() {
+    Line& line = _lines.begin()->second;
+    Entry entry{std::move(line.actions.front()), line.priority.Countable};
+    line.actions.pop_front();
+    if (line.actions.empty()) {
+        _lines.erase(_lines.begin());
+    }
+    return entry;
+}
+
+std::string QueueActionGroup::ToString() const {
+    std::string text = "[Group] " + _config.ID;
+    for (const auto& [number, line] : _lines) {
+        for (const auto& action : line.actions) {
+            text += fmt::format("\n - [{}] ({})", line.priority.Action, action->ToString());
+        }
+    }
+    return text;
+}
+
+} // namespace Core

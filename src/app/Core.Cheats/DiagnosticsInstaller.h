@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Core.Cheats/DiagnosticsManager.h"
+
+namespace Core {
+
+class DiagnosticsInstaller final : public Installer {
+public:
+    void Install(Container& container) override { container.Bind<DiagnosticsManager>(); }
+};
+
+} // namespace Core

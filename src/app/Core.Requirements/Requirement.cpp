@@ -1,0 +1,26 @@
+#include "app/Core.Requirements/Requirement.h"
+
+namespace Core::Requirements {
+namespace {
+
+constexpr std::array<std::string_view, 7> OperatorTexts{"==", "!=", "<", "<=", ">", ">=", "MOD"};
+
+} // namespace
+
+void JsonConverterOperator::Read(Operator& value, const JsonReader& in, FieldOptions) {
+    const auto found = std::ranges::find(OperatorTexts, in.Kind() == JsonKind::String ? in.String() : "");
+    if (found == OperatorTexts.end() && in.Assets()) {
+        in.Fail("Unknown operator");
+    }
+    value = Operator(found == OperatorTexts.end() ? -1 : found - OperatorTexts.begin());
+}
+
+void JsonConverterOperator::Write(Operator value, JsonWriter& out, FieldOptions) {
+    out.String(At(OperatorTexts, int(value)));
+}
+
+std::string ParameterOf(const TypeInfo& type) {
+    return type.Name().substr(std::min(std::string_view("Requirement").size(), type.Name().size()));
+}
+
+} // namespace Core::Requirements
