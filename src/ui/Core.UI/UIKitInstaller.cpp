@@ -28,6 +28,7 @@
 #include "ui/Core.UI/StateViews/CanvasStateViews.h"
 #include "ui/Core.UI/StateViews/EntityStateViews.h"
 #include "ui/Core.UI/StateViews/SpriteStateViews.h"
+#include "ui/Core.UI/StateViews/StateViewLanguageContainer.h"
 #include "ui/Core.UI/StateViews/TextStateViews.h"
 
 namespace Core::UI {
@@ -36,7 +37,7 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<StateViewContainer, StateViewActivity, StateViewTransform, StateViewRectTransform, StateViewAnimator,
               StateViewAnimatorParameter, BoolAnimatorParameterData, StateViewButton, StateViewCanvasGroup,
               StateViewGraphicColor, StateViewGraphicMaterial, StateViewImage, StateViewSprite, StateViewSpriteColor,
-              StateViewLocalization, StateViewTextMaterial>();
+              StateViewLocalization, StateViewTextMaterial, StateViewLanguageContainer>();
     types.Add<UIAnimator, ClickHandler, ClickTimeoutButton, StateButton, ButtonAnimator, ProgressBar, BurstAnimator,
               EnableWithSfxComponent, ListView>();
     types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,

@@ -6,6 +6,7 @@
 #include "tests/ui/Core.Localization/LocalizationTest.h"
 #include "ui/Core.Localization/LocalizationModule.h"
 #include "ui/Core.Localization/LocalizationProvider.h"
+#include "ui/Core.UI/StateViews/StateViewLanguageContainer.h"
 
 namespace Core::Localization {
 
@@ -167,6 +168,13 @@ TEST_F(LocalizationManagerTest, ArabicMirrorsOnceAndEnglishRestores) {
     Await(Manager().Apply(Locale::EN));
     EXPECT_EQ(Find("Row").LocalScale(), Vec3(2));
     EXPECT_EQ(Find("A").SiblingIndex(), 0);
+}
+
+TEST_F(LocalizationManagerTest, ALanguageContainerTakesTheLocaleAsItsState) {
+    StartIn("ja");
+    auto& container = Entity::Create("Logo").AddComponent<UI::StateViewLanguageContainer>();
+    ProjectContainer().InjectInto(container);
+    EXPECT_EQ(container.State(), "JA");
 }
 
 } // namespace

@@ -9,7 +9,7 @@ class StateView;
 
 /// Changes the look of a piece of interface by naming a state. It drives the state views on and below its entity,
 /// except those of a container further down. A template's "state" is shown from the start.
-class StateViewContainer final : public Component {
+class StateViewContainer : public Component {
     ENGINE_TYPE(StateViewContainer, Component)
 
     void Describe(Fields& field) override;
