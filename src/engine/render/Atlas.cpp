@@ -1,6 +1,7 @@
 #include "engine/render/Atlas.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/PerRun.h"
 #include "engine/fields/Fields.h"
 
 namespace Engine {
@@ -20,6 +21,10 @@ std::vector<std::string> ListSprites(const Path& file) {
 
 void Atlas::AddLoader() {
     Assets::AddLoader({".atlas.json", "", Load, ListSprites});
+}
+
+Atlas::Requests& Atlas::Requested() {
+    return PerRun<Requests>();
 }
 
 void Atlas::Describe(Fields& field) {

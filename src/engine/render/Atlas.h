@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetLocator.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/core/Signal.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -11,7 +12,12 @@ namespace Engine {
 class Atlas final : public Asset {
     ENGINE_TYPE(Atlas, Asset)
 
+    using Requests = Signal<const std::string&, std::function<void(std::shared_ptr<Atlas>)>>;
+
     static void AddLoader();
+
+    /// Emitted with the name of an atlas that is not built in, and a callback for whoever can supply it.
+    static Requests& Requested();
 
     void Describe(Fields& field) override;
 

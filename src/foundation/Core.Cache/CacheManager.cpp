@@ -1,0 +1,54 @@
+#include "foundation/Core.Cache/CacheManager.h"
+
+#include "foundation/Core.Common/Constants.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Json/Json.h"
+
+namespace Core {
+namespace {
+
+constexpr double FirstSweepSeconds = 6 * 60;
+constexpr double SweepIntervalSeconds = 60 * 60;
+
+} // namespace
+
+void CacheManager::OnInjected() {
+    Load();
+    Observe().Forget();
+}
+
+void CacheManager::LateTick() {
+    if (std::exchange(_journal.Dirty, false)) {
+        Persistence::Save(CacheJournal::FILENAME,
+                          Json::Serialize(_journal, Constants::Debug() ? Formatting::Indented : Formatting::Compact));
+    }
+}
+
+void CacheManager::Load() {
+    const std::string text = Persistence::Load(CacheJournal::FILENAME).value_or("");
+    try {
+        if (!text.empty()) {
+            _journal = Require(Json::Deserialize<CacheJournal>(text));
+        }
+    } catch (const Error&) {
+        // An empty journal replaces the bad file. What that listed stays on the device.
+        _journal.Dirty = true;
+    }
+}
+
+Task<> CacheManager::Observe() {
+    for (double wait = FirstSweepSeconds;; wait = SweepIntervalSeconds) {
+        co_await Delay(wait);
+        _journal.Clear(false);
+    }
+}
+
+void CacheInstaller::RegisterTypes(TypeRegistry& types) {
+    types.AddPolymorphs<FileEntry, DirectoryEntry, BundleEntry>("Core.Cache");
+}
+
+void CacheInstaller::Install(Container& container) {
+    container.Bind<CacheManager>();
+}
+
+} // namespace Core
