@@ -196,19 +196,28 @@ Ref(T*) -> Ref<T>;
 template <class T>
 Ref(std::shared_ptr<T>) -> Ref<T>;
 
+namespace Detail {
+
+template <class T, class Method, class... Args>
+void CallOn(T& object, Method& method, Args&&... args) {
+    if constexpr (!std::is_member_function_pointer_v<Method>) {
+        static_cast<void>(method(std::forward<Args>(args)...));
+    } else if constexpr (std::is_invocable_v<Method, T&, Args...>) {
+        static_cast<void>((object.*method)(std::forward<Args>(args)...));
+    } else {
+        static_cast<void>((object.*method)());
+    }
+}
+
+} // namespace Detail
+
 /// A callback that does nothing once `object` is gone. `method` is a member function of it, or a lambda that takes
 /// just the callback's arguments and may capture `this`. A result is dropped.
 template <class T, class Method>
 auto Weakly(T* object, Method method) {
     return [target = Ref<T>(object), method = std::move(method)]<class... Args>(Args&&... args) mutable {
         if (const std::shared_ptr<T> alive = target.Lock()) {
-            if constexpr (!std::is_member_function_pointer_v<Method>) {
-                static_cast<void>(method(std::forward<Args>(args)...));
-            } else if constexpr (std::is_invocable_v<Method, T&, Args...>) {
-                static_cast<void>((*alive.*method)(std::forward<Args>(args)...));
-            } else {
-                static_cast<void>((*alive.*method)());
-            }
+            Detail::CallOn(*alive, method, std::forward<Args>(args)...);
         }
     };
 }

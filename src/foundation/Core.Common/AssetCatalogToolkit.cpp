@@ -9,7 +9,8 @@ struct Mapping {
 
 bool IsRemote(const ResourceLocation& location) {
     const auto holds = [&](std::string_view text) { return location.InternalId.find(text) != std::string::npos; };
-    return holds("://") || std::ranges::any_of(PerRun<Mapping>().tokens, [&](const auto& entry) { return holds(entry.first); });
+    return holds("://") ||
+           std::ranges::any_of(PerRun<Mapping>().tokens, [&](const auto& entry) { return holds(entry.first); });
 }
 
 /// A file on the device depends on no bundle.
@@ -57,7 +58,8 @@ void AssetCatalogToolkit::TraceResourceLocators(std::string_view source, std::st
     std::string text = fmt::format("Trace Locators: {}\n", source);
     for (const auto& locator : Assets::Locators()) {
         const AssetLocation* location = locator->Find(guid);
-        text += CompositeFormat("{0}: {1} locations, ref: {2}\n", {locator->Id(), locator->Locations().size(), location != nullptr});
+        text += CompositeFormat("{0}: {1} locations, ref: {2}\n",
+                                {locator->Id(), locator->Locations().size(), location != nullptr});
         text += location ? Trace("-", *location) : "";
     }
     Log::Info(text);

@@ -11,7 +11,8 @@
 namespace Core {
 
 void CommonInstaller::RegisterTypes(TypeRegistry& types) {
-    types.Add<BuildConstants, ServerConfig, StoreConfig, ContainerContextHook, EventSystemContainer, SpriteAtlasProvider>();
+    types.Add<BuildConstants, ServerConfig, StoreConfig, ContainerContextHook, EventSystemContainer,
+              SpriteAtlasProvider>();
 }
 
 void CommonInstaller::Install(Container& container) {

@@ -28,7 +28,8 @@ AtlasProvider::AtlasProvider(std::string id, const std::vector<std::string>& add
 
 std::optional<std::string> AtlasProvider::GetLocation(std::string_view atlas) const {
     const std::string ending = fmt::format("/{}", atlas);
-    const auto found = std::ranges::find_if(_locations, [&](const auto& location) { return location.ends_with(ending); });
+    const auto found =
+        std::ranges::find_if(_locations, [&](const auto& location) { return location.ends_with(ending); });
     return found == _locations.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -49,7 +50,8 @@ void SpriteAtlasProvider::Initialize() {
 
 void SpriteAtlasProvider::OnAtlasRequested(const std::string& atlas, AtlasCallback callback) {
     Log::Info("[Sprite Atlas Provider] Atlas requested: {}", atlas);
-    const auto able = std::ranges::find_if(_providers, [&](const auto& provider) { return provider->CanProvide(atlas); });
+    const auto able =
+        std::ranges::find_if(_providers, [&](const auto& provider) { return provider->CanProvide(atlas); });
     if (able == _providers.end()) {
         _requests[atlas].push_back(std::move(callback));
     } else {

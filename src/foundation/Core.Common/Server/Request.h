@@ -51,7 +51,8 @@ public:
     /// Adds the integrity parameter "s". Call it last.
     Request& Sign();
 
-    /// The answer to the last try; a failed call is no error of the task. `queue` waits for a place in the shared queue.
+    /// The answer to the last try; a failed call is no error of the task. `queue` waits for a place in the shared
+    /// queue.
     Task<WebResponse> Execute(bool queue = false, CancellationToken token = {}) const;
 
 private:
