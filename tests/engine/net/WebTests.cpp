@@ -2,55 +2,30 @@
 #include "engine/net/Url.h"
 #include "engine/net/Web.h"
 #include "engine/tasks/FrameLoop.h"
-
-#include <httplib.h>
-
-#include <future>
+#include "tests/kit/LoopbackServer.h"
 
 namespace Engine {
 namespace {
 
 class WebTest : public testing::Test {
 protected:
-    WebTest() {
-        const auto echo = [](const httplib::Request& in, httplib::Response& out) {
-            const std::string body = in.has_file("log")
-                                         ? in.get_file_value("log").filename + "=" + in.get_file_value("log").content
-                                         : in.body;
-            out.body = fmt::format("{} {} [{}] {}", in.method, in.target,
-                                   in.get_header_value("Content-Type").substr(0, 19), body);
-        };
-        _server.Get("/echo", echo).Post("/echo", echo).Delete("/echo", echo);
-        _server.Get("/stall", [this](const httplib::Request&, httplib::Response&) { _released.wait(); });
-        base = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
-        _thread = std::thread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running()) {
-            std::this_thread::yield();
-        }
-    }
-
-    ~WebTest() override {
-        _release.set_value();
-        ResetRunState();
-        _server.stop();
-        _thread.join();
-    }
+    ~WebTest() override { ResetRunState(); }
 
     static WebResponse Finish(const Task<WebResponse>& task) {
-        while (!task.IsDone()) {
-            FrameLoop::RunFrame(0.01);
-            std::this_thread::yield();
-        }
+        Kit::LoopbackServer::Pump(task);
         return task.Result();
     }
 
-    std::string base;
+    static Kit::LoopbackServer::Answer Echo(const Kit::LoopbackServer::Call& call) {
+        if (!call.Target.starts_with("/echo")) {
+            return {.Status = 404, .Stalls = call.Target == "/stall"};
+        }
+        return {fmt::format("{} {} [{}] {}", call.Method, call.Target, call.Header("Content-Type").substr(0, 19),
+                            call.Files.contains("log") ? call.Files.at("log") : call.Body)};
+    }
 
-private:
-    httplib::Server _server;
-    std::thread _thread;
-    std::promise<void> _release;
-    std::shared_future<void> _released = _release.get_future();
+    Kit::LoopbackServer server{Echo};
+    const std::string base = server.Url();
 };
 
 TEST_F(WebTest, SendsEachKindOfBody) {

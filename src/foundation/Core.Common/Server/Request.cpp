@@ -120,22 +120,22 @@ Task<WebResponse> Request::Run(Request request, bool queue, CancellationToken to
 }
 
 WebRequest Request::Build() const {
-    WebRequest request{.method = _method, .headers = _headers, .timeoutSeconds = _timeout, .onProgress = _progress};
+    WebRequest request{.Method = _method, .Headers = _headers, .TimeoutSeconds = _timeout, .OnProgress = _progress};
     Url address = _domains ? _uri.WithHost(_domains->Get()) : _uri;
     const bool mayHaveBody = _method == "POST" || _method == "DELETE";
     if (_method == "GET" || (mayHaveBody && !_data.empty())) {
         address = Query(address, _parameters);
         request.SetHeader("Content-Type", _contentType);
         if (mayHaveBody) {
-            request.body = _data;
+            request.Body = _data;
         }
     } else if (mayHaveBody && !_parameters.empty()) {
-        WebForm& form = request.body.emplace<WebForm>();
+        WebForm& form = request.Body.emplace<WebForm>();
         for (const auto& [name, value] : _parameters) {
             form.push_back({name, value});
         }
     }
-    request.url = address.ToString();
+    request.Url = address.ToString();
     return request;
 }
 

@@ -1,0 +1,83 @@
+#include "foundation/Core.Cache/CacheManager.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "tests/kit/EngineTest.h"
+
+namespace Core {
+namespace {
+
+class StorageTest : public Kit::EngineTest {
+protected:
+    Runtime::Installers Installers() override { return {std::make_shared<CacheInstaller>()}; }
+
+    CacheManager& Cache() { return *ProjectContainer().Resolve<CacheManager>(); }
+
+    void RunUntilFirstSweep() {
+        Time::SetScale(100);
+        RunFor(4);
+    }
+};
+
+TEST_F(StorageTest, TextIsSavedWithAMarkAndLeavesNoTemporaryFile) {
+    ASSERT_TRUE(Persistence::Save("a/b/c.txt", "one\r\ntwo\r\rfour\n"));
+    EXPECT_THAT(*Persistence::LoadBytes("a/b/c.txt"), testing::StartsWith("\xEF\xBB\xBFone"));
+    EXPECT_THAT(*Persistence::LoadLines("a/b/c.txt"), testing::ElementsAre("one", "two", "", "four"));
+    EXPECT_FALSE(Persistence::Exists("a/b/c.txt.tmp"));
+
+    Persistence::Save("other.txt", "other");
+    EXPECT_FALSE(Persistence::Move("other.txt", "a/b/c.txt", false));
+    EXPECT_TRUE(Persistence::Copy("other.txt", "a/b/c.txt", true));
+    EXPECT_EQ(Await(Persistence::LoadAsync("a/b/c.txt")), "other");
+    EXPECT_EQ(Persistence::Load("missing.txt"), std::nullopt);
+}
+
+TEST_F(StorageTest, AKindOfFailureIsLoggedOnce) {
+    Persistence::Save("file", "");
+    ExpectError("[Persistent] Exception");
+    EXPECT_FALSE(Persistence::Save("file/inside", ""));
+    EXPECT_FALSE(Persistence::Save("file/again", ""));
+    EXPECT_EQ(Logged().Count("[Persistent] Exception"), 1);
+}
+
+TEST_F(StorageTest, TheSweepRemovesWhatHasExpiredAcrossARestart) {
+    for (const char* file : {"old/pack.bin", "kept.bin", "purged.bin"}) {
+        Persistence::Save(file, "");
+    }
+    Cache().Cache(std::make_shared<DirectoryEntry>("old", TimeMachine::NowUnixMilliseconds()));
+    Cache().Cache(std::make_shared<FileEntry>("kept.bin", -1));
+    Cache().Cache(std::make_shared<FileEntry>("purged.bin", -1));
+    Cache().Purge("purged.bin");
+    Step();
+    Restart();
+    Step();
+    EXPECT_TRUE(Persistence::Exists("old/pack.bin"));
+
+    RunUntilFirstSweep();
+    EXPECT_FALSE(Persistence::Exists("old/pack.bin") || Persistence::Exists("purged.bin"));
+    EXPECT_EQ(Persistence::Load("Caching.json"), R"({"Entries":[{"__type":"FileEntry","Key":"kept.bin","TTL":-1}]})");
+}
+
+TEST_F(StorageTest, TheSweepDeletesNothingOutsideTheDataFolder) {
+    const Path outside = DataFolder() / "outside.txt";
+    Persistence::Save(outside, "");
+    Persistence::Save("Profile.json", "");
+    for (const std::string& key : std::vector<std::string>{"../outside.txt", outside, "", ".", "a/..", ".."}) {
+        Cache().Cache(std::make_shared<DirectoryEntry>(key, 0));
+    }
+    Cache().Cache(std::make_shared<FileEntry>("a/../../outside.txt", 0));
+    RunUntilFirstSweep();
+    EXPECT_TRUE(Persistence::Exists(outside) && Persistence::Exists("Profile.json"));
+    EXPECT_EQ(Persistence::Load("Caching.json"), R"({"Entries":[]})");
+}
+
+TEST_F(StorageTest, ADamagedJournalIsReplaced) {
+    for (const char* damaged : {"{\"Entries\":[", "null"}) {
+        Persistence::Save("Caching.json", damaged);
+        Restart();
+        Step();
+        EXPECT_EQ(Persistence::Load("Caching.json"), R"({"Entries":[]})");
+    }
+}
+
+} // namespace
+} // namespace Core
