@@ -90,6 +90,17 @@ Task<> LocalizationManager::Apply(Locale locale) {
     Language::Set(locale);
     ApplyToOverride();
     co_await ReloadLocales();
+    TitleCheatGroup();
+}
+
+std::vector<CheatList> LocalizationManager::Cheats() {
+    CheatList list{.Header = "!General"};
+    if (_catalog && !_catalog->Configs.empty()) {
+        _cheatGroup = std::make_shared<Core::Cheats::GroupH>(LanguageButtons());
+        TitleCheatGroup();
+        list.Cheats.push_back(_cheatGroup);
+    }
+    return {list};
 }
 
 std::optional<std::string> LocalizationManager::Find(std::string_view name) const {
@@ -185,6 +196,33 @@ void LocalizationManager::RefreshHolders() {
         if (const auto alive = holder.Lock()) {
             alive->Localize();
         }
+    }
+}
+
+CheatItems LocalizationManager::LanguageButtons() {
+    using Core::Cheats::Button;
+    CheatItems buttons;
+    for (const LocalizationData& data : _catalog->Configs.front()->Localizations()) {
+        const Locale locale = data.Locale;
+        buttons.push_back(std::make_shared<Button>(EnumName(locale), [this, locale] { Apply(locale).Forget(); }));
+    }
+    buttons.push_back(std::make_shared<Button>("X", [this] {
+        Language::Unset();
+        Apply(Language::Get()).Forget();
+    }));
+    buttons.push_back(std::make_shared<Button>("K", [this] { return DebugLocales(); }));
+    return buttons;
+}
+
+CheatAction LocalizationManager::DebugLocales() {
+    Constants::SetDebugLocales(!Constants::DebugLocales());
+    RefreshHolders();
+    return CheatAction::Hide;
+}
+
+void LocalizationManager::TitleCheatGroup() {
+    if (_cheatGroup) {
+        _cheatGroup->SetTitle("!" + EnumName(_locale));
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Core.Cheats/CheatList.h"
+#include "app/Core.Setup/ISetupable.h"
 #include "interfaces/Core.Interface.Localization/ILocalizationManager.h"
 #include "interfaces/Core.Interface.Localization/ILocalizationOverride.h"
 #include "ui/Core.Localization/KeyTable.h"
@@ -11,12 +13,13 @@ class FontManager;
 class LocalizationCatalog;
 
 /// Turns keys into the player's language: a live override first, then the loaded tables.
-class LocalizationManager final : public Object, public ILocalizationManager {
+class LocalizationManager final : public Object, public ILocalizationManager, public ISetupable, public ICheatProvider {
     ENGINE_TYPE(LocalizationManager, Object)
 
     void Inject(Injector& in) override;
 
-    Task<bool> Setup();
+    SetupAttribute Attribute() const override { return {{SetupID::Localization}, {SetupID::LiveOps}}; }
+    Task<bool> Setup() override;
 
     Locale GetLocale() const override { return _locale; }
     void AddLocalizable(Ref<ILocalizable> holder) override;
@@ -28,6 +31,8 @@ class LocalizationManager final : public Object, public ILocalizationManager {
 
     /// Switches the language and stores the choice. Players cannot: their game follows the device.
     Task<> Apply(Locale locale);
+
+    std::vector<CheatList> Cheats() override;
 
 private:
     struct Table {
@@ -46,6 +51,10 @@ private:
     void SetLiterals() const;
     void RefreshHolders();
 
+    CheatItems LanguageButtons();
+    CheatAction DebugLocales();
+    void TitleCheatGroup();
+
     Ref<FontManager> _fontManager;
     Ref<LocalizationCatalog> _catalog;
     Ref<ILocalizationOverride> _localizationOverride;
@@ -54,6 +63,7 @@ private:
     KeyTable _texts;
     std::vector<Table> _tables;
     std::vector<Ref<ILocalizable>> _holders;
+    std::shared_ptr<CheatItem> _cheatGroup;
 };
 
 } // namespace Core::Localization

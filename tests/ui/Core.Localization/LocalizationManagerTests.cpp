@@ -69,10 +69,6 @@ TEST_F(LocalizationManagerTest, ResolvesKeysAndParameters) {
         EXPECT_EQ(Manager().Localize(text), shown);
     }
     EXPECT_FALSE(Logged().Has("no localization"));
-
-    Constants::SetAdmin(true);
-    Constants::SetDebugLocales(true);
-    EXPECT_EQ(Manager().Localize("goal:3;5"), "goal");
 }
 
 TEST_F(LocalizationManagerTest, AnUnknownKeyAndABadPatternAreLoggedAndShownAsTheyAre) {
@@ -106,6 +102,25 @@ TEST_F(LocalizationManagerTest, ASwitchThatOvertakesAnotherLosesNoTable) {
     Step();
     Await(WhenAll({first, Manager().Apply(Locale::RU)}));
     EXPECT_EQ(Manager().Localize("button.play") + Manager().Localize("hello"), "ИгратьПривет");
+}
+
+TEST_F(LocalizationManagerTest, CheatsShowTheKeysSwitchTheLanguageAndReturnToTheDevices) {
+    Constants::SetAdmin(true);
+    const auto group = std::dynamic_pointer_cast<Cheats::Group>(Manager().Cheats().at(0).Cheats.at(0));
+    const auto press = [&](std::string_view label) {
+        for (const auto& item : group->Cheats()) {
+            if (dynamic_cast<Cheats::Button&>(*item).Label() == label) {
+                item->Execute({});
+            }
+        }
+    };
+    press("K");
+    EXPECT_EQ(Manager().Localize("goal:3;5"), "goal");
+    press("RU");
+    WaitUntil([&] { return group->Title() == "!RU"; });
+    EXPECT_EQ(Manager().Localize("hello"), "Привет");
+    press("X");
+    WaitUntil([&] { return group->Title() == "!EN"; });
 }
 
 TEST_F(LocalizationManagerTest, PacksComeAndGo) {
