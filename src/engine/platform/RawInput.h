@@ -25,6 +25,7 @@ public:
     /// In screen pixels, from the bottom left.
     Vec2 PointerPosition() const { return _pointer; }
     bool WasPressed(Key key) const { return StateOf(key).pressed; }
+    bool WasAnyPressed() const { return std::ranges::any_of(_keys, &KeyState::pressed); }
     bool IsHeld(Key key) const { return StateOf(key).held; }
     bool WasReleased(Key key) const { return StateOf(key).released; }
     /// Pressed, or repeated by being held down.
