@@ -22,8 +22,8 @@ struct UISortingLayer {
     static constexpr std::string_view UIOverlay = "UIOverlay";
 
     /// Back to front.
-    static constexpr std::array LAYERS{Default, Background, Middleground, Foreground, HUDUnderground, HUD,
-                                       HUDForeground, UIUnderground, UI, UIForeground, UIOverlay};
+    static constexpr std::array LAYERS{Default,       Background,    Middleground, Foreground,   HUDUnderground, HUD,
+                                       HUDForeground, UIUnderground, UI,           UIForeground, UIOverlay};
 };
 
 } // namespace Core::UI

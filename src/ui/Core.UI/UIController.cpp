@@ -24,7 +24,8 @@ Task<> UIController::ShowInternal(Request request) {
     if (_components.contains(model)) {
         throw StateError("The model of {} is on screen already", model->TemplateAddress());
     }
-    const auto created = co_await _uiManager->CreateUI(request.View, model->TemplateAddress(), model->Layer(), model->Token());
+    const auto created =
+        co_await _uiManager->CreateUI(request.View, model->TemplateAddress(), model->Layer(), model->Token());
     const auto component = created.As<UIModelComponent>().Lock();
     if (!component) {
         model->Destroy();

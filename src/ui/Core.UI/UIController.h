@@ -1,6 +1,6 @@
 #pragma once
 
-#include "STATECONTAINER.h"
+#include "interfaces/Core.Interface.GameState/IGameStateContainer.h"
 #include "interfaces/Core.Interface.UI/IUIManager.h"
 #include "ui/Core.UI/UIModelComponent.h"
 
@@ -14,7 +14,8 @@ class UIController : public Object, public IGameStateContainer {
     /// A model, with what the component of its template has to be.
     struct Request {
         template <class TModel>
-        explicit Request(std::shared_ptr<TModel> model) : Model(std::move(model)), View(Contract::Of<IViewOf<TModel>>()) {}
+        explicit Request(std::shared_ptr<TModel> model)
+            : Model(std::move(model)), View(Contract::Of<IViewOf<TModel>>()) {}
 
         std::shared_ptr<UIModel> Model;
         Contract View;

@@ -27,7 +27,8 @@ void UIManager::Unregister(IUIComponent& component) {
     _singletons.erase(typeid(component));
 }
 
-Task<Ref<IUIComponent>> UIManager::CreateUI(Contract wanted, std::string address, UILayer layer, CancellationToken token) {
+Task<Ref<IUIComponent>> UIManager::CreateUI(Contract wanted, std::string address, UILayer layer,
+                                            CancellationToken token) {
     if (const auto single = _singletons.find(wanted.Type); single != _singletons.end() && single->second) {
         co_return single->second;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "STATECONTAINER.h"
+#include "interfaces/Core.Interface.GameState/IGameStateContainer.h"
 #include "interfaces/Core.Interface.UI/IUIManager.h"
 
 namespace Core::UI {
@@ -15,7 +15,8 @@ class UIManager final : public Object, public IUIManager, public IGameStateConta
     RectTransform* GetCanvasTransform(UILayer layer) const override;
     void Register(IUIComponent& component) override;
     void Unregister(IUIComponent& component) override;
-    Task<Ref<IUIComponent>> CreateUI(Contract wanted, std::string address, UILayer layer, CancellationToken token) override;
+    Task<Ref<IUIComponent>> CreateUI(Contract wanted, std::string address, UILayer layer,
+                                     CancellationToken token) override;
     void RemoveUI(Ref<IUIComponent> component) override;
     void Stop() override { _pool = nullptr; }
 

@@ -4,11 +4,12 @@ namespace Core::UI {
 
 UIModel::UIModel(std::string templateAddress, UILayer layer)
     : _templateAddress(std::move(templateAddress)), _layer(layer) {
-    _stagesCancellation = Token().Register([stages = std::array{_showInitiation, _showCompletion, _hideInitiation, _hideCompletion}] {
-        for (const CompletionSource<>& stage : stages) {
-            stage.TrySetCancelled();
-        }
-    });
+    _stagesCancellation =
+        Token().Register([stages = std::array{_showInitiation, _showCompletion, _hideInitiation, _hideCompletion}] {
+            for (const CompletionSource<>& stage : stages) {
+                stage.TrySetCancelled();
+            }
+        });
 }
 
 void UIModel::Destroy() {

@@ -52,7 +52,8 @@ Task<Ref<IUIComponent>> UIPool::Spawn(Contract wanted, std::string address, UILa
         throw StateError("Pool spawn: {0} Canvas is NULL!", EnumName(layer));
     }
 
-    const Ref<Entity> instance = Assets::Locate(address) ? co_await _pool->Spawn(address, parent, linked.Token()) : nullptr;
+    const Ref<Entity> instance =
+        Assets::Locate(address) ? co_await _pool->Spawn(address, parent, linked.Token()) : nullptr;
     if (!instance) {
         linked.Token().ThrowIfCancelled();
         throw StateError("Pool spawn: {} is NULL!", address);

@@ -10,16 +10,25 @@ UIModuleInjection Icon(std::string address) {
 
 } // namespace
 
-AbstractAlertWindowModel::AbstractAlertWindowModel(std::string address, LocalizationText title, LocalizationText description, std::shared_ptr<UIModuleInjection> injection)
-    : WindowModel(std::move(address), UILayer::Overlay), Title(std::move(title)), Description(std::move(description)), Injection(std::move(injection)) {}
+AbstractAlertWindowModel::AbstractAlertWindowModel(std::string address, LocalizationText title,
+                                                   LocalizationText description,
+                                                   std::shared_ptr<UIModuleInjection> injection)
+    : WindowModel(std::move(address), UILayer::Overlay),
+      Title(std::move(title)),
+      Description(std::move(description)),
+      Injection(std::move(injection)) {}
 
-AlertWindowModel::AlertWindowModel(LocalizationText title, LocalizationText description, std::shared_ptr<UIModuleInjection> injection)
-    : AbstractAlertWindowModel("templates/alerts/AlertWindow", std::move(title), std::move(description), std::move(injection)) {
+AlertWindowModel::AlertWindowModel(LocalizationText title, LocalizationText description,
+                                   std::shared_ptr<UIModuleInjection> injection)
+    : AbstractAlertWindowModel("templates/alerts/AlertWindow", std::move(title), std::move(description),
+                               std::move(injection)) {
     Confirm = "button.ok";
 }
 
-AlertTwoButtonsWindowModel::AlertTwoButtonsWindowModel(LocalizationText title, LocalizationText description, std::shared_ptr<UIModuleInjection> injection)
-    : AbstractAlertWindowModel("templates/alerts/AlertTwoButtonsWindow", std::move(title), std::move(description), std::move(injection)) {}
+AlertTwoButtonsWindowModel::AlertTwoButtonsWindowModel(LocalizationText title, LocalizationText description,
+                                                       std::shared_ptr<UIModuleInjection> injection)
+    : AbstractAlertWindowModel("templates/alerts/AlertTwoButtonsWindow", std::move(title), std::move(description),
+                               std::move(injection)) {}
 
 ConfirmWindowModel::ConfirmWindowModel(LocalizationText title, LocalizationText description)
     : AbstractAlertWindowModel("templates/alerts/ConfirmWindow", std::move(title), std::move(description)) {}

@@ -31,7 +31,8 @@ public:
     AlertResult Result() const { return _result; }
 
 protected:
-    AbstractAlertWindowModel(std::string address, LocalizationText title, LocalizationText description, std::shared_ptr<UIModuleInjection> injection = {});
+    AbstractAlertWindowModel(std::string address, LocalizationText title, LocalizationText description,
+                             std::shared_ptr<UIModuleInjection> injection = {});
 
 private:
     friend class AbstractAlertWindow;
@@ -42,12 +43,14 @@ private:
 /// With one button, "OK".
 class AlertWindowModel final : public AbstractAlertWindowModel {
 public:
-    AlertWindowModel(LocalizationText title, LocalizationText description, std::shared_ptr<UIModuleInjection> injection = {});
+    AlertWindowModel(LocalizationText title, LocalizationText description,
+                     std::shared_ptr<UIModuleInjection> injection = {});
 };
 
 class AlertTwoButtonsWindowModel final : public AbstractAlertWindowModel {
 public:
-    AlertTwoButtonsWindowModel(LocalizationText title, LocalizationText description, std::shared_ptr<UIModuleInjection> injection = {});
+    AlertTwoButtonsWindowModel(LocalizationText title, LocalizationText description,
+                               std::shared_ptr<UIModuleInjection> injection = {});
 };
 
 /// Its confirm button works only while `Code` is typed, which the caller's text has to tell the player.

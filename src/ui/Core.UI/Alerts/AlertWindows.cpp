@@ -17,7 +17,8 @@ void ShowText(LocalizationModule& label, const LocalizationText& text) {
     label.Owner().SetActive(text.IsValid());
 }
 
-void ShowButton(const Ref<StateViewContainer>& button, const Ref<LocalizationModule>& label, const LocalizationText& text, ButtonMode mode) {
+void ShowButton(const Ref<StateViewContainer>& button, const Ref<LocalizationModule>& label,
+                const LocalizationText& text, ButtonMode mode) {
     if (!button) {
         return;
     }
@@ -80,7 +81,8 @@ void ConfirmWindow::Describe(Fields& field) {
 
 void ConfirmWindow::OnInputChange(const std::string& text) {
     if (_confirmButton) {
-        _confirmButton->SetState(EqualsIgnoreCase(Trim(text), ConfirmWindowModel::Code) ? ButtonMode::Positive : ButtonMode::Disabled);
+        _confirmButton->SetState(EqualsIgnoreCase(Trim(text), ConfirmWindowModel::Code) ? ButtonMode::Positive
+                                                                                        : ButtonMode::Disabled);
     }
 }
 

@@ -35,8 +35,8 @@ Timer& Timer::Countdown(std::function<std::int64_t()> remaining, Formatter forma
     return *this;
 }
 
-Timer& Timer::OnUpdate(std::function<void()> callback) {
-    _onUpdate = std::move(callback);
+Timer& Timer::OnChange(std::function<void()> callback) {
+    _onChange = std::move(callback);
     return *this;
 }
 
@@ -63,13 +63,13 @@ void Timer::Step() {
     const std::int64_t seconds = std::max<std::int64_t>(_remaining(), 0);
     if (std::exchange(_seconds, seconds) != seconds) {
         Refresh();
-        Notify(_onUpdate);
+        Notify(_onChange);
         _completed = false;
     }
     if (seconds == 0 && !std::exchange(_completed, true)) {
         Notify(_onComplete);
         if (_cleanup) {
-            _onUpdate = _onComplete = nullptr;
+            _onChange = _onComplete = nullptr;
         }
     }
 }

@@ -18,7 +18,7 @@ class Timer final : public Component {
     /// `remaining` is asked for the seconds in every frame.
     Timer& Countdown(std::function<std::int64_t()> remaining, Formatter formatter);
     /// Whenever the second shown changes.
-    Timer& OnUpdate(std::function<void()> callback);
+    Timer& OnChange(std::function<void()> callback);
     Timer& OnComplete(std::function<void()> callback);
     /// Whether both callbacks are dropped on completion.
     Timer& Cleanup(bool cleanup);
@@ -37,7 +37,7 @@ private:
     std::function<std::int64_t()> _remaining;
     std::int64_t _seconds = 0;
     Formatter _formatter;
-    std::function<void()> _onUpdate;
+    std::function<void()> _onChange;
     std::function<void()> _onComplete;
     bool _cleanup = false;
     bool _completed = false;

@@ -1,6 +1,6 @@
 #include "ui/Core.UI/Hud/HUD.h"
 
-#include "UIANIMATOR.h"
+#include "ui/Core.UI/Controls/UIAnimator.h"
 #include "ui/Core.UI/Modules/UIModuleInjector.h"
 
 namespace Core::UI {

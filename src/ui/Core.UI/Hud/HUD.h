@@ -2,8 +2,8 @@
 
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.UI/IHUDManager.h"
+#include "interfaces/Core.Interface.UI/IQuitManager.h"
 #include "interfaces/Core.Interface.UI/IUIModule.h"
-#include "QUITMANAGER.h"
 #include "ui/Core.UI/UIComponent.h"
 
 namespace Core::UI {

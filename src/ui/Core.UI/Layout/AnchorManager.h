@@ -2,11 +2,12 @@
 
 #include "engine/scene/Entity.h"
 #include "foundation/Core.Common/Common.h"
+#include "interfaces/Core.Interface.GameState/IGameStateContainer.h"
 
 namespace Core::UI {
 
 /// The named places on screen: where rewards fly to, and what tutorials point at. Leaving a game state empties it.
-class AnchorManager final : public Object {
+class AnchorManager final : public Object, public IGameStateContainer {
     ENGINE_TYPE(AnchorManager, Object)
 
     /// The anchor that a look-up falls back on.
@@ -23,7 +24,7 @@ class AnchorManager final : public Object {
     static Entity* GetAnchor(std::string_view id, std::optional<int> index = {});
     static bool TryGetAnchor(std::string_view id, Ref<Entity>& target);
 
-    void Stop();
+    void Stop() override;
 };
 
 } // namespace Core::UI

@@ -17,7 +17,8 @@ Task<Ref<IUIModule>> UIModuleInjector::Inject(std::shared_ptr<IUIModuleInjection
     const CancellationSource own;
     const auto linked = CancellationSource::Linked({own.Token(), token});
     _queue.push_back({injection, own});
-    const Finally done([&] { std::erase_if(_queue, [&](const Pending& pending) { return pending.cancellation == own; }); });
+    const Finally done(
+        [&] { std::erase_if(_queue, [&](const Pending& pending) { return pending.cancellation == own; }); });
 
     Ref<UIModule> module = root->Find(injection->InstanceID());
     const bool isNew = !module;
@@ -82,16 +83,19 @@ void UIModuleInjector::OnCreate() {
 }
 
 const UIModuleInjector::Pending* UIModuleInjector::FindPending(const IUIModuleInjection& injection) const {
-    const auto found = std::ranges::find_if(_queue, [&](const Pending& pending) { return *pending.injection == injection; });
+    const auto found =
+        std::ranges::find_if(_queue, [&](const Pending& pending) { return *pending.injection == injection; });
     return found == _queue.end() ? nullptr : &*found;
 }
 
 Ref<UIModuleRoot> UIModuleInjector::FindRoot(std::string_view id) const {
-    const auto found = std::ranges::find_if(_roots, [&](const Ref<UIModuleRoot>& root) { return root && root->ID() == id; });
+    const auto found =
+        std::ranges::find_if(_roots, [&](const Ref<UIModuleRoot>& root) { return root && root->ID() == id; });
     return found == _roots.end() ? nullptr : *found;
 }
 
-Task<Ref<UIModule>> UIModuleInjector::Spawn(std::shared_ptr<IUIModuleInjection> injection, Ref<UIModuleRoot> root, CancellationToken token) {
+Task<Ref<UIModule>> UIModuleInjector::Spawn(std::shared_ptr<IUIModuleInjection> injection, Ref<UIModuleRoot> root,
+                                            CancellationToken token) {
     const Ref<Entity> instance = co_await _pool->Spawn(injection->Key(), root->Owner(), token);
     Finally giveBack([&] {
         if (instance) {
@@ -103,11 +107,13 @@ Task<Ref<UIModule>> UIModuleInjector::Spawn(std::shared_ptr<IUIModuleInjection> 
     }
     UIModule* module = instance && root ? instance->GetComponent<UIModule>() : nullptr;
     if (!module) {
-        Log::Error("[{0}] Pool spawn error for {1} {2}", "UIModuleInjection", injection->Key(), injection->InstanceID());
+        Log::Error("[{0}] Pool spawn error for {1} {2}", "UIModuleInjection", injection->Key(),
+                   injection->InstanceID());
         co_return nullptr;
     }
     if (!ContainerContext::Instance().IsValid()) {
-        Log::Error("[UIModuleInjection] There is no container to inject {} {} with", injection->Key(), injection->InstanceID());
+        Log::Error("[UIModuleInjection] There is no container to inject {} {} with", injection->Key(),
+                   injection->InstanceID());
         co_return nullptr;
     }
     ContainerContext::Instance().InjectEngineObject(*instance);

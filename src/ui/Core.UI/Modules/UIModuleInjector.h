@@ -54,7 +54,8 @@ private:
     const Pending* FindPending(const IUIModuleInjection& injection) const;
     Ref<UIModuleRoot> FindRoot(std::string_view id) const;
     /// Injected, but not initialised.
-    Task<Ref<UIModule>> Spawn(std::shared_ptr<IUIModuleInjection> injection, Ref<UIModuleRoot> root, CancellationToken token);
+    Task<Ref<UIModule>> Spawn(std::shared_ptr<IUIModuleInjection> injection, Ref<UIModuleRoot> root,
+                              CancellationToken token);
 
     std::vector<Ref<UIModuleRoot>> _roots;
     std::shared_ptr<AssetPool> _pool = std::make_shared<AssetPool>();

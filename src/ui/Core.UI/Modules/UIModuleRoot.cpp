@@ -10,7 +10,8 @@ void UIModuleRoot::Describe(Fields& field) {
 }
 
 Ref<UIModule> UIModuleRoot::Find(std::string_view instanceID) const {
-    const auto found = std::ranges::find_if(_injections, [&](const Ref<UIModule>& module) { return module && module->InstanceID() == instanceID; });
+    const auto found = std::ranges::find_if(
+        _injections, [&](const Ref<UIModule>& module) { return module && module->InstanceID() == instanceID; });
     return found == _injections.end() ? nullptr : *found;
 }
 

@@ -24,20 +24,25 @@ Task<> TextNotice::ShowInitiation(CancellationToken) {
 }
 
 Task<> TextNotice::ShowCompletion(CancellationToken token) {
-    co_await Slide(_targetYPosition, _appearMoveSeconds, 1, _appearFadeSeconds).SetEase(Ease::OutBack).Wait(token, OnCancel::Complete);
+    co_await Slide(_targetYPosition, _appearMoveSeconds, 1, _appearFadeSeconds)
+        .SetEase(Ease::OutBack)
+        .Wait(token, OnCancel::Complete);
     if (!token.IsCancelled()) {
         Hide().Forget();
     }
 }
 
 Task<> TextNotice::HideInitiation(CancellationToken token) {
-    return Slide(_hideYPosition, _disappearMoveSeconds, 0, _disappearFadeSeconds).SetEase(Ease::InBack).Wait(token, OnCancel::Complete);
+    return Slide(_hideYPosition, _disappearMoveSeconds, 0, _disappearFadeSeconds)
+        .SetEase(Ease::InBack)
+        .Wait(token, OnCancel::Complete);
 }
 
 Tween TextNotice::Slide(float y, float moveSeconds, float alpha, float fadeSeconds) const {
     return Sequence()
         .Append(TweenLocalPosition(_group->Owner(), {0, y, 0}, moveSeconds))
-        .Join(Tween::Between(_group->Alpha(), alpha, fadeSeconds, [group = _group](float now) { group->SetAlpha(now); }))
+        .Join(
+            Tween::Between(_group->Alpha(), alpha, fadeSeconds, [group = _group](float now) { group->SetAlpha(now); }))
         .SetTarget(_group);
 }
 

@@ -144,7 +144,10 @@ void Tooltip::PlaceArrow() {
 
 Task<> Tooltip::FadeTo(float alpha, CancellationToken token) {
     CanvasGroup& group = GetCanvasGroup();
-    return Tween::Between(group.Alpha(), alpha, _duration, [&group](float now) { group.SetAlpha(now); }).SetEase(Ease::InOutCubic).SetTarget(group).Wait(std::move(token));
+    return Tween::Between(group.Alpha(), alpha, _duration, [&group](float now) { group.SetAlpha(now); })
+        .SetEase(Ease::InOutCubic)
+        .SetTarget(group)
+        .Wait(std::move(token));
 }
 
 Task<> Tooltip::AnimateContents(Task<> (ITooltipContent::*animation)()) const {

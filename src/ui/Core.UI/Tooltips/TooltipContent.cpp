@@ -1,14 +1,20 @@
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 
-#include "CLICKHANDLER.h"
+#include "ui/Core.UI/Controls/ClickHandler.h"
 
 namespace Core::UI {
 
-TooltipContentTextInjection::TooltipContentTextInjection(Localization::LocalizationText text, std::string key, std::string instanceID, int order)
-    : UIModuleInjection(key.empty() ? "templates/tooltips/TextContent" : std::move(key), "root", std::move(instanceID), order), Text(std::move(text)) {}
+TooltipContentTextInjection::TooltipContentTextInjection(Localization::LocalizationText text, std::string key,
+                                                         std::string instanceID, int order)
+    : UIModuleInjection(key.empty() ? "templates/tooltips/TextContent" : std::move(key), "root", std::move(instanceID),
+                        order),
+      Text(std::move(text)) {}
 
-TooltipContentButtonInjection::TooltipContentButtonInjection(Localization::LocalizationText text, std::function<void()> callback, std::string key, int order)
-    : UIModuleInjection(key.empty() ? "templates/tooltips/ButtonContent" : std::move(key), "root", "button", order), Text(std::move(text)), Callback(std::move(callback)) {}
+TooltipContentButtonInjection::TooltipContentButtonInjection(Localization::LocalizationText text,
+                                                             std::function<void()> callback, std::string key, int order)
+    : UIModuleInjection(key.empty() ? "templates/tooltips/ButtonContent" : std::move(key), "root", "button", order),
+      Text(std::move(text)),
+      Callback(std::move(callback)) {}
 
 void TooltipContentText::Describe(Fields& field) {
     field("_text", _text);

@@ -20,14 +20,16 @@ public:
 
 class TooltipContentTextInjection final : public UIModuleInjection {
 public:
-    TooltipContentTextInjection(Localization::LocalizationText text, std::string key, std::string instanceID, int order);
+    TooltipContentTextInjection(Localization::LocalizationText text, std::string key, std::string instanceID,
+                                int order);
 
     const Localization::LocalizationText Text;
 };
 
 class TooltipContentButtonInjection final : public UIModuleInjection {
 public:
-    TooltipContentButtonInjection(Localization::LocalizationText text, std::function<void()> callback, std::string key, int order);
+    TooltipContentButtonInjection(Localization::LocalizationText text, std::function<void()> callback, std::string key,
+                                  int order);
 
     const Localization::LocalizationText Text;
     const std::function<void()> Callback;

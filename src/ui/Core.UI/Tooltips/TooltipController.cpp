@@ -9,7 +9,8 @@
 namespace Core::UI {
 
 void TooltipController::Subscribe(Handlers& on) {
-    for (const std::string_view type : {WindowEvent::SHOW_INITIATION, WindowEvent::SHOW_COMPLETION, WindowEvent::HIDE_COMPLETION, HUDEvent::HIDE_INITIATION}) {
+    for (const std::string_view type : {WindowEvent::SHOW_INITIATION, WindowEvent::SHOW_COMPLETION,
+                                        WindowEvent::HIDE_COMPLETION, HUDEvent::HIDE_INITIATION}) {
         on(type, &TooltipController::OnWindowShow);
     }
 }
@@ -48,7 +49,9 @@ void TooltipController::Forget(const UIModel& model) {
 
 Task<> TooltipController::Watch(std::shared_ptr<TooltipModel> model, Ref<Tooltip> tooltip) {
     const TooltipParameters& parameters = model->Parameters;
-    co_await WhenAny({WatchInput(model, tooltip), Delay(parameters.Timeout.value_or(TooltipParameters::DEFAULT_TIMEOUT)), parameters.TimeoutCompletionSource.GetTask()});
+    co_await WhenAny({WatchInput(model, tooltip),
+                      Delay(parameters.Timeout.value_or(TooltipParameters::DEFAULT_TIMEOUT)),
+                      parameters.TimeoutCompletionSource.GetTask()});
     if (_model == model) {
         Hide();
     }
@@ -58,7 +61,8 @@ Task<> TooltipController::WatchInput(std::shared_ptr<TooltipModel> model, Ref<To
     const RawInput& input = RawInput::Current();
     const Ref<Entity>& target = model->Parameters.Target;
     for (co_await Frames(2); _model == model; co_await NextFrame()) {
-        if (!model->Parameters.RemoveOnInput || !input.WasAnyPressed() || (target && target->FindRect() && ContainsScreenPoint(*target->FindRect(), input.PointerPosition()))) {
+        if (!model->Parameters.RemoveOnInput || !input.WasAnyPressed() ||
+            (target && target->FindRect() && ContainsScreenPoint(*target->FindRect(), input.PointerPosition()))) {
             continue;
         }
         if (!ContainsScreenPoint(tooltip->Root(), input.PointerPosition())) {

@@ -9,19 +9,22 @@ TooltipParameters TooltipModel::BuildParameters(Entity& target, TooltipPosition 
     return provider ? provider->Parameters() : TooltipParameters(target, position);
 }
 
-std::shared_ptr<TooltipModel> TooltipModel::CreateTextTooltip(TooltipParameters parameters, Localization::LocalizationText text, bool alignTextLeft) {
+std::shared_ptr<TooltipModel> TooltipModel::CreateTextTooltip(TooltipParameters parameters,
+                                                              Localization::LocalizationText text, bool alignTextLeft) {
     auto model = std::make_shared<TooltipModel>(std::move(parameters), "templates/tooltips/TextTooltip");
     model->AddContentText(std::move(text), alignTextLeft ? "templates/tooltips/LeftTextContent" : "");
     return model;
 }
 
-std::shared_ptr<TooltipModel> TooltipModel::CreateTextTooltip(Entity& target, Localization::LocalizationText text, TooltipPosition position) {
+std::shared_ptr<TooltipModel> TooltipModel::CreateTextTooltip(Entity& target, Localization::LocalizationText text,
+                                                              TooltipPosition position) {
     return CreateTextTooltip(BuildParameters(target, position), std::move(text));
 }
 
 TooltipModel& TooltipModel::AddContentText(Localization::LocalizationText text, std::string key) {
     const auto index = static_cast<int>(Injections.size());
-    return AddContent(std::make_shared<TooltipContentTextInjection>(std::move(text), std::move(key), fmt::format("text_{0}", index), index));
+    return AddContent(std::make_shared<TooltipContentTextInjection>(std::move(text), std::move(key),
+                                                                    fmt::format("text_{0}", index), index));
 }
 
 TooltipModel& TooltipModel::AddContent(std::shared_ptr<IUIModuleInjection> injection) {
@@ -31,9 +34,11 @@ TooltipModel& TooltipModel::AddContent(std::shared_ptr<IUIModuleInjection> injec
 
 bool TooltipModel::ContentEquals(const TooltipModel& other) const {
     const auto isInOther = [&](const auto& own) {
-        return std::ranges::any_of(other.Injections, [&](const auto& theirs) { return Require(own) == Require(theirs); });
+        return std::ranges::any_of(other.Injections,
+                                   [&](const auto& theirs) { return Require(own) == Require(theirs); });
     };
-    return Parameters == other.Parameters && Injections.size() == other.Injections.size() && std::ranges::all_of(Injections, isInOther);
+    return Parameters == other.Parameters && Injections.size() == other.Injections.size() &&
+           std::ranges::all_of(Injections, isInOther);
 }
 
 } // namespace Core::UI

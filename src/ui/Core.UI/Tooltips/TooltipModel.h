@@ -17,9 +17,13 @@ public:
     TooltipModel(Entity& target, TooltipPosition position) : TooltipModel(BuildParameters(target, position)) {}
 
     /// A `TooltipParametersProvider` on the target overrules `position`.
-    static TooltipParameters BuildParameters(Entity& target, TooltipPosition position = TooltipParameters::DEFAULT_RELATIVE_POSITION);
-    static std::shared_ptr<TooltipModel> CreateTextTooltip(TooltipParameters parameters, Localization::LocalizationText text, bool alignTextLeft = false);
-    static std::shared_ptr<TooltipModel> CreateTextTooltip(Entity& target, Localization::LocalizationText text, TooltipPosition position = TooltipParameters::DEFAULT_RELATIVE_POSITION);
+    static TooltipParameters BuildParameters(Entity& target,
+                                             TooltipPosition position = TooltipParameters::DEFAULT_RELATIVE_POSITION);
+    static std::shared_ptr<TooltipModel>
+    CreateTextTooltip(TooltipParameters parameters, Localization::LocalizationText text, bool alignTextLeft = false);
+    static std::shared_ptr<TooltipModel>
+    CreateTextTooltip(Entity& target, Localization::LocalizationText text,
+                      TooltipPosition position = TooltipParameters::DEFAULT_RELATIVE_POSITION);
 
     /// `key` is the line's template, if not the usual one.
     TooltipModel& AddContentText(Localization::LocalizationText text, std::string key = {});

@@ -14,7 +14,8 @@ struct TooltipParameters {
     static constexpr int DEFAULT_MAX_HEIGHT = 0;
     static constexpr float DEFAULT_TIMEOUT = 3;
 
-    TooltipParameters(Ref<Entity> target, TooltipPosition position = DEFAULT_RELATIVE_POSITION) : Target(std::move(target)), Position(position) {}
+    TooltipParameters(Ref<Entity> target, TooltipPosition position = DEFAULT_RELATIVE_POSITION)
+        : Target(std::move(target)), Position(position) {}
 
     Ref<Entity> Target;
     TooltipPosition Position;
@@ -32,7 +33,9 @@ struct TooltipParameters {
     /// Follows a target that moves.
     bool UpdatePosition = false;
 
-    bool operator==(const TooltipParameters& other) const { return Target == other.Target && Position == other.Position; }
+    bool operator==(const TooltipParameters& other) const {
+        return Target == other.Target && Position == other.Position;
+    }
 };
 
 /// Says how tooltips on its entity are to be shown.

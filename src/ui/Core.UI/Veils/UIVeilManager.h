@@ -1,6 +1,6 @@
 #pragma once
 
-#include "STATECONTAINER.h"
+#include "interfaces/Core.Interface.GameState/IGameStateContainer.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
 namespace Core::UI {

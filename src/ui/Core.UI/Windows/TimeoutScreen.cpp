@@ -4,7 +4,8 @@ namespace Core::UI {
 
 namespace {
 
-void Prepare(const Ref<Localization::LocalizationModule>& label, const Localization::LocalizationText& text, bool shown) {
+void Prepare(const Ref<Localization::LocalizationModule>& label, const Localization::LocalizationText& text,
+             bool shown) {
     if (!label) {
         return;
     }

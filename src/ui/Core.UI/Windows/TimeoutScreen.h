@@ -9,7 +9,8 @@ namespace Core::UI {
 /// `Dispose` when it is over, however it went.
 class TimeoutScreenModel final : public WindowModel, public IDisposable {
 public:
-    explicit TimeoutScreenModel(int timeout) : WindowModel("templates/alerts/TimeoutScreen", UILayer::Overlay), Timeout(timeout) {}
+    explicit TimeoutScreenModel(int timeout)
+        : WindowModel("templates/alerts/TimeoutScreen", UILayer::Overlay), Timeout(timeout) {}
 
     Task<> TimeoutCompletionTask() const { return _completion.GetTask(); }
     /// Cancelled when the player gives up.

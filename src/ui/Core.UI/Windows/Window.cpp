@@ -1,7 +1,7 @@
 #include "ui/Core.UI/Windows/Window.h"
 
-#include "CLICKHANDLER.h"
-#include "UIANIMATOR.h"
+#include "ui/Core.UI/Controls/ClickHandler.h"
+#include "ui/Core.UI/Controls/UIAnimator.h"
 #include "ui/Core.UI/Veils/UIVeilManager.h"
 
 namespace Core::UI {

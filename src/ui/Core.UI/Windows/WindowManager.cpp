@@ -1,6 +1,6 @@
 #include "ui/Core.UI/Windows/WindowManager.h"
 
-#include "ACTIONQUEUE.h"
+#include "app/Core.ActionQueue/IActionQueue.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "ui/Core.UI/Widgets/WidgetManager.h"
 
@@ -16,15 +16,9 @@ class WindowDisplayAction final : public QueueAction {
     void Inject(Injector& in) override { in(_windowManager); }
 
     Task<> Execute(CancellationToken token) override {
-        // The wait begins first, so that it ends ahead of the manager's own reaction to the hide.
-        Finally abandon([this] { _request.Model->Destroy(); });
-        const Task<> hidden = WithCancellation(_request.Model->HideCompletion(), token);
         _windowManager->ShowInstant(_request);
-        co_await hidden;
-        abandon.Dismiss();
+        return WithCancellation(_request.Model->HideCompletion(), std::move(token));
     }
-
-    void Terminate() override { _request.Model->Destroy(); }
 
 private:
     Ref<WindowManager> _windowManager;
@@ -41,7 +35,14 @@ void WindowManager::Inject(Injector& in) {
 }
 
 void WindowManager::Open(const Request& request) {
-    _actionQueue->Execute(std::make_shared<WindowDisplayAction>(request), WindowActionPriorities::WindowRuntimeDisplay);
+    auto action = std::make_shared<WindowDisplayAction>(request);
+    // Whether the queue drops it or cuts it short, nobody may be left waiting for the window.
+    action->Completion().WhenDone([model = request.Model] {
+        if (!model->HideCompletion().IsDone()) {
+            model->Destroy();
+        }
+    });
+    _actionQueue->Execute(WindowActionPriorities::WindowRuntimeDisplay, std::move(action));
 }
 
 Task<> WindowManager::ShowInternal(Request request) {

@@ -2,7 +2,10 @@
 
 #include "ui/Core.UI/UIController.h"
 #include "ui/Core.UI/Windows/WindowModel.h"
-QUEUEFORWARD
+
+namespace Core {
+class IActionQueue;
+}
 
 namespace Core::UI {
 

@@ -7,7 +7,8 @@ namespace Core::UI {
 class WindowModel : public UIModel {
     ENGINE_TYPE(WindowModel, UIModel)
 
-    explicit WindowModel(std::string templateAddress, UILayer layer = UILayer::UI) : UIModel(std::move(templateAddress), layer) {}
+    explicit WindowModel(std::string templateAddress, UILayer layer = UILayer::UI)
+        : UIModel(std::move(templateAddress), layer) {}
 };
 
 class WindowEvent final : public Event {
