@@ -119,7 +119,8 @@ TEST_F(EffectsTest, AGenericViewIsPreparedUnseenAndLivesAsItsDescriptionSays) {
     const auto lifecycle = std::make_shared<EffectManualLifecycle>();
     const auto effect = effects->Play(std::make_shared<CountData>("templates/Count", lifecycle), Vec3(4));
     Await(effect->InstantiateCompletionSource().GetTask());
-    EXPECT_EQ(Find<CountView>("Count").Shown, 3);
+    EXPECT_TRUE(effect->View()->IsActiveSelf());
+    EXPECT_EQ(effect->View()->GetComponent<CountView>()->Shown, 3);
     EXPECT_EQ(effect->View()->Position(), Vec3(4));
     EXPECT_THROW(effect->SetTarget({}), StateError);
 
@@ -137,7 +138,7 @@ TEST_F(EffectsTest, WarmingLeavesIdleInstances) {
 TEST_F(EffectsTest, WhatCannotBeShownEndsOrIsReported) {
     ExpectError("There's no registered effect with key 7");
     EXPECT_FALSE(effects->Play(7, {})->IsCompleted());
-    EXPECT_TRUE(effects->Play(0, {})->Key().IsEmpty());
+    EXPECT_TRUE(effects->Play(EffectKeyData(), {})->Key().IsEmpty());
     EXPECT_THROW(effects->Play(std::shared_ptr<IEffectData>(), {}), RangeError);
 
     ExpectError("has no TrailEffectView");
