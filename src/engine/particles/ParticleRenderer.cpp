@@ -22,13 +22,8 @@ void ParticleRenderer::Draw(Batcher& batcher, const Camera&) {
     if (!_system || _system->Particles().empty()) {
         return;
     }
-    const Rect picture = _sprite ? _sprite->Uv() : Rect{0, 0, 1, 1};
-    const std::optional<ParticleSheet>& sheet = _system->Settings().Sheet;
-    const float sizeScale = _system->SizeScale();
     _mesh.Clear();
-    for (const Particle& particle : _system->Particles()) {
-        AddQuad(particle, sizeScale, sheet ? PartOf(picture, sheet->FrameAt(particle.Age())) : picture);
-    }
+    AddParticleQuads(_mesh, *_system, _sprite.get(), Look());
     batcher.Submit(_mesh, {.Transform = _system->SimulationToWorld(),
                            .Tint = _color,
                            .Texture = _sprite ? _sprite->GetTexture().get() : nullptr,
@@ -36,16 +31,8 @@ void ParticleRenderer::Draw(Batcher& batcher, const Camera&) {
                            .MaskInteraction = _maskInteraction});
 }
 
-void ParticleRenderer::AddQuad(const Particle& particle, float sizeScale, Rect uv) {
-    const bool stretched = _mode == ParticleRenderMode::Stretch;
-    const float size = particle.Size * sizeScale;
-    const float length = stretched ? size * _lengthScale : size;
-    const Quat turn(stretched ? Vec3(0, 0, std::atan2(particle.Velocity.y, particle.Velocity.x))
-                              : -glm::radians(particle.Rotation));
-    _mesh.AddQuad({size / 2 - length, -size / 2, length, size}, uv, particle.Color);
-    for (Vertex& vertex : std::span(_mesh.Vertices).last(4)) {
-        vertex.Position = particle.Position + turn * vertex.Position;
-    }
+ParticleLook ParticleRenderer::Look() const {
+    return {.Stretch = _mode == ParticleRenderMode::Stretch ? std::optional(_lengthScale) : std::nullopt};
 }
 
 } // namespace Engine

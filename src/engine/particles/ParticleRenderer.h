@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/particles/ParticleSystem.h"
+#include "engine/particles/ParticleQuads.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -23,17 +23,14 @@ class ParticleRenderer final : public Renderer {
     /// Tints every particle.
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
-    ParticleRenderMode Mode() const { return _mode; }
-    /// A stretched particle's length, in sizes.
-    float LengthScale() const { return _lengthScale; }
+    ParticleLook Look() const;
 
 private:
-    void AddQuad(const Particle& particle, float sizeScale, Rect uv);
-
     std::shared_ptr<Sprite> _sprite;
     std::shared_ptr<Material> _material;
     Color _color;
     ParticleRenderMode _mode = ParticleRenderMode::Billboard;
+    /// A stretched particle's length, in sizes.
     float _lengthScale = 2;
     MaskInteraction _maskInteraction = MaskInteraction::None;
 

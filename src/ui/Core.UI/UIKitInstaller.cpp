@@ -13,7 +13,9 @@
 #include "ui/Core.UI/Groups/ColorGroup.h"
 #include "ui/Core.UI/Groups/DependentActivity.h"
 #include "ui/Core.UI/Helpers/CameraUI.h"
+#include "ui/Core.UI/Helpers/Overlay.h"
 #include "ui/Core.UI/Helpers/SkeletalAnimationRandomizer.h"
+#include "ui/Core.UI/Helpers/UIParticleSystem.h"
 #include "ui/Core.UI/Layout/Anchor.h"
 #include "ui/Core.UI/Layout/CurvedLayoutGroup.h"
 #include "ui/Core.UI/Layout/DynamicLayout.h"
@@ -25,11 +27,13 @@
 #include "ui/Core.UI/Screen/Autoscale.h"
 #include "ui/Core.UI/Screen/CanvasScalerCurve.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Scrolling/InfiniteScroll.h"
 #include "ui/Core.UI/StateViews/CanvasStateViews.h"
 #include "ui/Core.UI/StateViews/EntityStateViews.h"
 #include "ui/Core.UI/StateViews/SpriteStateViews.h"
 #include "ui/Core.UI/StateViews/StateViewLanguageContainer.h"
 #include "ui/Core.UI/StateViews/TextStateViews.h"
+#include "ui/Core.UI/SwitchMenu/SwitchMenu.h"
 
 namespace Core::UI {
 
@@ -40,6 +44,8 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               StateViewLocalization, StateViewTextMaterial, StateViewLanguageContainer>();
     types.Add<UIAnimator, ClickHandler, ClickTimeoutButton, StateButton, ButtonAnimator, ProgressBar, BurstAnimator,
               EnableWithSfxComponent, ListView>();
+    types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, UIParticleSystem, SwitchMenu,
+              SwitchButton, Overlay>();
     types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
               SizeConstraint>();
     types.Add<SafeArea, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent, AnimationCurveScaler,

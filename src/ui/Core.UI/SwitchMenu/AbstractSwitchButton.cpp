@@ -1,0 +1,38 @@
+#include "ui/Core.UI/SwitchMenu/AbstractSwitchButton.h"
+
+#include "ui/Core.UI/SwitchMenu/SwitchMenu.h"
+
+namespace Core::UI {
+
+void AbstractSwitchButton::Describe(Fields& field) {
+    field("container", _container);
+    field("sortingLayer", _sortingLayer);
+    field("soundShow", _soundShow);
+    field("soundHide", _soundHide);
+}
+
+void AbstractSwitchButton::Expose(Actions& action) {
+    action("Switch", &AbstractSwitchButton::Switch);
+    action("Return", &AbstractSwitchButton::Return);
+}
+
+void AbstractSwitchButton::Initialize(SwitchMenu& menu) {
+    _switch = menu;
+}
+
+void AbstractSwitchButton::Switch() {
+    _switch->Switch(this).Forget();
+}
+
+void AbstractSwitchButton::Return() {
+    _switch->Return().Forget();
+}
+
+void AbstractSwitchButton::SetActive(bool active) {
+    _container->SetState(active ? ACTIVE : INACTIVE);
+    if (std::exchange(_active, active) != active && _audioManager) {
+        _audioManager->PlaySound(active ? _soundShow : _soundHide);
+    }
+}
+
+} // namespace Core::UI

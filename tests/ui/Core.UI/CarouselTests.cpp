@@ -1,0 +1,78 @@
+#include "tests/ui/Core.UI/WidgetKitTest.h"
+#include "ui/Core.UI/Scrolling/InfiniteScroll.h"
+#include "ui/Core.UI/Scrolling/ScrollRectExtensions.h"
+
+namespace Core::UI {
+namespace {
+
+class CarouselTest : public WidgetKitTest {
+protected:
+    InfiniteScroll& ShowCarousel() { return Fill(Show<InfiniteScroll>(R"({"extends": "templates/kit/Carousel"})")); }
+
+    /// With two items, twice over: the pages are called "0" and "1".
+    InfiniteScroll& Fill(InfiniteScroll& carousel) {
+        for (const auto& page : Find("Pages").Children()) {
+            page->Destroy();
+        }
+        for (const char* name : {"0", "1", "0", "1"}) {
+            Entity::Create(name, &Find("Pages")).GetRect().SetSize({1312, 600});
+        }
+        carousel.Initialize(2, 4);
+        RunFor(1);
+        return carousel;
+    }
+
+    /// The page in the middle of the screen, and the place of the lit dot.
+    static std::string Shown() {
+        std::string shown;
+        for (const auto& page : Find("Pages").Children()) {
+            shown += std::abs(ScreenPointOf(*page).x - 270) < 0.5f ? "page " + page->Name() : "";
+        }
+        for (const auto& dot : Find("Dots").Children()) {
+            shown += dot->GetComponent<StateViewContainer>()->State() == "on"
+                         ? fmt::format(", dot {}", dot->SiblingIndex())
+                         : "";
+        }
+        return shown;
+    }
+
+    void Swipe(float pixels) {
+        Drag({270, 480}, {270 + pixels, 480});
+        RunFor(0.5);
+    }
+};
+
+TEST_F(CarouselTest, EachSwipeTurnsOnePageForEverAlsoAfterASecondInitialisation) {
+    Fill(ShowCarousel());
+    for (int swipe = 0; swipe < 16; ++swipe) {
+        ASSERT_EQ(Shown(), fmt::format("page {0}, dot {0}", swipe % 2)) << swipe;
+        Swipe(swipe < 5 ? -150 : 150);
+    }
+}
+
+TEST_F(CarouselTest, ItTurnsByItselfUnlessLockedAndToAClickedDot) {
+    InfiniteScroll& carousel = ShowCarousel();
+    RunFor(4);
+    EXPECT_EQ(Shown(), "page 1, dot 1");
+
+    carousel.LockAutoScroll();
+    RunFor(5);
+    EXPECT_EQ(Shown(), "page 1, dot 1");
+    Tap(*Find("Dots").Children().front());
+    RunFor(0.5);
+    EXPECT_EQ(Shown(), "page 0, dot 0");
+}
+
+TEST_F(CarouselTest, ScrollingToAnItemCentresItAsFarAsTheEndsAllow) {
+    auto& list = Show<ScrollView>(R"({"extends": "templates/kit/ScrollList", "children": {"Items": {"children": {
+        "First": {"size": 1000}, "Middle": {"size": 2000}, "Last": {"size": 1000}}}}})");
+    EXPECT_GT(ScrollRectExtensions::TestViewport(list, Find("Last").GetRect()), 1000);
+
+    Await(ScrollRectExtensions::ScrollToCenter(list, Find("Middle").GetRect(), 0.2f, Ease::OutQuad));
+    EXPECT_NEAR(ScreenPointOf(Find("Middle")).y, 480, 0.1);
+    Await(ScrollRectExtensions::ScrollToCenter(list, Find("Last").GetRect(), 0, Ease::Linear));
+    EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-4);
+}
+
+} // namespace
+} // namespace Core::UI

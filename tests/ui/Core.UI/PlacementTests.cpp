@@ -1,0 +1,103 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/platform/Platform.h"
+#include "tests/ui/Core.UI/WidgetKitTest.h"
+#include "ui/Core.UI/Layout/Anchor.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
+#include "ui/Core.UI/Layout/DynamicLayout.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
+
+namespace Core::UI {
+namespace {
+
+using PlacementTest = WidgetKitTest;
+
+TEST_F(PlacementTest, AnAnchorIsFoundByPrefixTheLastFirstOrByItsIndex) {
+    Entity& first = Show(R"({"Anchor": {"id": "pack_coin"}})");
+    Entity& second = Show(R"({"Anchor": {"id": "pack_coin"}})");
+    EXPECT_EQ(AnchorManager::GetAnchor("pack"), &second);
+    EXPECT_EQ(AnchorManager::GetAnchor("pack_coin", 1), &first);
+    EXPECT_EQ(AnchorManager::GetAnchor("pack_coin", 2), &second);
+    EXPECT_EQ(AnchorManager::GetAnchor("shop"), nullptr);
+
+    Entity& fallback = Show(R"({"Anchor": {"id": "default"}})");
+    EXPECT_EQ(AnchorManager::GetAnchor("shop"), &fallback);
+    EXPECT_EQ(AnchorManager::GetAnchor(""), &fallback);
+}
+
+TEST_F(PlacementTest, AnAnchorNeverTakesOrRemovesAnothersName) {
+    constexpr std::string_view anchor = R"({"Anchor": {"id": "x"}})";
+    Entity& first = Show(anchor);
+    Entity& second = Show(anchor);
+    Entity& third = Show(anchor);
+    second.SetActive(false);
+
+    Entity& fourth = Show(anchor);
+    EXPECT_EQ(AnchorManager::GetAnchor("x"), &fourth);
+    fourth.SetActive(false);
+    EXPECT_EQ(AnchorManager::GetAnchor("x"), &third);
+
+    first.SetActive(false);
+    second.SetActive(true);
+    first.GetComponent<Anchor>()->SetId("y");
+    EXPECT_EQ(AnchorManager::GetAnchor("x", 1), &second);
+    first.SetActive(true);
+    first.SetActive(false);
+    EXPECT_EQ(AnchorManager::GetAnchor("y"), nullptr);
+}
+
+TEST_F(PlacementTest, ADynamicLayoutFillsItsGroupsInTurnAndCanBeRefilledAtOnce) {
+    auto& layout = Show<DynamicLayout>(R"({"DynamicLayout": {"groupSizeLimit": 2, "groups": ["A", "B"]},
+        "children": {"A": {"HorizontalLayoutGroup": {}}, "B": {"HorizontalLayoutGroup": {}}}})");
+    for (int round = 0; round < 2; ++round) {
+        std::string groups;
+        for (int i = 0; i < 6; ++i) {
+            groups += layout.AddChild().Parent()->Name();
+        }
+        EXPECT_EQ(groups, "AABBAB");
+        layout.Destroy();
+    }
+}
+
+TEST_F(PlacementTest, ACurvedRowAddsUpItsOffsets) {
+    Show(
+        R"({"size": 600, "CurvedLayoutGroup": {"curveOffset": [0, -40, 0]}, "children": {"A": {}, "B": {}, "C": {}, "D": {}}})");
+    EXPECT_EQ(Find("A").LocalPosition(), Vec3(-150, 20, 0));
+    EXPECT_EQ(Find("C").LocalPosition(), Vec3(50, 30, 0));
+    EXPECT_EQ(Find("D").LocalPosition(), Vec3(150, 20, 0));
+}
+
+TEST_F(PlacementTest, AConstraintCapsOnlyTheAxisItIsGiven) {
+    Entity& box =
+        Show(R"({"size": 1, "LayoutElement": {"preferred": 450}, "LayoutElementConstraint": {"maxHeight": 300},
+                           "ContentSizeFitter": {"width": true, "height": true}})");
+    EXPECT_EQ(box.GetRect().Size(), Vec2(450, 300));
+}
+
+TEST_F(PlacementTest, ASafePanelKeepsClearOfTheNotchAndOfStrips) {
+    Platform::Current().Screen.TopInset = 60;
+    const RectTransform& panel = Show(R"({"anchor": "stretch", "margin": 0, "SafeArea": {}})").GetRect();
+    SafeArea::RegisterUnsafeArea("banner", AnchorPosition::BottomCenter, 100);
+    SafeArea::RegisterUnsafeArea("banner", AnchorPosition::BottomCenter, 300);
+    SafeArea::RegisterUnsafeArea("corner", AnchorPosition::TopLeft, 300);
+    Step();
+    EXPECT_NEAR(ScreenRectOf(panel).y, 100, 0.01);
+    EXPECT_NEAR(ScreenRectOf(panel).height, 800, 0.01);
+
+    SafeArea::UnregisterUnsafeArea("banner");
+    Step();
+    EXPECT_NEAR(ScreenRectOf(panel).height, 900, 0.01);
+}
+
+TEST_F(PlacementTest, APhoneKeepsTheDesignsWidthAndATabletItsHeight) {
+    for (const auto& [screen, canvas] : {std::pair<Vec2i, Vec2>{{540, 1260}, {1440, 3360}},
+                                         {{500, 1000}, {1440, 2880}},
+                                         {{768, 1024}, {1920, 2560}}}) {
+        Platform::Current().Screen.Size = screen;
+        Entity& root = Build(R"({"Canvas": {}, "CanvasScalerCurve": {}, "AutoTabletScaler": {"canvases": ["."]}})");
+        Step();
+        EXPECT_LT(glm::distance(root.GetRect().Size(), canvas), 0.01f) << screen.x;
+    }
+}
+
+} // namespace
+} // namespace Core::UI
