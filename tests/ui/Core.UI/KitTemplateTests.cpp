@@ -5,6 +5,8 @@
 #include "ui/Core.UI/Controls/StateButton.h"
 #include "ui/Core.UI/StateViews/ButtonMode.h"
 
+#include <sanitizer/allocator_interface.h>
+
 namespace Core::UI {
 namespace {
 
@@ -56,6 +58,22 @@ TEST_F(KitTemplateTest, AScreenOfTheWholeKitFitsItsTextsAndTheDrawCallBudget) {
         EXPECT_FALSE(label->Overflows()) << label->Owner().PathInScene();
     }
     EXPECT_LE(Rendering::Current().Measure().DrawCalls, 40);
+}
+
+TEST_F(KitTemplateTest, AStillFrameAllocatesNothing) {
+    static thread_local int allocations = 0;
+    Show(Sampler);
+    const auto frame = [] {
+        FrameLoop::RunFrame(FrameSeconds);
+        Rendering::Current().Measure();
+    };
+    frame();
+    frame();
+    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {}));
+
+    allocations = 0;
+    frame();
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(KitTemplateTest, AButtonSquashesWhileHeldAndComesToRestEvenWhileTimeStandsStill) {

@@ -6,7 +6,7 @@
 namespace Core::UI {
 
 /// A bar of tabs of which one is active, with a highlight that glides to it. Its container's state is the active tab's
-/// place: "0", "1" and so on.
+/// place: "0", "1" and so on. Its template gives it a `Canvas` that overrides the sorting.
 class SwitchMenu final : public UIBase {
     ENGINE_TYPE(SwitchMenu, UIBase)
 
