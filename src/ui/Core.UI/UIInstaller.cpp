@@ -14,6 +14,7 @@
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 #include "ui/Core.UI/Tooltips/TooltipController.h"
+#include "ui/Core.UI/UIKitInstaller.h"
 #include "ui/Core.UI/UIManager.h"
 #include "ui/Core.UI/UIPool.h"
 #include "ui/Core.UI/Veils/UIHole.h"
@@ -27,6 +28,7 @@
 namespace Core::UI {
 
 void UIInstaller::RegisterTypes(TypeRegistry& types) {
+    UIKitInstaller().RegisterTypes(types);
     types.Add<UIPool, UICanvas, UIContainer, UIVeil, UIHole, HUD, HUDReaction, WidgetController, WidgetSettings>();
     types.Add<UIModule, UIModuleRoot, UIModuleInjector, TextNotice, Notificator, Timer, TouchZone>();
     types.Add<AlertWindow, AlertTwoButtonsWindow, ConfirmWindow, PromptWindow, TimeoutScreen>();

@@ -4,7 +4,7 @@
 
 namespace Core::UI {
 
-/// Lets templates name the widgets that screens are built from.
+/// Lets templates name the widgets that screens are built from. `UIInstaller` includes it.
 class UIKitInstaller final : public Installer {
     ENGINE_TYPE(UIKitInstaller, Installer)
 

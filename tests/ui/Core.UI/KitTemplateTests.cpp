@@ -69,7 +69,8 @@ TEST_F(KitTemplateTest, AStillFrameAllocatesNothing) {
     };
     frame();
     frame();
-    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; }, [](const volatile void*) {}));
+    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
+                                                          [](const volatile void*) {}));
 
     allocations = 0;
     frame();

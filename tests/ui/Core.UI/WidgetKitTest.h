@@ -3,16 +3,13 @@
 #include "engine/scene/RectTransform.h"
 #include "tests/kit/EngineTest.h"
 #include "ui/Core.UI/UIInstaller.h"
-#include "ui/Core.UI/UIKitInstaller.h"
 
 namespace Core::UI {
 
 /// A screen of 540 x 960 with the game's canvas of 1440 x 2560 on it.
 class WidgetKitTest : public Kit::EngineTest {
 protected:
-    Runtime::Installers Installers() override {
-        return {std::make_shared<UIKitInstaller>(), std::make_shared<UIInstaller>()};
-    }
+    Runtime::Installers Installers() override { return {std::make_shared<UIInstaller>()}; }
 
     void SetUp() override {
         Start();
