@@ -49,6 +49,23 @@ bool Routine::Step() {
     return !IsDone();
 }
 
+std::optional<Routine::Yielded> Routine::Advance() {
+    Routine running = std::move(*this);
+    if (running.IsDone()) {
+        return std::nullopt;
+    }
+    Promise& promise = running._coroutine.promise();
+    running._coroutine.resume();
+    if (promise._exception) {
+        std::rethrow_exception(promise._exception);
+    }
+    if (running._coroutine.done()) {
+        return std::nullopt;
+    }
+    *this = std::move(running);
+    return std::exchange(promise._yielded, NextStep);
+}
+
 bool Routine::IsNested() const {
     return _coroutine && !std::holds_alternative<std::monostate>(_coroutine.promise()._yielded);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/Task.h"
 
+#include <optional>
 #include <variant>
 
 namespace Engine {
@@ -14,6 +15,7 @@ inline constexpr std::monostate NextStep;
 class [[nodiscard]] Routine {
 public:
     class Promise;
+    using Yielded = std::variant<std::monostate, Routine, Task<>>;
 
     /// A routine that has ended.
     Routine() = default;
@@ -24,6 +26,9 @@ public:
     /// The caller keeps this handle alive during the call.
     /// False once the routine has ended. What it throws, or a task that it waits for, ends it and reaches the caller.
     bool Step();
+    /// In place of `Step`, for a runner that has its own rules for nested routines and tasks: runs to the next
+    /// `co_yield` and hands over what was yielded. None once the routine has ended.
+    std::optional<Yielded> Advance();
 
     bool IsDone() const { return !_coroutine; }
     /// Whether it stands in a nested routine or a wait.
@@ -48,7 +53,7 @@ public:
     void return_void() {}
     void unhandled_exception() { _exception = std::current_exception(); }
 
-    std::suspend_always yield_value(std::variant<std::monostate, Routine, Task<>> yielded) {
+    std::suspend_always yield_value(Yielded yielded) {
         _yielded = std::move(yielded);
         return {};
     }
@@ -57,7 +62,7 @@ private:
     friend class Routine;
 
     std::shared_ptr<const Object> _owner;
-    std::variant<std::monostate, Routine, Task<>> _yielded;
+    Yielded _yielded;
     std::exception_ptr _exception;
 };
 

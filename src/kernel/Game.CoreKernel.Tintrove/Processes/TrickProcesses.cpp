@@ -1,0 +1,32 @@
+#include "kernel/Game.CoreKernel.Tintrove/Processes/TrickProcesses.h"
+
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
+
+namespace Game::CoreKernel::TintroveCore {
+
+void HoverDataProcess::Process(ProcessingContext&) {
+    Blocks.clear();
+    for (const auto& [id, block] : Level().Layer().Blocks()) {
+        const bool held = block->HasFeature<ITrickDestroyBlocker>() || block->HasFeature<FreezeFeatureModel>();
+        if (!held && block->Data().Skin() == Block->Data().Skin()) {
+            Blocks.push_back(block);
+        }
+    }
+    for (const auto& block : Blocks) {
+        Collect(*block);
+    }
+}
+
+void TimerTrickDataProcess::Process(ProcessingContext&) {
+    LevelModel& level = Level();
+    level.SetTimerFreeze(level.TimerFreeze() + float(Duration));
+    level.SetMaxTimerFreeze(level.MaxTimerFreeze() + float(Duration));
+}
+
+bool TimerTrickProcessBuilder::PrepareForBuild(ILevelObject& levelObject) {
+    const auto* trick = dynamic_cast<TimerTrickModel*>(&levelObject);
+    _duration = trick ? trick->Duration() : 0;
+    return trick != nullptr;
+}
+
+} // namespace Game::CoreKernel::TintroveCore
