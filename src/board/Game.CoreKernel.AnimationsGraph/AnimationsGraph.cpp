@@ -123,7 +123,8 @@ AnimationsGraph::AnimationsGraph() {
 AnimationsGraph::~AnimationsGraph() = default;
 
 void AnimationsGraph::CreateNode(GraphAnimationSettings settings, bool blockAnyUserActions) {
-    const auto node = std::make_shared<GraphAnimationNode>(std::move(settings), *this, _viewManager, blockAnyUserActions);
+    const auto node =
+        std::make_shared<GraphAnimationNode>(std::move(settings), *this, _viewManager, blockAnyUserActions);
     _queue.back()->Add(node);
     if (_queue.size() > 1 || !node->CanStart()) {
         return;

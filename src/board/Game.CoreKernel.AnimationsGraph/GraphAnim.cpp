@@ -88,8 +88,8 @@ Routine GraphAnim::WaitForAnimator(Ref<Animator> animator) {
     }
     animator->Advance(0);
     const StateInfo state = animator->CurrentState();
-    Routine rest = Delay(state.length * (1 - (state.normalizedTime - std::floor(state.normalizedTime))));
-    while (isActive() && animator->CurrentState().name == state.name && rest.Step()) {
+    Routine rest = Delay(state.Length * (1 - (state.NormalizedTime - std::floor(state.NormalizedTime))));
+    while (isActive() && animator->CurrentState().Name == state.Name && rest.Step()) {
         co_yield NextStep;
     }
 }

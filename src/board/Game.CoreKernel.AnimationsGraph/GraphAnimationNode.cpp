@@ -7,7 +7,9 @@ namespace Game::CoreKernel {
 
 GraphAnimationNode::GraphAnimationNode(GraphAnimationSettings settings, AnimationsGraph& graph,
                                        Ref<IGraphViewContext> viewManager, bool blockAnyUserActions)
-    : _settings(std::move(settings)), _blockAnyUserActions(blockAnyUserActions), _animationsGraph(graph),
+    : _settings(std::move(settings)),
+      _blockAnyUserActions(blockAnyUserActions),
+      _animationsGraph(graph),
       _viewManager(std::move(viewManager)) {
     if (!_settings.Animation) {
         throw ArgumentError("animation");

@@ -37,7 +37,8 @@ void ReportInfiniteLoop(ProcessFlags flags) {
             names.push_back(EnumName(FeatureProcessType(type)));
         }
     }
-    Log::Error("Infinite loop in FeatureProcessor.BuildAndRunPostProcesses detected! Processes: {};", Join(names, ", "));
+    Log::Error("Infinite loop in FeatureProcessor.BuildAndRunPostProcesses detected! Processes: {};",
+               Join(names, ", "));
 }
 
 } // namespace
@@ -122,7 +123,8 @@ bool FeatureProcessor::Process(ILevelObject& target, const Callback& callback, I
 }
 
 void FeatureProcessor::AutoProcess(const Callback& callback, ISimulationListener* listener) {
-    Action action{.IsAutomatic = true, .Listener = listener, .Context = {.FrameIndex = _frameIndex, .FrameId = _frameId}};
+    Action action{
+        .IsAutomatic = true, .Listener = listener, .Context = {.FrameIndex = _frameIndex, .FrameId = _frameId}};
     WithAnimations([&](GraphAnimationBuilder* animations) {
         action.Animations = animations;
         for (const auto& builder : _autoProcessBuilders) {

@@ -14,10 +14,10 @@ void FeatureSetup::RegisterTypes(TypeRegistry& types) {
     types.AddPolymorphs<BlockData, SafeData, LockFeatureData, KeyFeatureData, GumFeatureData, FreezeFeatureData,
                         FreeExitFeatureData, BombFeatureData>();
 
-    ProcessorFactory::Initialize<ExitProcessBuilder, TimerTrickProcessBuilder, HammerProcessBuilder, HoverProcessBuilder,
-                                 BombExplodeProcessBuilder, KeyDestroyProcessBuilder, FreezeDestroyProcessBuilder,
-                                 LockDestroyProcessBuilder, GumDestroyProcessBuilder, BombDestroyProcessBuilder,
-                                 LevelCompleteProcessBuilder>();
+    ProcessorFactory::Initialize<ExitProcessBuilder, TimerTrickProcessBuilder, HammerProcessBuilder,
+                                 HoverProcessBuilder, BombExplodeProcessBuilder, KeyDestroyProcessBuilder,
+                                 FreezeDestroyProcessBuilder, LockDestroyProcessBuilder, GumDestroyProcessBuilder,
+                                 BombDestroyProcessBuilder, LevelCompleteProcessBuilder>();
 }
 
 } // namespace Game::CoreKernel::TintroveCore

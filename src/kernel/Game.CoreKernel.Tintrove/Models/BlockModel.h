@@ -10,7 +10,8 @@ namespace Game::CoreKernel::TintroveCore {
 class BlockModel : public ObjectModelOf<BlockData, IFeatureBlock> {
     ENGINE_TYPE(BlockModel, ObjectModel)
 
-    explicit BlockModel(std::shared_ptr<BlockData> data) : ObjectModelOf(std::move(data)), _position(Data().Position()) {}
+    explicit BlockModel(std::shared_ptr<BlockData> data)
+        : ObjectModelOf(std::move(data)), _position(Data().Position()) {}
 
     LevelObjectType ObjectType() const final { return LevelObjectType::Block; }
 

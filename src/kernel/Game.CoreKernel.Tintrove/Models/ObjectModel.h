@@ -3,7 +3,6 @@
 #include "board/Game.CoreKernel.AnimationsGraph/IGraphModel.h"
 #include "kernel/Game.CoreKernel.Processors/ILevelObject.h"
 
-
 namespace Game::CoreKernel::TintroveCore {
 
 /// Base of what stands on the board or is handed to the rules. Whoever still shows one that has left shares it.
