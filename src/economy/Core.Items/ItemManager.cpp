@@ -4,9 +4,11 @@ namespace Core::Items {
 
 void ItemManager::Inject(Injector& in) {
     in(_dispatcher);
-    std::vector<Ref<IItemProvider>> providers;
-    in.All(providers);
-    for (const auto& provider : providers) {
+    in.All(_providers);
+}
+
+void ItemManager::Initialize() {
+    for (const auto& provider : std::exchange(_providers, {})) {
         Register(provider);
     }
 }

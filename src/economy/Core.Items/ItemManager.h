@@ -7,10 +7,12 @@ namespace Core::Items {
 
 /// The one way in which the player's holdings change. Asking after an item that no provider serves throws, unless
 /// said otherwise.
-class ItemManager final : public Object {
+class ItemManager final : public Object, public IInitializable {
     ENGINE_TYPE(ItemManager, Object)
 
     void Inject(Injector& in) override;
+    /// Registers the bound providers, which by now are all injected.
+    void Initialize() override;
 
     /// An item that is served already stays with its first provider.
     void Register(const Ref<IItemProvider>& provider);

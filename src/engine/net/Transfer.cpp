@@ -125,7 +125,7 @@ void Transfer::SetBody(const WebRequest& request) {
         const bool hasFile =
             std::ranges::any_of(*form, [](const FormField& field) { return field.FileName.has_value(); });
         hasFile ? SetMultipartBody(*form) : SetRawBody(UrlEncoded(*form));
-    } else if (request.Method == "POST") {
+    } else if (request.Method == "POST" || request.Method == "PUT") {
         SetRawBody("");
     }
 }
