@@ -16,6 +16,11 @@ namespace {
 constexpr std::uint64_t FirstSeed = 20250616;
 constexpr std::string_view OwnAssets = "test";
 
+/// A pool numbers its instances, as in "MetaHUD (3)".
+bool IsNamed(const Entity& entity, std::string_view name) {
+    return entity.Name() == name || entity.Name().starts_with(std::string(name) + " (");
+}
+
 Entity* FindActive(const std::vector<std::shared_ptr<Entity>>& tops, std::string_view path) {
     const std::size_t slash = path.find('/');
     std::vector<std::shared_ptr<Entity>> queue = tops;
@@ -24,7 +29,7 @@ Entity* FindActive(const std::vector<std::shared_ptr<Entity>>& tops, std::string
         if (!entity.IsActiveInHierarchy() || entity.IsDoomed()) {
             continue;
         }
-        if (entity.Name() == path.substr(0, slash)) {
+        if (IsNamed(entity, path.substr(0, slash))) {
             if (Entity* found = slash == path.npos ? &entity : FindActive(entity.Children(), path.substr(slash + 1))) {
                 return found;
             }

@@ -15,6 +15,8 @@ public:
     Task<> Enter(const TypeInfo* state, const TypeInfo* transition, std::shared_ptr<IGameStateParams> params,
                  Scope scope) override;
 
+    bool IsChanging() const { return _transition != nullptr; }
+
 private:
     template <class T>
     std::shared_ptr<T> Create(const TypeInfo* type);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/host/FolderLock.h"
 #include "engine/host/Host.h"
 
 #include <SDL.h>
@@ -48,6 +49,7 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
     // A closed pipe on standard output must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
     try {
+        const FolderLock lock(options.DataFolder);
         auto window = std::make_unique<DesktopWindow>(program.Title, options.Size, DesktopWindow::Kind::OnDisplay);
         Host host(DesktopPlatform(options), std::move(window));
         Mixer::Open(AudioOutput::Speakers);

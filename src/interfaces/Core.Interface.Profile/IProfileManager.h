@@ -21,6 +21,8 @@ public:
     virtual void Initialize(std::shared_ptr<Profile> profile) = 0;
     /// Now, rather than late in the frame.
     virtual void Save() = 0;
+    /// Nothing is written from now on, until a profile is installed again. False if that was so already.
+    virtual bool Deactivate() = 0;
     /// Empties the persistent-data folder.
     virtual void Cleanup() = 0;
 

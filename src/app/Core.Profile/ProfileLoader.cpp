@@ -1,0 +1,100 @@
+#include "app/Core.Profile/ProfileLoader.h"
+
+#include "engine/platform/Preferences.h"
+#include "foundation/Core.Common/Device.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+
+namespace Core {
+namespace {
+
+std::string NewUserID() {
+    return Preferences::Current().GetString(Profile::ID_KEY, Device::UserID());
+}
+
+} // namespace
+
+void ProfileLoader::Inject(Injector& in) {
+    in(_manager);
+    in.Optional(_jsonMigration);
+    in.Optional(_dataMigration);
+    in.Optional(_diagnostics);
+    in.All(_initializers);
+}
+
+Task<bool> ProfileLoader::Setup() {
+    const Persistence::Text text = co_await Persistence::LoadAsync(Profile::FILE_NAME);
+    if (text && !IsBlank(*text)) {
+        co_await Restore(*text);
+    } else if (!text && Persistence::Exists(Profile::FILE_NAME)) {
+        ReplaceDamaged();
+    } else {
+        Create();
+    }
+
+    TimeMachine::SetTimelapse(_manager->Timelapse());
+    co_await NextFrame();
+    _manager->RequestSave();
+    if (_diagnostics) {
+        _diagnostics->SetTags({{"Game.UserID", _manager->UserID()},
+                               {"Game.UserSeed", _manager->UserSeed()},
+                               {"Game.InstallVersion", _manager->InstallVersion().ToString()}});
+    }
+    co_return true;
+}
+
+// A frame passes after each heavy step, so that the loading screen keeps moving.
+Task<> ProfileLoader::Restore(std::string text) {
+    try {
+        if (_jsonMigration) {
+            text = co_await _jsonMigration->Migrate(text);
+        }
+        co_await NextFrame();
+        auto profile = Share(&Require(Json::Deserialize<Profile>(text)));
+        co_await NextFrame();
+        if (_dataMigration) {
+            profile = co_await _dataMigration->Migrate(profile);
+        }
+        co_await NextFrame();
+        _manager->Initialize(profile);
+    } catch (const Cancelled&) {
+        throw; // The game is closing, and there is nothing wrong with the file.
+    } catch (const ForceWipeProgressException& wipe) {
+        Log::Exception();
+        Create();
+        _manager->GetProfile()->SetInstallVersion(wipe.Version);
+    } catch (...) {
+        Log::Error("[Profile] {} {}", NewUserID(), text);
+        Log::Exception();
+        ReplaceDamaged();
+    }
+}
+
+void ProfileLoader::Create() {
+    _manager->Initialize(std::make_shared<Profile>(NewUserID()));
+    for (const Ref<IProfileInitializer>& initializer : _initializers) {
+        initializer->Initialize();
+    }
+}
+
+void ProfileLoader::ReplaceDamaged() {
+    const bool isKept = Persistence::Move(Profile::FILE_NAME, DAMAGED_FILE_NAME, true);
+    Create();
+    if (!isKept) {
+        Log::Error("[Profile] {} can be neither loaded nor put aside: nothing is saved over it", Profile::FILE_NAME);
+        _manager->Deactivate();
+    }
+}
+
+void ProfileInstaller::RegisterTypes(TypeRegistry& types) {
+    types.AddPolymorphs<StorageProfile>();
+}
+
+void ProfileInstaller::Install(Container& container) {
+    container.Bind<ProfileLoader>();
+    container.Bind<ProfileManager>();
+}
+
+} // namespace Core

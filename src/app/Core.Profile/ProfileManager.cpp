@@ -1,0 +1,118 @@
+#include "app/Core.Profile/ProfileManager.h"
+
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "foundation/Core.Common/ApplicationEventSignal.h"
+#include "foundation/Core.Common/Constants.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Json/Json.h"
+
+namespace Core {
+namespace {
+
+/// For the cloud to finish deleting its copy.
+constexpr double ResetGraceSeconds = 3;
+
+bool Write(const std::string& text) {
+    return Persistence::Save(Profile::FILE_NAME, text);
+}
+
+} // namespace
+
+void ProfileManager::Inject(Injector& in) {
+    in.Optional(_remoteStorage);
+}
+
+void ProfileManager::Subscribe(Handlers& on) {
+    // Last, so that what the other handlers change is saved too.
+    on(ApplicationEventSignal::QUIT, &ProfileManager::Flush, std::numeric_limits<int>::max());
+}
+
+void ProfileManager::Initialize(std::shared_ptr<Profile> profile) {
+    Log::Info("[Profile] Initialize: {}", Require(profile).UserID());
+    _profile = std::move(profile);
+    _active = true;
+}
+
+void ProfileManager::Save() {
+    if (!_profile || IsWriting()) {
+        _dirty = true;
+        return;
+    }
+
+    const auto now = Truncate<std::int64_t>(Time::Elapsed());
+    _profile->SetTimespend(WrappingAdd(_profile->Timespend(), now - std::exchange(_stamp, now)));
+    ProfileRecord::Reset();
+    _dirty = false;
+    if (!_active) {
+        return;
+    }
+
+    try {
+        StartWriter(Json::Serialize(*_profile, Constants::Debug() ? Formatting::Indented : Formatting::Compact));
+    } catch (...) {
+        _dirty = true;
+        Log::Exception();
+    }
+}
+
+void ProfileManager::StartWriter(const std::string& text) {
+    try {
+        _writer = std::async(std::launch::async, Write, text);
+    } catch (const std::system_error& error) {
+        Log::Error("[Profile] Can't create thread to save Profile: {}", error.what());
+        _dirty = !Write(text);
+    }
+}
+
+bool ProfileManager::IsWriting() {
+    if (_writer.valid() && _writer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        JoinWriter();
+    }
+    return _writer.valid();
+}
+
+void ProfileManager::JoinWriter() {
+    if (_writer.valid() && !_writer.get()) {
+        _dirty = true;
+    }
+}
+
+void ProfileManager::Flush() {
+    JoinWriter();
+    Save();
+    JoinWriter();
+}
+
+void ProfileManager::LateTick() {
+    if (_profile && !IsWriting() && (_dirty || ProfileRecord::Dirty())) {
+        Save();
+    }
+}
+
+bool ProfileManager::Deactivate() {
+    JoinWriter();
+    return std::exchange(_active, false);
+}
+
+void ProfileManager::Cleanup() {
+    Persistence::DeleteDirectoryContent({});
+}
+
+Task<> ProfileManager::ResetProfile() {
+    Require(_profile).Removed = true;
+    Deactivate();
+    co_await _remoteStorage->Delete();
+    co_await Delay(ResetGraceSeconds);
+    Cleanup();
+    Application::Current().Quit();
+}
+
+std::vector<CheatList> ProfileManager::Cheats() {
+    using namespace Cheats;
+    const auto copy = [this] { Platform::Current().WriteClipboard(Json::Serialize(_profile, Formatting::Indented)); };
+    const auto reset = [this] { ResetProfile().Forget(); };
+    return {{"!General", {Row("Profile", {Make<Button>("Copy", copy), Make<Button>("Reset", reset)})}}};
+}
+
+} // namespace Core

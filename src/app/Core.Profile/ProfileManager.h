@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Core.Cheats/CheatList.h"
+#include "interfaces/Core.Interface.Profile/IProfileManager.h"
+#include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
+
+#include <future>
+
+namespace Core {
+
+/// Saves late in any frame in which something has changed. The main thread turns the profile into text, and a thread of
+/// its own puts that on the disk; while one such writer runs, further saves wait.
+class ProfileManager final : public Object,
+                             public IProfileManager,
+                             public ICheatProvider,
+                             public ILateTickable,
+                             public IDisposable {
+public:
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+
+    const std::shared_ptr<Profile>& GetProfile() const override { return _profile; }
+    void Initialize(std::shared_ptr<Profile> profile) override;
+    void Save() override;
+    bool Deactivate() override;
+    void Cleanup() override;
+
+    /// Late in this frame.
+    void RequestSave() { _dirty = true; }
+    /// Returns once the profile as it is now has been written, or has failed to be.
+    void Flush();
+
+    void LateTick() override;
+    void Dispose() override { JoinWriter(); }
+    std::vector<CheatList> Cheats() override;
+
+private:
+    /// Also takes in the result of a writer that has finished.
+    bool IsWriting();
+    void JoinWriter();
+    void StartWriter(const std::string& text);
+    Task<> ResetProfile();
+
+    Ref<IRemoteStorage> _remoteStorage;
+    std::shared_ptr<Profile> _profile;
+    /// Gives whether the file was written.
+    std::future<bool> _writer;
+    /// Whole seconds of scaled time at the last save.
+    std::int64_t _stamp = 0;
+    bool _dirty = false;
+    bool _active = false;
+};
+
+} // namespace Core

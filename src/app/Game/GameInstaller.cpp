@@ -1,0 +1,25 @@
+#include "app/Game/GameInstaller.h"
+
+#include "app/Core.Profile/ProfileMigration.h"
+#include "app/Game.Common/FlyTransformFollower.h"
+#include "app/Game/GameStarter.h"
+#include "app/Game/GameStateGateway.h"
+#include "app/Game/LoadingTracker.h"
+#include "app/Game/Meta/MetaHUD.h"
+#include "app/Game/Meta/MetaInstaller.h"
+
+namespace Game {
+
+void GameInstaller::RegisterTypes(TypeRegistry& types) {
+    types.Add<MetaInstaller, MetaHUD, FlyTransformFollower>();
+}
+
+void GameInstaller::Install(Container& container) {
+    container.Bind<GameStarter>();
+    container.Bind<GameStateGateway>();
+    container.Bind<LoadingTracker>().Eager();
+    container.Bind<ProfileDataMigration>();
+    container.Bind<ProfileJsonMigration>();
+}
+
+} // namespace Game

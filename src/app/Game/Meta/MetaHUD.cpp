@@ -1,0 +1,64 @@
+#include "app/Game/Meta/MetaHUD.h"
+
+#include "engine/scene/Entity.h"
+#include "foundation/Core.Common/ApplicationEventSignal.h"
+
+namespace Game {
+
+void MetaHUD::Describe(Fields& field) {
+    field("_ambientSound", _ambientSound);
+    field("_collectButton", _collectButton);
+    field("_biomeProgress", _biomeProgress);
+    Super::Describe(field);
+}
+
+void MetaHUD::Inject(Injector& in) {
+    Super::Inject(in);
+    in.Optional(_audioManager);
+    in.Optional(_progression);
+    in.All(_widgetProviders);
+}
+
+void MetaHUD::Subscribe(Handlers& on) {
+    on(ApplicationEventSignal::STARTED, &MetaHUD::PlayAmbient);
+    on(ApplicationEventSignal::RESUME, &MetaHUD::PlayAmbient);
+    on(GameStateEvent::CHANGE, &MetaHUD::OnGameStateChanged);
+    on(WidgetProviderEvent::REGISTERED, &MetaHUD::OnWidgetRegistered);
+    on(WidgetProviderEvent::UNREGISTERED, &MetaHUD::OnWidgetUnregistered);
+}
+
+Task<> MetaHUD::ShowInitiation(CancellationToken token) {
+    const bool hasWon = _progression && _progression->GlobalLevelID() != 0;
+    _collectButton->SetActive(hasWon);
+    _biomeProgress->SetActive(hasWon);
+    return Super::ShowInitiation(token);
+}
+
+Task<> MetaHUD::ShowCompletion(CancellationToken token) {
+    for (const Ref<IWidgetProvider>& provider : _widgetProviders) {
+        InjectWidget(provider->GetWidget()).Forget();
+    }
+    co_await Super::ShowCompletion(token);
+}
+
+void MetaHUD::PlayAmbient() {
+    if (_audioManager && !std::exchange(_isAmbientPlaying, true)) {
+        _audioManager->PlaySound(_ambientSound);
+    }
+}
+
+void MetaHUD::OnGameStateChanged(const GameStateEvent& event) {
+    if (_audioManager && StateName(event.CurrState) != GameStates::Meta) {
+        _audioManager->StopSound(_ambientSound);
+    }
+}
+
+void MetaHUD::OnWidgetRegistered(const WidgetProviderEvent& event) {
+    InjectWidget(event.WidgetProvider->GetWidget()).Forget();
+}
+
+void MetaHUD::OnWidgetUnregistered(const WidgetProviderEvent& event) {
+    RejectWidget(event.Widget);
+}
+
+} // namespace Game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "interfaces/Core.Interface.Audio/IAudioManager.h"
+#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
+#include "interfaces/Game.Interface.Progression/IProgressionManager.h"
+#include "interfaces/Game.Interface.Widgets/IWidgetProvider.h"
+#include "ui/Core.UI/Hud/HUD.h"
+
+namespace Game {
+
+/// The map's controls, with the widgets that other modules put among them, and the map's ambient sound.
+class MetaHUD final : public UI::HUD {
+    ENGINE_TYPE(MetaHUD, UI::HUD)
+
+    void Describe(Fields& field) override;
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+
+private:
+    Task<> ShowInitiation(CancellationToken token) override;
+    Task<> ShowCompletion(CancellationToken token) override;
+
+    void PlayAmbient();
+    void OnGameStateChanged(const GameStateEvent& event);
+    void OnWidgetRegistered(const WidgetProviderEvent& event);
+    void OnWidgetUnregistered(const WidgetProviderEvent& event);
+
+    Ref<Audio::IAudioManager> _audioManager;
+    Ref<Progression::IProgressionManager> _progression;
+    std::vector<Ref<IWidgetProvider>> _widgetProviders;
+
+    Audio::AudioReference _ambientSound;
+    // Both wait until the first level is won.
+    Ref<Entity> _collectButton;
+    Ref<Entity> _biomeProgress;
+    bool _isAmbientPlaying = false;
+};
+
+} // namespace Game

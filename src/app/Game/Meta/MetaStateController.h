@@ -1,0 +1,16 @@
+#pragma once
+
+#include "interfaces/Core.Interface.GameState/IGameState.h"
+
+namespace Game {
+
+/// Brings up what the map shows, and takes it down again.
+class MetaStateController final : public Object, public IGameStateController {
+public:
+    void Inject(Injector& in) override;
+
+    Task<> Initialize() override;
+    void Dispose() override;
+};
+
+} // namespace Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/Core.Common/Common.h"
+
+namespace Core {
+
+enum class StorageResultType { Undefined, Success, Error };
+
+struct StorageResult {
+    StorageResultType ResultType = StorageResultType::Undefined;
+    std::string ErrorMessage;
+};
+
+/// What a load from the cloud gives.
+struct DataContainer {
+    /// -1 when nothing was loaded.
+    int Version = -1;
+    std::string Content;
+    StorageResult Result;
+};
+
+/// The player's texts in the cloud, by key. What the service refuses is logged, and never thrown.
+class IRemoteStorage {
+public:
+    virtual ~IRemoteStorage() = default;
+
+    virtual Task<> Save(std::string key, std::string content) = 0;
+    virtual Task<DataContainer> Load(std::string key) = 0;
+    /// Every key.
+    virtual Task<> Delete() = 0;
+    /// The service's own id of the player.
+    virtual std::string UserID() const = 0;
+};
+
+} // namespace Core

@@ -1,0 +1,28 @@
+#include "main/admin/AdminInstallers.h"
+
+#include "foundation/Core.Common/Common.h"
+#include "foundation/Core.Common/Constants.h"
+#include "main/game/GameInstallers.h"
+
+namespace Game {
+namespace {
+
+class AdminSwitch final : public Installer {
+public:
+    void RegisterTypes(TypeRegistry&) override { Constants::SetAdmin(true); }
+};
+
+} // namespace
+
+Runtime::Installers AdminInstallers() {
+    Runtime::Installers all = GameInstallers();
+    all.insert(all.begin(), std::make_shared<AdminSwitch>());
+
+    // Console and cheats
+
+    // Level editor
+
+    return all;
+}
+
+} // namespace Game

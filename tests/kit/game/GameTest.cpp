@@ -1,0 +1,49 @@
+#include "tests/kit/game/GameTest.h"
+
+#include "app/Core.GameState/GameStateManager.h"
+#include "foundation/Core.Common/ContainerContext.h"
+#include "foundation/Core.Common/EventSystemContainer.h"
+#include "main/admin/AdminInstallers.h"
+#include "main/game/GameInstallers.h"
+
+namespace Kit {
+
+using namespace Core;
+
+Container& GameTest::CurrentContainer() {
+    Container* scene = ContainerContext::Instance().GetContainer();
+    return scene ? *scene : ProjectContainer();
+}
+
+std::string_view GameTest::CurrentState() {
+    return StateName(Get<IGameStateHolder>().CurrState());
+}
+
+void GameTest::WaitForState(std::string_view state, std::source_location place) {
+    WaitUntil([&] { return CurrentState() == state && !Get<GameStateManager>().IsChanging(); }, Patience, place);
+}
+
+void GameTest::WaitForInput(std::source_location place) {
+    WaitUntil([] { return Require(EventSystemContainer::Instance()).Counter() == 0; }, Patience, place);
+}
+
+void GameTest::Boot() {
+    Start();
+    BeforeFirstFrame();
+    WaitForState(GameStates::Meta);
+}
+
+void GameTest::Reboot() {
+    Quit();
+    Boot();
+}
+
+Runtime::Installers GameTest::Installers() {
+    return Game::GameInstallers();
+}
+
+Runtime::Installers AdminGameTest::Installers() {
+    return Game::AdminInstallers();
+}
+
+} // namespace Kit
