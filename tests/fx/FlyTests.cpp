@@ -108,9 +108,10 @@ TEST_F(FlyTest, TheFirstGroupOfALayerDecidesOnTheProjectile) {
 
 TEST_F(FlyTest, ABurstOfRewardsIsSeenOnItsWay) {
     Entity& stage = Build(R"({"children": {
-        "Camera": {"Camera": {"orthographicSize": 5, "background": "#000000"}},
+        "Camera": {"Camera": {"orthographicSize": 12.8, "background": "#000000"}},
         "Canvas": {"Canvas": {"camera": "Camera"}, "CanvasScaler": {"reference": [1440, 2560]}}}})");
-    const auto entry = ProjectContainer().Resolve<ProjectileConfig>()->TryGetItem("any", 5);
+    const auto entry = ProjectContainer().Resolve<ProjectileConfig>()->TryGetItem(
+        Items::ItemReference("settings/items/Coin").Guid(), 5);
     std::vector<Task<>> flights;
     for (int i = 0; i < entry->Limit().To; ++i) {
         Entity& projectile = Instantiate(entry->Projectile().Guid(), stage.Find("Canvas"));
@@ -119,8 +120,7 @@ TEST_F(FlyTest, ABurstOfRewardsIsSeenOnItsWay) {
         projectile.SetActive(false);
     }
     for (const auto& projectile : stage.Find("Canvas")->Children()) {
-        flights.push_back(
-            System().Play(*projectile, Vec3(0, -1, 0), Vec3(-1.5f, 4.5f, 0), "Reward", int(flights.size())));
+        flights.push_back(System().Play(*projectile, Vec3(0, -2, 0), Vec3(-4, 11, 0), "Reward", int(flights.size())));
     }
     const auto litBytes = [this] {
         return std::ranges::count_if(Capture().Bytes, [](auto byte) { return byte > 0 && byte < 255; });
