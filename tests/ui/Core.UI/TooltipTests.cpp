@@ -1,0 +1,135 @@
+#include "tests/ui/Core.UI/ScreenTest.h"
+#include "engine/text/Label.h"
+#include "ui/Core.UI/Notices/NoticeController.h"
+#include "ui/Core.UI/Notices/TextNotice.h"
+#include "ui/Core.UI/Tooltips/TooltipContent.h"
+#include "ui/Core.UI/Tooltips/TooltipController.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
+
+namespace Core::UI {
+
+namespace {
+
+class TooltipTest : public ScreenTest {
+protected:
+    Entity& TargetAt(Vec2 place) {
+        return Build(fmt::format(R"({{"at": [{}, {}], "size": 160, "Image": {{"sprite": "art/icons/gift"}}}})", place.x, place.y), &Find("UI"));
+    }
+
+    std::shared_ptr<TooltipModel> Point(Entity& target, TooltipPosition position = TooltipPosition::AutoVertical) {
+        return Get<TooltipController>().Show(TooltipModel::CreateTextTooltip(target, "ads.rewarded.error", position));
+    }
+
+    std::shared_ptr<TooltipModel> Settled(std::shared_ptr<TooltipModel> model) {
+        Await(model->ShowCompletion());
+        Step(3);
+        return model;
+    }
+};
+
+TEST_F(TooltipTest, TheBubbleStaysOnScreenWithItsArrowOnTheTarget) {
+    const struct {
+        Vec2 place;
+        TooltipPosition position;
+        std::string_view edge;
+        Vec2 direction;
+    } cases[] = {
+        {{0, 600}, TooltipPosition::Auto, "Top", {0, -1}},
+        {{600, 0}, TooltipPosition::Auto, "Right", {-1, 0}},
+        {{-600, 900}, TooltipPosition::AutoHorizontal, "Left", {1, 0}},
+        {{-560, -900}, TooltipPosition::AutoVertical, "Bottom", {0, 1}},
+    };
+    for (const auto& [place, position, edge, direction] : cases) {
+        SCOPED_TRACE(edge);
+        Entity& target = TargetAt(place);
+        Settled(Point(target, position));
+        SaveCapture(fmt::format("tooltip-{}", edge));
+
+        const Rect bubble = ScreenRectOf(Find("Bubble").GetRect());
+        EXPECT_GT(bubble.x, -0.1f);
+        EXPECT_LT(bubble.Max().x, 540.1f);
+        const Vec2 tip = target.InverseTransformPoint(Find(fmt::format("Bubble/{}/Arrow", edge)).Position());
+        EXPECT_LT(glm::distance(tip, direction * 80.0f), 1);
+        Get<TooltipController>().Hide();
+        RunFor(0.5);
+    }
+}
+
+TEST_F(TooltipTest, PressesOnItAndItsTargetLeaveItOpen) {
+    Entity& target = TargetAt({});
+    int clicks = 0;
+    int buttonClicks = 0;
+    const auto model = std::make_shared<TooltipModel>(target, TooltipPosition::Above);
+    model->AddContentText("alert.locked").AddContent(std::make_shared<TooltipContentButtonInjection>("button.ok", [&] { ++buttonClicks; }, "", 1));
+    model->ClickCallback = [&] { ++clicks; };
+    Settled(Get<TooltipController>().Show(model));
+    SaveCapture("tooltip-button");
+
+    Tap(target);
+    Tap("TextContent");
+    Tap("ButtonContent");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(buttonClicks, 1);
+    EXPECT_FALSE(model->HideInitiation().IsDone());
+}
+
+TEST_F(TooltipTest, ItClosesWhenThePlayerTurnsToSomethingElse) {
+    Entity& target = TargetAt({});
+    const std::function<void()> causes[] = {
+        [&] { Tap(Corner); },
+        [&] { RunFor(3); },
+        [&] { EXPECT_TRUE(Point(target)->Token().IsCancelled()); },
+        [&] { Settled(Point(TargetAt({0, 500}))); },
+        [&] { OpenProbe(); },
+    };
+    for (const auto& cause : causes) {
+        bool closed = false;
+        const auto model = Settled(Point(target));
+        model->CloseCallback = [&] { closed = true; };
+        cause();
+        Await(model->HideCompletion(), 0.5);
+        EXPECT_TRUE(closed);
+    }
+}
+
+TEST_F(TooltipTest, ADestroyedTargetCostsOnlyItsOwnTooltip) {
+    ExpectError("destroyed");
+    Entity& target = TargetAt({});
+    const auto model = Point(target);
+    target.DestroyImmediately();
+    EXPECT_THROW(Await(model->HideCompletion()), Cancelled);
+    Settled(Point(TargetAt({})));
+}
+
+using NoticeTest = ScreenTest;
+
+TEST_F(NoticeTest, OneNoticeShowsAtATimeAndAMissingTemplateDoesNotBlockTheNext) {
+    auto& notices = Get<NoticeController>();
+    ExpectError("templates/Gone is NULL!");
+    notices.Show<TextNoticeModel>("alert.locked", "templates/Gone");
+
+    const auto first = notices.Show<TextNoticeModel>("ads.rewarded.error");
+    EXPECT_TRUE(notices.Show<TextNoticeModel>("button.ok")->Token().IsCancelled());
+    RunFor(1);
+    SaveCapture("notice");
+
+    const auto next = std::make_shared<TextNoticeModel>("button.no");
+    Await(notices.ShowNext(next), 1);
+    EXPECT_EQ(first->HideCompletion().Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(Find<Label>("TextNotice/Label").Text(), "No");
+    Await(next->HideCompletion(), 3);
+}
+
+TEST_F(NoticeTest, TheTutorialLockRefusesAPressWithItsHint) {
+    auto& locker = Get<UITutorialLocker>();
+    EXPECT_FALSE(locker.Check());
+    locker.SetLock("button.no");
+    locker.Unlock();
+    locker.SetLock();
+    EXPECT_TRUE(locker.Check());
+    EXPECT_EQ(WaitFor("TextNotice/Label").GetComponent<Label>()->Text(), "Not unlocked yet!");
+}
+
+} // namespace
+
+} // namespace Core::UI
