@@ -2,6 +2,8 @@
 
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "app/Core.GameState/GameStateHolder.h"
+#include "engine/input/EventSystem.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Core.Common/CommonInstaller.h"
 #include "interfaces/Core.Interface.UI/IHUDManager.h"
 #include "tests/kit/EngineTest.h"
