@@ -29,8 +29,10 @@ public:
     static constexpr std::string_view POST_APPLY = "TrickEvent.POST_APPLY";
     static constexpr std::string_view MARK_CELL = "TrickEvent.MARK_CELL";
 
-    explicit TrickEvent(std::string_view type, TrickConfigPtr config = nullptr) : Event(type), Config(std::move(config)) {}
-    TrickEvent(std::string_view type, Items::ItemReference helperReference) : Event(type), HelperReference(std::move(helperReference)) {}
+    explicit TrickEvent(std::string_view type, TrickConfigPtr config = nullptr)
+        : Event(type), Config(std::move(config)) {}
+    TrickEvent(std::string_view type, Items::ItemReference helperReference)
+        : Event(type), HelperReference(std::move(helperReference)) {}
 
     const TrickConfigPtr Config;
     const Items::ItemReference HelperReference;

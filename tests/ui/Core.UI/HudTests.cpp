@@ -1,5 +1,5 @@
-#include "tests/ui/Core.UI/ScreenTest.h"
 #include "foundation/Core.Common/ContainerContext.h"
+#include "tests/ui/Core.UI/ScreenTest.h"
 #include "ui/Core.UI/Controls/Timer.h"
 #include "ui/Core.UI/Hud/HUD.h"
 #include "ui/Core.UI/Modules/UIModuleInjector.h"
@@ -55,7 +55,8 @@ protected:
     }
 
     UIModuleInjector& BuildInjector() {
-        return *Build(R"({"UIModuleRoot": {"_id": "root"}, "UIModuleInjector": {"_roots": ["."]}})").GetComponent<UIModuleInjector>();
+        return *Build(R"({"UIModuleRoot": {"_id": "root"}, "UIModuleInjector": {"_roots": ["."]}})")
+                    .GetComponent<UIModuleInjector>();
     }
 
     static std::shared_ptr<UIModuleInjection> Module(std::string id, int order, std::string key = "templates/Module") {
@@ -96,7 +97,9 @@ TEST_F(HudTest, TheHudCountsShowsAndAnswersTheBackKeyOnlyWhileItIsOnTop) {
 TEST_F(HudTest, TheLastControllerRulesTheWidgets) {
     ShowHud();
     const auto control = [&](std::string_view id, std::string_view state) -> Entity& {
-        Entity& entity = Build(fmt::format(R"({{"active": false, "WidgetController": {{"_settings": [{{"__type": "WidgetSettings", "_id": "{}", "_state": "{}"}}]}}}})", id, state));
+        Entity& entity = Build(fmt::format(
+            R"({{"active": false, "WidgetController": {{"_settings": [{{"__type": "WidgetSettings", "_id": "{}", "_state": "{}"}}]}}}})",
+            id, state));
         ContainerContext::Instance().InjectEngineObject(entity);
         entity.SetActive(true);
         return entity;
@@ -114,7 +117,8 @@ TEST_F(HudTest, TheLastControllerRulesTheWidgets) {
 
 TEST_F(HudTest, ModulesStandInOrderAlsoAmongPooledOnes) {
     UIModuleInjector& injector = BuildInjector();
-    Await(injector.InjectAll({Module("d", std::numeric_limits<int>::max()), Module("a", -1), Module("b", 20), Module("c", 20)}));
+    Await(injector.InjectAll(
+        {Module("d", std::numeric_limits<int>::max()), Module("a", -1), Module("b", 20), Module("c", 20)}));
     EXPECT_EQ(Shown(injector), "abcd");
 
     injector.Reject(Module("a", 0));
@@ -131,8 +135,9 @@ TEST_F(HudTest, ARequestThatCannotBeServedPlacesNothing) {
     injector.Reject(Module("a", 0));
     EXPECT_FALSE(Await(pending));
 
-    const std::pair<std::string, std::string> faults[] = {
-        {"templates/Gone", "templates/Gone"}, {"templates/kit/Icon", "Pool spawn error"}, {"templates/tooltips/TextContent", "Invalid argument type"}};
+    const std::pair<std::string, std::string> faults[] = {{"templates/Gone", "templates/Gone"},
+                                                          {"templates/kit/Icon", "Pool spawn error"},
+                                                          {"templates/tooltips/TextContent", "Invalid argument type"}};
     for (const auto& [key, error] : faults) {
         ExpectError(error);
         EXPECT_FALSE(Await(injector.Inject(Module("a", 0, key))));
@@ -142,7 +147,9 @@ TEST_F(HudTest, ARequestThatCannotBeServedPlacesNothing) {
 
 TEST_F(HudTest, AHoleClearsACircleInItsImage) {
     auto& hole = *Build(R"({"anchor": "stretch", "margin": 0, "Image": {"color": "#FF0000"},
-        "UIHole": {"_image": ".", "_material": "settings/ui/HoleMaterial", "_radius": 0.2}})", &Find("UI")).GetComponent<UIHole>();
+        "UIHole": {"_image": ".", "_material": "settings/ui/HoleMaterial", "_radius": 0.2}})",
+                        &Find("UI"))
+                      .GetComponent<UIHole>();
     const auto isCovered = [&](int x, int y) {
         Step();
         return Capture().At(x, y).r > 0.9f;
@@ -157,7 +164,9 @@ TEST_F(HudTest, AHoleClearsACircleInItsImage) {
 TEST_F(HudTest, ACountdownShowsEachSecondAndCompletesOnce) {
     Entity& entity = Build(R"({"Label": {}, "Timer": {}})");
     int completions = 0;
-    entity.GetComponent<Timer>()->OnComplete([&] { ++completions; }).Countdown(65, [](std::int64_t seconds) { return std::to_string(seconds); });
+    entity.GetComponent<Timer>()->OnComplete([&] { ++completions; }).Countdown(65, [](std::int64_t seconds) {
+        return std::to_string(seconds);
+    });
     const Label& label = *entity.GetComponent<Label>();
     EXPECT_EQ(label.Text(), "65");
     Jump(1);

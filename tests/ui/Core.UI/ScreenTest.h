@@ -32,8 +32,12 @@ class ProbeWindow final : public WindowOf<ProbeModel> {
 
 private:
     Task<> OnInitialize() override { return Then("OnInitialize", Model().Ready); }
-    Task<> ShowCompletion(CancellationToken token) override { return Then("ShowCompletion", Super::ShowCompletion(token)); }
-    Task<> HideInitiation(CancellationToken token) override { return Then("HideInitiation", Super::HideInitiation(token)); }
+    Task<> ShowCompletion(CancellationToken token) override {
+        return Then("ShowCompletion", Super::ShowCompletion(token));
+    }
+    Task<> HideInitiation(CancellationToken token) override {
+        return Then("HideInitiation", Super::HideInitiation(token));
+    }
 
     Task<> Then(std::string step, Task<> work) {
         const bool fails = Model().Fails == step;
@@ -50,8 +54,10 @@ protected:
     /// Hears the stages of windows and of the HUD.
     struct Listener final : Object {
         void Subscribe(Handlers& on) override {
-            for (const auto type : {WindowEvent::SHOW_INITIATION, WindowEvent::SHOW_COMPLETION, WindowEvent::HIDE_INITIATION, WindowEvent::HIDE_COMPLETION,
-                                    HUDEvent::SHOW_INITIATION, HUDEvent::SHOW_COMPLETION, HUDEvent::HIDE_INITIATION, HUDEvent::HIDE_COMPLETION}) {
+            for (const auto type :
+                 {WindowEvent::SHOW_INITIATION, WindowEvent::SHOW_COMPLETION, WindowEvent::HIDE_INITIATION,
+                  WindowEvent::HIDE_COMPLETION, HUDEvent::SHOW_INITIATION, HUDEvent::SHOW_COMPLETION,
+                  HUDEvent::HIDE_INITIATION, HUDEvent::HIDE_COMPLETION}) {
                 on(type, &Listener::Hear);
             }
         }
@@ -80,8 +86,13 @@ protected:
     }
 
     Runtime::Installers Installers() override {
-        return {std::make_shared<CommonInstaller>(), std::make_shared<ActionQueueInstaller>(), std::make_shared<Localization::LocalizationInstaller>(),
-                std::make_shared<Localization::LocalizationBalancyInstaller>(), std::make_shared<UIKitInstaller>(), std::make_shared<UIInstaller>(), std::make_shared<Extras>()};
+        return {std::make_shared<CommonInstaller>(),
+                std::make_shared<ActionQueueInstaller>(),
+                std::make_shared<Localization::LocalizationInstaller>(),
+                std::make_shared<Localization::LocalizationBalancyInstaller>(),
+                std::make_shared<UIKitInstaller>(),
+                std::make_shared<UIInstaller>(),
+                std::make_shared<Extras>()};
     }
 
     void SetUp() override {
@@ -110,7 +121,8 @@ protected:
     }
     std::shared_ptr<ProbeModel> OpenProbe() { return Open(std::make_shared<ProbeModel>()); }
 
-    static inline const std::vector<std::string> AllStages{"SHOW_INITIATION", "SHOW_COMPLETION", "HIDE_INITIATION", "HIDE_COMPLETION"};
+    static inline const std::vector<std::string> AllStages{"SHOW_INITIATION", "SHOW_COMPLETION", "HIDE_INITIATION",
+                                                           "HIDE_COMPLETION"};
     static constexpr Vec2 Corner{8, 8};
 };
 

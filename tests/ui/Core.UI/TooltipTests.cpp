@@ -1,5 +1,5 @@
-#include "tests/ui/Core.UI/ScreenTest.h"
 #include "engine/text/Label.h"
+#include "tests/ui/Core.UI/ScreenTest.h"
 #include "ui/Core.UI/Notices/NoticeController.h"
 #include "ui/Core.UI/Notices/TextNotice.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
@@ -13,7 +13,9 @@ namespace {
 class TooltipTest : public ScreenTest {
 protected:
     Entity& TargetAt(Vec2 place) {
-        return Build(fmt::format(R"({{"at": [{}, {}], "size": 160, "Image": {{"sprite": "art/icons/gift"}}}})", place.x, place.y), &Find("UI"));
+        return Build(fmt::format(R"({{"at": [{}, {}], "size": 160, "Image": {{"sprite": "art/icons/gift"}}}})", place.x,
+                                 place.y),
+                     &Find("UI"));
     }
 
     std::shared_ptr<TooltipModel> Point(Entity& target, TooltipPosition position = TooltipPosition::AutoVertical) {
@@ -60,7 +62,8 @@ TEST_F(TooltipTest, PressesOnItAndItsTargetLeaveItOpen) {
     int clicks = 0;
     int buttonClicks = 0;
     const auto model = std::make_shared<TooltipModel>(target, TooltipPosition::Above);
-    model->AddContentText("alert.locked").AddContent(std::make_shared<TooltipContentButtonInjection>("button.ok", [&] { ++buttonClicks; }, "", 1));
+    model->AddContentText("alert.locked")
+        .AddContent(std::make_shared<TooltipContentButtonInjection>("button.ok", [&] { ++buttonClicks; }, "", 1));
     model->ClickCallback = [&] { ++clicks; };
     Settled(Get<TooltipController>().Show(model));
     SaveCapture("tooltip-button");

@@ -1,8 +1,8 @@
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
 #include "tests/ui/Core.UI/ScreenTest.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
 #include "ui/Core.UI/Windows/TimeoutScreen.h"
-#include "engine/canvas/Image.h"
-#include "engine/text/Label.h"
 
 namespace Core::UI {
 
@@ -14,10 +14,13 @@ class WindowTest : public ScreenTest {
 protected:
     /// How many veils darken the screen.
     static int Veils() {
-        return int(std::ranges::count_if(Scene::Current().FindComponents<Image>(), [](const Ref<Image>& image) { return image->Owner().Name() == "Shade" && image->Alpha() > 0; }));
+        return int(std::ranges::count_if(Scene::Current().FindComponents<Image>(), [](const Ref<Image>& image) {
+            return image->Owner().Name() == "Shade" && image->Alpha() > 0;
+        }));
     }
 
-    /// Opens a window beneath whatever `mishap` does to another, and checks that it still gets its veil and the back key.
+    /// Opens a window beneath whatever `mishap` does to another, and checks that it still gets its veil and the back
+    /// key.
     void ExpectNoTraceOf(const std::function<void()>& mishap) {
         const auto lower = OpenProbe();
         mishap();
@@ -33,7 +36,8 @@ protected:
 };
 
 TEST_F(WindowTest, EveryWayOfClosingGoesThroughTheStagesAndReusesTheInstance) {
-    const std::function<void()> ways[] = {[&] { Tap("Probe/Close"); }, [&] { Tap(Corner); }, [&] { PressKey(Key::Escape); }, [&] { Windows().Hide<ProbeWindow>(); }};
+    const std::function<void()> ways[] = {[&] { Tap("Probe/Close"); }, [&] { Tap(Corner); },
+                                          [&] { PressKey(Key::Escape); }, [&] { Windows().Hide<ProbeWindow>(); }};
     for (const auto& close : ways) {
         const auto model = OpenProbe();
         EXPECT_TRUE(Windows().IsOpened<ProbeWindow>());
@@ -165,9 +169,11 @@ TEST_F(WindowTest, AChangeOfStateCancelsOpenWaitingAndRefusedWindows) {
 }
 
 TEST_F(WindowTest, OnlyItsButtonsChangeAnAlertsResult) {
-    const std::pair<std::string_view, AlertResult> cases[] = {{"Confirm", AlertResult::Failure}, {"Decline", AlertResult::Success}, {"Close", AlertResult::Failure}};
+    const std::pair<std::string_view, AlertResult> cases[] = {
+        {"Confirm", AlertResult::Failure}, {"Decline", AlertResult::Success}, {"Close", AlertResult::Failure}};
     for (const auto& [button, result] : cases) {
-        const auto model = std::make_shared<AlertTwoButtonsWindowModel>("common.loading", "ads.rewarded.error", std::make_shared<NoConnectionAlertIcon>());
+        const auto model = std::make_shared<AlertTwoButtonsWindowModel>("common.loading", "ads.rewarded.error",
+                                                                        std::make_shared<NoConnectionAlertIcon>());
         model->Confirm = "button.yes";
         model->Decline = "button.no";
         std::swap(model->ConfirmResult, model->DeclineResult);
@@ -180,7 +186,8 @@ TEST_F(WindowTest, OnlyItsButtonsChangeAnAlertsResult) {
 }
 
 TEST_F(WindowTest, AReusedAlertShowsOnlyWhatItsModelHas) {
-    const auto full = Open(std::make_shared<AlertWindowModel>("common.loading", "alert.locked", std::make_shared<ErrorAlertIcon>()));
+    const auto full =
+        Open(std::make_shared<AlertWindowModel>("common.loading", "alert.locked", std::make_shared<ErrorAlertIcon>()));
     EXPECT_TRUE(TryFind("ErrorIcon"));
     EXPECT_FALSE(TryFind("Decline"));
     SaveCapture("alert");
