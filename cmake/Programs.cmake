@@ -29,9 +29,20 @@ endfunction()
 
 tintrove_program(tintrove SOURCES src/main/PlayerMain.cpp LINK game-layer)
 tintrove_program(tintrove-admin SOURCES src/main/AdminMain.cpp LINK admin-layer)
-tintrove_program(level-check SOURCES tools/level-check/*.cpp LINK rules-layer)
+
+# The tests play levels from the solver's moves. Its search is optimised in every build, or they would crawl.
+file(GLOB sources CONFIGURE_DEPENDS tools/level-check/solver/*.cpp)
+add_library(level-solver STATIC ${sources})
+target_include_directories(level-solver PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(level-solver PUBLIC rules-layer)
+tintrove_use_precompiled(level-solver precompiled)
+add_library(level-search STATIC tools/level-check/search/SlidingPuzzle.cpp tools/level-check/search/Search.cpp)
+target_include_directories(level-search PUBLIC ${CMAKE_SOURCE_DIR})
+target_compile_options(level-search PRIVATE -O2 -Wall -Wextra -Werror)
+target_link_libraries(level-solver PUBLIC level-search)
+tintrove_program(level-check SOURCES tools/level-check/Main.cpp LINK level-solver)
 
 if(NOT TINTROVE_TESTS)
     find_package(benchmark REQUIRED)
-    tintrove_program(tintrove-bench SOURCES bench/*.cpp LINK game-layer PkgConfig::Devices benchmark::benchmark)
+    tintrove_program(tintrove-bench SOURCES bench/*.cpp LINK game-layer level-solver PkgConfig::Devices benchmark::benchmark)
 endif()

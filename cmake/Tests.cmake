@@ -3,7 +3,7 @@ pkg_check_modules(HttpServer REQUIRED IMPORTED_TARGET cpp-httplib)
 
 tintrove_precompile(precompiled-tests ${CMAKE_SOURCE_DIR}/cmake/PrecompiledTests.h)
 
-# The kit has two halves: tests/kit drives the bare engine, and tests/kit/game boots the whole game on it.
+# tests/kit drives the bare engine, tests/kit/puzzle draws levels, and tests/kit/game boots the whole game.
 function(tintrove_kit name sources)
     if(NOT sources)
         add_library(${name} INTERFACE)
@@ -18,14 +18,16 @@ endfunction()
 
 file(GLOB sources CONFIGURE_DEPENDS tests/kit/*.cpp)
 tintrove_kit(engine-kit "${sources}" engine-layer GTest::gmock GTest::gtest_main PkgConfig::HttpServer)
+file(GLOB sources CONFIGURE_DEPENDS tests/kit/puzzle/*.cpp)
+tintrove_kit(puzzle-kit "${sources}" engine-kit level-solver)
 file(GLOB sources CONFIGURE_DEPENDS tests/kit/game/*.cpp)
-tintrove_kit(game-kit "${sources}" engine-kit admin-layer)
+tintrove_kit(game-kit "${sources}" puzzle-kit admin-layer)
 
 # One program for each top folder. The low ones link only their own layer, so that they build quickly.
 set(engine_tests_link engine-kit)
 set(foundation_tests_link engine-kit foundation-layer)
 set(app_tests_link engine-kit frame-layer)
-set(kernel_tests_link engine-kit rules-layer)
+set(kernel_tests_link puzzle-kit)
 
 set(TINTROVE_TEST_SHARDS 4 CACHE STRING "Into how many processes each test program is split")
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
@@ -51,7 +53,7 @@ file(GLOB fuzzers CONFIGURE_DEPENDS tests/fuzz/*Fuzzer.cpp)
 foreach(fuzzer IN LISTS fuzzers)
     get_filename_component(name ${fuzzer} NAME_WE)
     string(REGEX REPLACE "Fuzzer$" "" cases ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
-    tintrove_program(${name} SOURCES ${fuzzer} LINK game-layer)
+    tintrove_program(${name} SOURCES ${fuzzer} LINK game-layer level-solver)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_test(NAME ${name} COMMAND ${name} -runs=0 ${cases})
 endforeach()

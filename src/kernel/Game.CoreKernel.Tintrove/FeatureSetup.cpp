@@ -10,7 +10,7 @@
 namespace Game::CoreKernel::TintroveCore {
 
 void FeatureSetup::RegisterTypes(TypeRegistry& types) {
-    types.Add<FigureSet, GameplayConfig>();
+    types.Add<FigureSet, GameplayConfig, HammerTrickParams, HoverTrickParams, TimerTrickParams>();
     types.AddPolymorphs<BlockData, SafeData, LockFeatureData, KeyFeatureData, GumFeatureData, FreezeFeatureData,
                         FreeExitFeatureData, BombFeatureData>();
 

@@ -20,7 +20,7 @@
 #include "fx/Core.Lerp/LerpInstaller.h"
 #include "fx/Core.SimpleTaptic/SimpleTapticPlayer.h"
 #include "fx/Tools.VFX/VfxInstaller.h"
-#include "kernel/Game.CoreKernel.Tintrove/FeatureSetup.h"
+#include "kernel/Game.CoreKernel.Gameplay/GameplayInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "ui/Core.Localization.Balancy/LocalizationBalancyInstaller.h"
 #include "ui/Core.Localization/LocalizationInstaller.h"
@@ -82,7 +82,7 @@ Runtime::Installers GameInstallers() {
     Add<Tools::VFX::VfxInstaller>(all);
 
     // The puzzle
-    Add<CoreKernel::TintroveCore::FeatureSetup>(all);
+    Add<CoreKernel::TintroveCore::GameplayInstaller>(all);
 
     // The board
 

@@ -4,6 +4,7 @@ namespace Game::CoreKernel::TintroveCore {
 
 void GameplayConfig::Describe(Fields& field) {
     field("_figures", _figures);
+    field("_trickInfos", _trickInfos);
     field("_extraTime", _extraTime);
     field("_extraTimeCost", _extraTimeCost);
     field("_baseStarReward", _baseStarReward);

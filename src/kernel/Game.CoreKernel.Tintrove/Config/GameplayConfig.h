@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/Game.Interface.Tricks/TrickInfo.h"
 #include "engine/tween/Curve.h"
 #include "kernel/Game.CoreKernel.Tintrove/Config/FigureConfig.h"
 
@@ -16,6 +17,9 @@ class GameplayConfig final : public Asset {
     const std::vector<FigureConfig>& FigureConfigs() const { return Require(_figures).FigureConfigs; }
     /// The index wraps; a negative remainder throws.
     const FigureConfig& GetFigure(int index) const { return AtWrapped(FigureConfigs(), index); }
+
+    /// The one that freezes the clock comes first.
+    const std::vector<Tricks::TrickInfo>& TrickInfos() const { return _trickInfos; }
 
     /// The seconds on the clock after a revive, and its price in hard currency.
     int ExtraTime() const { return _extraTime; }
@@ -34,6 +38,7 @@ class GameplayConfig final : public Asset {
 
 private:
     std::shared_ptr<FigureSet> _figures;
+    std::vector<Tricks::TrickInfo> _trickInfos;
     int _extraTime = 0;
     int _extraTimeCost = 0;
     int _baseStarReward = 0;

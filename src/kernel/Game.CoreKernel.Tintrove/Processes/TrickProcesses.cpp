@@ -25,7 +25,7 @@ void TimerTrickDataProcess::Process(ProcessingContext&) {
 
 bool TimerTrickProcessBuilder::PrepareForBuild(ILevelObject& levelObject) {
     const auto* trick = dynamic_cast<TimerTrickModel*>(&levelObject);
-    _duration = trick ? trick->Duration() : 0;
+    _duration = trick ? TimerTrickParams::Of(trick->Info()).Duration() : 0;
     return trick != nullptr;
 }
 

@@ -1,0 +1,135 @@
+#include "tools/level-check/solver/Check.h"
+
+#include <set>
+
+namespace LevelCheck {
+
+using namespace Game;
+
+namespace {
+
+void CheckIds(const LevelData& level) {
+    std::set<int> ids;
+    const auto note = [&](const auto& records) {
+        for (const auto& record : records) {
+            if (!ids.insert(Require(record).ID()).second) {
+                throw FormatError("id {} repeats", record->ID());
+            }
+        }
+    };
+    for (const auto& layer : level.Layers) {
+        note(Require(layer).Blocks);
+        note(layer->Exits);
+        note(layer->Features);
+    }
+}
+
+void CheckBlocks(const LevelModel& level, const LayerModel& layer) {
+    if (layer.HasOnlySafes()) {
+        throw FormatError("there is no block to clear");
+    }
+    for (const auto& [id, block] : layer.Blocks()) {
+        for (const Tile tile : block->IterateAllBlockTiles(level.Config())) {
+            if (!level.HasCell(tile)) {
+                throw FormatError("block {} is off the board at {}", id, tile.ToString());
+            }
+            if (layer.Obstacles().contains(tile)) {
+                throw FormatError("block {} overlaps an obstacle at {}", id, tile.ToString());
+            }
+            if (const auto owner = layer.TryGetBlock(tile); owner != block) {
+                throw FormatError("blocks {} and {} overlap at {}", id, owner->ID(), tile.ToString());
+            }
+        }
+    }
+}
+
+void CheckExitsAndMechanics(const LayerModel& layer) {
+    for (const auto& exit : layer.GetLayerData().Exits) {
+        if (!layer.Exits().contains(exit->ID())) {
+            throw FormatError("exit {} does not lie along the border, so the game drops it", exit->ID());
+        }
+    }
+    for (const auto& feature : layer.GetFeatures<IFeatureSlave>()) {
+        const int owner = feature->OwnerID();
+        if (!(std::dynamic_pointer_cast<IFeatureExit>(feature) ? layer.Exits().contains(owner)
+                                                               : layer.HasBlock(owner))) {
+            throw FormatError("mechanic {} has no owner {}", feature->ID(), owner);
+        }
+    }
+}
+
+/// The cells that the block spans along the exit.
+int BreadthOf(const BlockModel& block, const ExitModel& exit, const GameplayConfig& config) {
+    std::set<int> lines;
+    for (const Tile cell : block.IterateAllBlockTilesLocal(config)) {
+        lines.insert(exit.Offset().x != 0 ? cell.X : cell.Y);
+    }
+    return int(lines.size());
+}
+
+void CheckColours(const LayerModel& layer) {
+    for (const auto& [id, block] : layer.Blocks()) {
+        const auto takesIt = [&](const auto& entry) {
+            const ExitModel& exit = *entry.second;
+            return exit.Accepts(*block) && BreadthOf(*block, exit, layer.Config()) <= exit.Data().Size();
+        };
+        if (!Is<SafeModel>(*block) && std::ranges::none_of(layer.Exits(), takesIt)) {
+            throw FormatError("colour {} has no exit wide enough for block {}", block->Data().Skin(), id);
+        }
+    }
+}
+
+void CheckLayers(const LevelModel& level) {
+    if (level.Layers().empty()) {
+        throw FormatError("there are no layers");
+    }
+    for (std::size_t index = 0; index < level.Layers().size(); ++index) {
+        try {
+            CheckBlocks(level, *level.Layers()[index]);
+            CheckExitsAndMechanics(*level.Layers()[index]);
+            CheckColours(*level.Layers()[index]);
+        } catch (const FormatError& fault) {
+            throw FormatError("layer {}: {}", index + 1, fault.what());
+        }
+    }
+}
+
+std::string Summarize(const Solution& solution) {
+    switch (solution.Result) {
+    case Outcome::Solved:
+        return fmt::format("solved in {} moves, {} of them set-up moves", solution.Moves.size(), solution.SetUpMoves());
+    case Outcome::Unsolvable: return fmt::format("layer {}: there is no solution", solution.Layer + 1);
+    case Outcome::GaveUp:
+        return fmt::format("layer {}: gave up; no solution within the search's bound, but there may be one",
+                           solution.Layer + 1);
+    }
+    return {};
+}
+
+} // namespace
+
+Verdict Check(std::string_view json, const std::shared_ptr<const GameplayConfig>& config, SearchBounds bounds) {
+    try {
+        const auto level = std::make_shared<LevelModel>();
+        level->SetData(LevelData::Parse(json), 0);
+        level->SetConfig(config);
+        CheckIds(level->GetLevelData());
+        level->LoadLayers();
+        CheckLayers(*level);
+        const Solution solution = Solve(*level, bounds);
+        return {solution.Result == Outcome::Solved, Summarize(solution), solution.Moves};
+    } catch (const Error& error) {
+        return {.Text = error.what()};
+    }
+}
+
+std::string ToString(const Move& move) {
+    std::string text =
+        fmt::format("layer {}, block {}{}:", move.Layer + 1, move.BlockId, move.IsSetUp ? " set-up" : "");
+    for (const Tile cell : move.Path) {
+        text += fmt::format(" ({},{})", cell.X, cell.Y);
+    }
+    return text;
+}
+
+} // namespace LevelCheck
