@@ -8,7 +8,7 @@
 #include "engine/scene/Entity.h"
 #include "tests/kit/EngineTest.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace {
 
@@ -136,4 +136,4 @@ TEST_F(MotionTest, AStatePlaysItsClipsAndMovesOnAfterTheLast) {
 
 } // namespace
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -5,7 +5,7 @@
 #include "interfaces/Core.Interface.UI/UILayer.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace AnimationsHelper {
 namespace {
@@ -64,4 +64,4 @@ Camera* SceneObjectExtensions::GetCamera(const Entity& target) {
     }
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

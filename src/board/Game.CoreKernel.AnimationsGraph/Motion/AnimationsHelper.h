@@ -2,7 +2,7 @@
 
 #include "foundation/Core.Common/Common.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace AnimationsHelper {
 
@@ -33,4 +33,4 @@ Camera* GetCamera(const Entity& target);
 
 } // namespace SceneObjectExtensions
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace Easing {
 namespace {
@@ -44,4 +44,4 @@ EasingFunc Mix(EasingFunc a, EasingFunc b, float weight) {
 
 } // namespace Easing
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

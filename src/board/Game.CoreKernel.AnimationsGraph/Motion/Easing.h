@@ -3,7 +3,7 @@
 #include "engine/tween/Ease.h"
 #include "foundation/Core.Common/Common.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 /// Maps progress from 0 to 1 to eased progress. Progress outside that range is clamped.
 using EasingFunc = std::function<float(float)>;
@@ -64,4 +64,4 @@ EasingFunc Mix(EasingFunc a, EasingFunc b, float weight);
 
 } // namespace Easing
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

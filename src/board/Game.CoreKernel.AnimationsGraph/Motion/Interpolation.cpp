@@ -5,7 +5,7 @@
 
 #include <numbers>
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 Routine RunEased(float duration, EasingFunc easing, Callback<float> step) {
     for (float elapsed = 0; elapsed < duration; elapsed += Time::Delta()) {
@@ -49,4 +49,4 @@ Vec3 RandomDirection() {
     return {Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(1 - z * z), z};
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -2,7 +2,7 @@
 
 #include "board/Game.CoreKernel.AnimationsGraph/Motion/Easing.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 template <class T>
 using Callback = std::function<void(T)>;
@@ -35,4 +35,4 @@ Routine SimpleShake(Vec3 strength, float duration, float vibrato, Callback<Vec3>
 /// Evenly spread over the unit sphere.
 Vec3 RandomDirection();
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

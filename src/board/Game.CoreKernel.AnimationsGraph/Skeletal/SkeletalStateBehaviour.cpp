@@ -4,7 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/platform/Random.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 void SkeletalTrackEntry::Describe(Fields& field) {
     field("Animation", Animation);
@@ -57,4 +57,4 @@ void SkeletalStateBehaviour::OnLastComplete() {
     _animator->SetTrigger(_onCompleteTrigger);
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -4,7 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "foundation/Core.Common/Common.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 struct SkeletalTrackEntry {
     std::string Animation;
@@ -37,4 +37,4 @@ private:
     Ref<Animator> _animator;
 };
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -1,6 +1,6 @@
 #include "board/Game.CoreKernel.AnimationsGraph/Skeletal/SkeletalStateEventHandler.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 void SkeletalStateEventHandler::TrackCallback::Describe(Fields& field) {
     field("TrackName", TrackName);
@@ -26,4 +26,4 @@ void SkeletalStateEventHandler::OnCreate() {
     }
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -4,7 +4,7 @@
 #include "engine/scene/WiredEvent.h"
 #include "foundation/Core.Common/Common.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 /// Runs the actions wired to a clip's name when a `SkeletalStateBehaviour` sets or queues it, not when it begins.
 class SkeletalStateEventHandler final : public Component {
@@ -28,4 +28,4 @@ private:
     OrderedMap<std::string, WiredEvent> _trackCallbacksDictionary;
 };
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

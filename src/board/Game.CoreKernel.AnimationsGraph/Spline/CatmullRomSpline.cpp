@@ -1,6 +1,6 @@
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/CatmullRomSpline.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace {
 
@@ -68,4 +68,4 @@ Vec3 CatmullRomSpline::InterpolateXY(Vec3 a, Vec3 b, float time, float from, flo
     return {Vec2(Interpolate(a, b, time, from, to)), a.z};
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -2,7 +2,7 @@
 
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/SplineTiming.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 /// A smooth path through positions or scales.
 class CatmullRomSpline : public SplineTiming {
@@ -36,4 +36,4 @@ private:
     bool _linearZ;
 };
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -1,6 +1,6 @@
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/CatmullRomSplineQ.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace {
 
@@ -53,4 +53,4 @@ Quat CatmullRomSplineQ::Get(const Point& a, const Point& b, const Point& c, cons
                     {a.Rotation, b.Rotation, c.Rotation, d.Rotation});
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -2,7 +2,7 @@
 
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/SplineTiming.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 /// A smooth turn through rotations.
 class CatmullRomSplineQ : public SplineTiming {
@@ -28,4 +28,4 @@ private:
     std::vector<Quat> _rotations;
 };
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -1,6 +1,6 @@
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/SplineMoves.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 namespace {
 
@@ -98,4 +98,4 @@ Routine SplinePS(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Cal
     co_yield Spline(keyframes, channels, easing);
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

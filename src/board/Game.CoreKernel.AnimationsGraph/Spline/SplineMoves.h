@@ -4,7 +4,7 @@
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/CatmullRomSpline.h"
 #include "board/Game.CoreKernel.AnimationsGraph/Spline/CatmullRomSplineQ.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 /// The channels of one move. One that is absent reports zeros.
 struct Splines {
@@ -50,4 +50,4 @@ Routine SplinePR(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Cal
 Routine SplinePS(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Callback<Vec3> scaleCallback,
                  Callback<float> time = {}, EasingFunc easing = {});
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

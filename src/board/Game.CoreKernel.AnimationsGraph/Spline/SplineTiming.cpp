@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 void SplineTiming::Append(float time) {
     _times.push_back(time);
@@ -42,4 +42,4 @@ float SplineTiming::IntoRange(float time) const {
     return time < _from ? _to - std::fmod(_from - time, Duration()) : _from + std::fmod(time - _from, Duration());
 }
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

@@ -2,7 +2,7 @@
 
 #include "foundation/Core.Common/Common.h"
 
-namespace Game::CoreKernel::AnimationsGraph {
+namespace Game::CoreKernel {
 
 /// The four keyframes around a moment, and their times, unwrapped so that they ascend.
 struct Knots {
@@ -66,4 +66,4 @@ private:
     float _to = 0;
 };
 
-} // namespace Game::CoreKernel::AnimationsGraph
+} // namespace Game::CoreKernel

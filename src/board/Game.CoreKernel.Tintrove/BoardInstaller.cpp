@@ -1,0 +1,21 @@
+#include "board/Game.CoreKernel.Tintrove/BoardInstaller.h"
+
+#include "board/Game.CoreKernel.AnimationsGraph/Skeletal/SkeletalStateBehaviour.h"
+#include "board/Game.CoreKernel.AnimationsGraph/Skeletal/SkeletalStateEventHandler.h"
+#include "board/Game.CoreKernel.Tintrove/Animations/MechanicAnimations.h"
+#include "board/Game.CoreKernel.Tintrove/Animations/ViewProcesses.h"
+#include "board/Game.CoreKernel.Tintrove/Views/EarnEffect.h"
+#include "board/Game.CoreKernel.Tintrove/Views/ObstacleViews.h"
+#include "board/Game.CoreKernel.Tintrove/Views/TrickViews.h"
+
+namespace Game::CoreKernel::TintroveCore {
+
+void BoardInstaller::RegisterTypes(TypeRegistry& types) {
+    types.Add<ViewConfig, SkinConfig, SkeletalStateBehaviour, SkeletalStateEventHandler>();
+    types.Add<LevelView, ExitView, ObstacleCornerView, ObstacleLineView, BlockView, SafeView, LinkedBlocksView>();
+    types.Add<LockFeatureView, KeyFeatureView, GumFeatureView, FreezeFeatureView, BombFeatureView>();
+    types.Add<TrickHammerView, TrickHoverView, EarnEffectView>();
+    AddViewProcesses();
+}
+
+} // namespace Game::CoreKernel::TintroveCore
