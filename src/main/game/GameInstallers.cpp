@@ -11,6 +11,7 @@
 #include "app/Core.Transitions/Transitions.h"
 #include "app/Core.Triggers/TriggerManager.h"
 #include "app/Game/GameInstaller.h"
+#include "board/Game.CoreKernel.Tintrove/BoardInstaller.h"
 #include "foundation/Core.Cache/CacheManager.h"
 #include "foundation/Core.Common/CommonInstaller.h"
 #include "fx/Core.Audio/AudioInstaller.h"
@@ -85,6 +86,7 @@ Runtime::Installers GameInstallers() {
     Add<CoreKernel::TintroveCore::GameplayInstaller>(all);
 
     // The board
+    Add<CoreKernel::TintroveCore::BoardInstaller>(all);
 
     // Economy
 
