@@ -120,14 +120,16 @@ std::vector<BaseViewManager::BlockList> BaseViewManager::FindConnectedComponents
 /// The connector holds until one of its two blocks begins to leave.
 Task<> BaseViewManager::PlayGumEffect(Ref<BlockView> block, LinkedBlocksView::Connector connector) {
     const auto holds = [&] {
-        return connector.Instance && block && connector.Partner && !block->IsDestroying && !connector.Partner->IsDestroying;
+        return connector.Instance && block && connector.Partner && !block->IsDestroying &&
+               !connector.Partner->IsDestroying;
     };
     co_await NextPhase(Phase::LateUpdate);
     if (holds()) {
         co_await While(holds);
     }
     if (connector.Instance) {
-        _effectsManager->Play(connector.IsHorizontal ? _viewConfig->HorizontalGumEffect : _viewConfig->VerticalGumEffect,
+        _effectsManager->Play(connector.IsHorizontal ? _viewConfig->HorizontalGumEffect
+                                                     : _viewConfig->VerticalGumEffect,
                               {connector.Instance->Position(), {}, Vec3(BlockScale())});
         _audioManager->PlaySound(_viewConfig->DestroyGumAnimation.Sfx);
         connector.Instance->Destroy();

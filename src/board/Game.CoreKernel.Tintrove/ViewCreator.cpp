@@ -1,5 +1,6 @@
 #include "board/Game.CoreKernel.Tintrove/ViewCreator.h"
 
+#include "engine/tween/Tween.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "kernel/Game.CoreKernel.Tintrove/Features/BombFeatureModel.h"
 #include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"

@@ -187,7 +187,8 @@ Task<> ViewManager::ProcessKeyFly(Ref<LockFeatureView> lock, Ref<KeyFeatureView>
     key->PrepareToFly();
     try {
         Entity& projectile = key->Key().Owner();
-        co_await _flySystem->Play(projectile, lock->Counter().Position(), Require(GetViewConfig().KeyFly).Processors(), 0);
+        co_await _flySystem->Play(projectile, lock->Counter().Position(), Require(GetViewConfig().KeyFly).Processors(),
+                                  0);
     } catch (...) {
         Log::UnlessCancelled();
     }

@@ -100,7 +100,7 @@ TEST_F(MotionTest, SplinesAreTimedBySpacingAndWrapWhenLooped) {
 
     const Quat turned = FromEulerDegrees({0, 0, 40});
     EXPECT_NEAR(ToEulerDegrees(CatmullRomSplineQ({{turned, 0}, {-turned, 1}}).Get(0.5f)).z, 40, 0.01f);
-    EXPECT_THROW(CatmullRomSpline({}, false, 0), ArgumentError);
+    EXPECT_THROW(CatmullRomSpline(std::vector<Vec3>(), false, 0.0f), ArgumentError);
 }
 
 TEST_F(MotionTest, SplineMovesEndOnTheirLastKeyframes) {
@@ -110,7 +110,8 @@ TEST_F(MotionTest, SplineMovesEndOnTheirLastKeyframes) {
     Run(SplineP(SpacedKeyframes{.Positions = {Vec3(1), Vec3(2)}}, note));
     EXPECT_TRUE(seen.empty());
 
-    Run(SplinePS(SpacedKeyframes{.Positions = {Vec3(1), Vec3(2)}, .Scales = {Vec3(1), Vec3(-1)}, .Duration = 0.2f}, note, note));
+    Run(SplinePS(SpacedKeyframes{.Positions = {Vec3(1), Vec3(2)}, .Scales = {Vec3(1), Vec3(-1)}, .Duration = 0.2f},
+                 note, note));
     EXPECT_TRUE(Near(seen[seen.size() - 2], Vec3(2)));
     EXPECT_EQ(seen.back(), Vec3());
     EXPECT_THROW(Run(SplinePR(SpacedKeyframes(), note, {})), ArgumentError);

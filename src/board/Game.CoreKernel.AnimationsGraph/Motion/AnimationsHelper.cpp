@@ -2,8 +2,8 @@
 
 #include "board/Game.CoreKernel.AnimationsGraph/Motion/Easing.h"
 #include "engine/render/SortingGroup.h"
-#include "interfaces/Core.Interface.UI/UILayer.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
+#include "interfaces/Core.Interface.UI/UILayer.h"
 
 namespace Game::CoreKernel {
 
@@ -14,9 +14,9 @@ constexpr int OrderAboveBoard = 5;
 
 int NumberOf(Layer layer) {
     switch (layer) {
-    case Layer::Gameplay: return int(UILayer::Gameplay);
-    case Layer::Overlay: return int(UILayer::Overlay);
-    default: return int(UILayer::UI);
+    case Layer::Gameplay: return int(UI::UILayer::Gameplay);
+    case Layer::Overlay: return int(UI::UILayer::Overlay);
+    default: return int(UI::UILayer::UI);
     }
 }
 
@@ -30,7 +30,7 @@ void SwitchLayer(Entity* target, Layer layer) {
     if (!target || target->Layer() == NumberOf(layer)) {
         return;
     }
-    const int steps = int(target->Layer() == int(UILayer::Gameplay)) - int(layer == Layer::Gameplay);
+    const int steps = int(target->Layer() == int(UI::UILayer::Gameplay)) - int(layer == Layer::Gameplay);
     SetLayer(*target, NumberOf(layer), true);
     if (auto* group = target->GetComponent<SortingGroup>()) {
         group->SetSortingOrder(group->SortingOrder() + steps * OrderAboveBoard);

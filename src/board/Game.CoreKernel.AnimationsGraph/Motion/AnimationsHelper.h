@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Entity.h"
 #include "foundation/Core.Common/Common.h"
 
 namespace Game::CoreKernel {

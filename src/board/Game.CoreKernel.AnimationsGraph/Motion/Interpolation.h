@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Game.CoreKernel.AnimationsGraph/Motion/Easing.h"
+#include "engine/tasks/Routine.h"
 
 namespace Game::CoreKernel {
 

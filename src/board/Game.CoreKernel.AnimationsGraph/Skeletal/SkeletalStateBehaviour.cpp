@@ -42,7 +42,8 @@ void SkeletalStateBehaviour::OnStateEnter(Animator& animator, const AnimatorStat
     }
 }
 
-std::shared_ptr<TrackEntry> SkeletalStateBehaviour::PlayFirst(Skeleton& skeleton, const SkeletalTrackEntry& entry) const {
+std::shared_ptr<TrackEntry> SkeletalStateBehaviour::PlayFirst(Skeleton& skeleton,
+                                                              const SkeletalTrackEntry& entry) const {
     auto track = skeleton.Play(_trackIndex, entry.Animation, entry.Loop);
     track->Delay = entry.Delay;
     if (entry.MixDuration > 0) {

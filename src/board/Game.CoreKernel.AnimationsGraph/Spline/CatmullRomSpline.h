@@ -12,7 +12,8 @@ public:
         float Time = 0;
     };
 
-    /// Walked at an even speed. `is2d` leaves z out of the distances; with `linearZ` it runs straight between keyframes.
+    /// Walked at an even speed. `is2d` leaves z out of the distances; with `linearZ` it runs straight between
+    /// keyframes.
     CatmullRomSpline(const std::vector<Vec3>& points, bool loop, float duration, float start = 0, bool is2d = true,
                      bool linearZ = false);
     /// In ascending time.

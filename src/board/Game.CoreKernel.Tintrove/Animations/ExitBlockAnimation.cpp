@@ -16,7 +16,8 @@ Routine ExitBlockAnimation::Play() {
     const Vec2 start = Board().GetLayout().TileToPixel(_blockModel->Position());
     _blockView->Owner().SetPosition(start);
 
-    const Vec2 cells = _exitModel->DirectionVector() * Vec2i(_blockView->CalculateWidth(), _blockView->CalculateHeight());
+    const Vec2 cells =
+        _exitModel->DirectionVector() * Vec2i(_blockView->CalculateWidth(), _blockView->CalculateHeight());
     const float duration = Config().ExitBlockAnimation.Duration * glm::length(cells);
     Board().CreateBlockDestroyEffect(*_blockModel, *_exitModel, 0);
     PlaySound(Config().ExitBlockAnimation.Sfx);

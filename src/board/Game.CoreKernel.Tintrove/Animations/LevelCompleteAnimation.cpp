@@ -12,7 +12,8 @@ void LevelCompleteAnimation::DescribeLayout(LayoutFields& layout) {
 Routine LevelCompleteAnimation::Play() {
     const LevelCompleteAnimationConfig& config = Config().LevelCompleteAnimation;
     const Vec2 middle = Board().GetCameraManager().GetGameplayCameraWorldRect().Center();
-    Launch(*_safeView, config.BlockFly, middle + config.FlyTargetOffset + (_safeModel->X2() ? config.BigSafeOffset : Vec2()));
+    Launch(*_safeView, config.BlockFly,
+           middle + config.FlyTargetOffset + (_safeModel->X2() ? config.BigSafeOffset : Vec2()));
     co_yield Delay(config.BlockFly.Time);
 
     Entity& overlay = Require(Board().GetCameraManager().GetUILayerTransform(UI::UILayer::Overlay)).Owner();

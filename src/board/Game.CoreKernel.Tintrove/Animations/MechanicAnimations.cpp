@@ -37,7 +37,8 @@ Routine DestroyLockAnimation::Play() {
             bursts.push_back(Board().PlayLockDestroyEffect(chain->Owner().Position()));
         }
     }
-    while (std::ranges::any_of(bursts, [](const auto& burst) { return !burst->Instantiated() && !burst->IsCompleted(); })) {
+    while (std::ranges::any_of(bursts,
+                               [](const auto& burst) { return !burst->Instantiated() && !burst->IsCompleted(); })) {
         co_yield NextStep;
     }
     _view->PlayDestroy();

@@ -72,8 +72,8 @@ private:
 };
 
 /// A defused bomb goes with its block. One that has exploded has no view any more.
-class DestroyBombAnimation final
-    : public DestroyFeatureAnimation<BombFeatureModel, BombFeatureView, LayoutInjectViewFlags::SkipAnimationIfNotExist> {
+class DestroyBombAnimation final : public DestroyFeatureAnimation<BombFeatureModel, BombFeatureView,
+                                                                  LayoutInjectViewFlags::SkipAnimationIfNotExist> {
     ENGINE_TYPE(DestroyBombAnimation, BoardAnimation)
 
     using DestroyFeatureAnimation::DestroyFeatureAnimation;

@@ -67,7 +67,8 @@ Routine HoverAnimation::Play() {
     PlaySound(config.HoverSfx);
     co_yield Delay(config.DelayBeforeBlockAnimationStart - config.DelayBeforeSfx);
 
-    const Vec2 target = Vec2(Board().GetCameraManager().GetGameplayCameraWorldRect().Max().x, 0) + config.FlyTargetOffset;
+    const Vec2 target =
+        Vec2(Board().GetCameraManager().GetGameplayCameraWorldRect().Max().x, 0) + config.FlyTargetOffset;
     std::vector<Routine> draws;
     for (std::size_t i = 0; i < _blocksView.size(); ++i) {
         draws.push_back(Draw(_blocksView[i], _blockModels[i], target));

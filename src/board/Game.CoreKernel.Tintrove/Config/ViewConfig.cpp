@@ -26,8 +26,9 @@ const SkinConfig& ViewConfig::GetSkin(int index) const {
 std::vector<TemplateReference> ViewConfig::Views() const {
     std::vector views = {BlockView, LinkedBlocksView, SafeView, SafeX2View};
     views.insert(views.end(), ExitViews.begin(), ExitViews.end());
-    views.insert(views.end(), {CellBack, ObstacleCorner, ObstacleHorizontal, ObstacleVertical, FreezeMechanicView,
-                               LockMechanicView, KeyMechanicView, GumMechanicView, GumEditorMechanicView, BombMechanicView});
+    views.insert(views.end(),
+                 {CellBack, ObstacleCorner, ObstacleHorizontal, ObstacleVertical, FreezeMechanicView, LockMechanicView,
+                  KeyMechanicView, GumMechanicView, GumEditorMechanicView, BombMechanicView});
     return views;
 }
 

@@ -29,7 +29,8 @@ void FieldBuilder::BuildWalls() const {
     constexpr float Headroom = 0.1f;
     Entity& container = RenewContainer(_levelView.FieldRoot(), "Colliders");
     const auto build = [&](std::string name, Vec2 from, Vec2 to, Vec2 offset = {}) {
-        BoxCollider& wall = Require(CreateColliderFromPoints(container, {from, {from.x, to.y}, to, {to.x, from.y}}));
+        BoxCollider& wall = Require(
+            CollidersUtilities::CreateColliderFromPoints(container, {from, {from.x, to.y}, to, {to.x, from.y}}));
         wall.SetOffset(offset);
         wall.Owner().SetName(std::move(name));
     };
@@ -77,7 +78,8 @@ void FieldBuilder::CreateFence(const ObstacleOutline& outline, Entity& parent) c
         Require(post.GetComponent<ObstacleCornerView>()).UpdateSorting(corner.Owner, behind ? -1 : 1);
     }
     for (const auto& line : outline.Lines) {
-        Entity& wall = line.IsVertical ? _creator.CreateObstacleVerticalLine() : _creator.CreateObstacleHorizontalLine();
+        Entity& wall =
+            line.IsVertical ? _creator.CreateObstacleVerticalLine() : _creator.CreateObstacleHorizontalLine();
         auto& view = Require(Place(wall, parent, line.From).GetComponent<ObstacleLineView>());
         const float length = glm::distance(line.From, line.To) / _level.SizeModifier();
         view.UpdateSorting(line.Owner, line.IsVertical ? 1 : -1);

@@ -2,14 +2,16 @@
 
 namespace Game::CoreKernel::TintroveCore {
 
-ObstacleOutline::ObstacleOutline(OrderedSet<Tile> island, const Layout& layout, float inset) : _island(std::move(island)) {
+ObstacleOutline::ObstacleOutline(OrderedSet<Tile> island, const Layout& layout, float inset)
+    : _island(std::move(island)) {
     Points corners = FindCorners(layout);
     Inset(corners, inset);
     for (const auto& [from, start] : corners) {
         Corners.push_back(start);
         for (const auto& [to, end] : corners) {
             if (from.X == to.X && from.Y < to.Y && IsEdge(from, to)) {
-                Lines.push_back({start.Position, end.Position, true, end.Owner.Y < start.Owner.Y ? start.Owner : end.Owner});
+                Lines.push_back(
+                    {start.Position, end.Position, true, end.Owner.Y < start.Owner.Y ? start.Owner : end.Owner});
             } else if (from.Y == to.Y && from.X < to.X && IsEdge(from, to)) {
                 Lines.push_back({start.Position, end.Position, false, layout.PixelToTile(start.Position)});
             }

@@ -46,7 +46,8 @@ void ExitView::AdjustPosition(const LevelModel& level, const ExitModel& exit, co
     const Rect& border = levelView.BorderRect();
     const Rect& field = levelView.FieldRect();
     const auto halfOf = [](const SpriteRenderer& rail) { return LevelModel::SCALE * SpriteSize(rail).y / 2; };
-    const Vec2 middle = (layout.TileToPixel(exit.SideTiles().front()) + layout.TileToPixel(exit.SideTiles().back())) / 2.0f;
+    const Vec2 middle =
+        (layout.TileToPixel(exit.SideTiles().front()) + layout.TileToPixel(exit.SideTiles().back())) / 2.0f;
 
     if (exit.Direction() == ExitDirection::Top) {
         const float height = border.Max().y - field.Max().y + halfOf(levelView.TopBorder());
