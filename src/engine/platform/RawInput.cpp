@@ -24,15 +24,40 @@ void RawInput::ReportText(std::string text) {
     _reports.push_back({.kind = Report::Kind::Text, .text = std::move(text)});
 }
 
+std::shared_ptr<RawInput> RawInput::Capture() {
+    auto capture = std::make_shared<RawInput>();
+    capture->_pointer = _pointer;
+    _captures.push_back(capture);
+    return capture;
+}
+
 void RawInput::BeginFrame() {
+    std::erase_if(_captures, [](const auto& capture) { return capture.expired(); });
+    RawInput* receiver = this;
+    for (const auto& capture : _captures) {
+        receiver->LetGo();
+        receiver = capture.lock().get();
+    }
+    receiver->Advance(_reports);
+}
+
+void RawInput::Advance(std::deque<Report>& reports) {
     for (KeyState& key : _keys) {
         key = {.held = key.held};
     }
     _wheel = {};
     _text.clear();
-    for (bool changed = false; !changed && HasReports(); _reports.pop_front()) {
-        changed = Apply(_reports.front());
+    for (bool changed = false; !changed && !reports.empty(); reports.pop_front()) {
+        changed = Apply(reports.front());
     }
+}
+
+void RawInput::LetGo() {
+    for (KeyState& key : _keys) {
+        key = {.released = key.held};
+    }
+    _wheel = {};
+    _text.clear();
 }
 
 bool RawInput::Apply(const Report& report) {

@@ -37,6 +37,10 @@ public:
     /// Fingers on the screen: on a computer, the pointer's buttons.
     int TouchCount() const { return int(IsHeld(Key::PointerPrimary)) + int(IsHeld(Key::PointerSecondary)); }
 
+    /// For what lies above the game. While the result is held, all input goes to it alone, or to a later capture, and
+    /// here everything is let go.
+    std::shared_ptr<RawInput> Capture();
+
     // The host reports what happens; it shows from the next frame on, in order.
     void ReportPointer(Vec2 position);
     void ReportKey(Key key, bool down);
@@ -60,9 +64,12 @@ private:
     };
 
     const KeyState& StateOf(Key key) const { return _keys[static_cast<std::size_t>(key)]; }
+    void Advance(std::deque<Report>& reports);
+    void LetGo();
     /// True if a key or button changed.
     bool Apply(const Report& report);
 
+    std::vector<std::weak_ptr<RawInput>> _captures;
     std::deque<Report> _reports;
     std::array<KeyState, static_cast<std::size_t>(Key::Z) + 1> _keys;
     Vec2 _pointer;

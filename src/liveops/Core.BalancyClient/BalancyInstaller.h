@@ -1,0 +1,14 @@
+#pragma once
+
+#include "foundation/Core.Common/Common.h"
+#include "engine/injection/Installer.h"
+
+namespace Core::BalancyClient {
+
+class BalancyInstaller final : public Installer {
+public:
+    void RegisterTypes(TypeRegistry& types) override;
+    void Install(Container& container) override;
+};
+
+} // namespace Core::BalancyClient

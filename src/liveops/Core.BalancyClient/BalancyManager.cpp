@@ -1,0 +1,47 @@
+#include "liveops/Core.BalancyClient/BalancyManager.h"
+
+namespace Core::BalancyClient {
+namespace {
+
+constexpr const char* Collection = "Profile";
+
+} // namespace
+
+void BalancyManager::Inject(Injector& in) {
+    in(_loader);
+    in(_backend);
+}
+
+std::optional<std::string> BalancyManager::TryGetParameter(std::string_view key) const {
+    const auto& records = _backend->Data().Configuration;
+    const auto found = std::ranges::find(records, key, &LiveOps::ConfigurationRecord::Type);
+    return found == records.end() ? std::nullopt : found->Value;
+}
+
+Task<> BalancyManager::Save(std::string key, std::string content) {
+    const LiveOps::CloudAnswer answer = co_await _backend->Save(Collection, std::move(key), std::move(content));
+    if (answer.Error) {
+        Log::Warning("[Balancy] Error saving message: {}", *answer.Error);
+    } else {
+        Log::Info("[Balancy] Profile is stored successfully.");
+    }
+}
+
+Task<DataContainer> BalancyManager::Load(std::string key) {
+    const LiveOps::CloudAnswer answer = co_await _backend->Load(Collection, std::move(key));
+    if (answer.Error) {
+        Log::Warning("[Balancy] {}", *answer.Error);
+        co_return {.Result = {StorageResultType::Error, "Error loading profile: " + *answer.Error}};
+    }
+    if (!answer.Record) {
+        Log::Warning("[ProfileSync] Nothing saved on server");
+        co_return {.Result = {StorageResultType::Error, "Data is empty."}};
+    }
+    co_return {answer.Record->Version, answer.Record->Text, {StorageResultType::Success}};
+}
+
+Task<> BalancyManager::Delete() {
+    return _backend->Delete(Collection);
+}
+
+} // namespace Core::BalancyClient

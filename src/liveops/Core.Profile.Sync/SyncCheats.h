@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/Core.Cheats/CheatList.h"
+#include "interfaces/Core.Interface.Profile/IProfileManager.h"
+#include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
+
+namespace Core::Sync {
+
+class SyncCheats final : public Object, public ICheatProvider {
+public:
+    void Inject(Injector& in) override;
+
+    std::vector<CheatList> Cheats() override;
+
+private:
+    CheatItems UserIDCheats();
+    void DeleteDeviceProfile();
+    Task<> DisplayServerProfile();
+    void ShowInfo(std::string info);
+
+    Ref<EventDispatcher> _dispatcher;
+    Ref<IRemoteStorage> _remoteStorage;
+    Ref<IProfileManager> _profileManager;
+};
+
+} // namespace Core::Sync

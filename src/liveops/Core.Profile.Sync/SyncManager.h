@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/Core.ActionQueue/IActionQueue.h"
+#include "app/Core.Setup/ISetupable.h"
+#include "interfaces/Core.Interface.Analytics/IAnalytics.h"
+#include "interfaces/Core.Interface.Profile/IProfileManager.h"
+#include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
+#include "liveops/Core.Profile.Sync/Synchro.h"
+
+namespace Core::Sync {
+
+/// Keeps a copy of the profile in the cloud. At the start the newer of the two wins; after that the profile is pushed
+/// every ten minutes, and whenever the game pauses or quits.
+class SyncManager final : public Object, public ISetupable {
+    ENGINE_TYPE(SyncManager, Object)
+
+    static constexpr const char* CloudKey = "Data";
+    /// Milliseconds for which ordinary pushes are held off after a load.
+    static constexpr std::int64_t TIMEOUT = 300'000;
+
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+
+    SetupAttribute Attribute() const override { return {{SetupID::ProfileSync}, {SetupID::GDPR, SetupID::Profile}}; }
+    /// Succeeds whether or not the cloud can be reached.
+    Task<bool> Setup() override;
+
+    /// Now, or when the hold-off ends.
+    void Push();
+    void ForcePush();
+    Task<> Delete();
+
+    /// Has the player choose between the present profile and this one.
+    void Synchronize(std::optional<std::string> service, std::optional<std::string> syncID,
+                     std::shared_ptr<Profile> serverProfile, std::optional<std::int64_t> timestamp);
+    /// The open conflict.
+    const std::optional<Synchro>& GetSynchro() const { return _synchro; }
+    // The player's choice.
+    void SynchronizeDevice();
+    void SynchronizeServer();
+
+    /// By the network's name followed by "ID".
+    std::map<std::string, std::string> GatherSocialIDs() const;
+
+private:
+    Task<> Observe();
+    Task<> PushLater(std::int64_t milliseconds);
+    Task<> Save();
+    Task<> Load();
+    void Process(const DataContainer& loaded);
+
+    Ref<EventDispatcher> _dispatcher;
+    Ref<IRemoteStorage> _remoteStorage;
+    Ref<IProfileManager> _profileManager;
+    Ref<IActionQueue> _actionQueue;
+    Ref<Analytics::IAnalytics> _analytics;
+
+    /// When the hold-off began, on the game's clock; 0 for none.
+    std::int64_t _update = 0;
+    bool _started = false;
+    bool _loading = false;
+    /// Of the push that waits for the hold-off.
+    std::optional<CancellationSource> _cancellation;
+    std::optional<Synchro> _synchro;
+};
+
+} // namespace Core::Sync

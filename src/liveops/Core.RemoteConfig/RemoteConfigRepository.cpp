@@ -1,0 +1,51 @@
+#include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
+
+#include "app/Core.Cheats/CheatItems.h"
+#include "engine/platform/Platform.h"
+#include "foundation/Core.Common/ApplicationEventSignal.h"
+
+namespace Core {
+
+void RemoteConfigRepository::Inject(Injector& in) {
+    in(_provider);
+    in(_dispatcher);
+}
+
+void RemoteConfigRepository::Subscribe(Handlers& on) {
+    on(ApplicationEventSignal::STARTED, &RemoteConfigRepository::OnApplicationStarted);
+}
+
+void RemoteConfigRepository::Read(std::string_view key, const std::function<void(std::string_view)>& parse) const {
+    const std::optional<std::string> text = key.empty() ? std::nullopt : _provider->TryGetParameter(key);
+    if (!text) {
+        return;
+    }
+    try {
+        parse(*text);
+    } catch (const std::exception& error) {
+        Log::Error("[RemoteConfig] Cannot parse JSON for key '{}' with data: '{}': {}", key, *text, error.what());
+    }
+}
+
+void RemoteConfigCheats::SerializeSettings(const IRemoteConfigSettings& settings) {
+    JsonWriter out = Json::MakeWriter(Formatting::Indented, {});
+    out.BeginObject();
+    out.Key(settings.Key()).Tree(JsonValue::Parse(Json::Serialize(settings.UntypedConfig())).Tree());
+    out.EndObject();
+    Platform::Current().WriteClipboard(out.Take());
+}
+
+std::vector<CheatList> RemoteConfigCheats::Cheats() {
+    CheatItems buttons;
+    for (const auto& settings : _settings) {
+        buttons.push_back(Cheats::Make<Cheats::Button>(settings->Key(), [settings] { SerializeSettings(*settings); }));
+    }
+    return {{"Remote Config", {Cheats::Column("Copy as JSON", std::move(buttons))}}};
+}
+
+void RemoteConfigInstaller::Install(Container& container) {
+    container.Bind<RemoteConfigRepository>().WithoutClass().Eager();
+    container.Bind<RemoteConfigCheats>();
+}
+
+} // namespace Core

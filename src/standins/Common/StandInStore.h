@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/Core.Common/Common.h"
+#include "engine/platform/FileSystem.h"
+
+struct sqlite3;
+
+namespace StandIns {
+
+using namespace Core;
+
+/// What the stand-ins keep from run to run, as texts by section and key. It lies beside the persistent-data folder, so
+/// it outlasts a reinstall as a server's data would.
+class StandInStore final : public Object {
+public:
+    /// Holds the store and the stand-ins' other files.
+    static Path Folder();
+
+    /// A file that cannot be used is logged, and memory serves for this run.
+    StandInStore();
+    ~StandInStore() override;
+
+    // Each throws an `Error` when the database fails.
+    std::optional<std::string> Get(std::string_view section, std::string_view key);
+    /// In the order of the keys.
+    std::vector<std::pair<std::string, std::string>> List(std::string_view section);
+    void Set(std::string_view section, std::string_view key, std::string_view value);
+    void Remove(std::string_view section, std::string_view key);
+    void Clear(std::string_view section);
+
+    /// A GUID that is made on first use and then kept.
+    std::string LastingId(std::string_view section, std::string_view key);
+
+private:
+    using Rows = std::vector<std::vector<std::string>>;
+
+    void Open(const std::string& file);
+    Rows Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
+
+    sqlite3* _database = nullptr;
+};
+
+} // namespace StandIns
