@@ -20,7 +20,11 @@ public:
 
     AdvertEvent(std::string_view type, Advert::AdvertType advertType, std::string placement = {},
                 Advert::AdvertData data = {}, bool count = false)
-        : Event(type), AdvertType(advertType), AdvertPlacement(std::move(placement)), AdvertData(std::move(data)), Count(count) {}
+        : Event(type),
+          AdvertType(advertType),
+          AdvertPlacement(std::move(placement)),
+          AdvertData(std::move(data)),
+          Count(count) {}
 
     Advert::AdvertType AdvertType;
     std::string AdvertPlacement;

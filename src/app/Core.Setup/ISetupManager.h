@@ -8,7 +8,7 @@ namespace Core {
 struct RequiredSetup {
     /// What the game waits for before it leaves its first state.
     static inline const std::vector<SetupID> ID_LIST{SetupID::LiveOps, SetupID::Localization, SetupID::Profile,
-                                                     SetupID::GDPR};
+                                                     SetupID::GDPR, SetupID::ProfileSync};
 };
 
 /// Starts the services, each as soon as its dependencies are granted.

@@ -115,13 +115,15 @@ void SyncManager::Process(const DataContainer& loaded) {
         return;
     }
 
-    Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version, _profileManager->SaveID());
+    Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
+              _profileManager->SaveID());
     if (_profileManager->SaveID() < loaded.Version) {
         remote->SetSaveID(loaded.Version);
         _profileManager->Initialize(remote);
         Log::Info("[Sync] Replaced local profile with remote");
     }
-    Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version, _profileManager->SaveID());
+    Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
+              _profileManager->SaveID());
 }
 
 Task<> SyncManager::Delete() {

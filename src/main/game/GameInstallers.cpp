@@ -1,5 +1,7 @@
 #include "main/game/GameInstallers.h"
 
+#include "adverts/Core.Advert/AdvertInstaller.h"
+#include "adverts/Core.Applovin/ApplovinLoader.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "app/Core.Automation/AutomationEnvironment.h"
 #include "app/Core.Cheats/DiagnosticsInstaller.h"
@@ -22,6 +24,13 @@
 #include "fx/Core.SimpleTaptic/SimpleTapticPlayer.h"
 #include "fx/Tools.VFX/VfxInstaller.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayInstaller.h"
+#include "liveops/Core.BalancyClient/BalancyInstaller.h"
+#include "liveops/Core.Profile.Sync/ProfileSyncInstaller.h"
+#include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
+#include "services/Core.Analytics/AnalyticsInstaller.h"
+#include "services/Core.GDPR/GDPRManager.h"
+#include "services/Game.Funnel/FunnelTracker.h"
+#include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "ui/Core.Localization.Balancy/LocalizationBalancyInstaller.h"
 #include "ui/Core.Localization/LocalizationInstaller.h"
@@ -29,17 +38,6 @@
 #include "ui/Core.UI/UIInstaller.h"
 
 namespace Game {
-namespace {
-
-/// Lets start-up past the services that this build does without.
-class AbsentServices final : public Installer, public ISetupable {
-public:
-    void Install(Container& container) override { container.BindInstance(Share(this)); }
-    SetupAttribute Attribute() const override { return {.Grant = {SetupID::LiveOps, SetupID::Consent, SetupID::GDPR}}; }
-    Task<bool> Setup() override { co_return true; }
-};
-
-} // namespace
 
 ProgramInfo GameProgram() {
     return {"Tintrove", "1.0.0"};
@@ -53,8 +51,8 @@ Runtime::Installers GameInstallers() {
     Add<CacheInstaller>(all);
 
     // Outside services
-    Add<AbsentServices>(all);
     Add<StandIns::VibratorStandInInstaller>(all);
+    Add<StandIns::StandInsInstaller>(all);
 
     // The frame
     Add<AutomationInstaller>(all);
@@ -97,10 +95,18 @@ Runtime::Installers GameInstallers() {
     // Shop and offers
 
     // Adverts
+    Add<Advert::AdvertInstaller>(all);
+    Add<Applovin::ApplovinInstaller>(all);
 
     // Live operations
+    Add<BalancyClient::BalancyInstaller>(all);
+    Add<RemoteConfigInstaller>(all);
+    Add<Sync::ProfileSyncInstaller>(all);
 
     // App services
+    Add<GDPR::GDPRInstaller>(all);
+    Add<Analytics::AnalyticsInstaller>(all);
+    Add<Funnel::FunnelInstaller>(all);
 
     // The game
     Add<GameInstaller>(all);

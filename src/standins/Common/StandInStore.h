@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Core.Common/Common.h"
 #include "engine/platform/FileSystem.h"
+#include "foundation/Core.Common/Common.h"
 
 struct sqlite3;
 

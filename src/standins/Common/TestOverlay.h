@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Core.Common/Common.h"
 #include "engine/scene/Entity.h"
+#include "foundation/Core.Common/Common.h"
 
 namespace StandIns {
 

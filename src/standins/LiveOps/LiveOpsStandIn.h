@@ -2,8 +2,8 @@
 
 #include "interfaces/Core.Interface.LiveOps/ILiveOpsBackend.h"
 #include "interfaces/Core.Interface.Localization/ILiveTexts.h"
-#include "standins/LiveOps/LiveOpsSeed.h"
 #include "standins/Common/StandIn.h"
+#include "standins/LiveOps/LiveOpsSeed.h"
 
 namespace StandIns {
 
