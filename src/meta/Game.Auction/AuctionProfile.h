@@ -1,0 +1,72 @@
+#pragma once
+
+#include "interfaces/Core.Interface.Profile/ProfileRecord.h"
+#include "meta/Game.Auction/AuctionModels.h"
+
+namespace Game::Auction {
+
+/// A sale slot, as it is stored. `TradeItemModel` explains the members.
+struct TradeItemData {
+    void Describe(Fields& field);
+
+    /// Puts the entry on sale.
+    void InitWith(const InventoryItemModel& entry, std::int64_t completionTime);
+    /// Empties it, and keeps its place.
+    void Reset() { *this = {.AnchorIndex = AnchorIndex}; }
+    TradeItemModel ToModel() const { return {ItemReference, RewardAmount, CompletionTime, AnchorIndex, State}; }
+
+    Items::ItemReference ItemReference;
+    int RewardAmount = 0;
+    std::int64_t CompletionTime = 0;
+    int AnchorIndex = 0;
+    TradeItemState State = TradeItemState::Vacant;
+};
+
+struct TradeData {
+    static constexpr int MAX_SLOTS = 8;
+
+    void Describe(Fields& field) { field("TradeItems", TradeItems); }
+    TradeModel ToModel() const;
+
+    std::vector<TradeItemData> TradeItems;
+};
+
+struct InventoryItemData {
+    void Describe(Fields& field);
+    InventoryItemModel ToModel() const { return {ID, ItemReference, RewardAmount}; }
+
+    std::string ID;
+    Items::ItemReference ItemReference;
+    int RewardAmount = 0;
+};
+
+struct InventoryData {
+    void Describe(Fields& field) { field("InventoryItems", InventoryItems); }
+    InventoryModel ToModel() const;
+
+    std::vector<InventoryItemData> InventoryItems;
+};
+
+class AuctionProfile final : public ProfileRecord {
+    ENGINE_TYPE(AuctionProfile, ProfileRecord)
+
+    void Describe(Fields& field) override;
+
+    /// Whether it has its slots.
+    bool IsInitialized() const { return _trade.has_value(); }
+    /// Makes the slots, of which the first so many are open.
+    void Init(int initialOpenSlots);
+    /// Throws before `Init`.
+    TradeData& Trade() { return Require(_trade); }
+
+    const InventoryData& Inventory() const { return _inventory; }
+    /// Appends an entry with a new id.
+    void Add(Items::ItemReference reference, int rewardAmount);
+    void Remove(const std::string& id);
+
+private:
+    std::optional<TradeData> _trade;
+    InventoryData _inventory;
+};
+
+} // namespace Game::Auction

@@ -1,0 +1,24 @@
+#include "meta/Game.Pawnshop/PawnshopProfile.h"
+
+#include "foundation/Core.Common/TimeMachine.h"
+
+namespace Game::Pawnshop {
+
+void PawnshopProfile::Describe(Fields& field) {
+    field("CollectTime", _collectTimeMillis);
+    field("CollectedAmount", _collectedAmount);
+}
+
+void PawnshopProfile::Collect(float amount, float maximum) {
+    _collectedAmount = std::min(_collectedAmount + amount, maximum);
+    _collectTimeMillis = TimeMachine::NowMilliseconds();
+    SetDirty();
+}
+
+void PawnshopProfile::Discharge() {
+    _collectedAmount = 0;
+    _collectTimeMillis = TimeMachine::NowMilliseconds();
+    SetDirty();
+}
+
+} // namespace Game::Pawnshop

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "interfaces/Core.Interface.Profile/ProfileRecord.h"
+
+namespace Game::Pawnshop {
+
+class PawnshopProfile final : public ProfileRecord {
+    ENGINE_TYPE(PawnshopProfile, ProfileRecord)
+
+    void Describe(Fields& field) override;
+
+    /// The moment up to which income has been counted, in milliseconds of the local wall clock.
+    std::int64_t CollectTime() const { return _collectTimeMillis; }
+    float CollectedAmount() const { return _collectedAmount; }
+
+    // Both move the time to now.
+    void Collect(float amount, float maximum);
+    void Discharge();
+
+private:
+    /// So late that the first count adds nothing.
+    std::int64_t _collectTimeMillis = std::numeric_limits<std::int64_t>::max();
+    float _collectedAmount = 0;
+};
+
+} // namespace Game::Pawnshop
