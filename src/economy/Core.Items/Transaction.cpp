@@ -24,6 +24,10 @@ bool Transaction::Empty() const {
     return std::ranges::all_of(Packs, &Pack::Empty);
 }
 
+bool Transaction::Touches(const ItemReference& item) const {
+    return std::ranges::any_of(Packs, [&](const PackPtr& pack) { return pack && pack->Reference() == item; });
+}
+
 Transaction& Transaction::AddAnalyticsParameter(const std::string& key, Value value) {
     AnalyticsParameters.Set(key, std::move(value));
     return *this;

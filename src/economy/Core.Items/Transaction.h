@@ -28,6 +28,8 @@ public:
     Transaction(std::string payload, Items::Packs packs, std::string source, ContextPtr context = nullptr);
 
     bool Empty() const;
+    /// Whether one of its packs is of this item.
+    bool Touches(const ItemReference& item) const;
 
     Transaction& AddAnalyticsParameter(const std::string& key, Value value);
     /// Each value as its text.

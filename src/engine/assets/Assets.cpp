@@ -28,6 +28,7 @@ struct Catalogue {
         for (AssetLoader& loader : std::vector<AssetLoader>{{".json", "", LoadSettings},
                                                             {".json", "levels", LoadText},
                                                             {".json", "data", LoadText},
+                                                            {".json", "settings", LoadSettings},
                                                             {".txt", "", LoadText}}) {
             loaders.push_back(std::make_shared<AssetLoader>(std::move(loader)));
         }

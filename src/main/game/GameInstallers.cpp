@@ -14,6 +14,11 @@
 #include "app/Core.Triggers/TriggerManager.h"
 #include "app/Game/GameInstaller.h"
 #include "board/Game.CoreKernel.Tintrove/BoardInstaller.h"
+#include "economy/Core.Items.UI/ItemsUIInstaller.h"
+#include "economy/Core.Items/ItemsInstaller.h"
+#include "economy/Core.Rewards/RewardInstaller.h"
+#include "economy/Game.CoreKernel.FeatureUnlock/FeatureUnlockManager.h"
+#include "economy/Game.CoreKernel.Tricks/TricksInstaller.h"
 #include "foundation/Core.Cache/CacheManager.h"
 #include "foundation/Core.Common/CommonInstaller.h"
 #include "fx/Core.Audio/AudioInstaller.h"
@@ -27,6 +32,7 @@
 #include "liveops/Core.BalancyClient/BalancyInstaller.h"
 #include "liveops/Core.Profile.Sync/ProfileSyncInstaller.h"
 #include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
+#include "meta/Game.Progression/ProgressionInstaller.h"
 #include "services/Core.Analytics/AnalyticsInstaller.h"
 #include "services/Core.GDPR/GDPRManager.h"
 #include "services/Game.Funnel/FunnelTracker.h"
@@ -87,6 +93,12 @@ Runtime::Installers GameInstallers() {
     Add<CoreKernel::TintroveCore::BoardInstaller>(all);
 
     // Economy
+    Add<Items::ItemsInstaller>(all);
+    Add<Items::ItemsUIInstaller>(all);
+    Add<Rewards::RewardInstaller>(all);
+    Add<FeatureUnlock::FeatureUnlockInstaller>(all);
+    Add<Tricks::TricksTypesInstaller>(all);
+    Add<Progression::ProgressionInstaller>(all);
 
     // The map and the auction
 

@@ -39,6 +39,13 @@ void LocalizationModule::UpdateKey(const LocalizationText& text) {
     UpdateParameters(text.Parameters());
 }
 
+void LocalizationModule::ShowIfValid(const LocalizationText& text) {
+    if (text.IsValid()) {
+        UpdateKey(text);
+    }
+    Owner().SetActive(text.IsValid());
+}
+
 void LocalizationModule::UpdateParameters(TextParameters parameters) {
     _parameters = std::move(parameters);
     Localize();

@@ -28,6 +28,8 @@ class LocalizationModule final : public Component, public ILocalizable {
     void Localize() override;
     /// `UpdateKey("button.ok")`, or `UpdateKey({"common.level", 12})`.
     void UpdateKey(const LocalizationText& text);
+    /// The same, and shows its entity; a text without a key hides it instead.
+    void ShowIfValid(const LocalizationText& text);
     void UpdateParameters(TextParameters parameters);
     /// Shows a literal text, and forgets the key.
     void UpdateText(std::string_view text);

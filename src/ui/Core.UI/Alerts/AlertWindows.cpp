@@ -10,13 +10,6 @@ namespace {
 
 using Localization::LocalizationModule;
 
-void ShowText(LocalizationModule& label, const LocalizationText& text) {
-    if (text.IsValid()) {
-        label.UpdateKey(text);
-    }
-    label.Owner().SetActive(text.IsValid());
-}
-
 void ShowButton(const Ref<StateViewContainer>& button, const Ref<LocalizationModule>& label,
                 const LocalizationText& text, ButtonMode mode) {
     if (!button) {
@@ -57,8 +50,8 @@ Task<> AbstractAlertWindow::ShowInitiation(CancellationToken token) {
     token.ThrowIfCancelled();
 
     const AbstractAlertWindowModel& alert = Alert();
-    ShowText(*_title, alert.Title);
-    ShowText(*_description, alert.Description);
+    _title->ShowIfValid(alert.Title);
+    _description->ShowIfValid(alert.Description);
     if (_buttonView) {
         _buttonView->SetState(alert.ButtonView);
     }

@@ -77,7 +77,7 @@ void Timer::Step() {
 void Timer::Refresh() const {
     if (_seconds == 0 && _locale && !_locale->Key().empty()) {
         _locale->Localize();
-    } else if (Label* label = _target ? _target.Get() : Owner().GetComponent<Label>()) {
+    } else if (Label* label = _target ? _target.Get() : Owner().GetComponent<Label>(); label && _formatter) {
         label->SetText(_formatter(_seconds));
     }
 }

@@ -24,11 +24,11 @@ class Timer final : public Component {
     Timer& Cleanup(bool cleanup);
     /// Stops counting, and leaves the label as it is.
     Timer& Reset();
+    void Refresh() const;
 
 private:
     void OnLateUpdate() override { Step(); }
     void Step();
-    void Refresh() const;
 
     /// By default, that of its own entity.
     Ref<Label> _target;

@@ -4,6 +4,13 @@
 
 namespace Core::UI {
 
+void ApplySettings(const WidgetSettingsList& settings, Widget& widget) {
+    const auto found = std::ranges::find(settings, widget.ID(), &IWidgetSettings::ID);
+    if (found != settings.end()) {
+        widget.UpdateState((*found)->State());
+    }
+}
+
 void WidgetSettings::Describe(Fields& field) {
     field("_id", _id);
     field("_state", _state);
@@ -15,13 +22,6 @@ void WidgetController::Describe(Fields& field) {
 
 void WidgetController::Inject(Injector& in) {
     in(_widgetManager);
-}
-
-void WidgetController::UpdateWidget(Widget& widget) {
-    const auto found = std::ranges::find(_settings, widget.ID(), &IWidgetSettings::ID);
-    if (found != _settings.end()) {
-        widget.UpdateState((*found)->State());
-    }
 }
 
 void WidgetController::OnEnable() {

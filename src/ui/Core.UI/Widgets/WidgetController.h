@@ -12,6 +12,11 @@ public:
     virtual WidgetState State() const = 0;
 };
 
+using WidgetSettingsList = std::vector<std::shared_ptr<IWidgetSettings>>;
+
+/// Gives the widget the state of the first entry with its id, if there is one.
+void ApplySettings(const WidgetSettingsList& settings, Widget& widget);
+
 class WidgetSettings final : public Object, public IWidgetSettings {
     ENGINE_TYPE(WidgetSettings, Object)
 
@@ -31,14 +36,14 @@ class WidgetController final : public Component, public IWidgetController {
 
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
-    void UpdateWidget(Widget& widget) override;
+    void UpdateWidget(Widget& widget) override { ApplySettings(_settings, widget); }
 
 private:
     void OnEnable() override;
     void OnDisable() override;
 
     Ref<WidgetManager> _widgetManager;
-    std::vector<std::shared_ptr<IWidgetSettings>> _settings;
+    WidgetSettingsList _settings;
 };
 
 } // namespace Core::UI

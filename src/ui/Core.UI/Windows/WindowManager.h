@@ -22,6 +22,9 @@ class WindowManager final : public UIControllerOf<WindowModel> {
 
     void Inject(Injector& in) override;
 
+    /// `Show`, for a model whose class the caller no longer knows.
+    void Open(const Request& request) override;
+
     /// Past the queue.
     template <std::derived_from<WindowModel> TModel>
     std::shared_ptr<TModel> ShowInstant(std::shared_ptr<TModel> model) {
@@ -31,7 +34,6 @@ class WindowManager final : public UIControllerOf<WindowModel> {
     void ShowInstant(const Request& request) { Super::Open(request); }
 
 private:
-    void Open(const Request& request) override;
     Task<> ShowInternal(Request request) override;
     void ObserveInitiation(UIModel& model, UIModelComponent& component) override;
     void ObserveCompletion(UIModel& model, UIModelComponent& component) override;
