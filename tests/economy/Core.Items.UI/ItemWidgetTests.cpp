@@ -1,4 +1,6 @@
+#include "economy/Core.Items/ItemConfig.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneContext.h"
 #include "fx/Core.Fly/ProjectileItemView.h"
 #include "tests/economy/EconomyScreenTest.h"
 
@@ -72,6 +74,45 @@ TEST_F(ItemWidgetTest, QuittingInMidFlightIsQuiet) {
     Reboot();
     Step();
     EXPECT_EQ(Shown(), "150");
+}
+
+class RechargeableWidgetTest : public EconomyScreenTest {
+protected:
+    void BeforeFirstFrame() override {
+        Assets::Load<ItemConfig>("settings/ItemConfig")->Rechargeables = {
+            {.Item = ItemNamed("AdToken"), .Interval = 125, .Maximum = 2}};
+    }
+};
+
+TEST_F(RechargeableWidgetTest, ItCountsDownToEachUnitAndThroughAnUnlimitedPeriod) {
+    ExpectError("already exists!"); // Every rechargeable item is registered twice at start.
+    SetHeld("AdToken", 2);
+    InjectTree(
+        CurrentContainer(),
+        Build(
+            R"({"children": {"Tokens": {"extends": "templates/items/RechargeableWidget", "RechargeableWidget": {"_item": "settings/items/AdToken"}}}})",
+            &Find("CanvasUI")));
+    RunFor(0.2);
+    EXPECT_EQ(TextOf("Tokens/Countdown"), "Full");
+    EXPECT_FALSE(TryFind("Tokens/Add"));
+
+    SetHeld("AdToken", 0);
+    RunFor(0.2);
+    EXPECT_THAT(TextOf("Tokens/Countdown"), testing::StartsWith("2m "));
+    EXPECT_TRUE(TryFind("Tokens/Add"));
+    Jump(130);
+    RunFor(0.6);
+    EXPECT_EQ(TextOf("Tokens/Value"), "1");
+    EXPECT_THAT(TextOf("Tokens/Countdown"), testing::MatchesRegex("2m|1m 5.s"));
+
+    Give(std::make_shared<UnlimitedPack>(ItemNamed("AdToken"), 7300));
+    RunFor(0.2);
+    EXPECT_EQ(TextOf("Tokens/Countdown"), "2h 1m");
+    EXPECT_TRUE(TryFind("Tokens/Endless"));
+    Jump(7400);
+    RunFor(0.6);
+    EXPECT_FALSE(TryFind("Tokens/Endless"));
+    EXPECT_EQ(TextOf("Tokens/Countdown"), "Full");
 }
 
 } // namespace
