@@ -27,12 +27,12 @@ Task<> RetryWindow::ShowInitiation(CancellationToken token) {
 }
 
 void RetryWindow::OnCloseClick() {
-    SharedModel()->ActionCompletionSource.SetResult(RetryWindowResult::Exit);
+    SharedModel()->ActionCompletionSource.TrySetResult(RetryWindowResult::Exit);
 }
 
 void RetryWindow::OnRetryClick() {
     if (Model().Free || _checkout.PayForRetry(Model().Spend)) {
-        SharedModel()->ActionCompletionSource.SetResult(RetryWindowResult::Retry);
+        SharedModel()->ActionCompletionSource.TrySetResult(RetryWindowResult::Retry);
     }
 }
 
