@@ -14,8 +14,15 @@ class LoseWindowModel final : public UI::WindowModel {
 public:
     LoseWindowModel(int spend, int mainReward, int failReward, int stars, int reviveCost, int reviveBonus, bool hasRare,
                     bool freeRevive)
-        : WindowModel("templates/results/LoseWindow"), Spend(spend), MainReward(mainReward), FailReward(failReward),
-          Stars(stars), ReviveCost(reviveCost), ReviveBonus(reviveBonus), HasRare(hasRare), FreeRevive(freeRevive) {}
+        : WindowModel("templates/results/LoseWindow"),
+          Spend(spend),
+          MainReward(mainReward),
+          FailReward(failReward),
+          Stars(stars),
+          ReviveCost(reviveCost),
+          ReviveBonus(reviveBonus),
+          HasRare(hasRare),
+          FreeRevive(freeRevive) {}
 
     // In soft currency. The last is a consolation.
     const int Spend;

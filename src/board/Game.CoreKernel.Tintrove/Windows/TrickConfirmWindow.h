@@ -19,7 +19,8 @@ public:
     Consumes::ResultType Result = Consumes::ResultType::None;
 };
 
-/// Asks before a booster is used. It only records the answer; while a tutorial holds the interface it cannot be cancelled.
+/// Asks before a booster is used. It only records the answer; while a tutorial holds the interface it cannot be
+/// cancelled.
 class TrickConfirmWindow final : public UI::WindowOf<TrickConfirmWindowModel>, public IEventListener {
     ENGINE_TYPE(TrickConfirmWindow, UI::Window)
 

@@ -15,8 +15,14 @@ class WinWindowModel final : public UI::WindowModel {
 public:
     WinWindowModel(int spend, int mainReward, int fullBous, int failBonus, int stars, Items::ItemReference rareItem,
                    bool isTutorial)
-        : WindowModel("templates/results/WinWindow"), Spend(spend), MainReward(mainReward), FullBonus(fullBous),
-          FailBonus(failBonus), Stars(stars), RareItem(std::move(rareItem)), IsTutorial(isTutorial) {}
+        : WindowModel("templates/results/WinWindow"),
+          Spend(spend),
+          MainReward(mainReward),
+          FullBonus(fullBous),
+          FailBonus(failBonus),
+          Stars(stars),
+          RareItem(std::move(rareItem)),
+          IsTutorial(isTutorial) {}
 
     bool GotRare() const { return bool(RareItem); }
 
