@@ -1,0 +1,103 @@
+#include "meta/Game.Auction/UI/AuctionSwitchButton.h"
+
+#include "engine/tween/Tween.h"
+
+namespace Game::Auction {
+
+void AuctionSwitchButton::Describe(Fields& field) {
+    field("_tooltipAnchor", _tooltipAnchor);
+    field("_stateViewContainer", _stateViewContainer);
+    field("_notificator", _notificator);
+    field("_flyItemReaction", _flyItemReaction);
+    field("_checkInterval", _checkInterval);
+    field("_inactiveNotificationPosition", _inactiveNotificationPosition);
+    field("_activeNotificationPosition", _activeNotificationPosition);
+    Super::Describe(field);
+}
+
+void AuctionSwitchButton::Inject(Injector& in) {
+    Super::Inject(in);
+    in(_tutorialLocker);
+    in(_tooltipController);
+    in(_auctionManager);
+    in(_progressionManager);
+}
+
+void AuctionSwitchButton::Subscribe(Handlers& on) {
+    on(AuctionEvent::SHOW, &AuctionSwitchButton::OnRequestAuctionShow);
+    on(TradeItemEvent::UPDATED, &AuctionSwitchButton::CheckUpdates);
+}
+
+bool AuctionSwitchButton::Show(Task<>&) {
+    if (_tutorialLocker->Locked()) {
+        return false;
+    }
+    if (!_auctionManager->IsActive()) {
+        const int levelsLeft = _auctionManager->LevelToUnlock() - _progressionManager->GlobalLevelID();
+        _tooltipController->Show(UI::TooltipModel::CreateTextTooltip(*_tooltipAnchor, {"auction.main.hudhint", levelsLeft}, UI::TooltipPosition::Above));
+        return false;
+    }
+    CheckUpdates();
+    _flyItemReaction->SetEnabled(false);
+    _isCurrent = true;
+    ReturnWhenClosed(_auctionManager->Show(std::exchange(_auto, false) ? "win" : "bar")).Forget();
+    return true;
+}
+
+bool AuctionSwitchButton::Hide(Task<>& task) {
+    _isCurrent = false;
+    if (const auto window = _auctionManager->Hide()) {
+        task = SuppressCancellation(window->HideCompletion());
+    }
+    _flyItemReaction->SetEnabled(true);
+    return true;
+}
+
+void AuctionSwitchButton::OnEnable() {
+    if (_auctionManager) {
+        _stateViewContainer->SetState(_auctionManager->IsActive() ? "Available" : "Not Available");
+        CheckUpdates();
+    }
+}
+
+void AuctionSwitchButton::OnUpdate() {
+    if (Time::UnscaledElapsed() - _lastCheckTime > _checkInterval) {
+        _lastCheckTime = Time::UnscaledElapsed();
+        CheckUpdates();
+    }
+}
+
+void AuctionSwitchButton::OnRequestAuctionShow() {
+    _auto = true;
+    Switch();
+}
+
+Task<> AuctionSwitchButton::ReturnWhenClosed(std::shared_ptr<UI::IUILifecycle> window) {
+    // The back key closes the window without a word to the menu, which would then take this tab for the open one.
+    co_await window->HideInitiation();
+    if (_isCurrent) {
+        Return();
+    }
+}
+
+void AuctionSwitchButton::CheckUpdates() {
+    const bool hasUpdates = _auctionManager->HasUpdates();
+    if (std::exchange(_notificatorShown, hasUpdates) == hasUpdates) {
+        return;
+    }
+    if (hasUpdates) {
+        _notificator->Show();
+    } else {
+        _notificator->Hide(true);
+    }
+}
+
+void AuctionSwitchButton::MoveBadge(Vec2 position) {
+    RectTransform& badge = _notificator->Owner().GetRect();
+    Tween::KillOf(&badge);
+    Tween::Between(badge.AnchoredPosition(), position, 0.25f, Weakly(&badge, &RectTransform::SetAnchoredPosition))
+        .SetEase(Ease::Linear)
+        .SetTarget(badge);
+}
+
+} // namespace Game::Auction

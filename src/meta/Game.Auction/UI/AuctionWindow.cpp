@@ -1,0 +1,91 @@
+#include "meta/Game.Auction/UI/AuctionWindow.h"
+
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/Template.h"
+#include "foundation/Core.Common/Extensions/EntityExtensions.h"
+
+namespace Game::Auction {
+
+void AuctionWindow::Describe(Fields& field) {
+    field("_tradeShelves", _tradeShelves);
+    field("_tradeElements", _tradeElements);
+    field("_inventoryItemsRoot", _inventoryItemsRoot);
+    field("_inventoryElement", _inventoryElement);
+    field("_emptyHint", _emptyHint);
+    field("_auctionMusic", _auctionMusic);
+    field("_cityMusic", _cityMusic);
+    Super::Describe(field);
+}
+
+void AuctionWindow::Inject(Injector& in) {
+    Super::Inject(in);
+    in(_dispatcher);
+    in(_sceneContainer);
+    in(_auctionManager);
+    in(_tutorialLocker);
+}
+
+void AuctionWindow::Expose(Actions& action) {
+    Super::Expose(action);
+    action("OnAppraiserClicked", &AuctionWindow::OnAppraiserClicked);
+}
+
+Task<> AuctionWindow::ShowInitiation(CancellationToken token) {
+    ChangeMusic(_cityMusic, _auctionMusic, token);
+    co_await Super::ShowInitiation(token);
+    InitTrade();
+    InitInventory();
+}
+
+Task<> AuctionWindow::ShowCompletion(CancellationToken token) {
+    co_await Super::ShowCompletion(token);
+    _dispatcher->Dispatch(AuctionEvent::SCREEN_SHOWN);
+}
+
+Task<> AuctionWindow::HideInitiation(CancellationToken token) {
+    ChangeMusic(_auctionMusic, _cityMusic, token);
+    _auctionManager->TryHideAdvisor();
+    return Super::HideInitiation(token);
+}
+
+void AuctionWindow::OnLateUpdate() {
+    _emptyHint->SetActive(GetActiveChildCount(*_inventoryItemsRoot) == 0);
+}
+
+void AuctionWindow::OnBackButton() {
+    if (!_tutorialLocker->Locked()) {
+        Super::OnBackButton();
+    }
+}
+
+void AuctionWindow::ChangeMusic(const Audio::AudioReference& from, const Audio::AudioReference& to, const CancellationToken& token) const {
+    if (GetAudioManager()->Music()) {
+        GetAudioManager()->StopMusic(from, token);
+        GetAudioManager()->PlayMusic(to, token);
+    }
+}
+
+void AuctionWindow::InitTrade() {
+    for (const TradeItemModel& slot : Model().Trade.TradeItems) {
+        At(_tradeShelves, slot.AnchorIndex)->Init(slot);
+        At(_tradeElements, slot.AnchorIndex)->Init(slot).Forget();
+    }
+}
+
+void AuctionWindow::InitInventory() {
+    const std::vector<InventoryItemModel>& entries = Model().Inventory.Items;
+    while (_inventoryElements.size() < entries.size()) {
+        Entity& instance = _inventoryElement.Load()->Instantiate(_inventoryItemsRoot.Get());
+        InjectTree(*_sceneContainer, instance);
+        _inventoryElements.emplace_back(instance.GetComponent<InventoryElementComponent>());
+    }
+    while (_inventoryElements.size() > entries.size()) {
+        _inventoryElements.back()->Owner().Destroy();
+        _inventoryElements.pop_back();
+    }
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        _inventoryElements[index]->Init(entries[index]).Forget();
+    }
+}
+
+} // namespace Game::Auction

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "economy/Core.Items.UI/ItemView.h"
+#include "economy/Core.Items.UI/SinglePackView.h"
+#include "meta/Game.Auction/AuctionManager.h"
+#include "ui/Core.Localization/LocalizationModule.h"
+#include "ui/Core.UI/StateViews/StateViewContainer.h"
+
+namespace Game::Auction {
+
+/// A sale slot. Its look, which is named after the slot's state, offers the one action that the state allows.
+class TradeElementComponent final : public Component {
+    ENGINE_TYPE(TradeElementComponent, Component)
+
+    void Describe(Fields& field) override;
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+    void Expose(Actions& action) override;
+
+    Task<> Init(TradeItemModel model);
+    /// For a tutorial: shows a sale that has just begun and stands still, and makes its speed-up free.
+    void MarkAsFree();
+
+private:
+    void OnUpdate() override;
+    void RefreshTimer();
+    void OnTradeItemUpdated(const TradeItemEvent& event);
+
+    void OnUnlockClicked();
+    void OnAddTradeClicked();
+    Task<> OnSpeedupClicked();
+    void OnClaimClicked() { _tradeController->Claim(Require(_model)).Forget(); }
+    void PlayOutcome(bool succeeded, const Audio::AudioReference& success) const;
+
+    Ref<UI::StateViewContainer> _stateViewContainer;
+    Ref<Items::ItemView> _itemView;
+    Ref<Items::SinglePackView> _unlockPriceView;
+    Ref<Items::SinglePackView> _rewardView;
+    Audio::AudioReference _successAddTradeSfx;
+    /// For whatever is refused.
+    Audio::AudioReference _failAddTradeSfx;
+    Audio::AudioReference _spendCoinsSfx;
+    Ref<Localization::LocalizationModule> _speedupPriceText;
+    Ref<Localization::LocalizationModule> _timerText;
+    /// Seconds of real time.
+    float _refreshInterval = 1;
+
+    Ref<TradeController> _tradeController;
+    Ref<InventoryController> _inventoryController;
+    Ref<AuctionManager> _auctionManager;
+    Ref<UI::WindowManager> _windowManager;
+    Ref<Audio::IAudioManager> _audioManager;
+    Ref<EventDispatcher> _dispatcher;
+    std::optional<TradeItemModel> _model;
+    double _lastRefreshTime = 0;
+};
+
+} // namespace Game::Auction

@@ -1,0 +1,33 @@
+#include "meta/Game.Saga/SagaInstaller.h"
+
+#include "meta/Game.Saga/Map/MapWindow.h"
+#include "meta/Game.Saga/View/BiomeHeader.h"
+#include "meta/Game.Saga/View/CityCamera.h"
+#include "meta/Game.Saga/View/PawnshopButton.h"
+#include "meta/Game.Saga/View/PlayButton.h"
+#include "meta/Game.Saga/View/SagaTransitionWindow.h"
+
+namespace Game::Saga {
+
+void SagaProjectInstaller::RegisterTypes(TypeRegistry& types) {
+    types.Add<SagaInstaller, SagaSettings, BiomeSettings, ViewConfig>();
+    types.Add<SagaCityView, CityCamera, BiomeView, BuildingHolder, BuildingStateView, UpgradeWidgetView, DotView>();
+    types.Add<PlayButton, PawnshopButton, BiomeHeader, SagaTransitionWindow, MapWindow, MapElement, MapElementFinish>();
+    types.AddPolymorphs<SagaProfile, BiomeRecord, BuildingRecord>();
+}
+
+void SagaProjectInstaller::Install(Container& container) {
+    container.Bind<SagaProxyController>();
+    container.Bind<SagaNotificationProducer>();
+}
+
+void SagaInstaller::Install(Container& container) {
+    if (!container.Has<SagaSettings>()) {
+        container.BindInstance(Assets::Load<SagaSettings>("settings/saga/SagaSettings"));
+    }
+    container.BindInstance(Assets::Load<ViewConfig>("settings/saga/ViewConfig"));
+    container.Bind<SagaManager>().Eager();
+    container.Bind<SagaViewManager>().Eager();
+}
+
+} // namespace Game::Saga

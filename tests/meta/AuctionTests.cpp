@@ -1,0 +1,217 @@
+#include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Json/Json.h"
+#include "meta/Game.Auction/AuctionNotificationProducer.h"
+#include "meta/Game.Auction/UI/TradeElementComponent.h"
+#include "tests/meta/MetaTest.h"
+
+namespace Game {
+
+namespace {
+
+using namespace Auction;
+
+class AuctionTest : public MetaTest {
+protected:
+    void SetUp() override {
+        MetaTest::SetUp();
+        StartAfter(10);
+    }
+
+    AuctionManager& Manager() { return Get<AuctionManager>(); }
+    TradeController& Trade() { return Get<TradeController>(); }
+    TradeItemModel Slot(int index) { return Trade().GetModel().TradeItems.at(index); }
+    std::vector<InventoryItemModel> Finds() { return Get<InventoryController>().GetModel().Items; }
+
+    InventoryItemModel Win(const std::string& find, int worth = 100) {
+        Get<Progression::IProgressionManager>().SetLevelSpend(worth);
+        Hold("finds/" + find, Held("finds/" + find) + 1);
+        return Finds().back();
+    }
+};
+
+TEST_F(AuctionTest, ItStaysClosedForABeginner) {
+    StartAfter(2);
+    Use("AuctionTab");
+    EXPECT_FALSE(TryFind("AuctionWindow"));
+    EXPECT_TRUE(Find("Tooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
+    SaveCapture("auction-closed");
+}
+
+TEST_F(AuctionTest, AFindIsSoldSpedUpAndClaimed) {
+    for (const char* find : {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"}) {
+        Win(find);
+    }
+    const int coins = Held("Coin");
+    const int gems = Held("Gem");
+    Use("AuctionTab");
+    Use("InventoryEntry/Sell");
+    Use("Slot1/Add");
+    EXPECT_EQ(Slot(0).ItemReference, Item("finds/Crown"));
+    EXPECT_EQ(Slot(1).ItemReference, Item("finds/Vase"));
+    EXPECT_EQ(Held("finds/Crown") + Held("finds/Vase"), 0);
+
+    Jump(290);
+    Use("Slot0/Speedup");
+    SaveCapture("auction-speedup");
+    Use("SpeedupWindow/Close");
+    EXPECT_EQ(Held("Gem"), gems);
+    Use("Slot0/Speedup");
+    Use("SpeedupWindow/Confirm");
+    EXPECT_EQ(Held("Gem"), gems - 10);
+    Use("Slot2/Unlock");
+    EXPECT_EQ(Held("Gem"), gems - 70);
+    SaveCapture("auction");
+
+    Use("Slot0/Claim");
+    RunFor(1);
+    SaveCapture("auction-sold");
+    Use("AppraiserRewardScreen/Take");
+    EXPECT_EQ(Held("Coin"), coins + 300);
+    EXPECT_TRUE(TryFind("Slot0/Add"));
+}
+
+TEST_F(AuctionTest, ASaleEndsWhileTheGameIsClosedAndPaysOnlyOnce) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    EXPECT_FALSE(Manager().HasUpdates());
+    Quit();
+    GetClock().Advance(600);
+    Boot();
+    ASSERT_EQ(Slot(0).State, TradeItemState::ReadyToClaim);
+    EXPECT_TRUE(TryFind("AuctionTab/Badge"));
+
+    const int coins = Held("Coin");
+    const TradeItemModel sold = Slot(0);
+    Trade().Claim(sold).Forget();
+    Trade().Claim(sold).Forget();
+    Settle();
+    Reboot(); // With the reward screen still open.
+    WaitFor("RewardScreen");
+    RunFor(2);
+    Tap(Vec2(270, 100));
+    Settle();
+    EXPECT_EQ(Held("Coin"), coins + 300);
+}
+
+TEST_F(AuctionTest, TheEntryThatIsSoldIsTheOneThatGoes) {
+    const InventoryItemModel dear = Win("Ring", 2000);
+    const InventoryItemModel cheap = Win("Ring", 1000);
+    EXPECT_TRUE(Manager().TryBid(dear, -1));
+    ASSERT_EQ(Finds().size(), 1u);
+    EXPECT_EQ(Finds()[0].ID, cheap.ID);
+
+    // Neither an entry that has gone, nor one whose item has, can be sold.
+    Hold("finds/Ring", 0);
+    const int appraisers = Held("Appraiser");
+    for (const InventoryItemModel& entry : {dear, cheap}) {
+        EXPECT_FALSE(Manager().TryBid(entry, -1));
+        EXPECT_FALSE(Await(Manager().TryAppraiser(entry)));
+    }
+    EXPECT_EQ(Trade().FreeCount(), 1);
+    EXPECT_EQ(Held("Appraiser"), appraisers);
+}
+
+TEST_F(AuctionTest, WhatCannotBePaidOrPlacedChangesNothing) {
+    const auto shop = ListenToShop();
+    Hold("Gem", 0);
+    Manager().TryBid(Win("Camera"), 1);
+    Manager().TryBid(Win("Camera"), -1);
+    EXPECT_FALSE(Manager().TryBid(Win("Globe"), -1));
+    WaitFor("TextNotice");
+    EXPECT_EQ(Held("finds/Globe"), 1);
+
+    EXPECT_FALSE(Trade().TryUnlock(Slot(2)));
+    EXPECT_FALSE(Trade().TrySpeedup(Slot(0), false));
+    EXPECT_EQ(Slot(2).State, TradeItemState::Locked);
+    EXPECT_EQ(Slot(0).State, TradeItemState::InProcess);
+    EXPECT_EQ(shop->Heard, (std::vector<std::string>{"slot_auction: Gem", "boost_auction: Gem"}));
+}
+
+TEST_F(AuctionTest, TheAppraiserPaysAtOnceAndIsOfferedWhenNoneIsLeft) {
+    Get<AuctionSettings>().AppraiserProbabilities.resize(1);
+    Hold("Appraiser", 0);
+    Win("Gramophone");
+    const int coins = Held("Coin");
+    const int gems = Held("Gem");
+    Use("AuctionTab");
+    Use("InventoryEntry/Appraise");
+    SaveCapture("auction-appraisers");
+    Use("AppraiserPurchaseWindow/Confirm");
+    EXPECT_EQ(Held("Gem"), gems - 40);
+
+    Use("InventoryEntry/Appraise");
+    PressKey(Key::Escape);
+    Settle();
+    SaveCapture("auction-verdict");
+    Use("AppraiserResultWindow/Take");
+    EXPECT_EQ(Held("Coin"), coins + 800);
+    EXPECT_EQ(Held("Appraiser"), 2);
+    EXPECT_TRUE(Finds().empty() && !TryFind("InventoryEntry"));
+    RunFor(1);
+    SaveCapture("auction-empty");
+}
+
+TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
+    Manager().TryBid(Win("Painting"), -1);
+    const int gems = Held("Gem");
+    Use("AuctionTab");
+    Find<TradeElementComponent>("Slot0/Trade").MarkAsFree();
+    Use("Slot0/Speedup");
+    EXPECT_EQ(TextOf("Slot0/Time"), "10:00");
+    PressKey(Key::Escape);
+    Use("SpeedupWindow/Confirm");
+    EXPECT_EQ(Slot(0).State, TradeItemState::ReadyToClaim);
+    EXPECT_EQ(Held("Gem"), gems);
+}
+
+TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
+    Use("AuctionTab");
+    PressKey(Key::Escape);
+    Settle();
+    ASSERT_FALSE(TryFind("AuctionWindow"));
+    Use("AuctionTab");
+    ASSERT_TRUE(TryFind("AuctionWindow"));
+
+    Use("HomeTab");
+    ASSERT_FALSE(TryFind("AuctionWindow"));
+    Get<EventDispatcher>().Dispatch(AuctionEvent::SHOW);
+    WaitFor("AuctionWindow");
+}
+
+TEST_F(AuctionTest, PricesRoundHalvesToEvenAndNeverFallBelowZero) {
+    AuctionSettings& settings = Get<AuctionSettings>();
+    settings.FinalRewardCoefficient = 0.5f;
+    EXPECT_EQ(Trade().CalculateReward({.RewardAmount = 1001})->Amount(), 500);
+    EXPECT_EQ(Trade().CalculateReward({.RewardAmount = 1003})->Amount(), 502);
+
+    for (const auto& [eta, price] : {std::pair(-60, 0), {0, 0}, {300, 10}, {600, 20}}) {
+        EXPECT_EQ(Trade().CountSpeedupPrice(eta), price) << eta;
+    }
+    settings.TradeTime = 0;
+    EXPECT_EQ(Trade().CountSpeedupPrice(300), 0);
+}
+
+TEST_F(AuctionTest, NotificationsFollowTheShelves) {
+    GetClock().SetUtcOffsetSeconds(3 * 3600);
+    const auto& producer = Get<AuctionNotificationProducer>();
+    EXPECT_TRUE(producer.ProduceNotification().empty());
+
+    const InventoryItemModel find = Win("Telescope");
+    EXPECT_EQ(producer.ProduceNotification().at(0).ID, "auction.notif.01");
+    Manager().TryBid(find, -1);
+    const auto due = producer.ProduceNotification();
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].Schedule.From, TimeMachine::NowUnixSeconds() + 600);
+    EXPECT_TRUE(producer.ProduceNotification("meta.notif.01").empty());
+}
+
+TEST_F(AuctionTest, TheRecordLeavesOutWhatIsAbsent) {
+    AuctionProfile record;
+    EXPECT_EQ(Json::Serialize(record, Formatting::Compact, JsonSettings::Plain()), R"({"Inventory":{"InventoryItems":[]}})");
+    record.Init(0);
+    EXPECT_EQ(Json::Serialize(record.Trade().TradeItems[7], Formatting::Compact, JsonSettings::Plain()),
+              R"({"RewardAmount":0,"CompletionTime":0,"AnchorIndex":7,"State":3})");
+}
+
+} // namespace
+
+} // namespace Game

@@ -1,0 +1,255 @@
+#include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/render/Rendering.h"
+#include "foundation/Core.Json/Json.h"
+#include "meta/Game.Saga/Map/MapWindow.h"
+#include "tests/meta/MetaTest.h"
+
+namespace Game {
+
+namespace {
+
+using namespace Saga;
+using Pawnshop::PawnshopManager;
+using Pawnshop::PawnshopProfile;
+using Progression::IProgressionManager;
+
+class SagaTest : public MetaTest {
+protected:
+    int Pawned() { return Get<PawnshopManager>().CollectedInt(); }
+
+    void StayAway(double seconds) {
+        Quit();
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + Truncate<std::int64_t>(seconds * 1000));
+        Boot();
+    }
+
+    std::vector<std::string> IslandStates() {
+        std::vector<std::string> states;
+        for (const auto& element : Find<MapWindow>("MapWindow").Elements()) {
+            states.push_back(element->Owner().GetComponent<UI::StateViewContainer>()->State());
+        }
+        return states;
+    }
+
+    void TakeReward() {
+        WaitFor("RewardScreen");
+        RunFor(2);
+        SaveCapture("biome-reward");
+        Tap(Vec2(270, 100));
+    }
+};
+
+TEST_F(SagaTest, ANewPlayerSeesOnlyTheCityAndThePlayButton) {
+    SaveCapture("city-new");
+    EXPECT_EQ(TextOf("PlayButton/Value"), "100");
+    EXPECT_FALSE(TryFind("UpgradeWidget") || TryFind("CollectButton") || TryFind("BiomeProgress"));
+}
+
+TEST_F(SagaTest, APlayerWhoCannotPayIsSentToTheShop) {
+    const auto shop = ListenToShop();
+    Hold("Coin", 99);
+    Use("PlayButton");
+    EXPECT_EQ(shop->Heard, std::vector<std::string>{"play_button: Coin"});
+    EXPECT_EQ(Held("Coin"), 99);
+
+    Hold("Coin", 100);
+    Tap("PlayButton");
+    EXPECT_EQ(Held("Coin"), 0);
+}
+
+TEST_F(SagaTest, AnUpgradeTakesItsPriceAndIsKept) {
+    StartAfter(1);
+    const int capacity = Get<PawnshopManager>().Maximum();
+    Hold("Brick", 2);
+    Tap(WidgetOf(1));
+    WaitFor("TextNotice");
+    EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 0);
+
+    Hold("Brick", 3);
+    Tap(WidgetOf(1));
+    EXPECT_FALSE(WidgetOf(1).IsActiveSelf());
+    RunFor(0.45);
+    SaveCapture("city-upgrade");
+    RunFor(1);
+    EXPECT_EQ(Held("Brick"), 0);
+    EXPECT_EQ(TextOf("BiomeProgress/Bar/Label"), "1/8");
+    EXPECT_EQ(WidgetOf(1).FindDescendant("Value")->GetComponent<Label>()->Text(), "4");
+    EXPECT_GT(Get<PawnshopManager>().Maximum(), capacity);
+
+    Reboot();
+    EXPECT_TRUE(TryFind("Cafe2") && !TryFind("Cafe1"));
+}
+
+TEST_F(SagaTest, ThePawnshopPaysForTimeAwayUpToItsCapacity) {
+    StartAfter(1);
+    GetSaga().TryCollect({}, true);
+    StayAway(600); // Half the charge time.
+    EXPECT_NEAR(Pawned(), 250, 3);
+
+    StayAway(-86'400);
+    EXPECT_NEAR(Pawned(), 250, 6);
+    StayAway(100 * 365 * 86'400.0);
+    EXPECT_EQ(Pawned(), 500);
+
+    const int coins = Held("Coin");
+    Tap("CollectButton");
+    EXPECT_EQ(Held("Coin"), coins + 500);
+    EXPECT_EQ(Pawned(), 0);
+}
+
+TEST_F(SagaTest, SettingsWithoutAChargeTimeOrACapacityGiveZeros) {
+    SagaSettings& settings = Get<SagaSettings>();
+    settings.ChargeTime = 0;
+    settings.Biomes[0]->Config.PawnshopValue = 0;
+    GetSaga().TryCollect({}, true);
+    RunFor(2);
+    EXPECT_EQ(Record<PawnshopProfile>().CollectedAmount(), 0);
+    EXPECT_EQ(Get<PawnshopManager>().Progress(), 0);
+    EXPECT_EQ(BiomeModel(std::make_shared<BiomeSettings>(), {}).Progress(), 1);
+}
+
+TEST_F(SagaTest, StoredBuildingsFollowChangedSettings) {
+    // As if the first building had once had a single state, and the second nine.
+    BiomeRecord& biome = Record<SagaProfile>().GetBiome("Harbour", 0);
+    biome.FindBuilding(0)->FitTo(1);
+    biome.FindBuilding(1)->FitTo(9);
+    for (int upgrade = 0; upgrade < 8; ++upgrade) {
+        biome.FindBuilding(1)->Upgrade();
+    }
+    StartAfter(1);
+    EXPECT_TRUE(TryFind("Cafe3"));
+
+    UpgradeUntil(4);
+    EXPECT_TRUE(TryFind("Pawnshop3"));
+    const int bricks = Held("Brick");
+    EXPECT_FALSE(GetSaga().TryUpgrade(GetSaga().Biome()->Buildings()[0], "test"));
+    EXPECT_EQ(Held("Brick"), bricks);
+}
+
+TEST_F(SagaTest, ALevelsRewardIsGrantedOnceAndItsFindIsWorthThePlayPrice) {
+    const Items::Packs packs{Items::Consumable(Item("Brick"), 3), Items::Consumable(Item("finds/Vase"), 1)};
+    Get<IProgressionManager>().PersistReward({"payload", std::make_shared<Rewards::Reward>(packs), "level_win"});
+    Reboot();
+    Reboot();
+    EXPECT_EQ(Held("Brick"), 3);
+    const auto finds = Get<Auction::InventoryController>().GetModel().Items;
+    ASSERT_EQ(finds.size(), 1u);
+    EXPECT_EQ(finds[0].RewardAmount, 100);
+}
+
+TEST_F(SagaTest, ATutorialCanHoldBackALevelsOutcome) {
+    const auto consolation = std::make_shared<Rewards::Reward>(Items::Packs{Items::Consumable(Item("Brick"), 1)});
+    Get<IProgressionManager>().PersistResult(consolation, true, {{"param_str_b", "time"}});
+    GetSaga().BlockApplyingDeferredResultAndReward = true;
+    Get<EventDispatcher>().Dispatch(UI::HUDEvent::SHOW_COMPLETION);
+    EXPECT_EQ(Held("Brick"), 0);
+
+    GetSaga().ApplyDeferredRewardAndResult();
+    EXPECT_EQ(Held("Brick"), 1);
+    EXPECT_EQ(Get<IProgressionManager>().GlobalLevelID(), 1);
+}
+
+TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
+    using States = std::vector<std::string>;
+    StartAfter(12);
+    UpgradeUntil(3);
+    StayAway(800);
+    SaveCapture("city");
+    UpgradeUntil(1);
+    const int gems = Held("Gem");
+    Tap(WidgetOf(3));
+    TakeReward();
+
+    WaitFor("SagaTransitionWindow");
+    EXPECT_EQ(Held("Gem"), gems + 30);
+    RunFor(1);
+    SaveCapture("biome-transition");
+    WaitFor("MapWindow");
+    EXPECT_EQ(IslandStates(), (States{"Active", "Closed", "Closed", "Closed"}));
+    EXPECT_EQ(TextOf("MapWindow/Bar/Label"), "8/8");
+    WaitFor("OldTown");
+    EXPECT_EQ(IslandStates(), (States{"Completed", "Active", "Closed", "Closed"}));
+    RunFor(1);
+    SaveCapture("world-map");
+
+    Tap(Find<MapWindow>("MapWindow").Elements()[1]->Owner());
+    Settle();
+    ASSERT_FALSE(TryFind("MapWindow"));
+    EXPECT_EQ(TextOf("PlayButton/Value"), "150");
+    EXPECT_EQ(TextOf("BiomeProgress/Name"), "Old Town");
+    EXPECT_EQ(Get<PawnshopManager>().Maximum(), 800);
+
+    // The new pawnshop was built behind the map, and answers all the same.
+    Tap(ScreenPointOf(Find("Pawnshop1")) + Vec2(0, 120));
+    WaitFor("Tooltip");
+    RunFor(0.5);
+    SaveCapture("city-old-town");
+}
+
+TEST_F(SagaTest, ClosingTheMapAtOnceStillBringsTheNewDistrict) {
+    StartAfter(12);
+    GetSaga().SwitchBiome(2);
+    TakeReward();
+    WaitFor("MapWindow");
+    WaitForInput();
+    Get<UI::WindowManager>().Hide<MapWindow>();
+    WaitFor("Oasis");
+    RunFor(1.5);
+    Use("BiomeProgress/Gift");
+    EXPECT_TRUE(TryFind("RewardTooltipContent"));
+    SaveCapture("city-oasis");
+}
+
+TEST_F(SagaTest, TheLastDistrictStaysAndIsMarkedAsDone) {
+    Record<SagaProfile>().SetBiomeIndex(3);
+    StartAfter(50);
+    UpgradeUntil(2);
+    SaveCapture("city-peaks");
+    EXPECT_LE(Rendering::Current().Measure().DrawCalls, 40);
+    UpgradeUntil(0);
+    TakeReward();
+    WaitFor("MapWindow");
+    EXPECT_EQ(IslandStates(), std::vector<std::string>(4, "Completed"));
+    RunFor(1);
+    Use("MapWindow/Close");
+    EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 3);
+    EXPECT_TRUE(TryFind("Castle3") && !TryFind("UpgradeWidget") && !TryFind("BiomeProgress/Gift"));
+}
+
+TEST_F(SagaTest, ADistrictsRewardIsStoredBeforeItsSequenceStarts) {
+    const int gems = Held("Gem");
+    GetSaga().SwitchBiome(-7);
+    EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 0);
+    Reboot();
+    TakeReward();
+    Settle();
+    EXPECT_EQ(Held("Gem"), gems + 30);
+}
+
+TEST_F(SagaTest, ACancelledMoveGivesTheInputBack) {
+    const Task<> move = Get<SagaViewManager>().EnterCoreFlow();
+    Step(5);
+    Get<SagaViewManager>().Dispose();
+    WaitForInput();
+    EXPECT_EQ(move.Status(), TaskStatus::Cancelled);
+}
+
+TEST_F(SagaTest, TheDistrictsLastAboutSixtyLevelsAndNeverStrandThePlayer) {
+    constexpr int bricksForALevel = 3;
+    const SagaSettings& settings = Get<SagaSettings>();
+    int bricks = 0;
+    for (const auto& biome : settings.Biomes) {
+        const auto secondsToEarnAPlay = settings.ChargeTime * biome->Config.PlayPrice->Amount() / biome->Config.PawnshopValue;
+        EXPECT_LE(secondsToEarnAPlay, 300) << biome->ID();
+        for (const UpgradableEntityConfig& building : biome->UpgradableEntities) {
+            for (int level = 0; level + 1 < building.Count(); ++level) {
+                bricks += Require(building[level].Price).Amount();
+            }
+        }
+    }
+    EXPECT_NEAR(bricks / bricksForALevel, 60, 4);
+}
+
+} // namespace
+
+} // namespace Game
