@@ -33,7 +33,7 @@ TEST_F(AuctionTest, ItStaysClosedForABeginner) {
     StartAfter(2);
     Use("AuctionTab");
     EXPECT_FALSE(TryFind("AuctionWindow"));
-    EXPECT_TRUE(Find("Tooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
+    EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
     SaveCapture("auction-closed");
 }
 
@@ -206,9 +206,9 @@ TEST_F(AuctionTest, NotificationsFollowTheShelves) {
 
 TEST_F(AuctionTest, TheRecordLeavesOutWhatIsAbsent) {
     AuctionProfile record;
-    EXPECT_EQ(Json::Serialize(record, Formatting::Compact, JsonSettings::Plain()), R"({"Inventory":{"InventoryItems":[]}})");
+    EXPECT_EQ(Json::Serialize(record, Formatting::Compact), R"({"Inventory":{"InventoryItems":[]}})");
     record.Init(0);
-    EXPECT_EQ(Json::Serialize(record.Trade().TradeItems[7], Formatting::Compact, JsonSettings::Plain()),
+    EXPECT_EQ(Json::Serialize(record.Trade().TradeItems[7], Formatting::Compact),
               R"({"RewardAmount":0,"CompletionTime":0,"AnchorIndex":7,"State":3})");
 }
 

@@ -60,6 +60,7 @@ TEST_F(SagaTest, APlayerWhoCannotPayIsSentToTheShop) {
 TEST_F(SagaTest, AnUpgradeTakesItsPriceAndIsKept) {
     StartAfter(1);
     const int capacity = Get<PawnshopManager>().Maximum();
+    EXPECT_EQ(TextOf("CollectButton/Capacity"), "of 500");
     Hold("Brick", 2);
     Tap(WidgetOf(1));
     WaitFor("TextNotice");
@@ -181,7 +182,7 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
 
     // The new pawnshop was built behind the map, and answers all the same.
     Tap(ScreenPointOf(Find("Pawnshop1")) + Vec2(0, 120));
-    WaitFor("Tooltip");
+    WaitFor("TextTooltip");
     RunFor(0.5);
     SaveCapture("city-old-town");
 }

@@ -42,6 +42,10 @@
 #include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI.Text/TextEffectsInstaller.h"
 #include "ui/Core.UI/UIInstaller.h"
+#include "meta/Game.Auction/AuctionInstaller.h"
+#include "meta/Game.Auction/AuctionItemsInstaller.h"
+#include "meta/Game.Pawnshop/PawnshopInstaller.h"
+#include "meta/Game.Saga/SagaInstaller.h"
 
 namespace Game {
 
@@ -101,6 +105,10 @@ Runtime::Installers GameInstallers() {
     Add<Progression::ProgressionInstaller>(all);
 
     // The map and the auction
+    Add<Pawnshop::PawnshopInstaller>(all);
+    Add<Saga::SagaProjectInstaller>(all);
+    Add<Auction::AuctionItemsInstaller>(all);
+    Add<Auction::AuctionProjectInstaller>(all);
 
     // Tutorials
 

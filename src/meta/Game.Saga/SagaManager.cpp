@@ -127,8 +127,7 @@ void SagaManager::TryApplyDeferredResult() {
     }
     if (_analytics && !parameters.empty()) {
         Properties properties;
-        properties.SetAll(parameters);
-        properties.Set("level", std::to_string(_progressionManager->GlobalLevelID()));
+        properties.Merge(parameters).Merge("level", std::to_string(_progressionManager->GlobalLevelID()));
         _analytics->LogEvent("level_lose", properties);
     }
     _itemManager->Apply(LevelPayout(*reward));

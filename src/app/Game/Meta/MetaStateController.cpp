@@ -1,13 +1,19 @@
 #include "app/Game/Meta/MetaStateController.h"
 
+#include "meta/Game.Saga/View/SagaViewManager.h"
+
 namespace Game {
 
-void MetaStateController::Inject(Injector&) {}
-
-Task<> MetaStateController::Initialize() {
-    co_return;
+void MetaStateController::Inject(Injector& in) {
+    in(_sagaViewManager);
 }
 
-void MetaStateController::Dispose() {}
+Task<> MetaStateController::Initialize() {
+    co_await _sagaViewManager->Initialize();
+}
+
+void MetaStateController::Dispose() {
+    _sagaViewManager->Dispose();
+}
 
 } // namespace Game

@@ -2,6 +2,10 @@
 
 #include "interfaces/Core.Interface.GameState/IGameState.h"
 
+namespace Game::Saga {
+class SagaViewManager;
+}
+
 namespace Game {
 
 /// Brings up what the map shows, and takes it down again.
@@ -11,6 +15,9 @@ public:
 
     Task<> Initialize() override;
     void Dispose() override;
+
+private:
+    Ref<Saga::SagaViewManager> _sagaViewManager;
 };
 
 } // namespace Game
