@@ -28,7 +28,8 @@ class MetaTest : public Kit::GameTest {
 protected:
     /// An item of the main catalogue, such as "Coin"; or a find, such as "finds/Vase".
     static Items::ItemReference Item(std::string_view name) {
-        return Items::ItemReference(fmt::format("settings/{}/{}", name.starts_with("finds/") ? "auction" : "items", name));
+        return Items::ItemReference(
+            fmt::format("settings/{}/{}", name.starts_with("finds/") ? "auction" : "items", name));
     }
 
     int Held(std::string_view item) { return Get<Items::ItemManager>().GetAmount(Item(item)); }

@@ -240,7 +240,8 @@ TEST_F(SagaTest, TheDistrictsLastAboutSixtyLevelsAndNeverStrandThePlayer) {
     const SagaSettings& settings = Get<SagaSettings>();
     int bricks = 0;
     for (const auto& biome : settings.Biomes) {
-        const auto secondsToEarnAPlay = settings.ChargeTime * biome->Config.PlayPrice->Amount() / biome->Config.PawnshopValue;
+        const auto secondsToEarnAPlay =
+            settings.ChargeTime * biome->Config.PlayPrice->Amount() / biome->Config.PawnshopValue;
         EXPECT_LE(secondsToEarnAPlay, 300) << biome->ID();
         for (const UpgradableEntityConfig& building : biome->UpgradableEntities) {
             for (int level = 0; level + 1 < building.Count(); ++level) {

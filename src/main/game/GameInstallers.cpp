@@ -32,7 +32,11 @@
 #include "liveops/Core.BalancyClient/BalancyInstaller.h"
 #include "liveops/Core.Profile.Sync/ProfileSyncInstaller.h"
 #include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
+#include "meta/Game.Auction/AuctionInstaller.h"
+#include "meta/Game.Auction/AuctionItemsInstaller.h"
+#include "meta/Game.Pawnshop/PawnshopInstaller.h"
 #include "meta/Game.Progression/ProgressionInstaller.h"
+#include "meta/Game.Saga/SagaInstaller.h"
 #include "services/Core.Analytics/AnalyticsInstaller.h"
 #include "services/Core.GDPR/GDPRManager.h"
 #include "services/Game.Funnel/FunnelTracker.h"
@@ -42,10 +46,6 @@
 #include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI.Text/TextEffectsInstaller.h"
 #include "ui/Core.UI/UIInstaller.h"
-#include "meta/Game.Auction/AuctionInstaller.h"
-#include "meta/Game.Auction/AuctionItemsInstaller.h"
-#include "meta/Game.Pawnshop/PawnshopInstaller.h"
-#include "meta/Game.Saga/SagaInstaller.h"
 
 namespace Game {
 

@@ -38,7 +38,8 @@ std::shared_ptr<UI::IUILifecycle> AuctionManager::Show(const std::string& source
     if (!IsActive()) {
         return nullptr;
     }
-    _windowModel = _windowManager->Show<AuctionWindowModel>(_tradeController->GetModel(), _inventoryController->GetModel());
+    _windowModel =
+        _windowManager->Show<AuctionWindowModel>(_tradeController->GetModel(), _inventoryController->GetModel());
     _tracker->TrackWindow(source);
     return _windowModel;
 }
@@ -68,13 +69,15 @@ bool AuctionManager::TryBid(const InventoryItemModel& entry, int anchorIndex) {
 
 Task<bool> AuctionManager::TryAppraiser(InventoryItemModel entry) {
     const AuctionAnalyticsSettings& sources = _settings->Analytics;
-    if (!_inventoryController->CanSell(entry) || !_itemManager->Apply({Items::Consumable(AppraiserItem(), -1), sources.SpendAppraiser})) {
+    if (!_inventoryController->CanSell(entry) ||
+        !_itemManager->Apply({Items::Consumable(AppraiserItem(), -1), sources.SpendAppraiser})) {
         co_return false;
     }
     const auto verdict = WeightedRandomization::Choose(_settings->AppraiserProbabilities);
     const int price = RoundToInt(Require(verdict).Fraction * static_cast<float>(entry.RewardAmount));
     const Items::ItemReference& currency = _settings->FinalRewardCurrency;
-    co_await _windowManager->Show<AppraiserResultWindowModel>(entry, verdict->Result, price, currency)->HideInitiation();
+    co_await _windowManager->Show<AppraiserResultWindowModel>(entry, verdict->Result, price, currency)
+        ->HideInitiation();
 
     Grant(currency, price, sources.BidTradeItem);
     HandOver(entry, sources.ApplyAppraiser);
@@ -97,7 +100,8 @@ Task<> AuctionManager::PurchaseAppraiser() {
         _audioManager->PlaySound(_settings->AppraiserPurchaseSuccessSfx);
     } else {
         _audioManager->PlaySound(_settings->AppraiserPurchaseFailSfx);
-        _dispatcher->Dispatch(BankEvent(BankEvent::SHOW, sources.BuyAppraiser, BankReason::None, {}, price->Reference()));
+        _dispatcher->Dispatch(
+            BankEvent(BankEvent::SHOW, sources.BuyAppraiser, BankReason::None, {}, price->Reference()));
     }
 }
 

@@ -47,7 +47,8 @@ int TradeController::CountSpeedupPrice(std::int64_t eta) const {
     if (_settings->TradeTime <= 0) {
         return 0;
     }
-    const float perSecond = static_cast<float>(Require(_settings->SpeedupTradePrice).Amount()) / static_cast<float>(_settings->TradeTime);
+    const float perSecond =
+        static_cast<float>(Require(_settings->SpeedupTradePrice).Amount()) / static_cast<float>(_settings->TradeTime);
     return std::max(RoundToInt(perSecond * static_cast<float>(eta)), 0);
 }
 
@@ -86,12 +87,14 @@ Task<> TradeController::Claim(TradeItemModel model) {
     const Price pack = CalculateReward(model);
     const auto context = std::make_shared<Items::AnchorContext>();
     context->AddPacks({pack});
-    const Rewards::RewardModel reward(PayloadGenerator::Generate(), std::make_shared<Rewards::Reward>(Items::Packs{pack}),
-                                      _settings->Analytics.Claim, context);
+    const Rewards::RewardModel reward(PayloadGenerator::Generate(),
+                                      std::make_shared<Rewards::Reward>(Items::Packs{pack}), _settings->Analytics.Claim,
+                                      context);
     _rewardManager->Store(reward);
     slot->Reset();
 
-    co_await _windowManager->Show<AppraiserRewardScreenModel>(model.ItemReference, pack->Amount(), pack->Reference())->HideCompletion();
+    co_await _windowManager->Show<AppraiserRewardScreenModel>(model.ItemReference, pack->Amount(), pack->Reference())
+        ->HideCompletion();
     _rewardManager->Apply(reward);
     Announce(Require(FindSlot(model.AnchorIndex)).ToModel());
 }
@@ -117,7 +120,8 @@ bool TradeController::TryPay(const Items::PackPtr& price, const std::string& sou
     if (_itemManager->Apply({Items::Negate(price), source})) {
         return true;
     }
-    _dispatcher->Dispatch(Bank::BankEvent(Bank::BankEvent::SHOW, source, Bank::BankReason::None, {}, price->Reference()));
+    _dispatcher->Dispatch(
+        Bank::BankEvent(Bank::BankEvent::SHOW, source, Bank::BankReason::None, {}, price->Reference()));
     return false;
 }
 

@@ -33,7 +33,8 @@ Task<> BiomeFinishQueueAction::Execute(CancellationToken token) {
 
     _windowManager->Show<SagaTransitionWindowModel>(TransitionOnScreen);
     co_await Delay(TransitionBeforeMap, token);
-    co_await _windowManager->Show<MapWindowModel>(_sagaSettings, !_lastBiomeCompleted, _lastBiomeCompleted)->ShowCompletion();
+    co_await _windowManager->Show<MapWindowModel>(_sagaSettings, !_lastBiomeCompleted, _lastBiomeCompleted)
+        ->ShowCompletion();
 
     if (!_lastBiomeCompleted) {
         _dispatcher->Dispatch(BiomeEvent(BiomeEvent::COMPLETED, _sagaManager->Biome()));

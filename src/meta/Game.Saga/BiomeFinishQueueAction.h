@@ -18,7 +18,9 @@ class BiomeFinishQueueAction final : public QueueAction {
     /// The reward is stored already.
     BiomeFinishQueueAction(std::shared_ptr<Rewards::RewardModel> reward, std::shared_ptr<BiomeSettings> biomeSettings,
                            bool lastBiomeCompleted)
-        : _reward(std::move(reward)), _biomeSettings(std::move(biomeSettings)), _lastBiomeCompleted(lastBiomeCompleted) {}
+        : _reward(std::move(reward)),
+          _biomeSettings(std::move(biomeSettings)),
+          _lastBiomeCompleted(lastBiomeCompleted) {}
 
     void Inject(Injector& in) override;
 

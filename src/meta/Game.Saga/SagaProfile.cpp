@@ -20,7 +20,8 @@ void BiomeRecord::Describe(Fields& field) {
 }
 
 BuildingRecord* BiomeRecord::FindBuilding(int index) const {
-    const auto found = std::ranges::find_if(_buildingRecords, [&](const auto& record) { return record && record->Index() == index; });
+    const auto found =
+        std::ranges::find_if(_buildingRecords, [&](const auto& record) { return record && record->Index() == index; });
     return found == _buildingRecords.end() ? nullptr : found->get();
 }
 

@@ -12,7 +12,8 @@ namespace Game::Auction {
 
 class AppraiserResultWindowModel final : public UI::WindowModel {
 public:
-    AppraiserResultWindowModel(InventoryItemModel entry, AppraiserResultType result, int rewardPrice, Items::ItemReference rewardItem)
+    AppraiserResultWindowModel(InventoryItemModel entry, AppraiserResultType result, int rewardPrice,
+                               Items::ItemReference rewardItem)
         : WindowModel("templates/auction/AppraiserResultWindow", UI::UILayer::Overlay),
           Entry(std::move(entry)),
           Result(result),

@@ -34,7 +34,8 @@ bool AuctionSwitchButton::Show(Task<>&) {
     }
     if (!_auctionManager->IsActive()) {
         const int levelsLeft = _auctionManager->LevelToUnlock() - _progressionManager->GlobalLevelID();
-        _tooltipController->Show(UI::TooltipModel::CreateTextTooltip(*_tooltipAnchor, {"auction.main.hudhint", levelsLeft}, UI::TooltipPosition::Above));
+        _tooltipController->Show(UI::TooltipModel::CreateTextTooltip(
+            *_tooltipAnchor, {"auction.main.hudhint", levelsLeft}, UI::TooltipPosition::Above));
         return false;
     }
     CheckUpdates();

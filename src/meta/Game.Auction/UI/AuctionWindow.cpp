@@ -58,7 +58,8 @@ void AuctionWindow::OnBackButton() {
     }
 }
 
-void AuctionWindow::ChangeMusic(const Audio::AudioReference& from, const Audio::AudioReference& to, const CancellationToken& token) const {
+void AuctionWindow::ChangeMusic(const Audio::AudioReference& from, const Audio::AudioReference& to,
+                                const CancellationToken& token) const {
     if (GetAudioManager()->Music()) {
         GetAudioManager()->StopMusic(from, token);
         GetAudioManager()->PlayMusic(to, token);

@@ -25,7 +25,8 @@ private:
     void OnBackButton() override;
     void OnAppraiserClicked() { _auctionManager->PurchaseAppraiser().Forget(); }
 
-    void ChangeMusic(const Audio::AudioReference& from, const Audio::AudioReference& to, const CancellationToken& token) const;
+    void ChangeMusic(const Audio::AudioReference& from, const Audio::AudioReference& to,
+                     const CancellationToken& token) const;
     void InitTrade();
     void InitInventory();
 

@@ -44,8 +44,9 @@ Task<> TradeElementComponent::Init(TradeItemModel model) {
     _model = model;
     _stateViewContainer->SetState(model.State);
     RefreshTimer();
-    const Task<> prices = WhenAll({_unlockPriceView->Initialize(_tradeController->Settings().UnlockSlotPrice, DestroyToken()),
-                                   _rewardView->Initialize(_tradeController->CalculateReward(model), DestroyToken())});
+    const Task<> prices =
+        WhenAll({_unlockPriceView->Initialize(_tradeController->Settings().UnlockSlotPrice, DestroyToken()),
+                 _rewardView->Initialize(_tradeController->CalculateReward(model), DestroyToken())});
     if (model.ItemReference) {
         _itemView->Owner().SetActive(false);
         co_await _itemView->Initialize(model.ItemReference);

@@ -67,7 +67,8 @@ void MapElement::OnElementClicked() {
 }
 
 void MapElement::OnRewardClicked() {
-    const auto tooltip = std::make_shared<UI::TooltipModel>(UI::TooltipParameters(_giftObject, UI::TooltipPosition::Auto));
+    const auto tooltip =
+        std::make_shared<UI::TooltipModel>(UI::TooltipParameters(_giftObject, UI::TooltipPosition::Auto));
     tooltip->AddContent(std::make_shared<Rewards::RewardTooltipContentInjection>(_model.Reward, "", INT_MAX));
     _tooltipController->Show(tooltip);
 }

@@ -42,7 +42,8 @@ Task<> MapWindow::ShowInitiation(CancellationToken token) {
         CreateElements();
     }
     const bool completePrevious = Model().CompletePrevious;
-    UpdateElements(completePrevious ? _sagaManager->PreviousBiomeSettings().ID() : _sagaManager->Biome()->ID(), completePrevious);
+    UpdateElements(completePrevious ? _sagaManager->PreviousBiomeSettings().ID() : _sagaManager->Biome()->ID(),
+                   completePrevious);
     return Super::ShowInitiation(token);
 }
 
@@ -87,17 +88,20 @@ void MapWindow::UpdateElements(const std::string& activeBiomeId, bool completePr
         using enum MapElementState;
         const BiomeSettings& biome = *At(biomes, index);
         const bool justFinished = index == active && completePrevious;
-        At(_mapElements, index)->UpdateView({
-            .ActiveSprite = biome.MapSprite,
-            .InactiveSprite = biome.MapSpriteLocked,
-            .Progress = justFinished ? 1 : current.Progress(),
-            .ProgressText = justFinished ? fmt::format("{0}/{0}", biome.MaxCount()) : current.ProgressText(),
-            .BiomeState = index < active ? Completed : index == active ? Active : Closed,
-            .Orientation = OrientationAt(index),
-            .Reward = current.Settings->Config.Reward,
-            .LastCompleted = index == active && Model().LastBiomeCompletion,
-            .OnClose = Weakly(this, &MapWindow::Hide),
-        });
+        At(_mapElements, index)
+            ->UpdateView({
+                .ActiveSprite = biome.MapSprite,
+                .InactiveSprite = biome.MapSpriteLocked,
+                .Progress = justFinished ? 1 : current.Progress(),
+                .ProgressText = justFinished ? fmt::format("{0}/{0}", biome.MaxCount()) : current.ProgressText(),
+                .BiomeState = index < active    ? Completed
+                              : index == active ? Active
+                                                : Closed,
+                .Orientation = OrientationAt(index),
+                .Reward = current.Settings->Config.Reward,
+                .LastCompleted = index == active && Model().LastBiomeCompletion,
+                .OnClose = Weakly(this, &MapWindow::Hide),
+            });
     }
 }
 

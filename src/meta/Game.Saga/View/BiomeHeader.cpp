@@ -56,7 +56,8 @@ void BiomeHeader::OnMapClicked() {
 void BiomeHeader::OnRewardClicked() {
     const auto tooltip = std::make_shared<UI::TooltipModel>(
         UI::TooltipParameters(UI::AnchorManager::GetAnchor("biome_reward_tooltip"), UI::TooltipPosition::Below));
-    tooltip->AddContent(std::make_shared<Rewards::RewardTooltipContentInjection>(_sagaManager->Biome()->Settings->Config.Reward, "", INT_MAX));
+    tooltip->AddContent(std::make_shared<Rewards::RewardTooltipContentInjection>(
+        _sagaManager->Biome()->Settings->Config.Reward, "", INT_MAX));
     _tooltipController->Show(tooltip);
 }
 

@@ -97,7 +97,8 @@ BuildingStateView& BiomeView::CreateStateView(int buildingIndex, const Upgradabl
     return view;
 }
 
-Task<> BiomeView::SwitchState(Ref<BuildingStateView> oldState, Ref<BuildingStateView> newState, CancellationToken token) {
+Task<> BiomeView::SwitchState(Ref<BuildingStateView> oldState, Ref<BuildingStateView> newState,
+                              CancellationToken token) {
     co_await NextFrame(token);
     const BuildingHolder& holder = *At(_buildingHolders, Require(oldState->Model()).Index());
     _effectsManager->Play(_viewConfig->UpgradeEffect, *holder.EffectContainer, true, token);
@@ -115,7 +116,8 @@ Task<> BiomeView::Demolish(Ref<BuildingStateView> view, CancellationToken token)
 std::vector<BiomeView::Wave> BiomeView::CreateWaves(const BiomeSettings& settings) {
     const std::vector<UpgradableEntityConfig>& buildings = settings.UpgradableEntities;
     std::vector<Wave> waves;
-    for (int state = 0; std::ranges::any_of(buildings, [&](const auto& each) { return state < each.Count(); }); ++state) {
+    for (int state = 0; std::ranges::any_of(buildings, [&](const auto& each) { return state < each.Count(); });
+         ++state) {
         // A building that has run out of states repeats its last.
         Wave wave = waves.empty() ? Wave(buildings.size()) : waves.back();
         for (int index = 0; index < std::ssize(buildings); ++index) {

@@ -30,7 +30,8 @@ void BuildingStateView::Subscribe(Handlers& on) {
 void BuildingStateView::OnPointerClick(const PointerEvent&) {
     if (IsClickable() && !EventSystem::Current()->Selected()) {
         _tooltipController->Show(UI::TooltipModel::CreateTextTooltip(
-            *_mainBuildingTooltipHolder, {"meta.main.lombard.hint", _sagaManager->PawnshopValue()}, UI::TooltipPosition::Above));
+            *_mainBuildingTooltipHolder, {"meta.main.lombard.hint", _sagaManager->PawnshopValue()},
+            UI::TooltipPosition::Above));
     }
 }
 

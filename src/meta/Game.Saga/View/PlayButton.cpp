@@ -42,7 +42,8 @@ void PlayButton::UpdateState() {
 void PlayButton::OnClick() {
     using namespace Bank;
     if (!_affordable) {
-        _dispatcher->Dispatch(BankEvent(BankEvent::SHOW, "play_button", BankReason::User, {}, PlayPrice()->Reference()));
+        _dispatcher->Dispatch(
+            BankEvent(BankEvent::SHOW, "play_button", BankReason::User, {}, PlayPrice()->Reference()));
     } else if (_itemManager->Apply({Items::Negate(PlayPrice()), "bid"})) {
         EnterCoreFlow().Forget();
     }
@@ -51,7 +52,10 @@ void PlayButton::OnClick() {
 Task<> PlayButton::EnterCoreFlow() {
     _dispatcher->Dispatch(HUDSagaButtonsEvent::PLAY);
     co_await _viewManager->EnterCoreFlow();
-    _gateway->EnterCore(_progressionManager->GroupLevelID(), _progressionManager->ActiveGroupID(), PlayPrice()->Amount(), "hud").Forget();
+    _gateway
+        ->EnterCore(_progressionManager->GroupLevelID(), _progressionManager->ActiveGroupID(), PlayPrice()->Amount(),
+                    "hud")
+        .Forget();
 }
 
 } // namespace Game::Saga

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "meta/Game.Saga/SagaManager.h"
 #include "economy/Core.Items.UI/SinglePackView.h"
+#include "meta/Game.Saga/SagaManager.h"
 #include "ui/Core.UI/Layout/Anchor.h"
 #include "ui/Core.UI/Lists/ListView.h"
 #include "ui/Core.UI/StateViews/StateViewContainer.h"
