@@ -1,6 +1,7 @@
 #include "kernel/Game.CoreKernel.Gameplay/GameplayInstaller.h"
 
 #include "kernel/Game.CoreKernel.Gameplay/LevelsContainer.h"
+#include "kernel/Game.CoreKernel.Gameplay/TintroveCoreInstaller.h"
 #include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
 #include "kernel/Game.CoreKernel.Tintrove/FeatureSetup.h"
 
@@ -8,7 +9,7 @@ namespace Game::CoreKernel::TintroveCore {
 
 void GameplayInstaller::RegisterTypes(TypeRegistry& types) {
     FeatureSetup().RegisterTypes(types);
-    types.Add<LevelsContainer, GroupConfig>();
+    types.Add<LevelsContainer, GroupConfig, TintroveCoreInstaller, TintroveCoreSettingsInstaller>();
     types.AddPolymorphs<TintroveCoreProfile>();
 }
 

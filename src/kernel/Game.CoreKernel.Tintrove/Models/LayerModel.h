@@ -69,16 +69,14 @@ class LayerModel final : public Object {
     template <class T>
     std::vector<std::shared_ptr<T>> GetFeatures() const {
         std::vector<std::shared_ptr<T>> all;
-        for (const auto& [type, features] : _featuresByType) {
-            for (const auto& feature : features) {
-                auto found = std::dynamic_pointer_cast<T>(feature);
-                if (!found) {
-                    break;
-                }
-                all.push_back(std::move(found));
-            }
-        }
+        VisitFeatures<T>([&](const std::shared_ptr<IFeature>& owner, T& feature) { all.emplace_back(owner, &feature); });
         return all;
+    }
+
+    /// The same without a list. `visit` may not add or remove any.
+    template <class T, class Visit>
+    void ForEachFeature(Visit visit) const {
+        VisitFeatures<T>([&](const std::shared_ptr<IFeature>&, T& feature) { visit(feature); });
     }
 
     template <class T>
@@ -104,6 +102,19 @@ class LayerModel final : public Object {
     }
 
 private:
+    template <class T, class Visit>
+    void VisitFeatures(Visit visit) const {
+        for (const auto& [type, features] : _featuresByType) {
+            for (const auto& feature : features) {
+                T* found = dynamic_cast<T*>(feature.get());
+                if (!found) {
+                    break;
+                }
+                visit(feature, *found);
+            }
+        }
+    }
+
     std::shared_ptr<const GameplayConfig> _config;
     std::shared_ptr<LayerData> _data = std::make_shared<LayerData>();
     std::shared_ptr<CollectAssetProgress> _collectAssetProgress;
