@@ -36,6 +36,7 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
     case SDLK_LALT:
     case SDLK_RALT: return Key::Alt;
     case SDLK_F1: return Key::F1;
+    case SDLK_F12: return Key::F12;
     default: return std::nullopt;
     }
 }

@@ -12,7 +12,7 @@ namespace Engine {
 // clang-format off
 enum class Key {
     PointerPrimary, PointerSecondary,
-    Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Control, Alt, F1,
+    Escape, Enter, Tab, Space, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Control, Alt, F1, F12,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
 };
 // clang-format on

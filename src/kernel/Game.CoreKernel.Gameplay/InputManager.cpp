@@ -117,13 +117,9 @@ void InputManager::HandleBlockMovement(std::shared_ptr<BlockModel> block) {
         return;
     }
 
+    SnapToCells(*view, group);
     const auto held = _selectionManager->Selected();
     _selectionManager->Deselect();
-    for (const auto& member : group) {
-        if (const auto views = _viewManager->TryGetBlockView(*member); views && IsOnLayer(member)) {
-            SnapToCells(*views.Dragged, {member});
-        }
-    }
     _viewManager->UpdateGumConnectors(view);
     if (held && IsOnLayer(held)) {
         ForceSelect(PointerInWorld(), held);
