@@ -1,4 +1,5 @@
 #include "kernel/Game.CoreKernel.Restrictions/RestrictionsController.h"
+#include "kernel/Game.CoreKernel.Tintrove/Models/LevelResult.h"
 #include "kernel/Game.CoreKernel.Tintrove/Processes/BombExplodeProcess.h"
 #include "kernel/Game.CoreKernel.Tintrove/Processes/LevelCompleteProcess.h"
 #include "kernel/Game.CoreKernel.Tintrove/Processes/MechanicProcesses.h"
@@ -207,6 +208,28 @@ TEST_F(RulesTest, BlocksArePricedByTheProgressTheyMake) {
 
     Load({{{"   ", " $ ", "   "}}});
     EXPECT_EQ(_level->CalculateProgress().Value, 1) << "Nothing to clear counts as all cleared";
+}
+
+TEST_F(RulesTest, ARunPaysByWhatIsClearedAndRoundsHalvesToEven) {
+    const auto result = [&] {
+        const auto [main, full, fail, star, wasRare, gotRare] = LevelResult::Calculate(*_level, 100);
+        return std::tuple(main, full, fail, star, gotRare);
+    };
+    const LayerPicture board{{" ****  ", " $ABCD ", "  **** "}, "D:bomb5"};
+    Load({board});
+    Act("A");
+    EXPECT_EQ(result(), std::tuple(32, 0, 8, 0, false));
+    Act("B");
+    Act("C");
+    EXPECT_EQ(result(), std::tuple(98, 0, 2, 0, false));
+    Act("D");
+    EXPECT_EQ(result(), std::tuple(130, 30, 0, 3, true));
+
+    Load({board});
+    for (const char* action : {"A", "B", "C", "boom D"}) {
+        Act(action);
+    }
+    EXPECT_EQ(result(), std::tuple(104, 0, 0, 1, false)) << "An explosion spoils the full clear";
 }
 
 TEST_F(RulesTest, FreezesOfTheClockAddUpAndOnlyASafeCelebrates) {

@@ -2,6 +2,11 @@
 
 #include "app/Core.Profile/ProfileMigration.h"
 #include "app/Game.Common/FlyTransformFollower.h"
+#include "app/Game/Core/CameraWidthKeeper.h"
+#include "app/Game/Core/CoreAdminControl.h"
+#include "app/Game/Core/CoreHUD.h"
+#include "app/Game/Core/CoreInstaller.h"
+#include "app/Game/Core/CoreState.h"
 #include "app/Game/GameStarter.h"
 #include "app/Game/GameStateGateway.h"
 #include "app/Game/LoadingTracker.h"
@@ -11,6 +16,7 @@
 namespace Game {
 
 void GameInstaller::RegisterTypes(TypeRegistry& types) {
+    types.Add<CoreState, CoreInstaller, CoreHUD, CoreAdminControl, CameraWidthKeeper>();
     types.Add<MetaInstaller, MetaHUD, FlyTransformFollower>();
 }
 

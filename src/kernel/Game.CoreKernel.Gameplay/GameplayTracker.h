@@ -3,7 +3,7 @@
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Game.CoreKernel.Tricks/TricksStatistics.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
-#include "interfaces/Core.Interface.Analytics/IFunnelTracker.h"
+#include "services/Game.Funnel/FunnelTracker.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 
 namespace Game::Auction {

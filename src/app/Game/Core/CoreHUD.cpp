@@ -80,7 +80,7 @@ Task<> CoreHUD::ShowInitiation(CancellationToken token) {
     SetUpProgress();
     SetUpLayers();
     StartCountdown();
-    _timerEffect->SetText(_timerText->GetText());
+    _timerEffect->SetText(_timerText->Text());
     co_await Super::ShowInitiation(token);
     SetUpDebugLine();
 }
@@ -102,7 +102,7 @@ void CoreHUD::OnUpdate() {
 
 void CoreHUD::SetUpProgress() {
     _progressBarThresholdText->SetText(std::to_string(_gameplay->Spend()));
-    const Rect bar = _progressBar->Owner().GetRect().GetRect();
+    const Rect bar = _progressBar->Owner().GetRect().LocalRect();
     const float x = bar.x + bar.width / _config->FinalRewardSpendMultiplier();
     _progressBarThreshold->SetAnchoredPosition({x, _progressBarThreshold->AnchoredPosition().y});
     _progressBar->UpdateValue(0);
@@ -164,7 +164,7 @@ void CoreHUD::ShowTimerState() {
 }
 
 void CoreHUD::OnTimerUpdate() {
-    _timerEffect->SetText(_timerText->GetText());
+    _timerEffect->SetText(_timerText->Text());
     if (!_endTimer && SecondsLeft() < _timerEndTime) {
         _timerState->SetState("end");
         _timerAnimator->SetBool("end", true);

@@ -1,0 +1,294 @@
+#include "board/Game.CoreKernel.Tintrove/ViewManager.h"
+#include "economy/Core.Items/ItemConfig.h"
+#include "economy/Core.Items/ItemManager.h"
+#include "economy/Core.Rewards/Reward.h"
+#include "foundation/Core.Common/EventSystemContainer.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
+#include "interfaces/Game.Interface.Settings/SettingsEvent.h"
+#include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
+#include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
+#include "kernel/Game.CoreKernel.Tintrove/GameplayEvents.h"
+#include "tests/kit/game/LevelPlayer.h"
+
+namespace Game::CoreKernel::TintroveCore {
+
+namespace {
+
+using Consumes::ResultType;
+using Settings::SettingsEvent;
+
+class LevelRunTest : public Kit::GameTest {
+protected:
+    GameplayManager& Run() { return Get<GameplayManager>(); }
+    LevelModel& Level() { return _player.Level(); }
+    Progression::IProgressionManager& Progress() { return Get<Progression::IProgressionManager>(); }
+    bool Has(char block) { return Level().Layer().HasBlock(block); }
+    void Send(std::string_view type) { Get<EventDispatcher>().Dispatch(SettingsEvent(type)); }
+    int DeferredCoins() {
+        return Require(Progress().DeferredReward()).Get<Items::ConsumablePack>(Get<Items::ItemConfig>().Soft)->Amount();
+    }
+
+    /// Presses and holds, which starts the clock.
+    void Hold(int block) {
+        _player.WaitUntilStill();
+        Press(_player.PointOf(block));
+        Step(2);
+    }
+
+    void TapWhenReady(std::string_view path) {
+        WaitFor(path);
+        RunFor(3);
+        Tap(path);
+    }
+
+    void RunOutOfTime() {
+        Run().StartTimer();
+        Level().SetTime(0.01f);
+        WaitFor("LoseWindow");
+    }
+
+    static Items::ItemReference Booster(std::string_view name) {
+        return Items::ItemReference(fmt::format("settings/items/{}", name));
+    }
+
+    /// Gives the player one more, and opens its confirmation.
+    Task<Consumes::ItemConsumeResult> Aim(std::string_view name) {
+        Get<Items::ItemManager>().Apply({Items::Consumable(Booster(name), 1), "test"});
+        _player.WaitUntilStill();
+        _boostersBefore = Get<Items::ItemManager>().GetAmount(Booster(name));
+        auto use = Run().TryApplyItem(Booster(name));
+        Step(3);
+        WaitForInput();
+        return use;
+    }
+
+    int Spent(std::string_view name) { return _boostersBefore - Get<Items::ItemManager>().GetAmount(Booster(name)); }
+
+    Kit::LevelPlayer _player{*this};
+    int _boostersBefore = 0;
+};
+
+const std::vector<std::string> Room = {"      ", " A...0", " .... ", " B..C ", " .... ", "      "};
+
+TEST_F(LevelRunTest, EveryShippedLevelIsWonWithThePointerAndLeftForTheMap) {
+    int levels = 0;
+    for (const auto& group : Get<Progression::IProgressionConfig>().GetGroups()) {
+        levels += group->TotalLevels();
+    }
+    for (int level = 0; level < levels; ++level) {
+        SCOPED_TRACE(fmt::format("Level {}", level + 1));
+        ASSERT_EQ(Progress().GlobalLevelID(), level);
+        _player.Enter();
+        _player.PlayToEnd();
+        _player.LeaveWinWindow();
+    }
+}
+
+TEST_F(LevelRunTest, EveryMechanicIsPlayedThroughTwoLayers) {
+    _player.Enter({{{"       ", " A...E0", " B.#.. ", " C..D.*", "       "}, "A:key B:lock C1:freeze2 D:bomb50"},
+                   {{"       ", " AB...0", " .C... ", " ...$. ", "       "}, "A:gum B:gum C:gum"}});
+    EXPECT_TRUE(TryFind("Layer2"));
+    EXPECT_FALSE(TryFind("Layer3"));
+    _player.PlayToEnd();
+    WaitFor("WinWindow");
+    EXPECT_EQ(DeferredCoins(), 1600);
+    EXPECT_EQ(Progress().GlobalLevelID(), 0) << "A test run moved progression on";
+}
+
+TEST_F(LevelRunTest, ABlockStopsAtWhatIsInItsWayAndAHeldOneCannotBePicked) {
+    _player.Enter({{Room, "C:freeze2"}});
+    Drag(_player.PointOf('B'), _player.PointOf(Tile{4, -1}), 2);
+    Hold('B');
+    MoveTo(_player.PointOf(Tile{4, -1}));
+    RunFor(0.5);
+    Release();
+    EXPECT_EQ(Level().Layer().TryGetBlock('B')->Position(), (Tile{0, -1}));
+
+    Hold('C');
+    EXPECT_FALSE(Get<SelectionManager>().Selected());
+    Release();
+
+    // The lowest part of a cell shows the top of the block below it.
+    Press(Lerp(_player.PointOf('B'), _player.PointOf(Tile{0, 0}), 0.6f));
+    EXPECT_EQ(Get<SelectionManager>().Selected(), Level().Layer().TryGetBlock('B'));
+}
+
+TEST_F(LevelRunTest, TheClockRunsFromTheFirstTouchAndStandsForWindowsAndFreezes) {
+    _player.Enter({{Room, "B:bomb40"}}, 45);
+    const auto secondsLostIn = [&](double seconds) {
+        const float before = Level().Time();
+        RunFor(seconds);
+        return before - Level().Time();
+    };
+    EXPECT_EQ(secondsLostIn(1), 0);
+    Tap(_player.PointOf('C'));
+    Hold('C');
+    Release();
+    EXPECT_NEAR(secondsLostIn(1), 1, 0.02);
+
+    Send(SettingsEvent::OPEN);
+    Send(SettingsEvent::OPEN);
+    Send(SettingsEvent::CLOSE);
+    EXPECT_EQ(secondsLostIn(1), 0);
+    Send(SettingsEvent::CLOSE);
+
+    const auto use = Aim("Timer");
+    Tap("Confirm");
+    EXPECT_EQ(Await(use).Result, ResultType::Success);
+    EXPECT_NEAR(secondsLostIn(9), 0, 0.02);
+    EXPECT_TRUE(TryFind("Frost"));
+    EXPECT_NEAR(secondsLostIn(3), 2, 0.1);
+    EXPECT_FALSE(TryFind("Frost"));
+    EXPECT_NEAR(Level().Layer().GetFeatures<IFeatureTimer>().at(0)->Remaining(), Level().Time() - 5, 0.01);
+}
+
+TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {
+    _player.Enter();
+    RunOutOfTime();
+    TapWhenReady("LoseWindow/Revive");
+    WaitUntil([&] { return !Run().IsCompleted(); });
+    EXPECT_EQ(Level().Time(), float(Level().Config().ExtraTime()));
+    EXPECT_FALSE(Run().TimerStarted());
+
+    RunOutOfTime();
+    TapWhenReady("LoseWindow/Close");
+    const Ref<GameplayManager> first = Run();
+    TapWhenReady("RetryWindow/Retry");
+    WaitUntil([&] { return !first; });
+    WaitForState(GameStates::Core);
+    EXPECT_EQ(Progress().GlobalLevelID(), 0);
+    EXPECT_FALSE(Record<StorageProfile>().Has(GameplayManager::NotWinKey));
+
+    RunOutOfTime();
+    TapWhenReady("LoseWindow/Close");
+    TapWhenReady("RetryWindow/Close");
+    EXPECT_EQ(DeferredCoins(), 10);
+    WaitForState(GameStates::Meta);
+    EXPECT_EQ(Progress().GlobalLevelID(), 1);
+    EXPECT_TRUE(Record<StorageProfile>().GetBool(GameplayManager::LoseKey));
+}
+
+TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {
+    Record<TintroveCoreProfile>().SetLoseFreeRevived(true);
+    _player.Enter({{Room}});
+    RunOutOfTime();
+    TapWhenReady("LoseWindow/Close");
+    const Ref<GameplayManager> first = Run();
+    TapWhenReady("RetryWindow/Retry");
+    WaitUntil([&] { return !first; });
+    WaitForState(GameStates::Core);
+    EXPECT_TRUE(Has('A'));
+
+    RunOutOfTime();
+    TapWhenReady("LoseWindow/Close");
+    TapWhenReady("RetryWindow/Close");
+    WaitForState(GameStates::Meta);
+    EXPECT_EQ(Progress().GlobalLevelID(), 0);
+}
+
+TEST_F(LevelRunTest, LeavingThroughTheSettingsPaysForWhatIsCleared) {
+    _player.Enter({{Room}});
+    _player.Play(LevelCheck::Solve(Level()).Moves.at(0));
+    Send(SettingsEvent::EXIT);
+    WaitFor("WinWindow");
+    EXPECT_EQ(DeferredCoins(), 433);
+}
+
+TEST_F(LevelRunTest, ALevelThatFailsToLoadSaysSoAndCanBeLeft) {
+    ExpectError("There is no level group 'lost'");
+    Await(Get<IGameStateGateway>().EnterCore(0, "lost", 100, "test"));
+    Send(SettingsEvent::EXIT);
+    WaitForState(GameStates::Meta);
+
+    ExpectError("Two blocks of a layer have the id 0");
+    const std::string twins = R"({"_layers":[{"Blocks":[{"__type":"BlockData"},{"__type":"BlockData"}]}]})";
+    Await(Get<IGameStateGateway>().EnterCore("", "", twins, "test"));
+    Tap(Vec2(270, 480));
+    Send(SettingsEvent::EXIT);
+    WaitForState(GameStates::Meta);
+    EXPECT_EQ(Progress().GlobalLevelID(), 0);
+}
+
+TEST_F(LevelRunTest, BombsThatTakeTheHeldBlockAndTheLayerLeaveTheNextLayerPlayable) {
+    const std::vector<std::string> rows = {"      ", " A..B ", " ....0", "      "};
+    _player.Enter({{rows, "A:bomb1 B:bomb1"}, {rows}, {rows}});
+    Hold('A');
+    WaitUntil([&] { return Level().Layer().IsCompleted(); });
+    Release();
+    WaitUntil([&] { return Level().LayerIndex() == 1; });
+    RunFor(3);
+    ASSERT_EQ(Level().LayerIndex(), 1);
+    _player.PlayToEnd();
+}
+
+TEST_F(LevelRunTest, ABombThatClearsTheLevelOnTheLastTickWinsIt) {
+    _player.Enter({{{"    ", " A. ", "    "}, "A:bomb1"}}, 1);
+    Hold('A');
+    Release();
+    WaitFor("WinWindow");
+    EXPECT_FALSE(Record<TintroveCoreProfile>().LoseFreeRevived());
+}
+
+TEST_F(LevelRunTest, ABlockHeldWhenTimeRunsOutIsDroppedBeforeTheNextTouch) {
+    _player.Enter({{Room}});
+    Hold('B');
+    RunOutOfTime();
+    Release();
+    TapWhenReady("LoseWindow/Revive");
+    WaitUntil([&] { return !TryFind("LoseWindow"); });
+    Hold('C');
+    EXPECT_EQ(Get<SelectionManager>().Selected(), Level().Layer().TryGetBlock('C'));
+}
+
+TEST_F(LevelRunTest, WhatIsLeftOfAGluedChainComesToRestWhenItsHeldEndLeaves) {
+    _player.Enter({{{"       ", " ABC..0", " ..... ", "       "}, "A:gum B:gum C:gum"}});
+    Hold('C');
+    MoveTo(_player.PointOf(Tile{2, 0}));
+    WaitUntil([&] { return !Has('C'); });
+    RunFor(1);
+    Release();
+    for (const auto& [id, block] : Level().Layer().Blocks()) {
+        const Vec2 shown = Get<ViewManager>().TryGetBlockView(*block).Own->Position();
+        EXPECT_LT(glm::distance(shown, Level().GetLayout().TileToPixel(block->Position())), 0.01f) << char(id);
+    }
+    _player.PlayToEnd();
+}
+
+TEST_F(LevelRunTest, ABoosterIsSpentOnlyOnATargetThatItCanTake) {
+    _player.Enter({{{"       ", " AB.C. ", " ..... ", " D.E.$ ", "       "}, "A:lock B:freeze9 C1:key D2"}});
+    const struct {
+        const char* Booster;
+        char Target;
+        ResultType Result;
+    } uses[] = {
+        {"Hammer", 'A', ResultType::Cancel},  {"Hammer", '$', ResultType::Cancel},  {"Magnet", 'B', ResultType::Cancel},
+        {"Timer", 'E', ResultType::Cancel},   {"Hammer", 'B', ResultType::Success}, {"Magnet", 'E', ResultType::Success},
+    };
+    for (const auto& [booster, target, result] : uses) {
+        SCOPED_TRACE(fmt::format("{} on {}", booster, target));
+        const auto use = Aim(booster);
+        EXPECT_EQ(Await(Run().TryApplyItem(Booster(booster))).Result, ResultType::None);
+        Tap(_player.PointOf(target));
+        EXPECT_EQ(Await(use).Result, result);
+        EXPECT_EQ(Spent(booster), result == ResultType::Success);
+        EXPECT_EQ(Has(target), result != ResultType::Success);
+        WaitUntil([&] { return Run().State() == GameplayState::Ordinary; });
+    }
+    _player.WaitUntilStill();
+    EXPECT_EQ(Run().TimerPaused(), 0);
+}
+
+TEST_F(LevelRunTest, ATargetThatExplodesUnderTheFingerCostsNothing) {
+    _player.Enter({{Room, "B:bomb2"}});
+    const auto use = Aim("Hammer");
+    Press(_player.PointOf('B'));
+    WaitUntil([&] { return !Has('B'); });
+    Release();
+    EXPECT_EQ(Await(use).Result, ResultType::Cancel);
+    EXPECT_EQ(Spent("Hammer"), 0);
+}
+
+} // namespace
+
+} // namespace Game::CoreKernel::TintroveCore
