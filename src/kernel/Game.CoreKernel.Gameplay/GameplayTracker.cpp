@@ -5,8 +5,8 @@
 namespace Game::CoreKernel::TintroveCore {
 
 void GameplayTracker::Inject(Injector& in) {
-    in.Optional(_analytics);
-    in.Optional(_funnelTracker);
+    in(_analytics);
+    in(_funnelTracker);
     in(_tricksStatistics);
     in(_progressionManager);
     in(_itemManager);
@@ -15,21 +15,21 @@ void GameplayTracker::Inject(Injector& in) {
 
 void GameplayTracker::TrackStart(const std::string& source) {
     if (const int level = _progressionManager->GlobalLevelID(); level >= 0) {
-        TrackStep(fmt::format("LevelStarted{}", WrappingAdd(level, 1)));
+        _funnelTracker->Track(fmt::format("LevelStarted{}", WrappingAdd(level, 1)));
     }
-    LogEvent("level_start", {{"param_str_a", source.empty() ? Value() : Value(source)}});
+    _analytics->LogEvent("level_start", {{"param_str_a", source.empty() ? Value() : Value(source)}});
 }
 
 void GameplayTracker::TrackWin(std::int64_t totalSeconds, std::int64_t remaining, int softReward) {
-    TrackStep(fmt::format("LevelFinished{}", _progressionManager->GlobalLevelID()));
-    LogEvent("level_win", {{"param_a", totalSeconds},
+    _funnelTracker->Track(fmt::format("LevelFinished{}", _progressionManager->GlobalLevelID()));
+    _analytics->LogEvent("level_win", {{"param_a", totalSeconds},
                            {"param_b", remaining},
                            {"param_c", softReward},
                            {"param_str_a", TricksAndBoostersToJson()}});
 }
 
 void GameplayTracker::TrackLose(int layer, int softReward, std::string_view reason) {
-    LogEvent("level_lose", LoseProperties(layer, softReward, reason));
+    _analytics->LogEvent("level_lose", LoseProperties(layer, softReward, reason));
 }
 
 Progression::ResultParameters GameplayTracker::GetTrackLoseParams(int layer, int softReward,
@@ -52,7 +52,7 @@ void GameplayTracker::TrackItemGot(const Items::ConsumablePack& pack) {
     const Items::ItemReference& item = pack.Reference();
     const int holding = _auctionInventory->IsRareItem(item) ? _auctionInventory->CalculateTotalRareItems() + 1
                                                             : WrappingAdd(_itemManager->GetAmount(item), pack.Amount());
-    LogEvent("item_got", {{"param_a", std::abs(pack.Amount())},
+    _analytics->LogEvent("item_got", {{"param_a", std::abs(pack.Amount())},
                           {"param_b", holding},
                           {"param_str_b", _itemManager->Transcribe(item)},
                           {"param_str_c", Items::TransactionSource::LEVEL_WIN}});
@@ -70,18 +70,6 @@ std::string GameplayTracker::TricksAndBoostersToJson() const {
         }
     }
     return "{" + Join(entries, ",") + "}";
-}
-
-void GameplayTracker::LogEvent(std::string_view event, const Properties& properties) {
-    if (_analytics) {
-        _analytics->LogEvent(event, properties);
-    }
-}
-
-void GameplayTracker::TrackStep(const std::string& step) {
-    if (_funnelTracker) {
-        _funnelTracker->Track(step);
-    }
 }
 
 } // namespace Game::CoreKernel::TintroveCore

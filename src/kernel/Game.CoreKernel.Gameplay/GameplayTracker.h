@@ -33,11 +33,9 @@ class GameplayTracker final : public Object {
 
 private:
     Properties LoseProperties(int layer, int softReward, std::string_view reason) const;
-    void LogEvent(std::string_view event, const Properties& properties);
-    void TrackStep(const std::string& step);
 
     Ref<Analytics::IAnalytics> _analytics;
-    Ref<Analytics::IFunnelTracker> _funnelTracker;
+    Ref<Funnel::FunnelTracker> _funnelTracker;
     Ref<Tricks::TricksStatistics> _tricksStatistics;
     Ref<Progression::IProgressionManager> _progressionManager;
     Ref<Items::ItemManager> _itemManager;
