@@ -2,15 +2,9 @@
 
 #include "economy/Core.Items/Item.h"
 #include "engine/events/Event.h"
+#include "interfaces/Game.Interface.Bank/IBankManager.h"
 
 namespace Game::Bank {
-
-/// `None` is the game's own doing, as after a spend that failed; `User` is the player's tap.
-BOOST_DEFINE_ENUM_CLASS(BankReason, None, User, Moar)
-
-/// Flags.
-enum class BankOption { Undefined = 0, AutoClose = 1, ShowClose = 2 };
-BOOST_DESCRIBE_ENUM(BankOption, Undefined, AutoClose, ShowClose)
 
 /// Asks for the shop, or for it to go.
 class BankEvent final : public Event {
