@@ -262,8 +262,8 @@ TEST_F(LevelRunTest, ABoosterIsSpentOnlyOnATargetThatItCanTake) {
         char Target;
         ResultType Result;
     } uses[] = {
-        {"Hammer", 'A', ResultType::Cancel},  {"Hammer", '$', ResultType::Cancel},  {"Magnet", 'B', ResultType::Cancel},
-        {"Timer", 'E', ResultType::Cancel},   {"Hammer", 'B', ResultType::Success}, {"Magnet", 'E', ResultType::Success},
+        {"Hammer", 'A', ResultType::Cancel}, {"Hammer", '$', ResultType::Cancel},  {"Magnet", 'B', ResultType::Cancel},
+        {"Timer", 'E', ResultType::Cancel},  {"Hammer", 'B', ResultType::Success}, {"Magnet", 'E', ResultType::Success},
     };
     for (const auto& [booster, target, result] : uses) {
         SCOPED_TRACE(fmt::format("{} on {}", booster, target));

@@ -1,4 +1,5 @@
 #include "board/Game.CoreKernel.Tintrove/ViewManager.h"
+#include "board/Game.CoreKernel.Tintrove/Windows/GameplayActionRequestEvent.h"
 #include "board/Game.CoreKernel.Tintrove/Windows/LoseWindow.h"
 #include "board/Game.CoreKernel.Tintrove/Windows/RetryWindow.h"
 #include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
@@ -137,7 +138,8 @@ Task<> GameplayManager::RetryFlow(std::shared_ptr<Rewards::Reward> reward) {
     GoMeta();
 }
 
-std::shared_ptr<Rewards::Reward> GameplayManager::MakeReward(int soft, int stars, const Items::ItemReference& rare) const {
+std::shared_ptr<Rewards::Reward> GameplayManager::MakeReward(int soft, int stars,
+                                                             const Items::ItemReference& rare) const {
     Items::Packs packs{Items::Consumable(_itemConfig->Soft, soft)};
     if (stars > 0) {
         packs.push_back(Items::Consumable(_itemConfig->Meta, stars));

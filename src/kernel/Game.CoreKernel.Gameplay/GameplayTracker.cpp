@@ -23,9 +23,9 @@ void GameplayTracker::TrackStart(const std::string& source) {
 void GameplayTracker::TrackWin(std::int64_t totalSeconds, std::int64_t remaining, int softReward) {
     _funnelTracker->Track(fmt::format("LevelFinished{}", _progressionManager->GlobalLevelID()));
     _analytics->LogEvent("level_win", {{"param_a", totalSeconds},
-                           {"param_b", remaining},
-                           {"param_c", softReward},
-                           {"param_str_a", TricksAndBoostersToJson()}});
+                                       {"param_b", remaining},
+                                       {"param_c", softReward},
+                                       {"param_str_a", TricksAndBoostersToJson()}});
 }
 
 void GameplayTracker::TrackLose(int layer, int softReward, std::string_view reason) {
@@ -53,9 +53,9 @@ void GameplayTracker::TrackItemGot(const Items::ConsumablePack& pack) {
     const int holding = _auctionInventory->IsRareItem(item) ? _auctionInventory->CalculateTotalRareItems() + 1
                                                             : WrappingAdd(_itemManager->GetAmount(item), pack.Amount());
     _analytics->LogEvent("item_got", {{"param_a", std::abs(pack.Amount())},
-                          {"param_b", holding},
-                          {"param_str_b", _itemManager->Transcribe(item)},
-                          {"param_str_c", Items::TransactionSource::LEVEL_WIN}});
+                                      {"param_b", holding},
+                                      {"param_str_b", _itemManager->Transcribe(item)},
+                                      {"param_str_c", Items::TransactionSource::LEVEL_WIN}});
 }
 
 void GameplayTracker::TrackPseudoTrickUsage(const std::string& name, int count) {

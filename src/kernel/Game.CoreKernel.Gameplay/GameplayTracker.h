@@ -3,8 +3,8 @@
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Game.CoreKernel.Tricks/TricksStatistics.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
-#include "services/Game.Funnel/FunnelTracker.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
+#include "services/Game.Funnel/FunnelTracker.h"
 
 namespace Game::Auction {
 class InventoryController;

@@ -54,7 +54,8 @@ void SelectionManager::Deselect() {
         return;
     }
     // By now the id may be that of a block on the next layer, and a pooled view may show another block.
-    const bool isReplaced = _levelModel->Layer().HasBlock(block->ID()) && _levelModel->Layer().TryGetBlock(block->ID()) != block;
+    const bool isReplaced =
+        _levelModel->Layer().HasBlock(block->ID()) && _levelModel->Layer().TryGetBlock(block->ID()) != block;
     IBlockView* current = isReplaced ? nullptr : _viewManager->TryGetBlockView(*block).Dragged;
     if (current) {
         current->Deselect(block->Position());

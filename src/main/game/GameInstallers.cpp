@@ -35,6 +35,7 @@
 #include "meta/Game.Auction/AuctionInstaller.h"
 #include "meta/Game.Auction/AuctionItemsInstaller.h"
 #include "meta/Game.Pawnshop/PawnshopInstaller.h"
+#include "meta/Game.Auction/AuctionItemsInstaller.h"
 #include "meta/Game.Progression/ProgressionInstaller.h"
 #include "meta/Game.Saga/SagaInstaller.h"
 #include "services/Core.Analytics/AnalyticsInstaller.h"
@@ -109,6 +110,7 @@ Runtime::Installers GameInstallers() {
     Add<Saga::SagaProjectInstaller>(all);
     Add<Auction::AuctionItemsInstaller>(all);
     Add<Auction::AuctionProjectInstaller>(all);
+    Add<Auction::AuctionItemsInstaller>(all);
 
     // Tutorials
 

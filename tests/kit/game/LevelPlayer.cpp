@@ -20,7 +20,8 @@ constexpr int SettleFrames = 4;
 
 void LevelPlayer::Enter(int spend) {
     const auto& progression = _game.Get<Progression::IProgressionManager>();
-    _game.Await(_game.Get<IGameStateGateway>().EnterCore(progression.GroupLevelID(), progression.ActiveGroupID(), spend, "hud"));
+    _game.Await(_game.Get<IGameStateGateway>().EnterCore(progression.GroupLevelID(), progression.ActiveGroupID(), spend,
+                                                         "hud"));
     _game.WaitForState(GameStates::Core);
 }
 

@@ -31,7 +31,9 @@ public:
     Engine::Vec2 PointOf(int blockId);
     void WaitUntilStill();
 
-    Game::CoreKernel::TintroveCore::LevelModel& Level() { return _game.Get<Game::CoreKernel::TintroveCore::LevelModel>(); }
+    Game::CoreKernel::TintroveCore::LevelModel& Level() {
+        return _game.Get<Game::CoreKernel::TintroveCore::LevelModel>();
+    }
 
 private:
     Tile FirstCellOf(int blockId);

@@ -14,7 +14,9 @@ namespace Game {
 
 /// Starts the level and its tutorials, and turns the level's requests into changes of state. A run that came from the
 /// editor answers every request by going back there.
-class CoreStateController final : public Object, public IGameStateController, public Tutorial::ITutorialPresenceManager {
+class CoreStateController final : public Object,
+                                  public IGameStateController,
+                                  public Tutorial::ITutorialPresenceManager {
 public:
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;

@@ -69,7 +69,8 @@ class LayerModel final : public Object {
     template <class T>
     std::vector<std::shared_ptr<T>> GetFeatures() const {
         std::vector<std::shared_ptr<T>> all;
-        VisitFeatures<T>([&](const std::shared_ptr<IFeature>& owner, T& feature) { all.emplace_back(owner, &feature); });
+        VisitFeatures<T>(
+            [&](const std::shared_ptr<IFeature>& owner, T& feature) { all.emplace_back(owner, &feature); });
         return all;
     }
 
