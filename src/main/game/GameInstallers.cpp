@@ -35,7 +35,6 @@
 #include "meta/Game.Auction/AuctionInstaller.h"
 #include "meta/Game.Auction/AuctionItemsInstaller.h"
 #include "meta/Game.Pawnshop/PawnshopInstaller.h"
-#include "meta/Game.Auction/AuctionItemsInstaller.h"
 #include "meta/Game.Progression/ProgressionInstaller.h"
 #include "meta/Game.Saga/SagaInstaller.h"
 #include "services/Core.Analytics/AnalyticsInstaller.h"
@@ -108,7 +107,6 @@ Runtime::Installers GameInstallers() {
     // The map and the auction
     Add<Pawnshop::PawnshopInstaller>(all);
     Add<Saga::SagaProjectInstaller>(all);
-    Add<Auction::AuctionItemsInstaller>(all);
     Add<Auction::AuctionProjectInstaller>(all);
     Add<Auction::AuctionItemsInstaller>(all);
 

@@ -61,12 +61,11 @@ void LevelPlayer::Play(const LevelCheck::Move& move) {
 }
 
 void LevelPlayer::LeaveWinWindow() {
-    _game.WaitFor("WinWindow");
-    // The button comes in only when the reward has been counted up.
-    for (int attempt = 0; _game.CurrentState() == GameStates::Core && attempt < GameTest::Patience; ++attempt) {
-        if (Entity* claim = GameTest::TryFind("WinWindow/Claim")) {
-            _game.Tap(*claim);
-        }
+    const Ref<Entity> window = _game.WaitFor("WinWindow");
+    // The button comes in once the reward has been counted up, and the appraiser's remarks each wait for a tap.
+    for (int seconds = 0; window && window->IsActiveInHierarchy() && seconds < GameTest::Patience; ++seconds) {
+        const Entity* claim = GameTest::TryFind("WinWindow/Claim");
+        _game.Tap(claim ? *claim : *window);
         _game.RunFor(1);
     }
     _game.WaitForState(GameStates::Meta);
