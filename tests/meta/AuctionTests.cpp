@@ -150,6 +150,13 @@ TEST_F(AuctionTest, TheAppraiserPaysAtOnceAndIsOfferedWhenNoneIsLeft) {
     SaveCapture("auction-empty");
 }
 
+TEST_F(AuctionTest, AVacantSlotRefusesAPlayerWithoutFinds) {
+    Use("AuctionTab");
+    Use("Slot0/Add");
+    EXPECT_EQ(Trade().FreeCount(), 2);
+    EXPECT_TRUE(TryFind("Inventory/Empty"));
+}
+
 TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
     Manager().TryBid(Win("Painting"), -1);
     const int gems = Held("Gem");

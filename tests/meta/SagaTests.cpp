@@ -235,6 +235,21 @@ TEST_F(SagaTest, ACancelledMoveGivesTheInputBack) {
     EXPECT_EQ(move.Status(), TaskStatus::Cancelled);
 }
 
+TEST_F(SagaTest, TheWidgetsStayOverTheirBuildingsOnAnyScreen) {
+    StartAfter(12);
+    for (const Vec2i& size : {Vec2i(411, 960), Vec2i(720, 960)}) {
+        Platform::Current().Screen.Size = size;
+        Settle();
+        const Vec2 plot = ScreenPointOf(Find("Cafe1/Widget"));
+        EXPECT_LT(glm::distance(ScreenPointOf(WidgetOf(1)), plot), 1);
+        EXPECT_LT(plot.x, 0.8f * static_cast<float>(size.x));
+        SaveCapture(fmt::format("city-{}", size.x));
+        Use("AuctionTab");
+        SaveCapture(fmt::format("auction-{}", size.x));
+        Use("HomeTab");
+    }
+}
+
 TEST_F(SagaTest, TheDistrictsLastAboutSixtyLevelsAndNeverStrandThePlayer) {
     constexpr int bricksForALevel = 3;
     const SagaSettings& settings = Get<SagaSettings>();

@@ -5,6 +5,8 @@
 #include "meta/Game.Auction/UI/AppraiserPurchaseWindow.h"
 #include "meta/Game.Auction/UI/AppraiserResultWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
+#include "tutorial/Game.Advisor/TapHandAdvisorModel.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Notices/TextNotice.h"
 
 namespace Game::Auction {
@@ -25,6 +27,7 @@ void AuctionManager::Inject(Injector& in) {
     in(_noticeController);
     in(_itemManager);
     in(_audioManager);
+    in.Optional(_advisorController);
     in(_dispatcher);
     in(_tracker);
 }
@@ -107,9 +110,25 @@ Task<> AuctionManager::PurchaseAppraiser() {
 
 void AuctionManager::ShowAdvisor() {
     _dispatcher->Dispatch(AuctionEvent::SCREEN_SHOWN);
+    if (_advisorController && !_advisorModel) {
+        PointHome().Forget();
+    }
 }
 
-void AuctionManager::TryHideAdvisor() {}
+void AuctionManager::TryHideAdvisor() {
+    if (const auto hand = std::exchange(_advisorModel, nullptr)) {
+        _advisorController->Hide(hand);
+    }
+}
+
+Task<> AuctionManager::PointHome() {
+    const auto home =
+        std::make_shared<Lerping::AnimationTargetTransform>(UI::AnchorManager::GetAnchor("switch_home_button"));
+    _advisorModel =
+        _advisorController->Show<Advisor::TapHandAdvisorModel>(home, UI::UILayer::Overlay, false, 45.0f, 1.0f);
+    co_await Delay(2);
+    TryHideAdvisor();
+}
 
 void AuctionManager::HandOver(const InventoryItemModel& entry, const std::string& source) {
     Items::Transaction spend(Items::Negate(entry.AsPack()), source);

@@ -5,6 +5,7 @@
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "meta/Game.Auction/InventoryController.h"
 #include "meta/Game.Auction/TradeController.h"
+#include "tutorial/Game.Advisor/AdvisorController.h"
 #include "ui/Core.UI/Notices/NoticeController.h"
 
 namespace Game::Auction {
@@ -59,6 +60,7 @@ class AuctionManager final : public Object {
     void TryHideAdvisor();
 
 private:
+    Task<> PointHome();
     /// Spends the find, and removes its entry.
     void HandOver(const InventoryItemModel& entry, const std::string& source);
     /// It flies from the view of that item that is on screen.
@@ -75,9 +77,12 @@ private:
     Ref<UI::NoticeController> _noticeController;
     Ref<Items::ItemManager> _itemManager;
     Ref<Audio::IAudioManager> _audioManager;
+    Ref<Advisor::AdvisorController> _advisorController;
     Ref<EventDispatcher> _dispatcher;
     Ref<AuctionTracker> _tracker;
     std::shared_ptr<UI::WindowModel> _windowModel;
+    /// Null while no hand shows.
+    std::shared_ptr<Advisor::AdvisorModel> _advisorModel;
 };
 
 } // namespace Game::Auction
