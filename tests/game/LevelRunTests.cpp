@@ -2,14 +2,16 @@
 #include "economy/Core.Items/ItemConfig.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Core.Rewards/Reward.h"
-#include "foundation/Core.Common/EventSystemContainer.h"
+#include "engine/scene/Template.h"
+#include "interfaces/Core.Interface.Admin/IAdminController.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "interfaces/Game.Interface.Settings/SettingsEvent.h"
+#include "kernel/Game.CoreKernel.Gameplay/GameplayTracker.h"
 #include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
-#include "kernel/Game.CoreKernel.Tintrove/GameplayEvents.h"
 #include "tests/kit/game/LevelPlayer.h"
+#include "ui/Core.UI/Modules/UIModule.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -17,6 +19,7 @@ namespace {
 
 using Consumes::ResultType;
 using Settings::SettingsEvent;
+using testing::Pair;
 
 class LevelRunTest : public Kit::GameTest {
 protected:
@@ -42,6 +45,13 @@ protected:
         Tap(path);
     }
 
+    /// The first tap is for the appraiser, who explains it.
+    void TakeFreeRevive() {
+        TapWhenReady("LoseWindow");
+        TapWhenReady("LoseWindow/Revive");
+        WaitUntil([&] { return !TryFind("LoseWindow"); });
+    }
+
     void RunOutOfTime() {
         Run().StartTimer();
         Level().SetTime(0.01f);
@@ -58,8 +68,7 @@ protected:
         _player.WaitUntilStill();
         _boostersBefore = Get<Items::ItemManager>().GetAmount(Booster(name));
         auto use = Run().TryApplyItem(Booster(name));
-        Step(3);
-        WaitForInput();
+        RunFor(0.6);
         return use;
     }
 
@@ -98,7 +107,6 @@ TEST_F(LevelRunTest, EveryMechanicIsPlayedThroughTwoLayers) {
 
 TEST_F(LevelRunTest, ABlockStopsAtWhatIsInItsWayAndAHeldOneCannotBePicked) {
     _player.Enter({{Room, "C:freeze2"}});
-    Drag(_player.PointOf('B'), _player.PointOf(Tile{4, -1}), 2);
     Hold('B');
     MoveTo(_player.PointOf(Tile{4, -1}));
     RunFor(0.5);
@@ -122,7 +130,6 @@ TEST_F(LevelRunTest, TheClockRunsFromTheFirstTouchAndStandsForWindowsAndFreezes)
         return before - Level().Time();
     };
     EXPECT_EQ(secondsLostIn(1), 0);
-    Tap(_player.PointOf('C'));
     Hold('C');
     Release();
     EXPECT_NEAR(secondsLostIn(1), 1, 0.02);
@@ -146,10 +153,12 @@ TEST_F(LevelRunTest, TheClockRunsFromTheFirstTouchAndStandsForWindowsAndFreezes)
 TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {
     _player.Enter();
     RunOutOfTime();
-    TapWhenReady("LoseWindow/Revive");
-    WaitUntil([&] { return !Run().IsCompleted(); });
+    TakeFreeRevive();
     EXPECT_EQ(Level().Time(), float(Level().Config().ExtraTime()));
     EXPECT_FALSE(Run().TimerStarted());
+    EXPECT_THAT(Get<GameplayTracker>().GetTrackLoseParams(0, 10, "time"),
+                testing::ElementsAre(Pair("param_a", "1"), Pair("param_b", "10"), Pair("param_str_a", R"({"mb_1":"1"})"),
+                                     Pair("param_str_b", "time")));
 
     RunOutOfTime();
     TapWhenReady("LoseWindow/Close");
@@ -235,8 +244,7 @@ TEST_F(LevelRunTest, ABlockHeldWhenTimeRunsOutIsDroppedBeforeTheNextTouch) {
     Hold('B');
     RunOutOfTime();
     Release();
-    TapWhenReady("LoseWindow/Revive");
-    WaitUntil([&] { return !TryFind("LoseWindow"); });
+    TakeFreeRevive();
     Hold('C');
     EXPECT_EQ(Get<SelectionManager>().Selected(), Level().Layer().TryGetBlock('C'));
 }
@@ -256,7 +264,12 @@ TEST_F(LevelRunTest, WhatIsLeftOfAGluedChainComesToRestWhenItsHeldEndLeaves) {
 }
 
 TEST_F(LevelRunTest, ABoosterIsSpentOnlyOnATargetThatItCanTake) {
-    _player.Enter({{{"       ", " AB.C. ", " ..... ", " D.E.$ ", "       "}, "A:lock B:freeze9 C1:key D2"}});
+    // Tall enough for the bottom row to lie under the veil of the clock's window, beside its frame.
+    std::vector<std::string> rows(14, " ..... ");
+    rows.front() = rows.back() = "       ";
+    rows[1] = " AB.C. ";
+    rows[12] = " D.E.$ ";
+    _player.Enter({{rows, "A:lock B:freeze9 C1:key D2"}});
     const struct {
         const char* Booster;
         char Target;
@@ -287,6 +300,24 @@ TEST_F(LevelRunTest, ATargetThatExplodesUnderTheFingerCostsNothing) {
     Release();
     EXPECT_EQ(Await(use).Result, ResultType::Cancel);
     EXPECT_EQ(Spent("Hammer"), 0);
+}
+
+TEST_F(LevelRunTest, TheAdminControlsSkipALevelAndGoBack) {
+    _player.Enter(70);
+    const auto press = [&](std::string_view command) {
+        Entity& panel = Instantiate(Get<IAdminController>().GetInjection()->Key(), &Find("CanvasOverlay"));
+        CurrentContainer().InjectInto(Require(panel.GetComponent<UI::UIModule>()));
+        const Ref<GameplayManager> before = Run();
+        Tap("CoreAdminControl/Toggle");
+        Tap(command);
+        WaitUntil([&] { return !before; });
+        WaitForState(GameStates::Core);
+    };
+    press("CoreAdminControl/Next");
+    EXPECT_EQ(Run().LevelID(), 1);
+    press("CoreAdminControl/Previous");
+    EXPECT_EQ(Run().LevelID(), 0);
+    EXPECT_EQ(Run().Spend(), 70);
 }
 
 } // namespace
