@@ -1,4 +1,5 @@
 // Any text is either refused with an error, or makes a level that the rules can run on and that can be written back.
+// To fuzz by coverage, add "fuzzer-no-link" to TINTROVE_SANITIZE.
 
 #include "kernel/Game.CoreKernel.Processors/ProcessorFactory.h"
 #include "kernel/Game.CoreKernel.Tintrove/Features/BombFeatureModel.h"

@@ -157,8 +157,8 @@ TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin)
     EXPECT_EQ(Level().Time(), float(Level().Config().ExtraTime()));
     EXPECT_FALSE(Run().TimerStarted());
     EXPECT_THAT(Get<GameplayTracker>().GetTrackLoseParams(0, 10, "time"),
-                testing::ElementsAre(Pair("param_a", "1"), Pair("param_b", "10"), Pair("param_str_a", R"({"mb_1":"1"})"),
-                                     Pair("param_str_b", "time")));
+                testing::ElementsAre(Pair("param_a", "1"), Pair("param_b", "10"),
+                                     Pair("param_str_a", R"({"mb_1":"1"})"), Pair("param_str_b", "time")));
 
     RunOutOfTime();
     TapWhenReady("LoseWindow/Close");
