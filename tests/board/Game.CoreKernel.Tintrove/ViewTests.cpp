@@ -1,0 +1,152 @@
+#include "board/Game.CoreKernel.Tintrove/Features/LockFeatureView.h"
+#include "board/Game.CoreKernel.Tintrove/Field/ObstacleOutline.h"
+#include "board/Game.CoreKernel.Tintrove/Views/ObstacleViews.h"
+#include "engine/physics/BoxCollider.h"
+#include "tests/board/Game.CoreKernel.Tintrove/BoardTest.h"
+
+namespace Game::CoreKernel::TintroveCore {
+
+namespace {
+
+TEST(ObstacleOutlineTest, PostsStandAtEveryTurnAndWallsRunBetweenThem) {
+    const Layout layout{Vec2(2), Vec2(0)};
+    const struct {
+        OrderedSet<Tile> Island;
+        std::size_t Posts;
+        float WallLength;
+    } cases[] = {
+        {{{0, 0}}, 4, 4},
+        {{{0, 0}, {1, 0}}, 4, 8},
+        {{{0, 0}, {1, 0}, {0, 1}}, 6, 12},
+        {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}, 4, 12},
+    };
+    for (const auto& [island, posts, wallLength] : cases) {
+        const ObstacleOutline outline(island, layout, 0.5f);
+        float length = 0;
+        for (const auto& line : outline.Lines) {
+            EXPECT_EQ(line.From[line.IsVertical ? 0 : 1], line.To[line.IsVertical ? 0 : 1]);
+            length += glm::distance(line.From, line.To);
+        }
+        EXPECT_EQ(outline.Corners.size(), posts);
+        EXPECT_EQ(outline.Lines.size(), posts);
+        EXPECT_EQ(length, wallLength);
+    }
+    EXPECT_EQ(ObstacleOutline::FindIsland({{0, 0}, {1, 1}, {-1, 0}, {-1, -1}}, {0, 0}).size(), 3u);
+}
+
+using ViewTest = BoardTest;
+
+TEST_F(ViewTest, ABlockSortsByItsLongestRowAndCarriesIconsOnItsMostCentralCell) {
+    _player.Enter({{{"       ", " A..BB ", " AA.BB ", " ....$ ", "       "}}});
+    EXPECT_EQ(ViewOf('A').Merged().SortingOrder(), 0);
+    EXPECT_EQ(ViewOf('B').Merged().SortingOrder(), -100);
+    EXPECT_LT(glm::distance(ViewOf('A').GetCenter(), Level().GetLayout().TileToPixel({-2, 0})), 0.01f);
+    EXPECT_EQ(ViewOf('B').GetCenter(), ViewOf('B').GetWorldBounds().Center());
+    EXPECT_EQ(Find<WorldLabel>("Safe/Counter").Text(), "2");
+
+    ViewOf('A').BlockHorizontalMove = true;
+    Slide('A', {1, -1});
+    EXPECT_EQ(Block('A')->Position(), (Tile{-2, 0}));
+}
+
+TEST_F(ViewTest, TheEditorsBoardHasNoPhysicsAndRebuildingLeavesNothingBehind) {
+    _player.Enter({{{"      ", " AB#. ", " ..#.0", "      "}, "A:gum B:gum"}});
+    EXPECT_EQ(Count<BoxCollider>(), 4u + 2 + 2);
+    Await(Board().Initialize(Level()));
+    for (int rebuild = 0; rebuild < 2; ++rebuild) {
+        Board().UpdateFieldView(true);
+        Board().UpdateObstaclesView(true);
+    }
+    Board().CreateBlockView(*Block('A'), true);
+    EXPECT_EQ(Count<BoxCollider>() + Count<Body>(), 0u);
+    EXPECT_EQ(Count<ObstacleCornerView>(), 4u);
+    EXPECT_THROW(Board().CreateBlockView(*Block('A'), true), ArgumentError);
+    EXPECT_EQ(Board().CreateView(Level().Layer().GetCollectAssetProgress()), nullptr);
+    Board().RemoveView(*Block('B'));
+}
+
+TEST_F(ViewTest, AGluedChainMovesAsOneAndFallsApartWithoutItsMiddle) {
+    _player.Enter({{{"        ", " ABCD.. ", " ...... ", "        "}, "A:gum B:gum C:gum D:gum"}});
+    Slide('C', {1, -1});
+    EXPECT_EQ(Block('A')->Position(), (Tile{-2, -1}));
+
+    UseBooster("Hammer", 'B');
+    _player.WaitUntilStill();
+    Slide('D', {0, 1});
+    EXPECT_EQ(Block('C')->Position(), (Tile{0, 0}));
+    EXPECT_EQ(Block('A')->Position(), (Tile{-2, -1}));
+    EXPECT_EQ(Count<GumFeatureView>(), 2u);
+    EXPECT_EQ(Board().LinkedBlocksList().size(), 1u);
+    EXPECT_TRUE(IsInOrder());
+}
+
+TEST_F(ViewTest, ALockCountsAKeyWhenItArrivesAndHoldsItsBlockUntilItHasBurst) {
+    _player.Enter({{{"      ", " A...0", " B...0", " C... ", "      "}, "A:key B:key C:lock"}});
+    const Ref<LockFeatureView> lock = Board().TryGetView<LockFeatureView>(*Block('C')->GetFeature<LockFeatureModel>());
+    Slide('A', {3, 0});
+    EXPECT_EQ(lock->VisualCount, 2);
+    _player.WaitUntilStill();
+    EXPECT_EQ(lock->VisualCount, 1);
+
+    Slide('B', {3, 0});
+    EXPECT_TRUE(Board().IsLockedByAnimation(Block('C').get()));
+    _player.WaitUntilStill();
+    EXPECT_EQ(Count<FeatureView>(), 0u);
+}
+
+TEST_F(ViewTest, NoMechanicOutstaysItsBlock) {
+    const std::vector<std::string> rows = {"      ", " AB..0", " ....0", " ...Z ", "      "};
+    const std::pair<std::string, std::function<void()>> cases[] = {
+        {"B:key", [&] { Slide('B', {2, 0}); }},
+        {"B:bomb9", [&] { Slide('B', {2, 0}); }},
+        {"B:freeze5", [&] { UseBooster("Hammer", 'B'); }},
+        {"A:gum B:gum", [&] { Slide('B', {2, 0}), Slide('A', {3, 0}); }},
+        {"A:bomb1:gum B:key:gum:freeze3", [&] { Slide('Z', {}), RunFor(1); }},
+    };
+    for (const auto& [notes, remove] : cases) {
+        SCOPED_TRACE(notes);
+        _player.Enter({{rows, notes}});
+        remove();
+        RunFor(1.2);
+        EXPECT_FALSE(Board().IsLockedByAnimation());
+        EXPECT_EQ(Count<FeatureView>(), 0u);
+        EXPECT_EQ(Count<BlockView>(), Level().Layer().Blocks().size());
+    }
+}
+
+TEST_F(ViewTest, ABlockThatFlewOverTheFrameIsClippedAgainOnTheNextLayer) {
+    const std::vector<std::string> rows = {"    ", " A. ", "    "};
+    _player.Enter({{rows}, {rows}});
+    const Ref<BlockView> view = ViewOf('A');
+    UseBooster("Magnet", 'A');
+    WaitUntil([&] { return Level().LayerIndex() == 1; });
+    ASSERT_EQ(view, &ViewOf('A'));
+    EXPECT_EQ(view->Merged().GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
+    EXPECT_TRUE(IsInOrder());
+}
+
+TEST_F(ViewTest, ABoosterThatIsCutShortGivesInputAndTheClockBack) {
+    _player.Enter({{{"     ", " A.B ", "     "}, "B1"}});
+    const Ref<BlockView> view = ViewOf('A');
+    UseBooster("Hammer", 'A');
+    Step(5);
+    ExpectError("");
+    view->Owner().DestroyImmediately();
+    _player.WaitUntilStill();
+    EXPECT_EQ(Get<GameplayManager>().TimerPaused(), 0);
+}
+
+TEST_F(ViewTest, AShakeMovesTheCameraAndPutsItBack) {
+    _player.Enter({{{"    ", " A. ", "    "}}});
+    const Entity& camera = Board().GetLevelView().CameraGameplay().Owner();
+    const Vec3 rest = camera.Position();
+    Board().GetLevelView().Shake();
+    Board().GetLevelView().Shake();
+    EXPECT_NE(camera.Position(), rest);
+    RunFor(0.5);
+    EXPECT_EQ(camera.Position(), rest);
+}
+
+} // namespace
+
+} // namespace Game::CoreKernel::TintroveCore
