@@ -4,6 +4,7 @@
 #include "economy/Core.Items/ItemManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
 #include "tests/kit/game/LevelPlayer.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace Game::CoreKernel::TintroveCore {
 

@@ -64,7 +64,7 @@ TEST_P(DragTest, ABlockFindsAGapOfItsOwnWidthFromAQuarterCellOff) {
 
 TEST_P(DragTest, NoSwipeGetsThroughACornerOrAWall) {
     _player.Enter({{{"      ", " A.#. ", " .B.. ", " C... ", " ...D ", "      "}}});
-    for (const Vec2 swipe : {Vec2(30, -30), Vec2(-30, 30), Vec2(2, -1), Vec2(-1, -30), Vec2(30, 4)}) {
+    for (const Vec2& swipe : {Vec2(30, -30), Vec2(-30, 30), Vec2(2, -1), Vec2(-1, -30), Vec2(30, 4)}) {
         Pull('A', swipe);
         Hold(0.5);
         Release();

@@ -1,5 +1,4 @@
-#include "foundation/Core.Common/EventSystemContainer.h"
-#include "interfaces/Game.Interface.Settings/SettingsEvent.h"
+#include "engine/platform/Application.h"
 #include "tests/board/Game.CoreKernel.Tintrove/BoardTest.h"
 
 namespace Game::CoreKernel::TintroveCore {
@@ -47,8 +46,8 @@ protected:
     void Interrupt() {
         switch (_random.Range(0, 3)) {
         case 0: AskForBooster(std::array{"Hammer", "Magnet", "Timer"}[_random.Range(0, 3)]); break;
-        case 1: PressKey(Key::Back); break;
-        default: GetHost().GetRuntime().Pause(), Jump(5), GetHost().GetRuntime().Resume();
+        case 1: PressKey(Key::Escape); break;
+        default: Application::Current().ReportPaused(true), Jump(5), Application::Current().ReportPaused(false);
         }
         Wait();
     }
@@ -58,7 +57,7 @@ protected:
         RunFor(0.5);
         while (IsPlaying() && Get<UI::WindowManager>().IsAnyOpened()) {
             ASSERT_LT(++_backPresses, 200) << "A window does not close";
-            PressKey(Key::Back);
+            PressKey(Key::Escape);
             RunFor(0.5);
         }
         if (IsPlaying()) {

@@ -76,7 +76,7 @@ TEST_F(ResultWindowTest, AReviveIsPaidInFullOrNotAtAll) {
     }
     SetAmount(gem, cost);
     Tap("LoseWindow/Revive");
-    PressKey(Key::Back);
+    PressKey(Key::Escape);
     Await(window->HideCompletion());
     EXPECT_EQ(window->Result, LoseWindowResult::Revive);
     EXPECT_EQ(Amount(gem), 0);
@@ -102,7 +102,7 @@ TEST_F(ResultWindowTest, AimingLiftsTheBoardUntilAMissCancelsItWhichATutorialFor
     RunFor(1);
     Get<UI::UITutorialLocker>().SetLock();
     Tap(Vec2(270, 200));
-    PressKey(Key::Back);
+    PressKey(Key::Escape);
     RunFor(1);
     EXPECT_GT(camera.Depth(), uiCamera.Depth());
 

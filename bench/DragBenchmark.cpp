@@ -1,0 +1,167 @@
+// The real game on the shipped level with the most blocks: the main thread's work for a frame, short of the GL calls,
+// while a block is dragged around; and what a frame allocates when nothing changes.
+
+#include "app/Core.GameState/GameStateManager.h"
+#include "board/Game.CoreKernel.Tintrove/ViewManager.h"
+#include "engine/host/Host.h"
+#include "engine/platform/RawInput.h"
+#include "engine/render/Rendering.h"
+#include "foundation/Core.Common/ContainerContext.h"
+#include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
+#include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
+#include "main/game/GameInstallers.h"
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+namespace {
+thread_local std::int64_t allocations = 0;
+}
+
+void* operator new(std::size_t size) {
+    ++allocations;
+    void* memory = std::malloc(std::max<std::size_t>(size, 1));
+    return memory ? memory : throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
+namespace Bench {
+namespace {
+
+using namespace Game;
+using namespace Game::CoreKernel::TintroveCore;
+
+/// The fullest layer as a level of its own. Its clock and its bombs outlast the benchmark.
+std::string FullestLevel() {
+    std::shared_ptr<LevelData> fullest;
+    for (const std::string& address : Assets::List("levels")) {
+        const auto level = LevelData::Parse(Assets::Load<TextAsset>(address)->Text);
+        for (const auto& layer : level->Layers) {
+            if (!fullest || layer->BlocksCount() > fullest->Layer(0).BlocksCount()) {
+                fullest = std::make_shared<LevelData>(*level);
+                fullest->Layers = {layer};
+            }
+        }
+    }
+    Require(fullest).Time = 600;
+    for (const auto& feature : fullest->Layer(0).Features) {
+        if (auto* bomb = dynamic_cast<BombFeatureData*>(feature.get())) {
+            bomb->SetTimer(99);
+        }
+    }
+    return fullest->ToJson();
+}
+
+class LevelScene {
+public:
+    LevelScene() {
+        Log::SetPrinting(false);
+        _host.Start(GameInstallers());
+        WaitForState(GameStates::Meta);
+        Get<IGameStateGateway>().EnterCore("", "", FullestLevel(), "benchmark").Forget();
+        WaitForState(GameStates::Core);
+        Run(180);
+    }
+
+    DrawStatistics Frame() {
+        _clock->Advance(1.0 / 60);
+        _host.GetRuntime().RunFrame();
+        return Rendering::Current().Measure();
+    }
+
+    void Run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Frame();
+        }
+    }
+
+    /// The first block that can be picked up. From then on no exit takes it. Gives the pixel at which it is held.
+    Vec2 Grab() {
+        const LevelModel& level = Get<LevelModel>();
+        while (!level.Layer().Exits().empty()) {
+            level.Layer().RemoveExit(*std::shared_ptr(level.Layer().Exits().begin()->second));
+        }
+        for (const auto& [id, block] : level.Layer().Blocks()) {
+            if (!block->HasFeature<IBlockBlocker>()) {
+                const Vec2 cell = level.GetLayout().TileToPixel(*block->IterateAllBlockTiles(level.Config()).begin());
+                const Vec2 pixel = Get<CameraManager>().GameplayCamera().WorldToScreenPoint({cell, 0});
+                RawInput::Current().ReportPointer(pixel);
+                RawInput::Current().ReportKey(Key::PointerPrimary, true);
+                return pixel;
+            }
+        }
+        throw StateError("No block can be picked up");
+    }
+
+    template <class T>
+    T& Get() {
+        Container* scene = ContainerContext::Instance().GetContainer();
+        return *(scene ? *scene : _host.GetRuntime().ProjectContainer()).Resolve<T>();
+    }
+
+private:
+    /// Outlives the game that writes to it.
+    struct DataFolder {
+        ~DataFolder() { std::filesystem::remove_all(Location); }
+        const Path Location = std::filesystem::temp_directory_path() / fmt::format("tintrove-bench-{}", getpid());
+    };
+
+    Platform MakePlatform() const {
+        Platform platform;
+        platform.Clock = _clock;
+        platform.DataFolder = _data.Location;
+        std::filesystem::create_directories(platform.PersistentDataFolder());
+        return platform;
+    }
+
+    void WaitForState(std::string_view state) {
+        for (int frame = 0; StateName(Get<IGameStateHolder>().CurrState()) != state || Get<GameStateManager>().IsChanging(); ++frame) {
+            if (frame > 3000) {
+                throw TimeoutError("The game did not reach {}", state);
+            }
+            Frame();
+        }
+    }
+
+    DataFolder _data;
+    std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
+    Host _host{MakePlatform()};
+};
+
+void Drag(benchmark::State& state) {
+    constexpr int IdleFrames = 120;
+    LevelScene scene;
+    const std::int64_t before = allocations;
+    scene.Run(IdleFrames);
+    state.counters["idle_allocations"] = double(allocations - before) / IdleFrames;
+
+    const Vec2 center = scene.Grab();
+    scene.Run(2);
+    std::vector<double> seconds;
+    int drawCalls = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const float angle = float(seconds.size()) / 8;
+        RawInput::Current().ReportPointer(center + 150.0f * Vec2(std::cos(angle), std::sin(angle)));
+        const auto start = std::chrono::steady_clock::now();
+        drawCalls = std::max(drawCalls, scene.Frame().DrawCalls);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (!scene.Get<SelectionManager>().Selected()) {
+        state.SkipWithError("The block was not held to the end");
+    }
+    std::ranges::sort(seconds);
+    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
+    state.counters["draw_calls"] = drawCalls;
+    state.counters["blocks"] = double(scene.Get<LevelModel>().Layer().Blocks().size());
+}
+BENCHMARK(Drag)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Bench
