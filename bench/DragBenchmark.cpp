@@ -122,7 +122,8 @@ private:
     }
 
     void WaitForState(std::string_view state) {
-        for (int frame = 0; StateName(Get<IGameStateHolder>().CurrState()) != state || Get<GameStateManager>().IsChanging(); ++frame) {
+        for (int frame = 0;
+             StateName(Get<IGameStateHolder>().CurrState()) != state || Get<GameStateManager>().IsChanging(); ++frame) {
             if (frame > 3000) {
                 throw TimeoutError("The game did not reach {}", state);
             }

@@ -28,6 +28,8 @@ void BaseViewManager::RemoveLinkedBlock(const GumFeatureView& gum) {
     if (!group) {
         return;
     }
+    // A bomb can break up a group that is being dragged, and nothing else would put the pieces back on their cells.
+    group->StopOnCells(GetLayout());
     Leave(*group, *gum.Block());
     const std::vector<BlockList> components = FindConnectedComponents(group->BlockViews());
     if (components.size() == 1) {
@@ -35,9 +37,6 @@ void BaseViewManager::RemoveLinkedBlock(const GumFeatureView& gum) {
     }
     RemoveGroup(*group);
     for (const BlockList& component : components) {
-        for (const Ref<BlockView>& block : component) {
-            block->Owner().SetPosition(GetLayout().Snap(block->Position()));
-        }
         if (component.size() > 1) {
             CreateGroup(component, false);
         }

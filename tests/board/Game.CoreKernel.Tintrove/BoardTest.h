@@ -54,7 +54,8 @@ protected:
         std::unordered_set<Tile> taken(Level().Layer().Obstacles().begin(), Level().Layer().Obstacles().end());
         for (const auto& [id, block] : Level().Layer().Blocks()) {
             for (const Tile& tile : block->IterateAllBlockTiles(Level().Config())) {
-                if (!Level().HasCell(tile) || !taken.insert(tile).second || Level().Layer().TryGetBlock(tile) != block) {
+                if (!Level().HasCell(tile) || !taken.insert(tile).second ||
+                    Level().Layer().TryGetBlock(tile) != block) {
                     return testing::AssertionFailure() << char(id) << " has no right to " << tile.ToString();
                 }
             }

@@ -8,9 +8,10 @@ namespace {
 const std::vector<Kit::LayerPicture> EveryMechanic = {
     {{"  00 1  ", " AB..C. ", "*.B#.CC2", " DE..F.2", "0...G..1", " HH..IJ ", "  11**  "},
      "A:key B:lock C2:freeze2 D1:gum E:gum F2:bomb12 G1:key H1:bomb25 I:gum J1:gum:key"},
-    {{"  ****  ", "*ABC...*", "*.D.E..*", "*..#.FF*", "*G...$.*", "  ****  "},
+    {{"  ****  ", "*ABC...*", "*.D.E..*", "*..#.FF*", "*G...$.*", "*......*", "  ****  "},
      "A:gum B1:gum:key C2:gum D1:gum:freeze1 E:bomb6 F:lock G:key:bomb9"},
-    {{" 0011 ", "0A.B.1", "0.C..1", " ..$D ", "      "}, "A:gum B1:freeze1 C:bomb15 D1:key"},
+    {{" 0011   ", "0A.B...1", "0.C....1", " ..$D.. ", " ...... ", " ...... ", "        "},
+     "A:gum B1:freeze1 C:bomb15 D1:key"},
 };
 
 /// By seed. A careless player, who never waits for anything.

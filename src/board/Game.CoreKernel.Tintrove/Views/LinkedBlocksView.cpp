@@ -37,6 +37,12 @@ void LinkedBlocksView::RemoveAll() {
     }
 }
 
+void LinkedBlocksView::StopOnCells(const Layout& layout) {
+    const BlockView& first = *At(_blockViews, 0);
+    Owner().SetPosition(layout.TileToPixel(first.Model().Position()) + Vec2(Position() - first.Position()));
+    _body->SetVelocity({});
+}
+
 void LinkedBlocksView::InstantiateConnectors(const LevelModel& level) {
     ClearConnectors();
     OrderedMap<Tile, Ref<BlockView>> members;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Game.CoreKernel.Tintrove/Views/BlockView.h"
+#include "kernel/Game.CoreKernel.Tintrove/Grid/Layout.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -22,6 +23,8 @@ class LinkedBlocksView final : public Component, public IBlockView {
     /// Gives the block a body of its own again.
     void RemoveBlock(BlockView& block);
     void RemoveAll();
+    /// Halts it on the cells that its blocks' models have, also in the middle of a drag.
+    void StopOnCells(const Layout& layout);
     const std::vector<Ref<BlockView>>& BlockViews() const { return _blockViews; }
     int Count() const { return int(_blockViews.size()); }
 
