@@ -23,7 +23,15 @@ void InputManager::Tick() {
     const RawInput& input = RawInput::Current();
     if (const EventSystem* events = EventSystem::Current(); !events || !events->IsEnabled()) {
         _missedRelease |= !input.IsHeld(Key::PointerPrimary);
+        // Or a block in mid-swipe would fly on until it hit something.
+        if (IBlockView* lifted = _selectionManager->Lifted()) {
+            lifted->PushTo(lifted->Position(), 0);
+        }
         return;
+    }
+    // A drag that a booster has interrupted ends on a cell, and does not pick the booster's target.
+    if (IsAiming() && _selectionManager->Lifted()) {
+        HandleStopBlockMovement(_selectionManager->Selected());
     }
     if (std::exchange(_missedRelease, false)) {
         Release(true);

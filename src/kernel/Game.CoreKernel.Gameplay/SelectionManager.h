@@ -15,6 +15,8 @@ class SelectionManager final : public Object {
     /// Null when nothing is selected.
     const std::shared_ptr<BlockModel>& Selected() const { return _selected; }
 
+    /// What is being dragged. Null also for a block that is selected as a booster's target.
+    IBlockView* Lifted() const { return _selectedView.Get(); }
     /// While a booster waits for its target, locked and frozen blocks can be picked too, and nothing shows it.
     bool TrySelect(Vec2 worldPoint);
     /// Without any test.

@@ -80,6 +80,23 @@ TEST_F(ViewTest, AGluedChainMovesAsOneAndFallsApartWithoutItsMiddle) {
     EXPECT_TRUE(IsInOrder());
 }
 
+TEST_F(ViewTest, ADragThatABombOrABoosterInterruptsLeavesEveryBlockOnItsCells) {
+    _player.Enter({{{"        ", " ABCDE. ", " ...... ", " ...... ", "        "}, "A:gum:bomb1 B:gum C:gum D:gum"}});
+    Pull('A', {0, -1.3f});
+    WaitUntil([&] { return !Block('A'); });
+    Release();
+    _player.WaitUntilStill();
+    EXPECT_TRUE(IsInOrder());
+
+    Pull('E', {0.7f, 0});
+    RunFor(0.2);
+    AskForBooster("Hammer");
+    RunFor(1);
+    Release();
+    ASSERT_TRUE(Block('E'));
+    EXPECT_TRUE(IsInOrder());
+}
+
 TEST_F(ViewTest, ALockCountsAKeyWhenItArrivesAndHoldsItsBlockUntilItHasBurst) {
     _player.Enter({{{"      ", " A...0", " B...0", " C... ", "      "}, "A:key B:key C:lock"}});
     const Ref<LockFeatureView> lock = Board().TryGetView<LockFeatureView>(*Block('C')->GetFeature<LockFeatureModel>());
