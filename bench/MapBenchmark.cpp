@@ -7,6 +7,7 @@
 #include "main/game/GameInstallers.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/SagaProfile.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,10 +33,10 @@ public:
         std::filesystem::remove_all(_folder);
     }
 
-    DrawStatistics RunFrame() {
+    void RunFrame() {
         _clock->Advance(1.0 / 60);
         _host->GetRuntime().RunFrame();
-        return Rendering::Current().Measure();
+        Rendering::Current().Measure();
     }
 
 private:
@@ -59,9 +60,15 @@ private:
 
 void Map(benchmark::State& state) {
     MapScene scene;
-    for ([[maybe_unused]] const auto iteration : state) {
-        state.counters["draw_calls"] = scene.RunFrame().DrawCalls;
+    if (Ref<Entity> widget;
+        !UI::AnchorManager::TryGetAnchor("3_building_widget", widget) || widget->Name() != "UpgradeWidget") {
+        state.SkipWithError("The game has not reached the map");
     }
+    for ([[maybe_unused]] const auto iteration : state) {
+        scene.RunFrame();
+    }
+    state.counters["draw_calls"] = Rendering::Current().Statistics().DrawCalls;
+    state.counters["vertices"] = Rendering::Current().Statistics().Vertices;
 }
 BENCHMARK(Map)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
