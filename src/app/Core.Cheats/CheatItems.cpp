@@ -40,6 +40,13 @@ void Container::Update(CheatItems cheats) {
     Updated.Emit();
 }
 
+std::shared_ptr<Button> Hiding(std::string label, std::function<void()> action) {
+    return Make<Button>(std::move(label), [action = std::move(action)] {
+        action();
+        return CheatAction::Hide;
+    });
+}
+
 std::shared_ptr<GroupH> Row(std::string title, CheatItems cheats) {
     return Titled(std::move(title), Make<GroupH>(std::move(cheats)));
 }

@@ -171,6 +171,9 @@ std::shared_ptr<Kind> Titled(std::string title, std::shared_ptr<Kind> item) {
     return item;
 }
 
+/// A button that closes the panel.
+std::shared_ptr<Button> Hiding(std::string label, std::function<void()> action);
+
 // Titled groups.
 std::shared_ptr<GroupH> Row(std::string title, CheatItems cheats);
 std::shared_ptr<GroupV> Column(std::string title, CheatItems cheats);

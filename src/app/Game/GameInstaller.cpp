@@ -12,11 +12,12 @@
 #include "app/Game/LoadingTracker.h"
 #include "app/Game/Meta/MetaHUD.h"
 #include "app/Game/Meta/MetaInstaller.h"
+#include "app/Game/ProgressProfileView.h"
 
 namespace Game {
 
 void GameInstaller::RegisterTypes(TypeRegistry& types) {
-    types.Add<CoreState, CoreInstaller, CoreHUD, CoreAdminControl, CameraWidthKeeper>();
+    types.Add<ProgressProfileView, CoreState, CoreInstaller, CoreHUD, CoreAdminControl, CameraWidthKeeper>();
     types.Add<MetaInstaller, MetaHUD, FlyTransformFollower>();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/Text.h"
 
+#include "engine/core/Errors.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -198,6 +200,20 @@ std::string NumberText(double value) {
 
 std::string NumberText(float value) {
     return RoundTripText(value, 7);
+}
+
+std::string DecodeBase64(std::string_view text) {
+    std::string digits(text);
+    std::erase_if(digits, [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; });
+    const std::size_t padding = digits.size() - std::min(digits.find('='), digits.size());
+    std::string bytes(digits.size(), '\0');
+    const int size = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                                     reinterpret_cast<const unsigned char*>(digits.data()), int(digits.size()));
+    if (padding > 2 || size < int(padding)) {
+        throw FormatError("The text is not Base64.");
+    }
+    bytes.resize(size - padding);
+    return bytes;
 }
 
 std::string Md5Hex(std::string_view bytes) {

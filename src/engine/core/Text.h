@@ -47,6 +47,9 @@ std::string NumberText(float value);
 /// 32 lower-case hexadecimal digits.
 std::string Md5Hex(std::string_view bytes);
 
+/// Throws a `FormatError` for anything that is not Base64.
+std::string DecodeBase64(std::string_view text);
+
 /// Lets a map with text keys be searched with a `string_view`.
 struct TextHash {
     using is_transparent = void;

@@ -39,6 +39,7 @@ class Profile final : public ProfileRecord, public IProfileParameterProvider {
     void SetSaveID(std::int64_t id) { Set(_saveID, id); }
     void SetInstallVersion(Version version) { Set(_installVersion, version); }
     void SetCurrentVersion(Version version) { Set(_currentVersion, version); }
+    void SetTimestamp(std::int64_t timestamp) { Set(_timestamp, timestamp); }
     void SetTimespend(std::int64_t seconds) { Set(_timespend, seconds); }
     void SetTimelapse(std::int64_t seconds) { Set(_timelapse, seconds); }
 

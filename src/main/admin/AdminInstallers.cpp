@@ -3,6 +3,9 @@
 #include "foundation/Core.Common/Common.h"
 #include "foundation/Core.Common/Constants.h"
 #include "main/game/GameInstallers.h"
+#include "services/Core.Admin/AdminPanel.h"
+#include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
+#include "services/Game.Admin/GameAdminInstaller.h"
 
 namespace Game {
 namespace {
@@ -19,6 +22,9 @@ Runtime::Installers AdminInstallers() {
     all.insert(all.begin(), std::make_shared<AdminSwitch>());
 
     // Console and cheats
+    Add<Core::Admin::AdminPanelInstaller>(all);
+    Add<Core::Admin::SlackInstaller>(all);
+    Add<Game::Admin::GameAdminInstaller>(all);
 
     // Level editor
 

@@ -46,6 +46,14 @@
 #include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI.Text/TextEffectsInstaller.h"
 #include "ui/Core.UI/UIInstaller.h"
+#include "liveops/Core.Profile.Balancy/ProfileParser.h"
+#include "services/Core.Firebase/FirebaseManager.h"
+#include "services/Core.AppsFlyer/AppsFlyerInstaller.h"
+#include "services/Core.Notifications/NotificationInstaller.h"
+#include "services/Game.Quit/QuitManager.h"
+#include "services/Game.Settings/SettingsInstaller.h"
+#include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
+#include "services/Game.RateUs/RateUsManager.h"
 
 namespace Game {
 
@@ -122,11 +130,19 @@ Runtime::Installers GameInstallers() {
     Add<BalancyClient::BalancyInstaller>(all);
     Add<RemoteConfigInstaller>(all);
     Add<Sync::ProfileSyncInstaller>(all);
+    Add<Sync::ProfileBalancyInstaller>(all);
 
     // App services
     Add<GDPR::GDPRInstaller>(all);
     Add<Analytics::AnalyticsInstaller>(all);
     Add<Funnel::FunnelInstaller>(all);
+    Add<Firebase::FirebaseInstaller>(all);
+    Add<AppsFlyer::AppsFlyerInstaller>(all);
+    Add<Notifications::NotificationInstaller>(all);
+    Add<Quit::QuitInstaller>(all);
+    Add<Settings::SettingsInstaller>(all);
+    Add<HardSoftUpdate::HardSoftUpdateInstaller>(all);
+    Add<RateUs::RateUsInstaller>(all);
 
     // The game
     Add<GameInstaller>(all);

@@ -4,6 +4,10 @@
 #include "standins/LiveOps/LiveOpsStandIn.h"
 #include "standins/Mediation/MediationStandIn.h"
 #include "standins/NativePopups/NativePopupsStandIn.h"
+#include "standins/Analytics/AnalyticsStandIn.h"
+#include "standins/Attribution/AttributionStandIn.h"
+#include "standins/HelpDesk/HelpDeskStandIn.h"
+#include "standins/Notifications/NotificationsStandIn.h"
 
 namespace StandIns {
 
@@ -18,6 +22,10 @@ void StandInsInstaller::Install(Container& container) {
     container.Bind<LiveOpsStandIn>(*Assets::Load<LiveOpsSeed>("settings/standins/LiveOps"));
     container.Bind<MediationStandIn>(*Assets::Load<MediationSeed>("settings/standins/Mediation"));
     container.Bind<NativePopupsStandIn>();
+    container.Bind<AnalyticsStandIn>();
+    container.Bind<AttributionStandIn>();
+    container.Bind<HelpDeskStandIn>();
+    container.Bind<NotificationsStandIn>();
 }
 
 } // namespace StandIns

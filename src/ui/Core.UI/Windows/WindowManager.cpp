@@ -34,7 +34,7 @@ void WindowManager::Inject(Injector& in) {
     in(_actionQueue);
 }
 
-void WindowManager::Open(const Request& request) {
+void WindowManager::Queue(std::string_view priority, const Request& request) {
     auto action = std::make_shared<WindowDisplayAction>(request);
     // Whether the queue drops it or cuts it short, nobody may be left waiting for the window.
     action->Completion().WhenDone([model = request.Model] {
@@ -42,7 +42,7 @@ void WindowManager::Open(const Request& request) {
             model->Destroy();
         }
     });
-    _actionQueue->Execute(WindowActionPriorities::WindowRuntimeDisplay, std::move(action));
+    _actionQueue->Execute(priority, std::move(action));
 }
 
 Task<> WindowManager::ShowInternal(Request request) {

@@ -23,7 +23,14 @@ class WindowManager final : public UIControllerOf<WindowModel> {
     void Inject(Injector& in) override;
 
     /// `Show`, for a model whose class the caller no longer knows.
-    void Open(const Request& request) override;
+    void Open(const Request& request) override { Queue(WindowActionPriorities::WindowRuntimeDisplay, request); }
+    void Queue(std::string_view priority, const Request& request);
+
+    /// Under a priority of the caller's own.
+    template <std::derived_from<WindowModel> TModel>
+    void ShowAs(std::string_view priority, std::shared_ptr<TModel> model) {
+        Queue(priority, Request(std::move(model)));
+    }
 
     /// Past the queue.
     template <std::derived_from<WindowModel> TModel>

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "interfaces/Core.Interface.UI/IQuitManager.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
+
+namespace Game::Quit {
+
+/// Asks before the back key leaves the game, and stops the game's time meanwhile.
+class QuitManager final : public Object, public UI::IQuitManager {
+public:
+    void Inject(Injector& in) override { in(_windowManager); }
+    void Subscribe(Handlers& on) override;
+
+    Task<> Show(std::string source, UI::UILayer layer) override;
+
+private:
+    void Lock() { _locked = true; }
+    void Unlock() { _locked = false; }
+
+    Ref<UI::WindowManager> _windowManager;
+    bool _locked = false;
+};
+
+class QuitInstaller final : public Installer {
+public:
+    void RegisterTypes(TypeRegistry& types) override;
+    void Install(Container& container) override;
+};
+
+} // namespace Game::Quit

@@ -1,0 +1,57 @@
+#include "tests/kit/game/ServicesTest.h"
+
+#include "foundation/Core.Json/Json.h"
+
+using namespace Core;
+
+namespace Kit {
+
+void ServicesTest::Configure(Platform& platform) {
+    GameTest::Configure(platform);
+    platform.Name = PlatformName;
+    platform.IsReachable = IsOnline;
+    platform.OpenUrl = [this](const std::string& url) { OpenedUrls.push_back(url); };
+}
+
+void ServicesTest::Launch() {
+    Start();
+    Arrange();
+}
+
+void ServicesTest::WaitForWindow(std::string_view name, std::string_view picture) {
+    WaitFor(name);
+    WaitForInput();
+    Step(2);
+    if (!picture.empty()) {
+        SaveCapture(picture);
+    }
+}
+
+void ServicesTest::WaitUntilGone(std::string_view name) {
+    WaitUntil([&] { return !TryFind(name); });
+    WaitForInput();
+}
+
+std::vector<Properties> ServicesTest::Calls(std::string_view journal, std::string_view call) {
+    const Path file = DataFolder() / "stand-ins" / (std::string(journal) + ".jsonl");
+    std::vector<Properties> calls;
+    FileSystem files;
+    for (const std::string& line : Split(files.IsFile(file) ? files.Read(file) : "", '\n')) {
+        if (const auto one = Json::Deserialize<Properties>(line.empty() ? "null" : line); one && (*one)["call"] == call) {
+            calls.push_back(*one);
+        }
+    }
+    return calls;
+}
+
+std::vector<Properties> ServicesTest::Events(std::string_view name, std::string_view journal) {
+    std::vector<Properties> events;
+    for (const Properties& call : Calls(journal, "event")) {
+        if (call["name"] == name) {
+            events.push_back(*Json::Deserialize<Properties>(Json::Serialize(call["parameters"])));
+        }
+    }
+    return events;
+}
+
+} // namespace Kit

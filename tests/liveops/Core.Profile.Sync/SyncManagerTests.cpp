@@ -1,0 +1,188 @@
+#include "tests/kit/game/ServicesTest.h"
+#include "engine/platform/Application.h"
+#include "foundation/Core.Common/Device.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "liveops/Core.Profile.Sync/SyncManager.h"
+
+using namespace Core;
+using namespace Core::Sync;
+
+namespace {
+
+class SyncTest : public Kit::ServicesTest {
+public:
+    std::string Mark() { return Record<StorageProfile>().GetString("mark"); }
+    void SetMark(std::string mark) { Record<StorageProfile>().Set("mark", std::move(mark)); }
+    std::int64_t SaveID() { return Get<IProfileManager>().SaveID(); }
+    int CloudVersion() { return Backend().Stored("Profile", "Data").value_or(LiveOps::CloudRecord()).Version; }
+
+    static std::shared_ptr<Profile> OtherProfile(std::int64_t saveID = 0) {
+        auto profile = std::make_shared<Profile>("other");
+        profile->Get<StorageProfile>()->Set("mark", std::string("cloud"));
+        profile->SetSaveID(saveID);
+        return profile;
+    }
+
+    void VisitBackground() {
+        Application::Current().ReportPaused(true);
+        Application::Current().ReportPaused(false);
+        Step(3);
+    }
+
+    void Reinstall() {
+        Quit();
+        std::filesystem::remove_all(DataFolder() / "game");
+    }
+
+    void Confirm() {
+        WaitForWindow("ConfirmWindow");
+        Tap("ConfirmWindow/Input");
+        Type("OK");
+        Tap("ConfirmWindow/Confirm");
+        WaitUntilGone("SynchroWindow");
+    }
+};
+
+TEST_F(SyncTest, AReinstallGetsTheProfileBackBeforeTheMapEvenFromASlowCloud) {
+    Boot();
+    SetMark("played");
+    Reinstall();
+
+    Arrange = [&] { Backend().Latency = 5; };
+    Boot();
+    EXPECT_EQ(Mark(), "played");
+    EXPECT_EQ(SaveID(), 1);
+}
+
+TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {
+    Boot();
+    SetMark("local");
+    const std::string other = Json::Serialize(OtherProfile());
+    const auto markAfter = [&](int lead, std::string text) {
+        const int version = int(SaveID()) + 1 + lead; // The quit pushes once.
+        Arrange = [=, this] { Backend().Overwrite("Profile", "Data", {version, text}); };
+        Reboot();
+        return Mark();
+    };
+
+    ExpectError("Unable to deserialize remote profile data!");
+    ExpectError("Path");
+    EXPECT_EQ(markAfter(0, other), "local");
+    EXPECT_EQ(markAfter(5, "null"), "local");
+    EXPECT_EQ(markAfter(5, R"({"Records": 7})"), "local");
+    EXPECT_EQ(markAfter(1, other), "cloud");
+    EXPECT_EQ(SaveID(), CloudVersion());
+}
+
+TEST_F(SyncTest, AClientThatHasNotSeenTheCloudCopyCannotOverwriteIt) {
+    Boot();
+    SetMark("played");
+    Reinstall();
+
+    IsOnline = false;
+    Boot();
+    Platform::Current().IsReachable = true;
+    VisitBackground();
+    EXPECT_TRUE(Logged().Has("[Balancy] Error saving message"));
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played"), std::string::npos);
+}
+
+TEST_F(SyncTest, AQuitWhileTheFirstLoadWaitsLosesNothing) {
+    Boot();
+    SetMark("played");
+    Reinstall();
+
+    Arrange = [&] { Backend().Stalls = true; };
+    Launch();
+    RunFor(1);
+    Quit();
+
+    Arrange = [] {};
+    Boot();
+    EXPECT_EQ(Mark(), "played");
+}
+
+TEST_F(SyncTest, APausePushesAtOnceUnlessTheProfileIsBeingReset) {
+    Boot();
+    EXPECT_EQ(CloudVersion(), 0);
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 1);
+
+    Get<IProfileManager>().GetProfile()->Removed = true;
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 1);
+}
+
+TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
+    Boot();
+    Time::SetScale(100);
+    const double start = Time::Elapsed();
+    WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); });
+    EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+}
+
+TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {
+    Arrange = [&] { Backend().Fails = true; };
+    Boot();
+    EXPECT_TRUE(Logged().Has("[Sync] Error loading profile from server"));
+}
+
+TEST_F(SyncTest, AConflictEndsOnlyWithAConfirmedChoice) {
+    Boot();
+    SetMark("local");
+    Get<SyncManager>().Synchronize(std::nullopt, "7", OtherProfile(12), 1'750'000'000);
+    WaitForWindow("SynchroWindow", "sync-choice");
+    PressKey(Key::Escape);
+    Tap("Server/Keep");
+    WaitForWindow("ConfirmWindow");
+    PressKey(Key::Escape);
+    WaitUntilGone("ConfirmWindow");
+    EXPECT_TRUE(Events("synchro_submit").empty());
+
+    Tap("Device/Keep");
+    Confirm();
+    EXPECT_EQ(Mark(), "local");
+    EXPECT_EQ(SaveID(), 12);
+    EXPECT_FALSE(Events("synchro_submit").at(0).ContainsKey("sync_service"));
+
+    Get<SyncManager>().Synchronize("service", "8", OtherProfile(20), std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Server/Keep");
+    Confirm();
+    Reboot();
+    EXPECT_EQ(Mark(), "cloud");
+}
+
+TEST_F(SyncTest, AProfileOfAnotherVersionSendsThePlayerToTheStore) {
+    Boot();
+    const auto newer = OtherProfile(3);
+    newer->SetCurrentVersion({9, 0});
+    Get<SyncManager>().Synchronize("service", "7", newer, std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Server/Keep");
+    WaitForWindow("SynchroUpdateWindow", "sync-update");
+    Tap("SynchroUpdateWindow/Store");
+    EXPECT_EQ(OpenedUrls, std::vector<std::string>{"https://tintrove.example/get/android"});
+    EXPECT_EQ(Mark(), "");
+}
+
+TEST_F(SyncTest, TheParserTakesOnlyTheIdentityOfAProfileFromANewerVersion) {
+    Boot();
+    const auto parse = [&](const char* data, std::optional<std::int64_t> saveID = {}) {
+        return Await(Get<ISyncParser>().Parse(saveID, data));
+    };
+    // {"UserID":"u","SaveID":4,"Timestamp":12.7,"Timespend":5,"currentversion":"9.0"}, and the like for "0.9".
+    const auto newer = parse("eyJVc2VySUQiOiJ1IiwiU2F2ZUlEIjo0LCJUaW1lc3RhbXAiOjEyLjcsIlRpbWVzcGVuZCI6NSwiY3VycmVudHZlcnNpb24iOiI5LjAifQ==");
+    EXPECT_EQ(std::tuple(newer->UserID(), newer->SaveID(), newer->Timestamp(), newer->Timespend()), std::tuple("u", 5, 12, 0));
+    EXPECT_EQ(newer->CurrentVersion(), (Version{9, 0}));
+    const auto older = parse("eyJVc2VySUQiOiJ1IiwiU2F2ZUlEIjo0LCJUaW1lc3RhbXAiOjEyLCJUaW1lc3BlbmQiOjUsImN1cnJlbnR2ZXJzaW9uIjoiMC45In0=", 40);
+    EXPECT_EQ(std::tuple(older->SaveID(), older->Timespend()), std::tuple(40, 5));
+
+    for (const char* broken : {"", "not base64!", "====", "bnVsbA==", "e30="}) {
+        EXPECT_THROW(parse(broken), Error) << broken;
+    }
+}
+
+} // namespace

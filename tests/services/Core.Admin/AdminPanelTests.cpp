@@ -1,0 +1,137 @@
+#include "tests/kit/game/GameTest.h"
+#include "tests/kit/LoopbackServer.h"
+#include "engine/platform/Application.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "services/Core.Admin/AdminPanel.h"
+#include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
+
+using namespace Core;
+using namespace Core::Admin;
+using namespace Core::Cheats;
+
+namespace {
+
+/// One cheat of every kind, on the first page.
+class Samples final : public Installer, public ICheatProvider {
+public:
+    void Install(Container& container) override { container.BindInstance(Share(this)); }
+
+    std::vector<CheatList> Cheats() override {
+        const auto same = [](auto value) { return value; };
+        const auto input = [](std::string text) { return std::pair(CheatAction::None, text); };
+        const auto holder = Make<Cheats::Container>();
+        holder->Update({Make<Button>("Replace", [weak = std::weak_ptr(holder)] { weak.lock()->Update({Hiding("Replaced", [] {})}); })});
+        return {{"Samples",
+                 {Row("A row", {Make<Text>("Text"), Make<Checkbox>("Check", false, [this](bool on) { return Checked = on; })}),
+                  Column("A column", {Make<Dropdown>("one", std::vector<std::string>{"one", "two"}, same), Make<Input>("text", input)}),
+                  Make<IncrementInt>(5, [this](int value) { return Number = value; }, std::vector{10}),
+                  Make<IncrementFloat>(0.5f, same, std::vector{0.25f}), holder},
+                 10'000}};
+    }
+
+    bool Checked = false;
+    int Number = 0;
+};
+
+class AdminPanelTest : public Kit::AdminGameTest {
+public:
+    AdminPanel& Panel() { return Get<AdminPanel>(); }
+
+    void Click(const std::string& label) {
+        Step(2);
+        const Vec2 place = Require(Panel().View().PlaceOf(label));
+        MoveTo(place);
+        Tap(place);
+        Step(2);
+    }
+
+protected:
+    Runtime::Installers Installers() override {
+        Runtime::Installers all = AdminGameTest::Installers();
+        all.push_back(std::make_shared<Samples>());
+        return all;
+    }
+};
+
+TEST_F(AdminPanelTest, ShowsAndRunsEveryKindOfItem) {
+    Tap("CornerButton");
+    Click("Samples");
+    Click("Check");
+    Click("+10");
+    SaveCapture("admin-cheats");
+    EXPECT_TRUE(Get<Samples>().Checked);
+    EXPECT_EQ(Get<Samples>().Number, 15);
+
+    Click("Replace");
+    Click("Replaced");
+    EXPECT_FALSE(Panel().IsOpen());
+}
+
+TEST_F(AdminPanelTest, KeepsInputFromTheGameWhileItIsOpen) {
+    PressKey(Key::F1);
+    Click("Time");
+    Click("1 month");
+    Click("-1 day");
+    EXPECT_EQ(Get<IProfileManager>().Timelapse(), 29 * TimeMachine::DAY_IN_S);
+    Tap(Vec2(110, 910));
+    Step(3);
+    SaveCapture("admin-console");
+
+    PressKey(Key::Escape);
+    RunFor(0.5);
+    EXPECT_FALSE(Panel().IsOpen());
+    EXPECT_FALSE(TryFind("QuitWindow"));
+}
+
+TEST_F(AdminPanelTest, DeletingTheDeviceProfileLeavesNoFileAfterTheQuit) {
+    Panel().Open();
+    const auto page = std::ranges::find(Panel().Pages(), "Synchronization", &CheatList::Header);
+    dynamic_cast<Group&>(*page->Cheats.at(3)).Cheats().at(1)->Execute({});
+    EXPECT_TRUE(Application::Current().IsQuitRequested());
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
+}
+
+class ChatUploadTest : public Kit::AdminGameTest {
+public:
+    void SendLogTo(const Kit::LoopbackServer& server) {
+        const JsonValue settings = JsonValue::Parse(fmt::format(R"({{"Address": "{}", "LOG_CHANNEL_NAME": "C1", "TOKEN": "s3cret"}})", server.Url()));
+        Fields::Of(Get<SlackSettings>()).Read(JsonReader(settings));
+        Get<DebugLog>().Clear();
+        Log::Info("Größe");
+        Kit::LoopbackServer::Pump(Get<LogToSlackCheatProvider>().SendLog());
+    }
+};
+
+TEST_F(ChatUploadTest, SendsTheLogAsUtf8InThreeSteps) {
+    const Kit::LoopbackServer server([](const auto& call) -> Kit::LoopbackServer::Answer {
+        if (call.Target == "/upload") {
+            return {"OK - 8"};
+        }
+        return {fmt::format(R"({{"ok": true, "upload_url": "http://{}/upload", "file_id": "F1"}})", call.Header("Host"))};
+    });
+    SendLogTo(server);
+
+    const auto calls = server.Calls();
+    ASSERT_EQ(calls.size(), 3U);
+    EXPECT_TRUE(calls[0].Body.starts_with("token=s3cret&filename=") && calls[0].Body.ends_with("&length=8")) << calls[0].Body;
+    EXPECT_TRUE(calls[1].Files.at("file").ends_with(".log=Größe\n"));
+    EXPECT_EQ(calls[2].Target, "/api/files.completeUploadExternal");
+    EXPECT_NE(calls[2].Body.find("F1"), std::string::npos);
+}
+
+TEST_F(ChatUploadTest, StopsAtARefusalAndNeverLogsTheToken) {
+    Await(Get<LogToSlackCheatProvider>().SendLog());
+    EXPECT_TRUE(Logged().Has("Nothing is uploaded"));
+
+    for (const char* answer : {R"({"ok": false, "error": "bad token s3cret"})", "<html>s3cret", "null", R"({"ok": []})"}) {
+        const Kit::LoopbackServer server([&](const auto&) { return Kit::LoopbackServer::Answer{answer}; });
+        SendLogTo(server);
+        EXPECT_EQ(server.Calls().size(), 1U) << answer;
+    }
+    EXPECT_TRUE(Logged().Has("Failed to upload message: bad token"));
+    EXPECT_FALSE(Logged().Has("s3cret"));
+}
+
+} // namespace

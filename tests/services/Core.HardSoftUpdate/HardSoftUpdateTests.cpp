@@ -1,0 +1,67 @@
+#include "tests/kit/game/ServicesTest.h"
+#include "economy/Core.Items/ItemManager.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
+
+using namespace Core;
+using namespace Core::HardSoftUpdate;
+
+namespace {
+
+class UpdateTest : public Kit::ServicesTest {
+public:
+    void BootWith(std::string json) {
+        Arrange = [=, this] { Backend().Publish("HardSoftUpdateConfig", json); };
+        Boot();
+    }
+    int Gems() { return Get<Items::ItemManager>().GetAmount(Items::ItemReference("settings/items/Gem")); }
+};
+
+TEST_F(UpdateTest, TheVersionsOfThisPlatformDecide) {
+    Boot();
+    const std::pair<const char*, UpdateStatus> cases[] = {
+        {R"({"HardVersion": "1.4.0"})", UpdateStatus::Hard},
+        {R"({"HardVersion": "1.4", "SoftVersion": "1.10.0"})", UpdateStatus::Soft},
+        {R"({"HardVersion": "2", "SoftVersion": ""})", UpdateStatus::None},
+        {R"({"HardVersion": "2.0", "PlatformVersions": [{"Platform": "Android"}]})", UpdateStatus::None},
+        {R"({"SoftVersion": "2.0", "PlatformVersions": [{"Platform": "iOS", "HardVersion": "2.0"}]})", UpdateStatus::Soft},
+    };
+    for (const auto& [json, status] : cases) {
+        EXPECT_EQ(Json::Deserialize<HardSoftUpdateConfig>(json)->Versions().StatusOf({1, 4, 0}), status) << json;
+    }
+}
+
+TEST_F(UpdateTest, ARemoteHardUpdateCannotBeClosed) {
+    BootWith(R"({"HardVersion": "99.0", "DescriptionHardLocaleKey": "update.hard"})");
+    WaitForWindow("UpdateWindow", "update-hard");
+    PressKey(Key::Escape);
+    Tap(Vec2(20, 20));
+    Tap("UpdateWindow/Store");
+    RunFor(1);
+    EXPECT_TRUE(TryFind("UpdateWindow"));
+    EXPECT_FALSE(TryFind("UpdateWindow/Close"));
+    EXPECT_EQ(OpenedUrls.size(), 1U);
+}
+
+TEST_F(UpdateTest, UpdatingAfterASoftPromptIsRewardedOnceEvenIfThePlayerQuitsOnTheReward) {
+    BootWith(R"({"SoftVersion": "99.0"})");
+    WaitForWindow("UpdateWindow");
+    PressKey(Key::Escape);
+    WaitUntilGone("UpdateWindow");
+    ASSERT_TRUE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+    Record<StorageProfile>().Set(HardSoftUpdateManager::LAST_VERSION, std::string("0.9"));
+    const int before = Gems();
+
+    Arrange = [] {};
+    Reboot();
+    WaitFor("RewardScreen");
+    Reboot();
+    WaitFor("RewardScreen");
+    for (int tap = 0; tap < 10; ++tap) {
+        RunFor(0.5);
+        Tap(Vec2(270, 300));
+    }
+    EXPECT_EQ(Gems(), before + 20);
+}
+
+} // namespace
