@@ -14,9 +14,11 @@ void ProgressProfileView::Describe(Fields& field) {
 }
 
 void ProgressProfileView::Setup(Profile& profile, std::optional<std::int64_t> timestamp) {
-    _level->UpdateKey({"common.level", WrappingAdd(profile.Get<Progression::ProgressionProfile>()->LevelGlobalID(), 1)});
+    _level->UpdateKey(
+        {"common.level", WrappingAdd(profile.Get<Progression::ProgressionProfile>()->LevelGlobalID(), 1)});
     _balance->SetText(std::to_string(profile.Get<Items::ItemProfile>()->GetAmount(_currency)));
-    _saved->SetText(timestamp ? TimeMachine::SecondsToDateTime(*timestamp).ToLocalTime().ToString("yyyy-MM-dd HH:mm") : "");
+    _saved->SetText(timestamp ? TimeMachine::SecondsToDateTime(*timestamp).ToLocalTime().ToString("yyyy-MM-dd HH:mm")
+                              : "");
 }
 
 } // namespace Game

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/text/Label.h"
 #include "economy/Core.Items/Item.h"
+#include "engine/text/Label.h"
 #include "liveops/Core.Profile.Sync/SynchroProfileView.h"
 #include "ui/Core.Localization/LocalizationModule.h"
 

@@ -3,8 +3,8 @@
 #include "foundation/Core.Common/Common.h"
 #include "foundation/Core.Common/Constants.h"
 #include "main/game/GameInstallers.h"
-#include "services/Core.Admin/AdminPanel.h"
 #include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
+#include "services/Core.Admin/AdminPanel.h"
 #include "services/Game.Admin/GameAdminInstaller.h"
 
 namespace Game {

@@ -2,8 +2,8 @@
 
 #include "app/Core.Cheats/CheatList.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
-#include "services/Core.Admin/DebugLog.h"
 #include "services/Core.Admin.Slack/SlackFileUploader.h"
+#include "services/Core.Admin/DebugLog.h"
 
 namespace Core::Admin {
 

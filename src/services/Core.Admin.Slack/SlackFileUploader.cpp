@@ -30,16 +30,18 @@ Task<> SlackFileUploader::SendFileAsync(std::string bytes, std::string fileName,
         co_return;
     }
 
-    const auto place = co_await SendForm({{"token", token}, {"filename", fileName}, {"length", std::to_string(bytes.size())}},
-                                         _settings->Address + "/api/files.getUploadURLExternal");
+    const auto place =
+        co_await SendForm({{"token", token}, {"filename", fileName}, {"length", std::to_string(bytes.size())}},
+                          _settings->Address + "/api/files.getUploadURLExternal");
     if (!place || !place->ok || place->uploadUrl.empty()) {
         co_return;
     }
     co_await SendForm({{"file", std::move(bytes), fileName}}, place->uploadUrl);
 
     const std::string files = fmt::format(R"([{{"id":{}}}])", Json::Serialize(place->fileId));
-    co_await SendForm({{"token", token}, {"channel_id", _settings->Channel}, {"initial_comment", message}, {"files", files}},
-                      _settings->Address + "/api/files.completeUploadExternal");
+    co_await SendForm(
+        {{"token", token}, {"channel_id", _settings->Channel}, {"initial_comment", message}, {"files", files}},
+        _settings->Address + "/api/files.completeUploadExternal");
 }
 
 Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendForm(WebForm form, std::string url) {

@@ -136,8 +136,8 @@ std::optional<Value> CheatView::DrawIncrement(const Increment<T>& increment) {
     constexpr T one = 1;
     T value = increment.GetValue();
     ImGui::SetNextItemWidth(FieldWidth * ImGui::GetFontSize());
-    bool changed = ImGui::InputScalar("##value", std::is_integral_v<T> ? ImGuiDataType_S32 : ImGuiDataType_Float, &value,
-                                      &one, nullptr, nullptr, ImGuiInputTextFlags_EnterReturnsTrue);
+    bool changed = ImGui::InputScalar("##value", std::is_integral_v<T> ? ImGuiDataType_S32 : ImGuiDataType_Float,
+                                      &value, &one, nullptr, nullptr, ImGuiInputTextFlags_EnterReturnsTrue);
 
     std::set<double> steps;
     for (const T step : increment.Steps()) {
@@ -147,7 +147,8 @@ std::optional<Value> CheatView::DrawIncrement(const Increment<T>& increment) {
         const std::string label = fmt::format("{:+g}", step);
         ContinueLine(ButtonWidth(label));
         if (Button(label)) {
-            value = T(std::clamp<double>(value + step, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+            value =
+                T(std::clamp<double>(value + step, std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
             changed = true;
         }
     }

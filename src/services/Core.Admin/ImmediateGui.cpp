@@ -8,11 +8,21 @@ namespace Core::Admin {
 namespace {
 
 constexpr std::pair<ImGuiKey, Key> Keys[] = {
-    {ImGuiKey_Tab, Key::Tab}, {ImGuiKey_LeftArrow, Key::Left}, {ImGuiKey_RightArrow, Key::Right},
-    {ImGuiKey_UpArrow, Key::Up}, {ImGuiKey_DownArrow, Key::Down}, {ImGuiKey_Home, Key::Home},
-    {ImGuiKey_End, Key::End}, {ImGuiKey_Delete, Key::Delete}, {ImGuiKey_Backspace, Key::Backspace},
-    {ImGuiKey_Enter, Key::Enter}, {ImGuiKey_A, Key::A}, {ImGuiKey_C, Key::C},
-    {ImGuiKey_V, Key::V}, {ImGuiKey_X, Key::X}, {ImGuiKey_Z, Key::Z},
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},
+    {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Enter, Key::Enter},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Z, Key::Z},
 };
 
 void ConnectClipboard(ImGuiIO& io) {
@@ -20,7 +30,9 @@ void ConnectClipboard(ImGuiIO& io) {
         std::string text;
     };
     io.SetClipboardTextFn = [](void*, const char* text) { Platform::Current().WriteClipboard(text); };
-    io.GetClipboardTextFn = [](void*) { return (PerRun<Clipboard>().text = Platform::Current().ReadClipboard()).c_str(); };
+    io.GetClipboardTextFn = [](void*) {
+        return (PerRun<Clipboard>().text = Platform::Current().ReadClipboard()).c_str();
+    };
 }
 
 void SetStyle(float scale) {
@@ -100,12 +112,15 @@ void ImmediateGui::Gather() {
     for (const ImDrawList* list : std::span(data.CmdLists, data.CmdListsCount)) {
         for (const ImDrawCmd& command : list->CmdBuffer) {
             const ImVec4 clip = command.ClipRect;
-            Piece& piece = _pieces.emplace_back(Mesh(), Rect{clip.x, height - clip.w, clip.z - clip.x, clip.w - clip.y});
+            Piece& piece =
+                _pieces.emplace_back(Mesh(), Rect{clip.x, height - clip.w, clip.z - clip.x, clip.w - clip.y});
             for (const ImDrawIdx index : std::span(list->IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
                 const ImDrawVert& vertex = list->VtxBuffer[index];
                 const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
                 piece.mesh.Indices.push_back(std::uint32_t(piece.mesh.Vertices.size()));
-                piece.mesh.Vertices.push_back({{vertex.pos.x, height - vertex.pos.y, 0}, {vertex.uv.x, 1 - vertex.uv.y}, {color.x, color.y, color.z, color.w}});
+                piece.mesh.Vertices.push_back({{vertex.pos.x, height - vertex.pos.y, 0},
+                                               {vertex.uv.x, 1 - vertex.uv.y},
+                                               {color.x, color.y, color.z, color.w}});
             }
         }
     }

@@ -17,7 +17,8 @@ Task<bool> AppsFlyerAnalyticsServer::Setup() {
 
 void AppsFlyerAnalyticsServer::Process(const Properties& parameters) {
     const std::string name = parameters[Analytics::AnalyticsConstants::EVENT_NAME_KEY].ToString();
-    if (std::ranges::none_of(_settings->IgnoreEventsFormat, [&](const auto& prefix) { return name.starts_with(prefix); })) {
+    if (std::ranges::none_of(_settings->IgnoreEventsFormat,
+                             [&](const auto& prefix) { return name.starts_with(prefix); })) {
         Guarded([&] { _tracker->SendEvent(name, Analytics::ToTextValues(parameters), true); });
     }
 }

@@ -15,7 +15,8 @@ void AppsFlyerAttributionManager::OnConversionDataSuccess(const std::string& con
         if (status != "Non-organic") {
             return;
         }
-        for (const char* key : {"media_source", "campaign", "campaign_id", "adset", "adset_id", "adgroup", "adgroup_id"}) {
+        for (const char* key :
+             {"media_source", "campaign", "campaign_id", "adset", "adset_id", "adgroup", "adgroup_id"}) {
             if (const Value* value = data.TryGetValue(key)) {
                 _parametersProvider->AddParameter(key, *value);
             }

@@ -16,7 +16,8 @@ Task<bool> FirebaseManager::Setup() {
         Log::Write(LogLevel::Exception, "[Firebase] Could not resolve all Firebase dependencies: {}", EnumName(status));
         co_return false;
     }
-    _backend->SetConsent({.Personalization = _consentProvider->AppTracking(), .UserData = _consentProvider->HasUserConsent()});
+    _backend->SetConsent(
+        {.Personalization = _consentProvider->AppTracking(), .UserData = _consentProvider->HasUserConsent()});
     _backend->ReportUncaughtExceptionsAsFatal();
     _available = true;
     co_return true;

@@ -25,7 +25,9 @@ private:
 };
 
 /// Forwards every event to that service, and adds the service's id of this installation to all of them.
-class FirebaseAnalyticsServer final : public Object, public Analytics::IAnalyticsServer, public Analytics::IAnalyticsPropertyProvider {
+class FirebaseAnalyticsServer final : public Object,
+                                      public Analytics::IAnalyticsServer,
+                                      public Analytics::IAnalyticsPropertyProvider {
     ENGINE_TYPE(FirebaseAnalyticsServer, Object)
 
     void Inject(Injector& in) override;

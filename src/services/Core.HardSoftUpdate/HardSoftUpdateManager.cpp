@@ -70,7 +70,8 @@ void HardSoftUpdateManager::Produce() {
     }
     _notified = true;
     if (const UpdateStatus status = GetStatus(); status != UpdateStatus::None) {
-        _windowManager->ShowAs(HardSoftUpdateActionPriorities::HardSoftUpdateAction, MakeModel(status == UpdateStatus::Hard));
+        _windowManager->ShowAs(HardSoftUpdateActionPriorities::HardSoftUpdateAction,
+                               MakeModel(status == UpdateStatus::Hard));
         _profileManager->Get<StorageProfile>()->Set(LAST_VERSION, _profileManager->CurrentVersion().ToString());
     } else if (HasRewards()) {
         ApplyRewards();
@@ -90,7 +91,8 @@ void HardSoftUpdateManager::ApplyRewards() {
 std::shared_ptr<HardSoftUpdateModel> HardSoftUpdateManager::MakeModel(bool hard) const {
     const auto config = _settings->Config();
     return std::make_shared<HardSoftUpdateModel>(_settings->WindowAsset.Guid(), hard,
-                                                 hard ? config->DescriptionHardLocaleKey : config->DescriptionSoftLocaleKey);
+                                                 hard ? config->DescriptionHardLocaleKey
+                                                      : config->DescriptionSoftLocaleKey);
 }
 
 std::vector<CheatList> HardSoftUpdateManager::Cheats() {

@@ -23,7 +23,9 @@ public:
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
 
-    UpdateStatus GetStatus() const { return _settings->Config()->Versions().StatusOf(_profileManager->CurrentVersion()); }
+    UpdateStatus GetStatus() const {
+        return _settings->Config()->Versions().StatusOf(_profileManager->CurrentVersion());
+    }
     bool HasRewards() const;
     void ApplyRewards();
 

@@ -33,7 +33,8 @@ public:
     bool IsRegistered() const override { return false; }
     Task<bool> Register() override { co_return false; }
     void Schedule(const Notification& item) override {
-        Log::Info("{} - {} + {} [{}] sound={} repeat={}", item.ID, item.Title, item.Text, item.Timestamp, item.Sound, item.IsRepeatable);
+        Log::Info("{} - {} + {} [{}] sound={} repeat={}", item.ID, item.Title, item.Text, item.Timestamp, item.Sound,
+                  item.IsRepeatable);
     }
     void Cleanup() override {}
 

@@ -79,7 +79,8 @@ void NotificationManager::LateTick() {
         return;
     }
     if (Constants::Admin()) {
-        Log::Info("[Notification] Scheduling notifications. Last time scheduled: {}, diff: {}", _lastScheduleTime, now - _lastScheduleTime);
+        Log::Info("[Notification] Scheduling notifications. Last time scheduled: {}, diff: {}", _lastScheduleTime,
+                  now - _lastScheduleTime);
     }
     _lastScheduleTime = now;
     _scheduler->IsRegistered() ? ScheduleAll() : Cleanup();

@@ -45,8 +45,11 @@ void NotificationPlanner::GiveLeadTime(Notification& notification) const {
     const std::int64_t from = notification.Schedule.From;
     if (from < _now + SAFE_SCHEDULE_INTERVAL) {
         notification.Schedule.From = std::max(from, _now) + SAFE_SCHEDULE_INTERVAL;
-        const auto text = [](std::int64_t moment) { return TimeMachine::SecondsToDateTime(moment).ToString("yyyy-MM-dd HH:mm:ss"); };
-        Log::Info("[Notification] Shift {} schedule.from from {} to {}", notification.ID, text(from), text(notification.Schedule.From));
+        const auto text = [](std::int64_t moment) {
+            return TimeMachine::SecondsToDateTime(moment).ToString("yyyy-MM-dd HH:mm:ss");
+        };
+        Log::Info("[Notification] Shift {} schedule.from from {} to {}", notification.ID, text(from),
+                  text(notification.Schedule.From));
     }
 }
 
@@ -76,7 +79,8 @@ std::string NotificationPlanner::Objection(const Notification& notification, con
         return fmt::format("exceeded limit MAX_COUNT_PER_DAY={}, day = {}", MAX_COUNT_PER_DAY, daysAhead);
     }
     if (std::ranges::count(sameDay, notification.ID) >= MAX_COUNT_BY_TYPE_PER_DAY) {
-        return fmt::format("exceeded limit MAX_COUNT_BY_TYPE_PER_DAY={}, day = {}", MAX_COUNT_BY_TYPE_PER_DAY, daysAhead);
+        return fmt::format("exceeded limit MAX_COUNT_BY_TYPE_PER_DAY={}, day = {}", MAX_COUNT_BY_TYPE_PER_DAY,
+                           daysAhead);
     }
     return {};
 }

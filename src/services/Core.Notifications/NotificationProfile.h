@@ -1,7 +1,7 @@
 #pragma once
 
-#include "interfaces/Core.Interface.Profile/ProfileRecord.h"
 #include "interfaces/Core.Interface.Notifications/Notification.h"
+#include "interfaces/Core.Interface.Profile/ProfileRecord.h"
 
 namespace Core::Notifications {
 

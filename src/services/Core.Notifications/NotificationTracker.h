@@ -13,7 +13,8 @@ public:
 
     void TrackRequestPermission() { _analytics->LogEvent("window_showed", {{"param_str_a", "notification"}}); }
     void TrackRequestPermissionResult(bool granted) {
-        _analytics->LogEvent("button_click", {{"param_str_a", "notification"}, {"param_str_b", granted ? "yes" : "no"}});
+        _analytics->LogEvent("button_click",
+                             {{"param_str_a", "notification"}, {"param_str_b", granted ? "yes" : "no"}});
     }
     void TrackNotificationRequestClose() { _funnel->Track("Notifications"); }
 

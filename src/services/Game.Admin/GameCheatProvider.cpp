@@ -18,10 +18,12 @@ std::vector<CheatList> GameCheatProvider::Cheats() {
     using namespace Cheats;
     const auto setRate = [](int rate) { return Platform::Current().TargetFrameRate = rate; };
     const auto noConnection = [this] {
-        _windowManager->Show<UI::AlertWindowModel>("nointernet.header", "nointernet.text", std::make_shared<UI::NoConnectionAlertIcon>());
+        _windowManager->Show<UI::AlertWindowModel>("nointernet.header", "nointernet.text",
+                                                   std::make_shared<UI::NoConnectionAlertIcon>());
     };
     return {{"Debug",
-             {Row("", {Make<Text>("Framerate"), Make<IncrementInt>(Platform::Current().TargetFrameRate, setRate, std::vector<int>())}),
+             {Row("", {Make<Text>("Framerate"),
+                       Make<IncrementInt>(Platform::Current().TargetFrameRate, setRate, std::vector<int>())}),
               Hiding("Empty Scene", [this] { _stateManager->Enter<EmptyState, DefaultTransition>().Forget(); }),
               Hiding("Master Window", [this] { _windowManager->Show<MasterWindowModel>(); }),
               Hiding("No Connect", noConnection),

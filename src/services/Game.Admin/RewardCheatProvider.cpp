@@ -16,15 +16,16 @@ void RewardCheatProvider::Inject(Injector& in) {
 std::vector<CheatList> RewardCheatProvider::Cheats() {
     using namespace Cheats;
     const auto count = Make<IncrementInt>(_count, [this](int value) { return _count = value; }, std::vector<int>());
-    const auto unlimited = [this] { Add(std::make_shared<UnlimitedPack>(_selected, _count * TimeMachine::MINUTE_IN_S)); };
+    const auto unlimited = [this] {
+        Add(std::make_shared<UnlimitedPack>(_selected, _count * TimeMachine::MINUTE_IN_S));
+    };
     const auto permanent = [this] { Add(std::make_shared<PermanentPack>(_selected, PermanentStatus::Acquired)); };
     return {{"RewardScreen",
              {Make<Button>("Clear Rewards", [this] { Clear(); }),
               Make<Dropdown>("Items", ListItems(), [this](std::string name) { return Select(std::move(name)); }),
               Row("", {Titled("Count", count)}),
               Make<Button>("Add Consumable Reward", [this] { Add(Consumable(_selected, _count)); }),
-              Make<Button>("Add Unlimited Reward", unlimited),
-              Make<Button>("Add Permanent Reward", permanent),
+              Make<Button>("Add Unlimited Reward", unlimited), Make<Button>("Add Permanent Reward", permanent),
               Hiding("Show RewardScreen", [this] { ShowRewardScreen(); })}}};
 }
 

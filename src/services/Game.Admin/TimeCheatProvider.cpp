@@ -19,12 +19,13 @@ std::vector<CheatList> TimeCheatProvider::Cheats() {
 }
 
 CheatItems TimeCheatProvider::Steps(int sign) {
-    constexpr std::pair<const char*, std::int64_t> steps[] = {{"1 min", 60}, {"5 min", 300}, {"10 min", 600},
-        {"1 hour", 3600}, {"1 day", 86'400}, {"1 month", 2'592'000}};
+    constexpr std::pair<const char*, std::int64_t> steps[] = {
+        {"1 min", 60}, {"5 min", 300}, {"10 min", 600}, {"1 hour", 3600}, {"1 day", 86'400}, {"1 month", 2'592'000}};
     CheatItems buttons;
     for (const auto& [name, seconds] : steps) {
-        buttons.push_back(Make<Button>(std::string(sign < 0 ? "-" : "") + name,
-                                       [this, change = sign * seconds] { SetTimelapse(TimeMachine::Timelapse() + change); }));
+        buttons.push_back(Make<Button>(std::string(sign < 0 ? "-" : "") + name, [this, change = sign * seconds] {
+            SetTimelapse(TimeMachine::Timelapse() + change);
+        }));
     }
     return buttons;
 }
@@ -41,7 +42,8 @@ void TimeCheatProvider::Refresh() {
     const std::int64_t offset = TimeMachine::Timelapse();
     _gametime->SetValue("Game time:\n" + TimeMachine::Now(true).ToString(pattern));
     _realtime->SetValue("Real time:\n" + TimeMachine::Now(false).ToString(pattern));
-    _timelapse->SetValue(fmt::format("Timelapse:\n{}{}", offset < 0 ? '-' : '+', TimeText::Format(std::abs(offset), TimeFormat::dd_hh_mm_ss, ":")));
+    _timelapse->SetValue(fmt::format("Timelapse:\n{}{}", offset < 0 ? '-' : '+',
+                                     TimeText::Format(std::abs(offset), TimeFormat::dd_hh_mm_ss, ":")));
 }
 
 Task<> TimeCheatProvider::KeepRefreshing() {

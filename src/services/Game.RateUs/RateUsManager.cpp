@@ -49,7 +49,8 @@ void RateUsManager::OnRemoteConfigUpdate() {
 }
 
 void RateUsManager::TryShowWindow(const TriggerData& data) {
-    if (!_locked && !IsRated() && _checker->Check(_settings->Config()->Requirements) && _checker->Check(data.Requirements)) {
+    if (!_locked && !IsRated() && _checker->Check(_settings->Config()->Requirements) &&
+        _checker->Check(data.Requirements)) {
         ShowWindow(data.Trigger).Forget();
     }
 }
@@ -61,7 +62,9 @@ Task<> RateUsManager::ShowWindow(std::string source) {
 }
 
 std::vector<CheatList> RateUsManager::Cheats() {
-    const auto show = [this] { _windowManager->ShowInstant(std::make_shared<RateUsWindowModel>(_settings->RateUsWindow, "admin")); };
+    const auto show = [this] {
+        _windowManager->ShowInstant(std::make_shared<RateUsWindowModel>(_settings->RateUsWindow, "admin"));
+    };
     return {{"Debug", {Cheats::Row("", {Cheats::Hiding("Show Rate Us", show)})}}};
 }
 

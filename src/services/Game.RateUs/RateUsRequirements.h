@@ -26,7 +26,8 @@ class RequirementRateUsTimeout final : public Requirement<std::int64_t> {
 class RateUsRequirements final : public TypedChecker {
 public:
     RateUsRequirements() {
-        Handle<RequirementRateUsCNT>([this](const auto& requirement) { return Record().GetPlaceCount(requirement.Period); });
+        Handle<RequirementRateUsCNT>(
+            [this](const auto& requirement) { return Record().GetPlaceCount(requirement.Period); });
         Handle<RequirementRateUsTimeout>([this](const auto&) { return Record().SecondsSinceLastShow(); });
     }
 

@@ -39,7 +39,8 @@ void RateUsWindow::Rate() {
 void RateUsWindow::OnCloseClick() {
     _tracker->TrackButton("button_click", "no");
     if (_settings->TechSupportWindow) {
-        _windowManager->ShowInstant(std::make_shared<TechSupportWindowModel>(_settings->TechSupportWindow, Model().Source));
+        _windowManager->ShowInstant(
+            std::make_shared<TechSupportWindowModel>(_settings->TechSupportWindow, Model().Source));
     }
     Super::OnCloseClick();
 }

@@ -24,7 +24,8 @@ void SettingsButton::Expose(Actions& action) {
 void SettingsButton::OnClick() {
     _dispatcher->Dispatch(SettingsEvent(SettingsEvent::CLICK));
     if (!_canLocked || !_tutorialLocker->Check()) {
-        _windowManager->Show<SettingsWindowModel>(_window, _tutorialLocker->Locked() ? UI::UILayer::Overlay : UI::UILayer::UI);
+        _windowManager->Show<SettingsWindowModel>(_window,
+                                                  _tutorialLocker->Locked() ? UI::UILayer::Overlay : UI::UILayer::UI);
     }
 }
 

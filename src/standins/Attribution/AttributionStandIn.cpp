@@ -11,7 +11,8 @@ void AttributionStandIn::Start(AttributionOptions options) {
                        {"customer_user_id", options.CustomerUserID},
                        {"consent_required", options.Consent.has_value()}};
     if (options.Consent) {
-        details.Merge("personalization", options.Consent->Personalization).Merge("user_data", options.Consent->UserData);
+        details.Merge("personalization", options.Consent->Personalization)
+            .Merge("user_data", options.Consent->UserData);
     }
     _journal.Write("start", details);
     AnswerStart(options.Receiver).Forget();

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "foundation/Core.Common/Collections/OrderedDictionary.h"
 #include "engine/platform/FileSystem.h"
+#include "foundation/Core.Common/Collections/OrderedDictionary.h"
 
 #include <fstream>
 

@@ -1,12 +1,12 @@
 #include "standins/Installer/StandInsInstaller.h"
 
 #include "engine/assets/Assets.h"
-#include "standins/LiveOps/LiveOpsStandIn.h"
-#include "standins/Mediation/MediationStandIn.h"
-#include "standins/NativePopups/NativePopupsStandIn.h"
 #include "standins/Analytics/AnalyticsStandIn.h"
 #include "standins/Attribution/AttributionStandIn.h"
 #include "standins/HelpDesk/HelpDeskStandIn.h"
+#include "standins/LiveOps/LiveOpsStandIn.h"
+#include "standins/Mediation/MediationStandIn.h"
+#include "standins/NativePopups/NativePopupsStandIn.h"
 #include "standins/Notifications/NotificationsStandIn.h"
 
 namespace StandIns {

@@ -60,8 +60,10 @@ void NotificationsStandIn::SetPermission(Permission permission) {
 
 Task<Permission> NotificationsStandIn::RequestPermission(std::string /*name*/) {
     co_await Reply();
-    const Permission refusal = PostingPermission() == Permission::NotRequested ? Permission::Denied : Permission::DeniedForGood;
-    const auto choice = co_await Overlay().Ask({"Notifications", "Allow this game to send you notifications?", {"Allow", "Don't allow"}});
+    const Permission refusal =
+        PostingPermission() == Permission::NotRequested ? Permission::Denied : Permission::DeniedForGood;
+    const auto choice = co_await Overlay().Ask(
+        {"Notifications", "Allow this game to send you notifications?", {"Allow", "Don't allow"}});
     SetPermission(choice == 0 ? Permission::Allowed : refusal);
     co_return PostingPermission();
 }

@@ -37,7 +37,8 @@ std::vector<Properties> ServicesTest::Calls(std::string_view journal, std::strin
     std::vector<Properties> calls;
     FileSystem files;
     for (const std::string& line : Split(files.IsFile(file) ? files.Read(file) : "", '\n')) {
-        if (const auto one = Json::Deserialize<Properties>(line.empty() ? "null" : line); one && (*one)["call"] == call) {
+        if (const auto one = Json::Deserialize<Properties>(line.empty() ? "null" : line);
+            one && (*one)["call"] == call) {
             calls.push_back(*one);
         }
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "tests/kit/game/GameTest.h"
+#include "engine/json/JsonValue.h"
 #include "engine/platform/Platform.h"
+#include "foundation/Core.Common/Collections/OrderedDictionary.h"
 #include "standins/LiveOps/LiveOpsStandIn.h"
 #include "standins/Mediation/MediationStandIn.h"
-#include "engine/json/JsonValue.h"
-#include "foundation/Core.Common/Collections/OrderedDictionary.h"
+#include "tests/kit/game/GameTest.h"
 
 namespace Kit {
 

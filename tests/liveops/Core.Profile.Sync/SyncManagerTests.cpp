@@ -1,10 +1,10 @@
-#include "tests/kit/game/ServicesTest.h"
 #include "engine/platform/Application.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 using namespace Core::Sync;
@@ -174,10 +174,13 @@ TEST_F(SyncTest, TheParserTakesOnlyTheIdentityOfAProfileFromANewerVersion) {
         return Await(Get<ISyncParser>().Parse(saveID, data));
     };
     // {"UserID":"u","SaveID":4,"Timestamp":12.7,"Timespend":5,"currentversion":"9.0"}, and the like for "0.9".
-    const auto newer = parse("eyJVc2VySUQiOiJ1IiwiU2F2ZUlEIjo0LCJUaW1lc3RhbXAiOjEyLjcsIlRpbWVzcGVuZCI6NSwiY3VycmVudHZlcnNpb24iOiI5LjAifQ==");
-    EXPECT_EQ(std::tuple(newer->UserID(), newer->SaveID(), newer->Timestamp(), newer->Timespend()), std::tuple("u", 5, 12, 0));
+    const auto newer = parse(
+        "eyJVc2VySUQiOiJ1IiwiU2F2ZUlEIjo0LCJUaW1lc3RhbXAiOjEyLjcsIlRpbWVzcGVuZCI6NSwiY3VycmVudHZlcnNpb24iOiI5LjAifQ==");
+    EXPECT_EQ(std::tuple(newer->UserID(), newer->SaveID(), newer->Timestamp(), newer->Timespend()),
+              std::tuple("u", 5, 12, 0));
     EXPECT_EQ(newer->CurrentVersion(), (Version{9, 0}));
-    const auto older = parse("eyJVc2VySUQiOiJ1IiwiU2F2ZUlEIjo0LCJUaW1lc3RhbXAiOjEyLCJUaW1lc3BlbmQiOjUsImN1cnJlbnR2ZXJzaW9uIjoiMC45In0=", 40);
+    const auto older = parse(
+        "eyJVc2VySUQiOiJ1IiwiU2F2ZUlEIjo0LCJUaW1lc3RhbXAiOjEyLCJUaW1lc3BlbmQiOjUsImN1cnJlbnR2ZXJzaW9uIjoiMC45In0=", 40);
     EXPECT_EQ(std::tuple(older->SaveID(), older->Timespend()), std::tuple(40, 5));
 
     for (const char* broken : {"", "not base64!", "====", "bnVsbA==", "e30="}) {

@@ -1,6 +1,6 @@
-#include "tests/kit/game/ServicesTest.h"
 #include "adverts/Core.Advert/AdvertRepository.h"
 #include "engine/platform/Preferences.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 using namespace Core::Advert;
@@ -33,8 +33,10 @@ TEST_F(RemoteConfigTest, HostileValuesAreLoggedAndLeaveTheDefaults) {
     Arrange = [&] {
         Backend().Publish("advert_disabled", "yes");
         Backend().Publish("AdvertConfig:Default", R"({"RewardedAdUnit": 1e999})");
-        Backend().Publish("RateUsConfig:RateUsConfig", R"({"Triggers": [null, {"Trigger": "../x", "Requirements": [null]}]})");
-        Backend().Publish("HardSoftUpdateConfig", R"({"HardVersion": "99999999999.0", "PlatformVersions": [null], "Reward": null})");
+        Backend().Publish("RateUsConfig:RateUsConfig",
+                          R"({"Triggers": [null, {"Trigger": "../x", "Requirements": [null]}]})");
+        Backend().Publish("HardSoftUpdateConfig",
+                          R"({"HardVersion": "99999999999.0", "PlatformVersions": [null], "Reward": null})");
     };
     Logged().AllowError("Cannot parse JSON for key");
     Boot();

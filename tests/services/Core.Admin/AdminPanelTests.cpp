@@ -1,10 +1,10 @@
-#include "tests/kit/game/GameTest.h"
-#include "tests/kit/LoopbackServer.h"
 #include "engine/platform/Application.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
-#include "services/Core.Admin/AdminPanel.h"
 #include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
+#include "services/Core.Admin/AdminPanel.h"
+#include "tests/kit/LoopbackServer.h"
+#include "tests/kit/game/GameTest.h"
 
 using namespace Core;
 using namespace Core::Admin;
@@ -15,17 +15,21 @@ namespace {
 /// One cheat of every kind, on the first page.
 class Samples final : public Installer, public ICheatProvider {
 public:
-    void Install(Container& container) override { container.BindInstance(Share(this)); }
+    void Install(Engine::Container& container) override { container.BindInstance(Share(this)); }
 
     std::vector<CheatList> Cheats() override {
         const auto same = [](auto value) { return value; };
         const auto input = [](std::string text) { return std::pair(CheatAction::None, text); };
         const auto holder = Make<Cheats::Container>();
-        holder->Update({Make<Button>("Replace", [weak = std::weak_ptr(holder)] { weak.lock()->Update({Hiding("Replaced", [] {})}); })});
+        holder->Update({Make<Button>(
+            "Replace", [weak = std::weak_ptr(holder)] { weak.lock()->Update({Hiding("Replaced", [] {})}); })});
         return {{"Samples",
-                 {Row("A row", {Make<Text>("Text"), Make<Checkbox>("Check", false, [this](bool on) { return Checked = on; })}),
-                  Column("A column", {Make<Dropdown>("one", std::vector<std::string>{"one", "two"}, same), Make<Input>("text", input)}),
-                  Make<IncrementInt>(5, [this](int value) { return Number = value; }, std::vector{10}),
+                 {Row("A row",
+                      {Make<Text>("Text"), Make<Checkbox>("Check", false, [this](bool on) { return Checked = on; })}),
+                  Column("A column", {Make<Dropdown>("one", std::vector<std::string>{"one", "two"}, same),
+                                      Make<Input>("text", input)}),
+                  Make<IncrementInt>(
+                      5, [this](int value) { return Number = value; }, std::vector{10}),
                   Make<IncrementFloat>(0.5f, same, std::vector{0.25f}), holder},
                  10'000}};
     }
@@ -96,7 +100,8 @@ TEST_F(AdminPanelTest, DeletingTheDeviceProfileLeavesNoFileAfterTheQuit) {
 class ChatUploadTest : public Kit::AdminGameTest {
 public:
     void SendLogTo(const Kit::LoopbackServer& server) {
-        const JsonValue settings = JsonValue::Parse(fmt::format(R"({{"Address": "{}", "LOG_CHANNEL_NAME": "C1", "TOKEN": "s3cret"}})", server.Url()));
+        const JsonValue settings = JsonValue::Parse(
+            fmt::format(R"({{"Address": "{}", "LOG_CHANNEL_NAME": "C1", "TOKEN": "s3cret"}})", server.Url()));
         Fields::Of(Get<SlackSettings>()).Read(JsonReader(settings));
         Get<DebugLog>().Clear();
         Log::Info("Größe");
@@ -109,13 +114,15 @@ TEST_F(ChatUploadTest, SendsTheLogAsUtf8InThreeSteps) {
         if (call.Target == "/upload") {
             return {"OK - 8"};
         }
-        return {fmt::format(R"({{"ok": true, "upload_url": "http://{}/upload", "file_id": "F1"}})", call.Header("Host"))};
+        return {
+            fmt::format(R"({{"ok": true, "upload_url": "http://{}/upload", "file_id": "F1"}})", call.Header("Host"))};
     });
     SendLogTo(server);
 
     const auto calls = server.Calls();
     ASSERT_EQ(calls.size(), 3U);
-    EXPECT_TRUE(calls[0].Body.starts_with("token=s3cret&filename=") && calls[0].Body.ends_with("&length=8")) << calls[0].Body;
+    EXPECT_TRUE(calls[0].Body.starts_with("token=s3cret&filename=") && calls[0].Body.ends_with("&length=8"))
+        << calls[0].Body;
     EXPECT_TRUE(calls[1].Files.at("file").ends_with(".log=Größe\n"));
     EXPECT_EQ(calls[2].Target, "/api/files.completeUploadExternal");
     EXPECT_NE(calls[2].Body.find("F1"), std::string::npos);
@@ -125,7 +132,8 @@ TEST_F(ChatUploadTest, StopsAtARefusalAndNeverLogsTheToken) {
     Await(Get<LogToSlackCheatProvider>().SendLog());
     EXPECT_TRUE(Logged().Has("Nothing is uploaded"));
 
-    for (const char* answer : {R"({"ok": false, "error": "bad token s3cret"})", "<html>s3cret", "null", R"({"ok": []})"}) {
+    for (const char* answer :
+         {R"({"ok": false, "error": "bad token s3cret"})", "<html>s3cret", "null", R"({"ok": []})"}) {
         const Kit::LoopbackServer server([&](const auto&) { return Kit::LoopbackServer::Answer{answer}; });
         SendLogTo(server);
         EXPECT_EQ(server.Calls().size(), 1U) << answer;

@@ -1,12 +1,12 @@
-#include "tests/kit/game/ServicesTest.h"
 #include "engine/platform/Application.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Advert/AdvertData.h"
 #include "interfaces/Game.Interface.Progression/ProgressionEvents.h"
 #include "services/Core.Analytics/SessionManager.h"
 #include "standins/Analytics/AnalyticsStandIn.h"
 #include "standins/Attribution/AttributionStandIn.h"
-#include "interfaces/Core.Interface.Advert/AdvertData.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 using namespace Core::Analytics;
@@ -28,7 +28,8 @@ public:
 
 TEST_F(AnalyticsTest, AFirstSessionReachesBothServicesInOrder) {
     Arrange = [&] {
-        Get<StandIns::AttributionStandIn>().ConversionData = R"({"af_status": "Non-organic", "campaign": "spring", "adset": null})";
+        Get<StandIns::AttributionStandIn>().ConversionData =
+            R"({"af_status": "Non-organic", "campaign": "spring", "adset": null})";
         Get<IAnalytics>().LogEvent("early", {{"price", 0.99f}, {"nothing", nullptr}, {"platform", "mine"}});
     };
     Boot();

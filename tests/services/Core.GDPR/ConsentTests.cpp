@@ -1,6 +1,6 @@
-#include "tests/kit/game/ServicesTest.h"
-#include "services/Core.GDPR/GDPRProfile.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "services/Core.GDPR/GDPRProfile.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 

@@ -1,7 +1,7 @@
-#include "tests/kit/game/ServicesTest.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 using namespace Core::HardSoftUpdate;
@@ -24,7 +24,8 @@ TEST_F(UpdateTest, TheVersionsOfThisPlatformDecide) {
         {R"({"HardVersion": "1.4", "SoftVersion": "1.10.0"})", UpdateStatus::Soft},
         {R"({"HardVersion": "2", "SoftVersion": ""})", UpdateStatus::None},
         {R"({"HardVersion": "2.0", "PlatformVersions": [{"Platform": "Android"}]})", UpdateStatus::None},
-        {R"({"SoftVersion": "2.0", "PlatformVersions": [{"Platform": "iOS", "HardVersion": "2.0"}]})", UpdateStatus::Soft},
+        {R"({"SoftVersion": "2.0", "PlatformVersions": [{"Platform": "iOS", "HardVersion": "2.0"}]})",
+         UpdateStatus::Soft},
     };
     for (const auto& [json, status] : cases) {
         EXPECT_EQ(Json::Deserialize<HardSoftUpdateConfig>(json)->Versions().StatusOf({1, 4, 0}), status) << json;

@@ -1,11 +1,11 @@
-#include "tests/kit/game/ServicesTest.h"
-#include "meta/Game.Progression/ProgressionProfile.h"
+#include "app/Game/Meta/MetaState.h"
 #include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
-#include "app/Game/Meta/MetaState.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "services/Core.Notifications/NotificationManager.h"
 #include "services/Core.Notifications/NotificationPlanner.h"
 #include "standins/Notifications/NotificationsStandIn.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 using namespace Core::Notifications;
@@ -66,7 +66,8 @@ public:
 
     std::vector<std::string> NotificationKeys() const override { return {"test"}; }
     std::vector<Notification> ProduceNotification() const override {
-        return {NotificationData{.ID = "test", .Priority = -1, .Delay = Hour, .Title = "button.ok", .Text = "button.no"}.Produce()};
+        return {NotificationData{.ID = "test", .Priority = -1, .Delay = Hour, .Title = "button.ok", .Text = "button.no"}
+                    .Produce()};
     }
     std::vector<Notification> ProduceNotification(std::string_view) const override { return {}; }
 };

@@ -1,9 +1,9 @@
-#include "tests/kit/game/ServicesTest.h"
-#include "engine/platform/Application.h"
-#include "standins/HelpDesk/HelpDeskStandIn.h"
-#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "app/Game/Meta/MetaState.h"
+#include "engine/platform/Application.h"
+#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "services/Game.RateUs/RateUsProfile.h"
+#include "standins/HelpDesk/HelpDeskStandIn.h"
+#include "tests/kit/game/ServicesTest.h"
 
 using namespace Core;
 using namespace Game::RateUs;
@@ -14,7 +14,8 @@ class RateUsTest : public Kit::ServicesTest {
 public:
     void SetUp() override {
         Arrange = [&] {
-            Backend().Publish("RateUsConfig:RateUsConfig", R"({"Triggers": [{"Trigger": "FocusTrigger"}], "Requirements":
+            Backend().Publish("RateUsConfig:RateUsConfig",
+                              R"({"Triggers": [{"Trigger": "FocusTrigger"}], "Requirements":
                 [{"__type": "RequirementRateUsCNT", "Period": "D7", "Operator": "<", "Value": 1}]})");
         };
         Boot();

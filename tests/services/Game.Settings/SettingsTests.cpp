@@ -1,9 +1,9 @@
-#include "tests/kit/game/ServicesTest.h"
 #include "engine/platform/Application.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
-#include "interfaces/Core.Interface.Haptic/IHapticManager.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
-#include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
+#include "interfaces/Core.Interface.Haptic/IHapticManager.h"
+#include "tests/kit/game/LevelPlayer.h"
+#include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 using namespace Core;
@@ -27,6 +27,16 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
     EXPECT_FALSE(Get<Audio::IAudioManager>().Music());
     EXPECT_TRUE(Get<Audio::IAudioManager>().Sound());
     EXPECT_FALSE(Get<Haptic::IHapticManager>().Enabled());
+}
+
+TEST_F(SettingsTest, InALevelItOffersTheWayBackToTheMap) {
+    Boot();
+    Kit::LevelPlayer(*this).Enter();
+    WaitForInput();
+    Tap("CoreHUD/Settings");
+    WaitForWindow("LevelSettingsWindow", "settings-level");
+    Tap("LevelSettingsWindow/Exit");
+    WaitForState(GameStates::Meta);
 }
 
 TEST_F(SettingsTest, ATutorialsLockRefusesTheButton) {
