@@ -11,6 +11,11 @@ namespace Engine {
 class TextInput final : public Selectable {
     ENGINE_TYPE(TextInput, Selectable)
 
+    TextInput() = default;
+    /// For a field that is built in code.
+    TextInput(Ref<Label> label, Ref<Entity> caret, int characterLimit)
+        : _label(std::move(label)), _caret(std::move(caret)), _characterLimit(characterLimit) {}
+
     Signal<const std::string&> ValueChanged;
     /// The enter key.
     Signal<const std::string&> Submitted;
