@@ -1,7 +1,8 @@
-// The real game on the shipped level with the most blocks: the main thread's work for a frame, short of the GL calls,
-// while a block is dragged around; and what a frame allocates when nothing changes.
+// The real game on a crowded board: the main thread's work for a frame, short of the GL calls,
+// while a block is dragged around; and how many frames allocate while nothing is touched.
 
 #include "app/Core.GameState/GameStateManager.h"
+#include "bench/FullBoard.h"
 #include "board/Game.CoreKernel.Tintrove/ViewManager.h"
 #include "engine/host/Host.h"
 #include "engine/platform/RawInput.h"
@@ -38,8 +39,8 @@ namespace {
 using namespace Game;
 using namespace Game::CoreKernel::TintroveCore;
 
-/// The fullest layer as a level of its own. Its clock and its bombs outlast the benchmark.
-std::string FullestLevel() {
+/// The shipped layer with the most blocks, as a level of its own.
+std::shared_ptr<LevelData> FullestLevel() {
     std::shared_ptr<LevelData> fullest;
     for (const std::string& address : Assets::List("levels")) {
         const auto level = LevelData::Parse(Assets::Load<TextAsset>(address)->Text);
@@ -50,22 +51,35 @@ std::string FullestLevel() {
             }
         }
     }
-    Require(fullest).Time = 600;
-    for (const auto& feature : fullest->Layer(0).Features) {
+    return fullest;
+}
+
+/// With two cells free beside the first block, so that it can be dragged.
+std::shared_ptr<LevelData> PackedLevel() {
+    const auto level = FullBoard();
+    auto& blocks = level->Layer(0).Blocks;
+    blocks.erase(blocks.begin() + 1, blocks.begin() + 3);
+    return level;
+}
+
+/// Its clock and its bombs outlast the benchmark.
+std::string Prolonged(LevelData& level) {
+    level.Time = 600;
+    for (const auto& feature : level.Layer(0).Features) {
         if (auto* bomb = dynamic_cast<BombFeatureData*>(feature.get())) {
             bomb->SetTimer(99);
         }
     }
-    return fullest->ToJson();
+    return level.ToJson();
 }
 
 class LevelScene {
 public:
-    LevelScene() {
+    explicit LevelScene(std::shared_ptr<LevelData> (*makeLevel)()) {
         Log::SetPrinting(false);
         _host.Start(GameInstallers());
         WaitForState(GameStates::Meta);
-        Get<IGameStateGateway>().EnterCore("", "", FullestLevel(), "benchmark").Forget();
+        Get<IGameStateGateway>().EnterCore("", "", Prolonged(Require(makeLevel())), "benchmark").Forget();
         WaitForState(GameStates::Core);
         Run(180);
     }
@@ -136,12 +150,17 @@ private:
     Host _host{MakePlatform()};
 };
 
-void Drag(benchmark::State& state) {
-    constexpr int IdleFrames = 120;
-    LevelScene scene;
-    const std::int64_t before = allocations;
-    scene.Run(IdleFrames);
-    state.counters["idle_allocations"] = double(allocations - before) / IdleFrames;
+void Drag(benchmark::State& state, std::shared_ptr<LevelData> (*makeLevel)()) {
+    constexpr int IdleFrames = 600;
+    LevelScene scene(makeLevel);
+    int allocatingFrames = 0;
+    for (int frame = 0; frame < IdleFrames; ++frame) {
+        const std::int64_t before = allocations;
+        scene.Frame();
+        allocatingFrames += allocations > before;
+    }
+    // The periodic save and the pawnshop's clock account for a few.
+    state.counters["allocating_of_600_idle"] = allocatingFrames;
 
     const Vec2 center = scene.Grab();
     scene.Run(2);
@@ -162,7 +181,8 @@ void Drag(benchmark::State& state) {
     state.counters["draw_calls"] = drawCalls;
     state.counters["blocks"] = double(scene.Get<LevelModel>().Layer().Blocks().size());
 }
-BENCHMARK(Drag)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Drag, shipped, FullestLevel)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Drag, packed, PackedLevel)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Bench
