@@ -95,7 +95,9 @@ Task<> SyncManager::Load() {
     });
     try {
         Process(co_await _remoteStorage->Load(CloudKey));
-    } catch (const Error&) {
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
         Log::Exception();
     }
 }

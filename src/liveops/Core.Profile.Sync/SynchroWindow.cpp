@@ -49,9 +49,11 @@ Task<> SynchroWindow::Confirm(SynchroResult result) {
     const auto model = SharedModel();
 
     _tracker->Track("synchro_choice", model->Synchro, result);
-    const auto confirmation = _windowManager->Show<UI::ConfirmWindowModel>("synchronization.confirmation.title",
+    const auto confirmation = std::make_shared<UI::ConfirmWindowModel>("synchronization.confirmation.title",
                                                                            "synchronization.confirmation.text");
-    co_await confirmation->HideCompletion();
+    confirmation->Confirm = "button.confirm";
+    confirmation->Decline = "button.cancel";
+    co_await _windowManager->Show(confirmation)->HideCompletion();
     if (confirmation->Result() != UI::AlertResult::Success) {
         co_return;
     }

@@ -3,6 +3,7 @@
 #include "services/Game.Admin/GameCheatProvider.h"
 #include "services/Game.Admin/RewardCheatProvider.h"
 #include "services/Game.Admin/TimeCheatProvider.h"
+#include "services/Game.Admin/StateControlsCheatProvider.h"
 
 namespace Game::Admin {
 
@@ -14,6 +15,7 @@ void GameAdminInstaller::Install(Container& container) {
     container.Bind<GameCheatProvider>();
     container.Bind<RewardCheatProvider>();
     container.Bind<TimeCheatProvider>();
+    container.Bind<StateControlsCheatProvider>();
 }
 
 } // namespace Game::Admin

@@ -25,7 +25,7 @@ void SettingsButton::OnClick() {
     _dispatcher->Dispatch(SettingsEvent(SettingsEvent::CLICK));
     if (!_canLocked || !_tutorialLocker->Check()) {
         _windowManager->Show<SettingsWindowModel>(_window,
-                                                  _tutorialLocker->Locked() ? UI::UILayer::Overlay : UI::UILayer::UI);
+                                                  OpensOnOverlay() ? UI::UILayer::Overlay : UI::UILayer::UI);
     }
 }
 

@@ -7,7 +7,7 @@
 
 namespace Game::Settings {
 
-class SettingsButton final : public Component {
+class SettingsButton : public Component {
     ENGINE_TYPE(SettingsButton, Component)
 
     void Describe(Fields& field) override;
@@ -16,6 +16,9 @@ class SettingsButton final : public Component {
 
     void OnClick();
 
+protected:
+    virtual bool OpensOnOverlay() const { return _tutorialLocker->Locked(); }
+
 private:
     Ref<UI::WindowManager> _windowManager;
     Ref<UI::UITutorialLocker> _tutorialLocker;
@@ -23,6 +26,14 @@ private:
     TemplateReference _window;
     /// Whether a tutorial's lock refuses it.
     bool _canLocked = true;
+};
+
+/// The saleroom fills the screen, so its settings open above every other window.
+class AuctionSettingsButton final : public SettingsButton {
+    ENGINE_TYPE(AuctionSettingsButton, SettingsButton)
+
+private:
+    bool OpensOnOverlay() const override { return true; }
 };
 
 } // namespace Game::Settings

@@ -6,7 +6,7 @@
 namespace Game::Settings {
 
 void SettingsInstaller::RegisterTypes(TypeRegistry& types) {
-    types.Add<SettingsButton, SettingsWindow, SettingsHandles>();
+    types.Add<SettingsButton, AuctionSettingsButton, SettingsWindow, SettingsHandles>();
 }
 
 void SettingsInstaller::Install(Container& container) {

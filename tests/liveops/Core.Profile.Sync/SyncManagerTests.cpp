@@ -37,8 +37,7 @@ public:
     }
 
     void Confirm() {
-        WaitForWindow("ConfirmWindow");
-        Tap("ConfirmWindow/Input");
+        WaitForWindow("ConfirmWindow", "sync-confirm");
         Type("OK");
         Tap("ConfirmWindow/Confirm");
         WaitUntilGone("SynchroWindow");

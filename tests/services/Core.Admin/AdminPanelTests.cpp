@@ -5,6 +5,7 @@
 #include "services/Core.Admin/AdminPanel.h"
 #include "tests/kit/LoopbackServer.h"
 #include "tests/kit/game/GameTest.h"
+#include "tests/kit/game/LevelPlayer.h"
 
 using namespace Core;
 using namespace Core::Admin;
@@ -78,6 +79,8 @@ TEST_F(AdminPanelTest, KeepsInputFromTheGameWhileItIsOpen) {
     Click("1 month");
     Click("-1 day");
     EXPECT_EQ(Get<IProfileManager>().Timelapse(), 29 * TimeMachine::DAY_IN_S);
+    MoveTo(Vec2(110, 910));
+    Step(2);
     Tap(Vec2(110, 910));
     Step(3);
     SaveCapture("admin-console");
@@ -86,6 +89,21 @@ TEST_F(AdminPanelTest, KeepsInputFromTheGameWhileItIsOpen) {
     RunFor(0.5);
     EXPECT_FALSE(Panel().IsOpen());
     EXPECT_FALSE(TryFind("QuitWindow"));
+}
+
+TEST_F(AdminPanelTest, BringsUpTheControlsOfALevel) {
+    Kit::LevelPlayer(*this).Enter();
+    WaitForInput();
+    PressKey(Key::F1);
+    Click("Controls");
+    Click("Show on screen");
+    WaitFor("StateControls/Toggle");
+    Step(2);
+    Tap("StateControls/Toggle");
+    Step(2);
+    SaveCapture("admin-level");
+    Tap("StateControls/Win");
+    WaitFor("WinWindow");
 }
 
 TEST_F(AdminPanelTest, DeletingTheDeviceProfileLeavesNoFileAfterTheQuit) {

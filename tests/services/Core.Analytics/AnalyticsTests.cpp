@@ -37,7 +37,7 @@ TEST_F(AnalyticsTest, AFirstSessionReachesBothServicesInOrder) {
     Step(2);
 
     const Properties early = Events("early").at(0);
-    EXPECT_EQ(early["event_number"], "1");
+    EXPECT_EQ(Events(Calls("analytics", "event").at(0)["name"].ToString()).at(0)["event_number"], "1");
     EXPECT_EQ(early["price"], "0.99");
     EXPECT_EQ(early["platform"], "mine");
     EXPECT_TRUE(early.ContainsKey("nothing"));

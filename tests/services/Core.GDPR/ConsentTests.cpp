@@ -52,6 +52,22 @@ TEST_F(ConsentTest, InTheRegionNothingStartsUntilThePlayerAccepts) {
     EXPECT_EQ(Calls("attribution", "start").at(0)["user_data"], true);
 }
 
+TEST_F(ConsentTest, WithoutNativePopUpsTheGamesWindowAsks) {
+    PlatformName = "WebGL";
+    Arrange = [&] {
+        Mediation().InConsentRegion = true;
+        Mediation().Start({}).Forget();
+    };
+    Launch();
+    WaitForWindow("GDPRWindow", "consent-window");
+    PressKey(Key::Escape);
+    Tap("GDPRWindow/Privacy");
+    EXPECT_EQ(OpenedUrls, std::vector<std::string>{"https://tintrove.example/privacy/"});
+    Tap("GDPRWindow/Accept");
+    WaitForState(GameStates::Meta);
+    EXPECT_TRUE(Mediation().HasConsent());
+}
+
 TEST_F(ConsentTest, ARefusalStaysARefusal) {
     LaunchInRegion();
     AcceptAndOpenChoices();

@@ -1,10 +1,10 @@
 #include "engine/platform/Application.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
-#include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Haptic/IHapticManager.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
+#include "interfaces/Core.Interface.UI/UILayer.h"
 
 using namespace Core;
 
@@ -29,22 +29,26 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
     EXPECT_FALSE(Get<Haptic::IHapticManager>().Enabled());
 }
 
-TEST_F(SettingsTest, InALevelItOffersTheWayBackToTheMap) {
+TEST_F(SettingsTest, InALevelItOffersAWayOut) {
     Boot();
     Kit::LevelPlayer(*this).Enter();
     WaitForInput();
     Tap("CoreHUD/Settings");
     WaitForWindow("LevelSettingsWindow", "settings-level");
     Tap("LevelSettingsWindow/Exit");
-    WaitForState(GameStates::Meta);
+    WaitFor("WinWindow");
+    EXPECT_FALSE(TryFind("LevelSettingsWindow"));
 }
 
-TEST_F(SettingsTest, ATutorialsLockRefusesTheButton) {
+TEST_F(SettingsTest, DuringATutorialItOpensOnTheOverlayWithoutAWayOut) {
     Boot();
+    Kit::LevelPlayer(*this).Enter();
+    WaitForInput();
     Get<UI::UITutorialLocker>().SetLock();
-    Tap("MetaHUD/Settings");
-    WaitFor("TextNotice");
-    EXPECT_FALSE(TryFind("SettingsWindow"));
+    Tap("CoreHUD/Settings");
+    WaitForWindow("LevelSettingsWindow");
+    EXPECT_EQ(Find("LevelSettingsWindow/Contact").Layer(), int(UI::UILayer::Overlay));
+    EXPECT_FALSE(TryFind("LevelSettingsWindow/Exit"));
 }
 
 TEST_F(SettingsTest, TheBackKeyAsksBeforeQuittingAndStopsTimeMeanwhile) {
