@@ -50,7 +50,7 @@ Task<> SynchroWindow::Confirm(SynchroResult result) {
 
     _tracker->Track("synchro_choice", model->Synchro, result);
     const auto confirmation = std::make_shared<UI::ConfirmWindowModel>("synchronization.confirmation.title",
-                                                                           "synchronization.confirmation.text");
+                                                                       "synchronization.confirmation.text");
     confirmation->Confirm = "button.confirm";
     confirmation->Decline = "button.cancel";
     co_await _windowManager->Show(confirmation)->HideCompletion();

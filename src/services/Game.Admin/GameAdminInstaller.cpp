@@ -2,8 +2,8 @@
 
 #include "services/Game.Admin/GameCheatProvider.h"
 #include "services/Game.Admin/RewardCheatProvider.h"
-#include "services/Game.Admin/TimeCheatProvider.h"
 #include "services/Game.Admin/StateControlsCheatProvider.h"
+#include "services/Game.Admin/TimeCheatProvider.h"
 
 namespace Game::Admin {
 

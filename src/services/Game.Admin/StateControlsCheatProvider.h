@@ -6,7 +6,8 @@
 
 namespace Game::Admin {
 
-/// Puts the controls that a game state offers, such as a level's win and lose, on the screen for the rest of that state.
+/// Puts the controls that a game state offers, such as a level's win and lose, on the screen for the rest of that
+/// state.
 class StateControlsCheatProvider final : public Object, public ICheatProvider {
 public:
     std::vector<CheatList> Cheats() override;

@@ -24,8 +24,7 @@ void SettingsButton::Expose(Actions& action) {
 void SettingsButton::OnClick() {
     _dispatcher->Dispatch(SettingsEvent(SettingsEvent::CLICK));
     if (!_canLocked || !_tutorialLocker->Check()) {
-        _windowManager->Show<SettingsWindowModel>(_window,
-                                                  OpensOnOverlay() ? UI::UILayer::Overlay : UI::UILayer::UI);
+        _windowManager->Show<SettingsWindowModel>(_window, OpensOnOverlay() ? UI::UILayer::Overlay : UI::UILayer::UI);
     }
 }
 

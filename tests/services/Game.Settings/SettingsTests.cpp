@@ -1,10 +1,10 @@
 #include "engine/platform/Application.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Core.Interface.Haptic/IHapticManager.h"
+#include "interfaces/Core.Interface.UI/UILayer.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
-#include "interfaces/Core.Interface.UI/UILayer.h"
 
 using namespace Core;
 
