@@ -2,6 +2,7 @@
 
 #include "app/Core.Profile/ProfileMigration.h"
 #include "app/Game.Common/FlyTransformFollower.h"
+#include "app/Game.Common/GameItemConfig.h"
 #include "app/Game/Core/CameraWidthKeeper.h"
 #include "app/Game/Core/CoreAdminControl.h"
 #include "app/Game/Core/CoreHUD.h"
@@ -18,7 +19,7 @@ namespace Game {
 
 void GameInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<ProgressProfileView, CoreState, CoreInstaller, CoreHUD, CoreAdminControl, CameraWidthKeeper>();
-    types.Add<MetaInstaller, MetaHUD, FlyTransformFollower>();
+    types.Add<MetaInstaller, MetaHUD, FlyTransformFollower, GameItemConfig>();
 }
 
 void GameInstaller::Install(Container& container) {

@@ -6,6 +6,7 @@
 #include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
 #include "services/Core.Admin/AdminPanel.h"
 #include "services/Game.Admin/GameAdminInstaller.h"
+#include "standins/Documents/DocumentsStandIn.h"
 
 namespace Game {
 namespace {
@@ -27,6 +28,7 @@ Runtime::Installers AdminInstallers() {
     Add<Game::Admin::GameAdminInstaller>(all);
 
     // Level editor
+    Add<StandIns::DocumentsStandInInstaller>(all);
 
     return all;
 }

@@ -1,0 +1,158 @@
+#include "editor/Game.CoreKernel.LevelToolkit.Files/LevelFilesServer.h"
+#include "editor/Game.CoreKernel.LevelToolkit.Firebase/LevelFirebaseServer.h"
+#include "standins/Documents/DocumentsStandIn.h"
+#include "tests/kit/game/GameTest.h"
+
+using namespace Core;
+using namespace Game::LevelEditor;
+
+namespace {
+
+/// What each level holds, by "group/level". A group without levels is "group/".
+using Contents = std::map<std::string, std::string>;
+
+class LevelStoreTest : public Kit::AdminGameTest {
+protected:
+    template <class TSource>
+    void Use() {
+        _source = std::make_shared<TSource>();
+        ProjectContainer().Inject(*_source);
+    }
+
+    void TearDown() override {
+        _source.reset();
+        AdminGameTest::TearDown();
+    }
+
+    bool Put(const std::string& group, const std::string& level, const std::string& text) {
+        const auto data = JsonValue::Parse(fmt::format(R"("{}")", text));
+        return Await(_source->CreateGroup(group)).Success &&
+               Await(_source->Save(std::make_shared<ILevel>(group, level, data))).Success;
+    }
+
+    void Arrange(const Contents& contents) {
+        for (const GroupMetadata& group : Await(_source->GetCatalog())) {
+            // The folders delete only an empty group.
+            std::vector<Task<>> deletions;
+            for (const std::string& level : group.Levels) {
+                deletions.push_back(_source->DeleteLevel(group.ID, level));
+            }
+            Await(WhenAll(std::move(deletions)));
+            Await(_source->DeleteGroup(group.ID));
+        }
+        for (const auto& [place, text] : contents) {
+            const std::size_t slash = place.find('/');
+            ASSERT_TRUE(Put(place.substr(0, slash), place.substr(slash + 1), text)) << place;
+        }
+    }
+
+    Contents Read() {
+        Contents contents;
+        for (const GroupMetadata& group : Await(_source->GetCatalog())) {
+            if (group.Levels.empty()) {
+                contents[group.ID + "/"];
+            }
+            for (const std::string& level : group.Levels) {
+                contents[group.ID + "/" + level] = Await(_source->Load(group.ID, level))->Data.ToText();
+            }
+        }
+        return contents;
+    }
+
+    void CheckCatalogueCases();
+
+    std::shared_ptr<LevelToolkitSource> _source;
+};
+
+void LevelStoreTest::CheckCatalogueCases() {
+    const Contents start{{"a/1", "A1"}, {"a/2", "A2"}, {"a_b/1", "B1"}};
+    ILevelSource& source = *_source;
+    const struct {
+        const char* name;
+        std::function<ILevelSource::Result()> operation;
+        /// None for a refusal.
+        std::optional<Contents> outcome;
+    } cases[] = {
+        {"move", [&] { return source.MoveLevel("a", "a_b", "2"); },
+         Contents{{"a/1", "A1"}, {"a_b/1", "B1"}, {"a_b/2", "A2"}}},
+        {"move onto itself", [&] { return source.MoveLevel("a", "a", "1"); }, start},
+        {"move onto another", [&] { return source.MoveLevel("a", "a_b", "1"); }},
+        {"move a missing one", [&] { return source.MoveLevel("a", "a_b", "9"); }},
+        {"rename", [&] { return source.RenameLevel("a", "1", "été.v2_x"); },
+         Contents{{"a/été.v2_x", "A1"}, {"a/2", "A2"}, {"a_b/1", "B1"}}},
+        {"rename onto another", [&] { return source.RenameLevel("a", "1", "2"); }},
+        {"rename to nothing", [&] { return source.RenameLevel("a", "1", ""); }},
+        {"copy", [&] { return source.CopyLevel("a", "a_b", "2"); },
+         Contents{{"a/1", "A1"}, {"a/2", "A2"}, {"a_b/1", "B1"}, {"a_b/2", "A2"}}},
+        {"copy a missing one", [&] { return source.CopyLevel("a", "a_b", "9"); }},
+        {"swap", [&] { return source.SwapLevels("a", "2", "a_b", "1"); },
+         Contents{{"a/1", "A1"}, {"a/2", "B1"}, {"a_b/1", "A2"}}},
+        {"swap with itself", [&] { return source.SwapLevels("a", "1", "a", "1"); }, start},
+        {"swap with a missing one", [&] { return source.SwapLevels("a", "1", "a", "9"); }},
+        {"create over another", [&] { return source.CreateLevel("a", "1"); }},
+        {"delete the last of a group", [&] { return source.DeleteLevel("a_b", "1"); },
+         Contents{{"a/1", "A1"}, {"a/2", "A2"}, {"a_b/", ""}}},
+        {"rename a group whose name begins another's", [&] { return source.RenameGroup("a", "c"); },
+         Contents{{"c/1", "A1"}, {"c/2", "A2"}, {"a_b/1", "B1"}}},
+        {"rename a group to itself", [&] { return source.RenameGroup("a", "a"); }, start},
+        {"rename a group onto another", [&] { return source.RenameGroup("a", "a_b"); }},
+    };
+    for (const auto& [name, operation, outcome] : cases) {
+        SCOPED_TRACE(name);
+        if (Read() != start) {
+            Arrange(start);
+        }
+        const RequestPackage package = Await(operation());
+        EXPECT_EQ(package.Success, outcome.has_value());
+        EXPECT_EQ(package.Error.empty(), package.Success);
+        EXPECT_EQ(Read(), outcome.value_or(start));
+    }
+}
+
+TEST_F(LevelStoreTest, TheFoldersLoseNoLevel) {
+    Use<LevelToolkitFilesSource>();
+    CheckCatalogueCases();
+}
+
+TEST_F(LevelStoreTest, TheDatabaseLosesNoLevel) {
+    Use<LevelToolkitFirebaseSource>();
+    Arrange({});
+    CheckCatalogueCases();
+}
+
+TEST_F(LevelStoreTest, NoIdLeadsOutOfTheFolders) {
+    Use<LevelToolkitFilesSource>();
+    Arrange({{"a/1", "A1"}});
+    for (const std::string& id : {std::string(".."), std::string("../x"), (DataFolder() / "x").string()}) {
+        EXPECT_FALSE(Put(id, "1", "lost")) << id;
+        EXPECT_FALSE(Put("a", id, "lost")) << id;
+        EXPECT_FALSE(Await(_source->RenameLevel("a", "1", id)).Success) << id;
+        EXPECT_FALSE(Await(_source->DeleteGroup(id)).Success) << id;
+    }
+    EXPECT_EQ(Read(), (Contents{{"a/1", "A1"}}));
+}
+
+TEST_F(LevelStoreTest, TheDatabaseKeepsGroupsWithLikeNamesApart) {
+    Use<LevelToolkitFirebaseSource>();
+    Arrange({{"a/1", "A1"}, {"a/c_1", "AC1"}, {"a_b/1", "B1"}});
+    EXPECT_FALSE(Put("a", "b_1", "lost"));
+    EXPECT_FALSE(Await(_source->CreateGroup("a_c")).Success);
+    EXPECT_TRUE(Await(_source->DeleteGroup("a")).Success);
+    EXPECT_EQ(Read(), (Contents{{"a_b/1", "B1"}}));
+}
+
+TEST_F(LevelStoreTest, TheDatabaseIsSeededOnceAndFailsAloud) {
+    Use<LevelToolkitFirebaseSource>();
+    EXPECT_THAT(Await(_source->Load("main", "1"))->Data.ToText(), testing::HasSubstr("Blocks"));
+    Arrange({{"a/1", "A1"}});
+
+    _source.reset();
+    Reboot();
+    Use<LevelToolkitFirebaseSource>();
+    EXPECT_EQ(Read(), (Contents{{"a/1", "A1"}}));
+
+    Get<StandIns::DocumentsStandIn>().Fails = true;
+    EXPECT_THROW(Await(_source->DeleteLevel("a", "1")), Error);
+}
+
+} // namespace

@@ -1,0 +1,136 @@
+#include "app/Core.Profile/ProfileLoader.h"
+#include "engine/platform/Platform.h"
+#include "foundation/Core.Common/Persistence.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "tests/kit/game/GameTest.h"
+
+#include <atomic>
+
+using namespace Core;
+
+namespace {
+
+/// Fails chosen steps, counted from the moment it is armed.
+class FailingDisk final : public FileSystem {
+public:
+    void Arm(int firstStep, int steps) {
+        _first = firstStep;
+        _count = steps;
+        _step = 0;
+    }
+
+    bool HasFailed() const { return _step > _first; }
+
+private:
+    void BeforeStep(std::string_view action, const Path& path) override {
+        if (const int offset = _step++ - _first; offset >= 0 && offset < _count) {
+            throw FileError(action, path, std::make_error_code(std::errc::io_error));
+        }
+    }
+
+    std::atomic<int> _step = 0;
+    std::atomic<int> _first = 0;
+    std::atomic<int> _count = 0;
+};
+
+class ProfileTest : public Kit::GameTest {
+protected:
+    void Configure(Platform& platform) override { platform.Files = _disk = std::make_shared<FailingDisk>(); }
+
+    int Mark() { return Record<StorageProfile>().GetInt("mark"); }
+    void SetMark(int mark) { Record<StorageProfile>().Set("mark", mark); }
+    Path FileNamed(std::string_view name) const { return Platform::Current().PersistentDataFolder() / name; }
+
+    /// Leaves the cloud out of it, which would bring its own copy back.
+    void StartUntilLoaded() {
+        Start();
+        WaitUntil([&] { return Get<IProfileManager>().GetProfile() != nullptr; });
+    }
+
+    std::shared_ptr<FailingDisk> _disk;
+};
+
+TEST_F(ProfileTest, SurvivesAFailureAtEachStepOfASave) {
+    Logged().AllowError("");
+    int mark = 0;
+    for (const int failures : {1, std::numeric_limits<int>::max()}) {
+        int step = 0;
+        for (bool hasFailed = true; hasFailed; ++step) {
+            SetMark(++mark);
+            Get<ProfileManager>().Flush();
+
+            SetMark(++mark);
+            _disk->Arm(step, failures);
+            Get<ProfileManager>().Flush();
+            hasFailed = _disk->HasFailed();
+            Kill();
+
+            StartUntilLoaded();
+            EXPECT_THAT(Mark(), testing::AnyOf(mark, hasFailed ? mark - 1 : mark)) << "step " << step;
+        }
+        EXPECT_GT(step, 3);
+    }
+}
+
+TEST_F(ProfileTest, AFailedWriteIsTriedAgain) {
+    Logged().AllowError("");
+    Get<ProfileManager>().Flush();
+    Record<StorageProfile>().Set("mark", "second try");
+    _disk->Arm(0, 1);
+    Get<ProfileManager>().Flush();
+    ASSERT_TRUE(_disk->HasFailed());
+
+    Get<ProfileManager>().LateTick();
+    Get<ProfileManager>().Deactivate();
+    EXPECT_THAT(_disk->Read(FileNamed(Profile::FILE_NAME)), testing::HasSubstr("second try"));
+}
+
+TEST_F(ProfileTest, QuittingKeepsWhatChangedWhileAWriterRan) {
+    SetMark(1);
+    Get<IProfileManager>().Save();
+    SetMark(2);
+    Quit();
+
+    StartUntilLoaded();
+    EXPECT_EQ(Mark(), 2);
+}
+
+TEST_F(ProfileTest, ADamagedFileIsKeptAsideAndANewGameStarts) {
+    Logged().AllowError("");
+    SetMark(1);
+    Get<ProfileManager>().Flush();
+    const Path file = FileNamed(Profile::FILE_NAME);
+    const std::string sound = _disk->Read(file);
+
+    for (const std::string& damaged : {sound.substr(0, sound.size() / 2), std::string("[1, 2]"), std::string("null"),
+                                       std::string("PK\x03\x04"), std::string(100'000, '[')}) {
+        SCOPED_TRACE(damaged.substr(0, 20));
+        Quit();
+        _disk->Write(file, damaged);
+
+        StartUntilLoaded();
+        EXPECT_EQ(Mark(), 0);
+        EXPECT_EQ(_disk->Read(FileNamed(ProfileLoader::DAMAGED_FILE_NAME)), damaged);
+    }
+}
+
+TEST_F(ProfileTest, TheGameStartsWhicheverStoredFileIsDamaged) {
+    Logged().AllowError("");
+    Quit();
+    std::vector<Path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(files.size(), 2u);
+
+    for (const Path& file : files) {
+        SCOPED_TRACE(file);
+        _disk->Write(file, "{\"damaged\xFF");
+        Boot();
+        Quit();
+    }
+}
+
+} // namespace
