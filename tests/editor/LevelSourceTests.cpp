@@ -16,7 +16,7 @@ protected:
     template <class TSource>
     void Use() {
         _source = std::make_shared<TSource>();
-        ProjectContainer().Inject(*_source);
+        ProjectContainer().InjectInto(*_source);
     }
 
     void TearDown() override {
@@ -53,7 +53,8 @@ protected:
                 contents[group.ID + "/"];
             }
             for (const std::string& level : group.Levels) {
-                contents[group.ID + "/" + level] = Await(_source->Load(group.ID, level))->Data.ToText();
+                contents[group.ID + "/" + level] =
+                    ReadValue<std::string>(JsonReader(Await(_source->Load(group.ID, level))->Data));
             }
         }
         return contents;
@@ -66,6 +67,7 @@ protected:
 
 void LevelStoreTest::CheckCatalogueCases() {
     const Contents start{{"a/1", "A1"}, {"a/2", "A2"}, {"a_b/1", "B1"}};
+    Arrange(start);
     ILevelSource& source = *_source;
     const struct {
         const char* name;
@@ -116,7 +118,6 @@ TEST_F(LevelStoreTest, TheFoldersLoseNoLevel) {
 
 TEST_F(LevelStoreTest, TheDatabaseLosesNoLevel) {
     Use<LevelToolkitFirebaseSource>();
-    Arrange({});
     CheckCatalogueCases();
 }
 

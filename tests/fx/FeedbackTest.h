@@ -20,6 +20,7 @@ protected:
         const std::shared_ptr<Profile>& GetProfile() const override { return Held; }
         void Initialize(std::shared_ptr<Profile> profile) override { Held = std::move(profile); }
         void Save() override {}
+        bool Deactivate() override { return false; }
         void Cleanup() override {}
 
         std::shared_ptr<Profile> Held;

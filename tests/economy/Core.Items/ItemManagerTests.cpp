@@ -1,0 +1,61 @@
+#include "tests/economy/EconomyScreenTest.h"
+
+namespace Core::Items {
+namespace {
+
+class ItemManagerTest : public EconomyScreenTest {
+protected:
+    bool Apply(Packs packs) { return Get<ItemManager>().Apply(Transaction(std::move(packs), "test")); }
+
+    template <class TPack>
+    std::shared_ptr<const TPack> Holding(std::string_view name) {
+        return Get<ItemManager>().Get<TPack>(ItemNamed(name));
+    }
+};
+
+TEST_F(ItemManagerTest, ATransactionIsAllOrNothingAndLasts) {
+    SetHeld("Coin", 100);
+    SetHeld("Gem", 5);
+
+    EXPECT_FALSE(Apply({Some("Coin", 50), Some("Gem", -6)}));
+    EXPECT_FALSE(Apply({Some("Coin", -60), Some("Coin", -60)})) << "two spends of one item count together";
+    EXPECT_EQ(Held("Coin"), 100);
+    EXPECT_EQ(Held("Gem"), 5);
+
+    EXPECT_TRUE(Apply({Some("Coin", 50), nullptr, Some("Gem", -5)}));
+    Reboot();
+    EXPECT_EQ(Held("Coin"), 150);
+    EXPECT_EQ(Held("Gem"), 0) << "the first items are granted only once";
+}
+
+TEST_F(ItemManagerTest, ACountNeverWrapsAround) {
+    constexpr int most = std::numeric_limits<int>::max();
+    SetHeld("Hammer", most - 1);
+    Apply({Some("Hammer", 10)});
+    EXPECT_GE(Held("Hammer"), most - 1);
+}
+
+TEST_F(ItemManagerTest, UnlimitedPeriodsAddUpAndRunOutWhileTheGameIsClosed) {
+    const auto hour = std::make_shared<UnlimitedPack>(ItemNamed("Hammer"), 3600);
+    Give(hour);
+    Give(hour);
+    Quit();
+    GetClock().Advance(3600);
+    Boot();
+    EXPECT_NEAR(Holding<UnlimitedPack>("Hammer")->Period(), 3600, 30);
+
+    Jump(3600);
+    EXPECT_EQ(Holding<UnlimitedPack>("Hammer")->Period(), 0);
+}
+
+TEST_F(ItemManagerTest, ALastingRightIsNeverLost) {
+    const auto right = std::make_shared<PermanentPack>(ItemNamed("NoAdverts"), MakeStatus(true, true));
+    EXPECT_FALSE(Get<ItemManager>().Has(right));
+    Give(right);
+    Apply({std::make_shared<PermanentPack>(ItemNamed("NoAdverts"), MakeStatus(false, true))});
+    Reboot();
+    EXPECT_TRUE(Get<ItemManager>().Has(right));
+}
+
+} // namespace
+} // namespace Core::Items

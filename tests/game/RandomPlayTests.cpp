@@ -1,0 +1,84 @@
+#include "engine/canvas/Selectable.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "foundation/Core.Common/EventSystemContainer.h"
+#include "tests/kit/game/GameTest.h"
+
+#include <random>
+
+using namespace Core;
+
+namespace {
+
+/// A player who does anything at any moment. The sanitizers and the log are the judges.
+/// TINTROVE_PLAY_STEPS makes each run longer.
+class RandomPlayTest : public Kit::GameTest, public testing::WithParamInterface<int> {
+protected:
+    static int Steps() {
+        const char* steps = std::getenv("TINTROVE_PLAY_STEPS");
+        return ParseInt(steps ? steps : "").value_or(150);
+    }
+
+    void Act() {
+        const int roll = Below(100);
+        if (roll < 55) {
+            TapAControl();
+        } else if (roll < 65) {
+            Tap(AnyPoint());
+        } else if (roll < 85) {
+            Drag(AnyPoint(), AnyPoint(), 1 + Below(10));
+        } else if (roll < 92) {
+            PressKey(Key::Escape);
+        } else if (roll < 96) {
+            StayAway(std::pow(10.0, Below(6)));
+        } else if (roll < 99) {
+            Platform::Current().IsReachable = !Platform::Current().IsReachable;
+        } else {
+            Application::Current().Quit();
+        }
+    }
+
+    void RestartIfQuit() {
+        if (Application::Current().IsQuitRequested()) {
+            Restart();
+            WaitUntil([&] { return CurrentState() == GameStates::Meta || CurrentState() == GameStates::Core; });
+        }
+    }
+
+    int Below(std::size_t limit) { return int(_random() % limit); }
+
+private:
+    Vec2 AnyPoint() {
+        const Vec2 size = Platform::Current().Screen.Size;
+        return {float(Below(size.x)), float(Below(size.y))};
+    }
+
+    void TapAControl() {
+        if (const auto controls = Scene::Current().FindComponents<Selectable>(); !controls.empty()) {
+            Tap(controls[Below(controls.size())]->Owner());
+        }
+    }
+
+    void StayAway(double seconds) {
+        Application::Current().ReportPaused(true);
+        GetClock().Advance(seconds);
+        Application::Current().ReportPaused(false);
+    }
+
+    std::mt19937 _random{unsigned(GetParam())};
+};
+
+TEST_P(RandomPlayTest, NothingBreaksAndInputComesBack) {
+    for (int step = 0; step < Steps(); ++step) {
+        Act();
+        Step(Below(40));
+        RestartIfQuit();
+        if (step % 25 == 0) {
+            WaitForInput();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 9));
+
+} // namespace
