@@ -3,6 +3,7 @@
 #include "foundation/Core.Json/Json.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/meta/MetaTest.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 
 namespace Game {
 
@@ -248,6 +249,21 @@ TEST_F(SagaTest, TheWidgetsStayOverTheirBuildingsOnAnyScreen) {
         SaveCapture(fmt::format("auction-{}", size.x));
         Use("HomeTab");
     }
+}
+
+TEST_F(SagaTest, WhatTheTutorialsPointAtIsAnchored) {
+    StartAfter(1);
+    for (const auto& [id, entity] : {std::pair("play_button", "PlayButton"),
+                                     {"tutorial_play_button", "PlayButton/Hand"},
+                                     {"collect_button", "CollectButton"},
+                                     {"collect_tutorial_button", "CollectButton/Hand"},
+                                     {"pawnshop_tutorial", "Plot0"},
+                                     {"switch_home_button", "HomeTab"}}) {
+        EXPECT_EQ(UI::AnchorManager::GetAnchor(id), &Find(entity)) << id;
+    }
+    EXPECT_EQ(UI::AnchorManager::GetAnchor("1_building_widget"), &WidgetOf(1));
+    Use("BiomeProgress/Map");
+    EXPECT_EQ(UI::AnchorManager::GetAnchor("map_active_biome"), &Find("MapWindow/Hand"));
 }
 
 TEST_F(SagaTest, TheDistrictsLastAboutSixtyLevelsAndNeverStrandThePlayer) {
