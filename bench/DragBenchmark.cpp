@@ -1,19 +1,15 @@
 // The real game on a crowded board: the main thread's work for a frame, short of the GL calls,
 // while a block is dragged around; and how many frames allocate while nothing is touched.
 
-#include "app/Core.GameState/GameStateManager.h"
 #include "bench/FullBoard.h"
+#include "bench/RunningGame.h"
 #include "board/Game.CoreKernel.Tintrove/ViewManager.h"
-#include "engine/host/Host.h"
 #include "engine/platform/RawInput.h"
-#include "engine/render/Rendering.h"
-#include "foundation/Core.Common/ContainerContext.h"
+#include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
-#include "main/game/GameInstallers.h"
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 namespace {
 thread_local std::int64_t allocations = 0;
@@ -73,27 +69,12 @@ std::string Prolonged(LevelData& level) {
     return level.ToJson();
 }
 
-class LevelScene {
+class LevelScene : public RunningGame {
 public:
     explicit LevelScene(std::shared_ptr<LevelData> (*makeLevel)()) {
-        Log::SetPrinting(false);
-        _host.Start(GameInstallers());
-        WaitForState(GameStates::Meta);
         Get<IGameStateGateway>().EnterCore("", "", Prolonged(Require(makeLevel())), "benchmark").Forget();
         WaitForState(GameStates::Core);
         Run(180);
-    }
-
-    DrawStatistics Frame() {
-        _clock->Advance(1.0 / 60);
-        _host.GetRuntime().RunFrame();
-        return Rendering::Current().Measure();
-    }
-
-    void Run(int frames) {
-        for (int frame = 0; frame < frames; ++frame) {
-            Frame();
-        }
     }
 
     /// The first block that can be picked up. From then on no exit takes it. Gives the pixel at which it is held.
@@ -113,41 +94,6 @@ public:
         }
         throw StateError("No block can be picked up");
     }
-
-    template <class T>
-    T& Get() {
-        Container* scene = ContainerContext::Instance().GetContainer();
-        return *(scene ? *scene : _host.GetRuntime().ProjectContainer()).Resolve<T>();
-    }
-
-private:
-    /// Outlives the game that writes to it.
-    struct DataFolder {
-        ~DataFolder() { std::filesystem::remove_all(Location); }
-        const Path Location = std::filesystem::temp_directory_path() / fmt::format("tintrove-bench-{}", getpid());
-    };
-
-    Platform MakePlatform() const {
-        Platform platform;
-        platform.Clock = _clock;
-        platform.DataFolder = _data.Location;
-        std::filesystem::create_directories(platform.PersistentDataFolder());
-        return platform;
-    }
-
-    void WaitForState(std::string_view state) {
-        for (int frame = 0;
-             StateName(Get<IGameStateHolder>().CurrState()) != state || Get<GameStateManager>().IsChanging(); ++frame) {
-            if (frame > 3000) {
-                throw TimeoutError("The game did not reach {}", state);
-            }
-            Frame();
-        }
-    }
-
-    DataFolder _data;
-    std::shared_ptr<ManualClock> _clock = std::make_shared<ManualClock>();
-    Host _host{MakePlatform()};
 };
 
 void Drag(benchmark::State& state, std::shared_ptr<LevelData> (*makeLevel)()) {

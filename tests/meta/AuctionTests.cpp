@@ -178,6 +178,10 @@ TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
     Use("AuctionTab");
     ASSERT_TRUE(TryFind("AuctionWindow"));
 
+    Use("AuctionWindow/Settings");
+    ASSERT_TRUE(TryFind("SettingsWindow"));
+    Use("SettingsWindow/Close");
+
     Use("HomeTab");
     ASSERT_FALSE(TryFind("AuctionWindow"));
     Get<EventDispatcher>().Dispatch(AuctionEvent::SHOW);
