@@ -31,7 +31,7 @@ set(kernel_tests_link puzzle-kit)
 
 set(TINTROVE_TEST_SHARDS 4 CACHE STRING "Into how many processes each test program is split")
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
-list(REMOVE_ITEM folders kit fuzz data)
+list(REMOVE_ITEM folders kit fuzz data window)
 foreach(folder IN LISTS folders)
     if(NOT DEFINED ${folder}_tests_link)
         set(${folder}_tests_link game-kit)
