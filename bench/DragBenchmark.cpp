@@ -1,6 +1,7 @@
 // The real game on a crowded board: the main thread's work for a frame, short of the GL calls,
 // while a block is dragged around; and how many frames allocate while nothing is touched.
 
+#include "bench/Allocations.h"
 #include "bench/FullBoard.h"
 #include "bench/RunningGame.h"
 #include "board/Game.CoreKernel.Tintrove/ViewManager.h"
@@ -10,24 +11,6 @@
 #include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
 
 #include <benchmark/benchmark.h>
-
-namespace {
-thread_local std::int64_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    void* memory = std::malloc(std::max<std::size_t>(size, 1));
-    return memory ? memory : throw std::bad_alloc();
-}
-
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace Bench {
 namespace {
@@ -101,9 +84,9 @@ void Drag(benchmark::State& state, std::shared_ptr<LevelData> (*makeLevel)()) {
     LevelScene scene(makeLevel);
     int allocatingFrames = 0;
     for (int frame = 0; frame < IdleFrames; ++frame) {
-        const std::int64_t before = allocations;
+        const std::int64_t before = Allocations();
         scene.Frame();
-        allocatingFrames += allocations > before;
+        allocatingFrames += Allocations() > before;
     }
     // The periodic save and the pawnshop's clock account for a few.
     state.counters["allocating_of_600_idle"] = allocatingFrames;
