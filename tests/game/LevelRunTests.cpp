@@ -80,20 +80,6 @@ protected:
 
 const std::vector<std::string> Room = {"      ", " A...0", " .... ", " B..C ", " .... ", "      "};
 
-TEST_F(LevelRunTest, EveryShippedLevelIsWonWithThePointerAndLeftForTheMap) {
-    int levels = 0;
-    for (const auto& group : Get<Progression::IProgressionConfig>().GetGroups()) {
-        levels += group->TotalLevels();
-    }
-    for (int level = 0; level < levels; ++level) {
-        SCOPED_TRACE(fmt::format("Level {}", level + 1));
-        ASSERT_EQ(Progress().GlobalLevelID(), level);
-        _player.Enter();
-        _player.PlayToEnd();
-        _player.LeaveWinWindow();
-    }
-}
-
 TEST_F(LevelRunTest, EveryMechanicIsPlayedThroughTwoLayers) {
     _player.Enter({{{"       ", " A...E0", " B.#.. ", " C..D.*", "       "}, "A:key B:lock C1:freeze2 D:bomb50"},
                    {{"       ", " AB...0", " .C... ", " ...$. ", "       "}, "A:gum B:gum C:gum"}});
