@@ -4,6 +4,7 @@
 #include "foundation/Core.Common/Collections/Scopes.h"
 #include "foundation/Core.Common/Collections/Tree.h"
 #include "foundation/Core.Common/Extensions/TextExtensions.h"
+#include "foundation/Core.Common/Extensions/XmlExtensions.h"
 #include "foundation/Core.Common/MathAlgorithms.h"
 #include "foundation/Core.Common/Period.h"
 #include "foundation/Core.Common/Range.h"
@@ -127,6 +128,9 @@ TEST_F(ValueTest, RangesRoundToEvenAndHoldUnixTimesExactly) {
 }
 
 TEST_F(ValueTest, TextHelpers) {
+    EXPECT_EQ(ToXML("<a><b>7</b></a>")->get<int>("a.b"), 7);
+    EXPECT_FALSE(ToXML(""));
+    EXPECT_THROW(ToXML("<a><b"), FormatError);
     const std::pair<std::string, const char*> cases[] = {
         {ToNumberGroups(-1234567), "-1 234 567"},
         {ToSentenceCase("PlayButtonClick"), "Play button click"},

@@ -1,8 +1,21 @@
 #include "app/Core.ActionQueue/ActionQueue.h"
+#include "app/Core.GameState/GameState.h"
 #include "app/Core.Requirements/LogicRequirements.h"
 #include "app/Core.Requirements/ProfileRequirements.h"
+#include "app/Core.Requirements/RequirementExtensions.h"
+#include "app/Core.Requirements/SegmentCalculator.h"
+#include "app/Core.Setup/ISetupManager.h"
+#include "app/Core.Transitions/Transitions.h"
+#include "app/Core.Triggers/TriggerManager.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Automation/IAutomationEnvironment.h"
+#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
+#include "interfaces/Core.Interface.GameState/IGameStateManager.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "tests/kit/game/GameTest.h"
 
 using namespace Core;
@@ -98,7 +111,145 @@ TEST_F(RequirementTest, StoredConditionsAreJudged) {
     for (const auto& [list, holds] : cases) {
         const auto all = Json::Deserialize<RequirementAND>(R"({"AND": [)" + list + "]}");
         EXPECT_EQ(Get<RequirementChecker>().Check(all), holds) << list;
+        EXPECT_NO_THROW(Json::Serialize(all)) << list;
     }
+}
+
+TEST_F(RequirementTest, MultiplesVersionsAndSegmentNames) {
+    using enum Operator;
+    using RequirementExtensions::Compare;
+    EXPECT_TRUE(Compare(-5, MOD, 5));
+    EXPECT_FALSE(Compare(3, MOD, 0));
+    EXPECT_TRUE(Compare(std::numeric_limits<std::int64_t>::min(), MOD, -1));
+    EXPECT_TRUE(RequirementExtensions::Check(RequirementInstallVersion(GE, "1.2"), Version::Parse("1.10")));
+    EXPECT_FALSE(RequirementExtensions::Check(RequirementInstallVersion(NE, "1.x"), Version::Parse("1.10")));
+
+    const RequirementInstallRealtime from1(GE, 1), from2(GE, 2), below1(LT, 1), below2(LT, 2);
+    EXPECT_EQ(SegmentCalculator::Calculate(&from2, &from1, nullptr), "InstallRealtime_[1;2)");
+    EXPECT_EQ(SegmentCalculator::Calculate(&below1, &below2, nullptr), "InstallRealtime_[1;2)");
+    EXPECT_EQ(SegmentCalculator::Calculate(nullptr, &from2, &from1), "InstallRealtime_[2;Infinity]");
+}
+
+class Service final : public Object, public ISetupable {
+    ENGINE_TYPE(Service, Object)
+
+    explicit Service(SetupAttribute attribute = {}) : _attribute(std::move(attribute)) {}
+
+    SetupAttribute Attribute() const override { return _attribute; }
+    Task<bool> Setup() override {
+        ++Starts;
+        return Outcome.GetTask();
+    }
+
+    int Starts = 0;
+    CompletionSource<bool> Outcome;
+
+private:
+    SetupAttribute _attribute;
+};
+
+class BrokenState final : public Object, public IGameState {
+    ENGINE_TYPE(BrokenState, Object)
+
+    Task<> SwitchScene(Scope) override { return Scene::LoadAsync(std::string(GameState::COMMON_SCENE)); }
+    Task<> Enter(Scope) override { throw StateError("No scene today"); }
+    Task<> Exit(Scope) override { return {}; }
+};
+
+class Witness final : public Object {
+public:
+    void Subscribe(Handlers& on) override {
+        for (const std::string_view type :
+             {GameStateEvent::CHANGE, GameStateEvent::CHANGED, TransitionEvent::SHOW_INITIATION,
+              TransitionEvent::SHOW_COMPLETION, TransitionEvent::HIDE_INITIATION, TransitionEvent::HIDE_COMPLETION}) {
+            on(type, &Witness::OnEvent);
+        }
+    }
+
+    std::vector<std::string> Heard;
+
+private:
+    void OnEvent(const Event& event) { Heard.emplace_back(event.Type()); }
+};
+
+using FrameTest = Kit::GameTest;
+
+TEST_F(FrameTest, AServiceStartsOnceWhenAllThatItNeedsIsGranted) {
+    using enum SetupID;
+    const auto add = [&](SetupAttribute attribute) {
+        const auto service = std::make_shared<Service>(std::move(attribute));
+        Get<ISetupManager>().Register(service);
+        return service;
+    };
+    const auto last = add({.Dependency = {World, Fonts}});
+    const auto world = add({.Grant = {World}, .Dependency = {Profile}});
+    const auto failing = add({.Grant = {Fonts}});
+    const auto fonts = add({.Grant = {Fonts}});
+
+    world->Outcome.TrySetResult(true);
+    failing->Outcome.TrySetResult(false);
+    EXPECT_EQ(last->Starts, 0);
+    EXPECT_EQ(Get<ISetupManager>().Progress({World, Fonts}), 0.5f);
+    fonts->Outcome.TrySetResult(true);
+    EXPECT_EQ(last->Starts, 1);
+    EXPECT_EQ(failing->Starts, 1);
+}
+
+TEST_F(FrameTest, AChangeOfStateKeepsItsOrderAndRefusesAnother) {
+    const auto witness = std::make_shared<Witness>();
+    ProjectContainer().InjectInto(*witness);
+
+    const Task<> change = Get<Game::IGameStateGateway>().EnterMeta();
+    ExpectError("State change while loading: MetaState -> EmptyState");
+    EXPECT_TRUE((Get<IGameStateManager>().Enter<EmptyState, DefaultTransition>().IsDone()));
+    Await(change);
+    EXPECT_THAT(witness->Heard, ElementsAre(TransitionEvent::SHOW_INITIATION, TransitionEvent::SHOW_COMPLETION,
+                                            GameStateEvent::CHANGE, GameStateEvent::CHANGED,
+                                            TransitionEvent::HIDE_INITIATION, TransitionEvent::HIDE_COMPLETION));
+}
+
+TEST_F(FrameTest, AFailedChangeLeavesNoLoadingScreenAndNoBlocker) {
+    const Task<> change = Get<IGameStateManager>().Enter<BrokenState, DefaultTransition>();
+    WaitFor("LoadingScreen");
+    EXPECT_THROW(Await(change), StateError);
+    WaitForInput();
+    Step();
+    EXPECT_FALSE(TryFind("LoadingScreen"));
+
+    // The broken state has no container to make a loading screen from, but it can be left.
+    ExpectError("There is no UI pool");
+    Await(Get<Game::IGameStateGateway>().EnterMeta());
+    EXPECT_TRUE(TryFind("PlayButton"));
+}
+
+TEST_F(FrameTest, TheFocusTriggerFiresOnceAfterHalfAMinuteAway) {
+    int fired = 0;
+    const auto target = std::make_shared<Witness>();
+    Get<TriggerManager>().Bind("FocusTrigger", target, [&] { ++fired; });
+    for (const auto& [seconds, total] : {std::pair{29.9, 0}, {30.1, 1}}) {
+        Application::Current().ReportFocused(false);
+        GetClock().Advance(seconds);
+        Application::Current().ReportPaused(true);
+        Application::Current().ReportPaused(false);
+        Application::Current().ReportFocused(true);
+        Step(2);
+        EXPECT_EQ(fired, total);
+    }
+}
+
+using AutomationTest = Kit::AdminGameTest;
+
+TEST_F(AutomationTest, TheJsonFileWinsOverTheTextFile) {
+    Persistence::Save("Args.json", R"({"a": true, "b": 1})");
+    Persistence::Save("Args.txt", "a=false\nc=7\nd = 8\ne=1=2");
+    Reboot();
+
+    const auto& environment = Get<IAutomationEnvironment>();
+    EXPECT_TRUE(environment.GetBool("a"));
+    EXPECT_FALSE(environment.GetBool("b"));
+    EXPECT_EQ(environment.GetInt("c"), 7);
+    EXPECT_EQ(environment.GetString("d", "none"), "none");
+    EXPECT_EQ(environment.GetString("e", "none"), "none");
 }
 
 } // namespace

@@ -16,7 +16,8 @@ void JsonConverterOperator::Read(Operator& value, const JsonReader& in, FieldOpt
 }
 
 void JsonConverterOperator::Write(Operator value, JsonWriter& out, FieldOptions) {
-    out.String(At(OperatorTexts, int(value)));
+    // One that came from a later version must not keep whatever holds it from being saved.
+    out.String(std::size_t(value) < OperatorTexts.size() ? OperatorTexts[std::size_t(value)] : "");
 }
 
 std::string ParameterOf(const TypeInfo& type) {
