@@ -8,8 +8,10 @@
 #include "app/Game/Core/CoreHUD.h"
 #include "app/Game/Core/CoreInstaller.h"
 #include "app/Game/Core/CoreState.h"
+#include "app/Game/GameAnalyticsParametersProvider.h"
 #include "app/Game/GameStarter.h"
 #include "app/Game/GameStateGateway.h"
+#include "app/Game/GameTriggers.h"
 #include "app/Game/LoadingTracker.h"
 #include "app/Game/Meta/MetaHUD.h"
 #include "app/Game/Meta/MetaInstaller.h"
@@ -19,15 +21,19 @@ namespace Game {
 
 void GameInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<ProgressProfileView, CoreState, CoreInstaller, CoreHUD, CoreAdminControl, CameraWidthKeeper>();
-    types.Add<MetaInstaller, MetaHUD, FlyTransformFollower, GameItemConfig>();
+    types.Add<MetaInstaller, MetaHUD, FlyTransformFollower, GameConfig, GameItemConfig>();
 }
 
 void GameInstaller::Install(Container& container) {
+    container.BindInstance(Assets::Load<GameConfig>("settings/app/GameConfig"));
     container.Bind<GameStarter>();
     container.Bind<GameStateGateway>();
+    container.Bind<GameAnalyticsParametersProvider>();
     container.Bind<LoadingTracker>().Eager();
     container.Bind<ProfileDataMigration>();
     container.Bind<ProfileJsonMigration>();
+    container.Bind<ItemChangedTrigger>();
+    container.Bind<OfferFulfillTrigger>();
 }
 
 } // namespace Game
