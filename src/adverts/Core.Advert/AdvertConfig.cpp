@@ -28,8 +28,11 @@ const AdUnit& AdvertConfig::GetAdUnit(AdvertType type) const {
 }
 
 std::shared_ptr<AdvertPlacementConfig> AdvertConfig::GetPlacement(std::string_view id) const {
-    const auto found = std::ranges::find_if(Placements, [&](const auto& one) { return one && one->ID == id; });
-    return found == Placements.end() ? nullptr : *found;
+    if (!Placements) {
+        return nullptr;
+    }
+    const auto found = std::ranges::find_if(*Placements, [&](const auto& one) { return one && one->ID == id; });
+    return found == Placements->end() ? nullptr : *found;
 }
 
 } // namespace Core::Advert

@@ -40,7 +40,8 @@ class AdvertConfig final : public RemoteConfig<AdvertConfig> {
     AdUnit InterstitialAdUnit;
     AdUnit BannerAdUnit;
     RequirementList Requirements;
-    std::vector<std::shared_ptr<AdvertPlacementConfig>> Placements;
+    /// An empty list is in order; a missing one is an error in the configuration.
+    std::optional<std::vector<std::shared_ptr<AdvertPlacementConfig>>> Placements;
 };
 
 } // namespace Core::Advert

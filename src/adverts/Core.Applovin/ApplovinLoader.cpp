@@ -1,6 +1,7 @@
 #include "adverts/Core.Applovin/ApplovinLoader.h"
 
 #include "adverts/Core.Advert/AdvertRepository.h"
+#include "adverts/Core.Applovin/ApplovinAdvertProvider.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/Core.Common/Constants.h"
 #include "foundation/Core.Common/Device.h"
@@ -48,6 +49,7 @@ void ApplovinInstaller::RegisterTypes(TypeRegistry& types) {
 void ApplovinInstaller::Install(Container& container) {
     container.BindInstance(Assets::Load<ApplovinSettings>("settings/adverts/ApplovinSettings"));
     container.Bind<ApplovinLoader>().WithoutClass().Eager();
+    container.Bind<ApplovinAdvertProvider>().WithoutClass();
 }
 
 } // namespace Core::Applovin

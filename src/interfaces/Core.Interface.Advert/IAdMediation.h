@@ -1,6 +1,7 @@
 #pragma once
 
-#include "foundation/Core.Common/Common.h"
+#include "foundation/Core.Common/AnchorPosition.h"
+#include "interfaces/Core.Interface.Advert/MediationReport.h"
 
 namespace Core::Advert {
 
@@ -20,13 +21,41 @@ struct ConsentFlowError {
     std::string Message;
 };
 
-/// The ad-mediation service, as far as its start and the player's consent.
+struct BannerOptions {
+    AnchorPosition Position = AnchorPosition::BottomCenter;
+    OrderedMap<std::string, std::string> ExtraParameters;
+    Color Background;
+};
+
+/// The ad-mediation service: it loads and shows the adverts of many networks, and keeps the player's consent.
 class IAdMediation {
 public:
     virtual ~IAdMediation() = default;
 
     /// It cannot fail, and has no time limit.
     virtual Task<> Start(MediationOptions options) = 0;
+    virtual bool IsStarted() const = 0;
+
+    /// The answers to the requests below, each in a later frame.
+    Signal<const MediationReport&> Reported;
+
+    // Rewarded adverts and interstitials. One that has loaded can be shown once.
+    virtual void Load(AdvertType type, const std::string& unit) = 0;
+    virtual bool IsLoaded(const std::string& unit) const = 0;
+    virtual void SetMuted(bool muted) = 0;
+    virtual void Show(AdvertType type, const std::string& unit, const std::string& placement) = 0;
+
+    /// It begins hidden, and loads by itself.
+    virtual void CreateBanner(const std::string& unit, BannerOptions options) = 0;
+    virtual void ShowBanner(const std::string& unit) = 0;
+    virtual void HideBanner(const std::string& unit) = 0;
+    virtual void DestroyBanner(const std::string& unit) = 0;
+    /// In points, for a banner as wide as the screen.
+    virtual float BannerHeight() const = 0;
+    /// Pixels to a point.
+    virtual float ScreenDensity() const = 0;
+
+    virtual void ShowDebugger() = 0;
 
     virtual bool IsInConsentRegion() const = 0;
     virtual bool HasConsent() const = 0;

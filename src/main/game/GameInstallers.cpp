@@ -2,6 +2,7 @@
 
 #include "adverts/Core.Advert/AdvertInstaller.h"
 #include "adverts/Core.Applovin/ApplovinLoader.h"
+#include "adverts/Game.Advert.Interstitial/InterstitialInstaller.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "app/Core.Automation/AutomationEnvironment.h"
 #include "app/Core.Cheats/DiagnosticsInstaller.h"
@@ -124,6 +125,7 @@ Runtime::Installers GameInstallers() {
 
     // Adverts
     Add<Advert::AdvertInstaller>(all);
+    Add<Interstitial::InterstitialInstaller>(all);
     Add<Applovin::ApplovinInstaller>(all);
 
     // Live operations

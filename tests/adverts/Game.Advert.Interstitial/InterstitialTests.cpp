@@ -1,0 +1,93 @@
+#include "app/Core.Triggers/ApplicationTriggers.h"
+#include "tests/adverts/AdvertTest.h"
+#include "tests/kit/game/LevelPlayer.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
+
+namespace Core::Advert {
+namespace {
+
+class InterstitialTest : public AdvertTest {
+protected:
+    void SetUp() override { Boot(); }
+
+    void MakeDue() {
+        SetLevelsWon(12);
+        Jump(300);
+    }
+    AdvertStatus Status() { return StatusOf("interstitial"); }
+    void Trigger() { Get<GameStateChangedTrigger>().Fire(); }
+};
+
+TEST_F(InterstitialTest, ItIsAnnouncedPlaysPaysAndThenRests) {
+    MakeDue();
+    const int coins = Held("Coin");
+    Trigger();
+    WaitForWindow("InterstitialScreen", "interstitial");
+    PressKey(Key::Escape);
+    RunFor(0.5);
+    EXPECT_FALSE(TryFind("TestAdvert"));
+    CloseAdvertAfter(1);
+    CollectReward();
+    EXPECT_EQ(Held("Coin"), coins + 50);
+    EXPECT_EQ(Status(), AdvertStatus::Timeout);
+    Jump(300);
+    EXPECT_EQ(Status(), AdvertStatus::Ready);
+}
+
+TEST_F(InterstitialTest, ItSparesAYoungRunTheFirstLevelsBuyersTutorialsAndOwnersOfNoAds) {
+    EXPECT_EQ(Status(), AdvertStatus::Timeout);
+    Jump(300);
+    EXPECT_EQ(Status(), AdvertStatus::Disabled);
+    SetLevelsWon(12);
+    EXPECT_EQ(Status(), AdvertStatus::Ready);
+
+    Get<EventDispatcher>().Dispatch("PurchaseEvent.START");
+    Jump(100);
+    Get<EventDispatcher>().Dispatch("PurchaseEvent.FAILURE");
+    Jump(1790);
+    EXPECT_EQ(Status(), AdvertStatus::Timeout);
+    Jump(11);
+    EXPECT_EQ(Status(), AdvertStatus::Ready);
+
+    Get<UI::UITutorialLocker>().SetLock();
+    Trigger();
+    RunFor(1);
+    EXPECT_FALSE(TryFind("InterstitialScreen"));
+
+    Give(std::make_shared<Items::UnlimitedPack>(Item("NoAdverts"), 60));
+    EXPECT_EQ(Status(), AdvertStatus::Disabled);
+    Jump(61);
+    EXPECT_EQ(Status(), AdvertStatus::Ready);
+    Give("NoAdverts", 1);
+    EXPECT_EQ(Status(), AdvertStatus::Disabled);
+}
+
+TEST_F(InterstitialTest, AFailureToShowPaysNothingAndFreesTheQueue) {
+    MakeDue();
+    const int coins = Held("Coin");
+    Mediation().FailsToShow = true;
+    Trigger();
+    WaitForWindow("AlertWindow");
+    PressKey(Key::Escape);
+    WaitUntilGone("AlertWindow");
+    RunFor(0.5);
+    EXPECT_EQ(Held("Coin"), coins);
+
+    Mediation().FailsToShow = false;
+    Trigger();
+    WaitFor("TestAdvert");
+}
+
+TEST_F(InterstitialTest, ItComesOnTheWayBackToTheMapAndNotIntoALevel) {
+    Jump(300);
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    EXPECT_FALSE(Logged().Has("interstitial - watch result"));
+    SetLevelsWon(12);
+    player.LeaveWinWindow();
+    WaitFor("InterstitialScreen");
+}
+
+} // namespace
+} // namespace Core::Advert
