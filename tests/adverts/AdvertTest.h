@@ -2,8 +2,8 @@
 
 #include "adverts/Core.Advert/AdvertJournal.h"
 #include "adverts/Core.Advert/AdvertSettings.h"
-#include "foundation/Core.Json/Json.h"
 #include "economy/Core.Items/ItemManager.h"
+#include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Advert/IAdvertManager.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "standins/Mediation/MediationStandIn.h"
@@ -19,7 +19,8 @@ protected:
             const std::string config = R"({"ID": "AdvertConfig:Default",
                 "RewardedAdUnit": {"_androidID": "r", "_androidName": "Video"},
                 "InterstitialAdUnit": {"_androidID": "i"}, "BannerAdUnit": {"_androidID": "b"},
-                "Placements": )" + placements + "}";
+                "Placements": )" + placements +
+                                       "}";
             Backend().Publish("AdvertConfig:Default", config);
             // The map starts before the remote values have arrived.
             Get<AdvertSettings>().Alter(Json::Deserialize<AdvertConfig>(config));

@@ -19,7 +19,8 @@ public:
     static constexpr std::string_view SUCCESS = "AdvertEvent.SUCCESS";
 
     /// Those after which a placement may have become ready, or have ceased to be.
-    static constexpr std::array ReadinessChanges{DISPLAY_FAILURE, DISPLAY_SUCCESS, LOADING_FAILURE, LOADING_SUCCESS, SUCCESS, DISMISS};
+    static constexpr std::array ReadinessChanges{DISPLAY_FAILURE, DISPLAY_SUCCESS, LOADING_FAILURE,
+                                                 LOADING_SUCCESS, SUCCESS,         DISMISS};
 
     AdvertEvent(std::string_view type, Advert::AdvertType advertType, std::string placement = {},
                 Advert::AdvertData data = {}, bool count = false)

@@ -13,7 +13,8 @@ namespace Core::Advert {
 
 void AdvertInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<AdvertSettings, AdvertSceneInstaller, AdvertPlacementView, AdvertBadge>();
-    types.AddPolymorphs<RewardedPlacementConfig, BannerPlacementConfig, RequirementAdvertDisplayInterval, RequirementAdvertWatchInterval, RequirementAdvertDisplayCount, RequirementAdvertWatchCount>();
+    types.AddPolymorphs<RewardedPlacementConfig, BannerPlacementConfig, RequirementAdvertDisplayInterval,
+                        RequirementAdvertWatchInterval, RequirementAdvertDisplayCount, RequirementAdvertWatchCount>();
 }
 
 void AdvertInstaller::Install(Container& container) {

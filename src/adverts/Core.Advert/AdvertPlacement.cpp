@@ -58,7 +58,8 @@ AdvertStatus AdvertPlacement::Status() const {
         return AdvertStatus::Progress;
     }
     if (const Object* failed = AsObject(_checker->Test(_config->DisplayRequirements).get())) {
-        const bool passes = Is<RequirementAdvertDisplayInterval>(*failed) || Is<RequirementAdvertWatchInterval>(*failed);
+        const bool passes =
+            Is<RequirementAdvertDisplayInterval>(*failed) || Is<RequirementAdvertWatchInterval>(*failed);
         return passes ? AdvertStatus::Timeout : AdvertStatus::Disabled;
     }
     if (CheckInstant()) {

@@ -227,7 +227,8 @@ AdvertData ApplovinAdvertProvider::RecordOf(const MediationReport& report) {
         if (const std::string* review = _creativeMapping.Find(advert->Creative)) {
             data.ReviewCreativeId = *review;
         }
-        if (report.Happening == AdHappening::RevenuePaid || report.Happening == AdHappening::ReviewCreativeIdGenerated ||
+        if (report.Happening == AdHappening::RevenuePaid ||
+            report.Happening == AdHappening::ReviewCreativeIdGenerated ||
             (report.Happening == AdHappening::Clicked && report.Type == AdvertType::Banner)) {
             data.Format = advert->Format;
         }

@@ -93,14 +93,19 @@ void MediationStandIn::ShowDebugger() {
     Overlay().Ask({.Title = "Mediation", .Text = text, .Buttons = {"Close"}}).Forget();
 }
 
-void MediationStandIn::Report(AdHappening happening, AdvertType type, const std::string& unit, const std::string& placement) {
-    const Advert::AdDescription advert{.Network = "stand-in", .Creative = "test-card", .Placement = placement,
-                                       .Format = std::string(EnumName(type)), .Revenue = At(Revenues, static_cast<int>(type))};
+void MediationStandIn::Report(AdHappening happening, AdvertType type, const std::string& unit,
+                              const std::string& placement) {
+    const Advert::AdDescription advert{.Network = "stand-in",
+                                       .Creative = "test-card",
+                                       .Placement = placement,
+                                       .Format = std::string(EnumName(type)),
+                                       .Revenue = At(Revenues, static_cast<int>(type))};
     Reported.Emit({.Happening = happening, .Type = type, .UnitID = unit, .Advert = advert});
 }
 
 void MediationStandIn::ReportFailure(AdHappening happening, AdvertType type, const std::string& unit) {
-    const auto error = Device::IsNetworkReachable() ? Advert::AdvertError{1, "There is no advert to show."}
+    const auto error = Device::IsNetworkReachable()
+                           ? Advert::AdvertError{1, "There is no advert to show."}
                            : Advert::AdvertError{Advert::MediationError::NoNetwork, "There is no network."};
     Reported.Emit({.Happening = happening, .Type = type, .UnitID = unit, .Error = error});
 }

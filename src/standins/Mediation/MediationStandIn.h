@@ -70,7 +70,8 @@ private:
     void SetBannerWanted(const std::string& unit, bool wanted);
     void UpdateBanner();
     Task<> PayForBanner(std::string unit);
-    void Report(Advert::AdHappening happening, Advert::AdvertType type, const std::string& unit, const std::string& placement = {});
+    void Report(Advert::AdHappening happening, Advert::AdvertType type, const std::string& unit,
+                const std::string& placement = {});
     void ReportFailure(Advert::AdHappening happening, Advert::AdvertType type, const std::string& unit);
 
     std::optional<Advert::MediationOptions> _options;

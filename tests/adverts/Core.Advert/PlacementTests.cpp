@@ -19,12 +19,8 @@ const std::string Limited = R"([{"__type": "RewardedPlacementConfig", "ID": "gif
 
 TEST_F(AdvertTest, TheBoosterWindowPaysForAWatchedAdvertButNotForOneClosedEarly) {
     Boot();
-    SetLevelsWon(2);
+    SetLevelsWon(3);
     Kit::LevelPlayer(*this).Enter();
-    WaitForWindow("UnlockTrickWindow");
-    PressKey(Key::Escape);
-    WaitUntilGone("UnlockTrickWindow");
-    RunFor(3);
     Give("Timer", -Held("Timer"));
     RunFor(0.5);
 
@@ -35,9 +31,11 @@ TEST_F(AdvertTest, TheBoosterWindowPaysForAWatchedAdvertButNotForOneClosedEarly)
     SaveCapture("advert");
     CloseAdvertAfter(1);
     EXPECT_EQ(Held("Timer"), 0);
-    EXPECT_TRUE(TryFind("BuyTrickWindow"));
+    Tap("BuyTrickWindow/Close");
+    WaitUntilGone("BuyTrickWindow");
 
-    RunFor(0.5);
+    Tap("TimerButton");
+    WaitForWindow("BuyTrickWindow");
     Tap("Watch");
     WatchToEnd();
     WaitUntilGone("BuyTrickWindow");
@@ -152,7 +150,8 @@ TEST_F(AdvertTest, TheJournalKeepsItsNewestEntriesAndItsCountersAcrossRunsAndSur
 
 TEST_F(AdvertTest, TheViewAndItsBadgeFollowThePlacement) {
     BootWith(Limited);
-    Entity& button = Build(R"({"StateViewContainer": {}, "AdvertPlacementView": {"_container": ".", "_advertBadge": "Badge"},
+    Entity& button =
+        Build(R"({"StateViewContainer": {}, "AdvertPlacementView": {"_container": ".", "_advertBadge": "Badge"},
         "children": {"Badge": {"StateViewContainer": {}, "AdvertBadge": {"_container": ".", "_updateCheck": true}}}})");
     InjectTree(CurrentContainer(), button);
     const auto states = [&] {

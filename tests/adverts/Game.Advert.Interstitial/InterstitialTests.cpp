@@ -16,12 +16,21 @@ protected:
     }
     AdvertStatus Status() { return StatusOf("interstitial"); }
     void Trigger() { Get<GameStateChangedTrigger>().Fire(); }
+
+    /// At this level the game also asks about notifications, and the advert has to wait for that.
+    void CloseOtherPopUp() {
+        WaitForWindow("NotificationsRequestWindow");
+        EXPECT_FALSE(TryFind("InterstitialScreen"));
+        Tap("NotificationsRequestWindow/Close");
+        Tap("TestSheet/Allow");
+    }
 };
 
 TEST_F(InterstitialTest, ItIsAnnouncedPlaysPaysAndThenRests) {
     MakeDue();
     const int coins = Held("Coin");
     Trigger();
+    CloseOtherPopUp();
     WaitForWindow("InterstitialScreen", "interstitial");
     PressKey(Key::Escape);
     RunFor(0.5);
@@ -67,6 +76,7 @@ TEST_F(InterstitialTest, AFailureToShowPaysNothingAndFreesTheQueue) {
     const int coins = Held("Coin");
     Mediation().FailsToShow = true;
     Trigger();
+    CloseOtherPopUp();
     WaitForWindow("AlertWindow");
     PressKey(Key::Escape);
     WaitUntilGone("AlertWindow");
@@ -86,6 +96,7 @@ TEST_F(InterstitialTest, ItComesOnTheWayBackToTheMapAndNotIntoALevel) {
     EXPECT_FALSE(Logged().Has("interstitial - watch result"));
     SetLevelsWon(12);
     player.LeaveWinWindow();
+    CloseOtherPopUp();
     WaitFor("InterstitialScreen");
 }
 

@@ -89,7 +89,8 @@ CheatAction AdvertCheats::ToggleNoAds() {
 
 void AdvertCheats::InspectAll() {
     auto configs = _repository->Configs();
-    std::ranges::stable_partition(configs, [this](const auto& config) { return _checker->Check(config->Requirements); });
+    std::ranges::stable_partition(configs,
+                                  [this](const auto& config) { return _checker->Check(config->Requirements); });
     std::string text;
     for (const auto& config : configs) {
         text += _inspector->Inspect(*config) + "\n";
