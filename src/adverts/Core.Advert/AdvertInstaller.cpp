@@ -1,6 +1,5 @@
 #include "adverts/Core.Advert/AdvertInstaller.h"
 
-#include "adverts/Core.Advert.Banner/BannerPlacement.h"
 #include "adverts/Core.Advert/AdvertController.h"
 #include "adverts/Core.Advert/AdvertManager.h"
 #include "adverts/Core.Advert/AdvertRequirements.h"
@@ -13,8 +12,8 @@ namespace Core::Advert {
 
 void AdvertInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<AdvertSettings, AdvertSceneInstaller, AdvertPlacementView, AdvertBadge>();
-    types.AddPolymorphs<RewardedPlacementConfig, BannerPlacementConfig, RequirementAdvertDisplayInterval,
-                        RequirementAdvertWatchInterval, RequirementAdvertDisplayCount, RequirementAdvertWatchCount>();
+    types.AddPolymorphs<RewardedPlacementConfig, RequirementAdvertDisplayInterval, RequirementAdvertWatchInterval,
+                        RequirementAdvertDisplayCount, RequirementAdvertWatchCount>();
 }
 
 void AdvertInstaller::Install(Container& container) {

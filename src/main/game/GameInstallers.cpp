@@ -1,5 +1,6 @@
 #include "main/game/GameInstallers.h"
 
+#include "adverts/Core.Advert.Banner/BannerInstaller.h"
 #include "adverts/Core.Advert/AdvertInstaller.h"
 #include "adverts/Core.Applovin/ApplovinLoader.h"
 #include "adverts/Game.Advert.Interstitial/InterstitialInstaller.h"
@@ -125,6 +126,7 @@ Runtime::Installers GameInstallers() {
 
     // Adverts
     Add<Advert::AdvertInstaller>(all);
+    Add<Advert::BannerInstaller>(all);
     Add<Interstitial::InterstitialInstaller>(all);
     Add<Applovin::ApplovinInstaller>(all);
 
