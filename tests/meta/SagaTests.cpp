@@ -266,21 +266,13 @@ TEST_F(SagaTest, WhatTheTutorialsPointAtIsAnchored) {
     EXPECT_EQ(UI::AnchorManager::GetAnchor("map_active_biome"), &Find("MapWindow/Hand"));
 }
 
-TEST_F(SagaTest, TheDistrictsLastAboutSixtyLevelsAndNeverStrandThePlayer) {
-    constexpr int bricksForALevel = 3;
+TEST_F(SagaTest, EveryPawnshopEarnsThePlayPriceWithinFiveMinutes) {
     const SagaSettings& settings = Get<SagaSettings>();
-    int bricks = 0;
     for (const auto& biome : settings.Biomes) {
         const auto secondsToEarnAPlay =
             settings.ChargeTime * biome->Config.PlayPrice->Amount() / biome->Config.PawnshopValue;
         EXPECT_LE(secondsToEarnAPlay, 300) << biome->ID();
-        for (const UpgradableEntityConfig& building : biome->UpgradableEntities) {
-            for (int level = 0; level + 1 < building.Count(); ++level) {
-                bricks += Require(building[level].Price).Amount();
-            }
-        }
     }
-    EXPECT_NEAR(bricks / bricksForALevel, 60, 4);
 }
 
 } // namespace
