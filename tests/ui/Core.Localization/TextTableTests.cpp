@@ -38,19 +38,42 @@ TEST_F(TextTableTest, NoTwoFeaturesShareAKey) {
     }
 }
 
-TEST_F(TextTableTest, EveryTranslationHasTheEnglishKeysAndPlaceholders) {
+TEST_F(TextTableTest, EveryTranslationIsOfAnEnglishTextAndKeepsItsPlaceholders) {
+    // A word or two may well be the same in two languages.
+    const auto isSentence = [](const std::string& text) { return std::ranges::count(text, ' ') > 1; };
     for (const auto& config : Configs()) {
         const auto english = Read(config->Get(Locale::EN));
         for (const LocalizationData& data : config->Localizations()) {
-            SCOPED_TRACE(config->ID() + "/" + LanguageCode(data.Locale));
-            auto translated = Read(data);
-            for (const auto& [key, text] : english) {
-                const auto entry = translated.extract(key);
-                EXPECT_TRUE(entry && PlaceholdersOf(entry.mapped()) == PlaceholdersOf(text)) << key;
+            for (const auto& [key, text] : Read(data)) {
+                SCOPED_TRACE(fmt::format("{}/{}: {}", config->ID(), LanguageCode(data.Locale), key));
+                ASSERT_TRUE(english.contains(key));
+                EXPECT_EQ(PlaceholdersOf(text), PlaceholdersOf(english.at(key)));
+                EXPECT_FALSE(data.Locale != Locale::EN && isSentence(text) && text == english.at(key));
             }
-            EXPECT_THAT(translated, testing::IsEmpty());
         }
     }
+}
+
+TEST_F(TextTableTest, ATextIsTranslatedIntoAllLanguagesOrAwaitsThemAll) {
+    for (const auto& config : Configs()) {
+        std::map<std::string, std::size_t> languages;
+        for (const LocalizationData& data : config->Localizations()) {
+            for (const auto& [key, text] : Read(data)) {
+                ++languages[key];
+            }
+        }
+        for (const auto& [key, count] : languages) {
+            EXPECT_THAT(count, testing::AnyOf(1, std::size(EnumTableOf<Locale>()))) << key;
+        }
+    }
+}
+
+TEST_F(TextTableTest, ATextThatAwaitsItsTranslationIsShownInEnglish) {
+    WriteAsset("texts/draft/en.txt", "draft.old = Old\ndraft.new = New");
+    WriteAsset("texts/draft/de.txt", "draft.old = Alt");
+    StartIn("de");
+    EXPECT_EQ(Manager().Localize("draft.old"), "Alt");
+    EXPECT_EQ(Manager().Localize("draft.new"), "New");
 }
 
 TEST_F(TextTableTest, EveryLocaleHasItsTablesAndTheGlyphsForThem) {

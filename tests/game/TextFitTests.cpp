@@ -1,0 +1,128 @@
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Layout.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "tests/kit/game/GameTest.h"
+#include "ui/Core.Localization/LocalizationManager.h"
+#include "ui/Core.Localization/LocalizationModule.h"
+
+namespace Core::Localization {
+
+namespace {
+
+/// In canvas units. A label may be designed smaller, but may not shrink below this.
+constexpr float SmallestReadable = 36;
+
+/// A label that is given its key by code.
+struct LateLabel {
+    std::string_view Template;
+    std::string_view Name;
+    std::vector<std::string> Keys;
+};
+
+const std::vector<LateLabel> LateLabels = {
+    {"results/WinWindow", "Title", {"results.win.title"}},
+    {"results/WinWindow", "Words", {"results.hint.profit", "results.hint.claim", "results.hint.rare"}},
+    {"results/LoseWindow", "Title", {"results.lose.title"}},
+    {"results/LoseWindow", "Words", {"results.hint.time", "results.hint.revive"}},
+    {"tricks/BuyTrickWindow", "Title", {"tricks.timer.name", "tricks.hammer.name", "tricks.magnet.name"}},
+    {"tricks/BuyTrickWindow",
+     "Description",
+     {"tricks.timer.description:10", "tricks.hammer.description", "tricks.magnet.description"}},
+    {"tricks/UnlockTrickWindow", "Title", {"tricks.unlocked"}},
+    {"tricks/UnlockTrickWindow",
+     "Description",
+     {"tricks.timer.unlocked", "tricks.hammer.unlocked", "tricks.magnet.unlocked"}},
+    {"saga/BiomeHeader", "Name", {"meta.biome.harbour", "meta.biome.old_town", "meta.biome.oasis", "meta.biome.peaks"}},
+    {"rewards/RewardScreen", "Title", {"rewardScreen.header"}},
+    {"rewards/RewardScreen", "Notice", {"meta.main.townname.reward"}},
+    {"notices/TextNotice", "Label", {"meta.main.metacoin.hint", "auction.main.hint", "ads.rewarded.error"}},
+};
+
+/// The parameter is the screen's size.
+class TextFitTest : public Kit::AdminGameTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    void Configure(Platform& platform) override {
+        AdminGameTest::Configure(platform);
+        platform.Screen.Size = GetParam();
+    }
+
+    static std::vector<std::string> TemplatesWithTexts() {
+        std::vector<std::string> addresses;
+        for (const auto& locator : Assets::Locators()) {
+            for (const auto& [address, location] : locator->Locations()) {
+                const auto asset = address.starts_with("templates/") ? Assets::Load<Template>(address) : nullptr;
+                if (asset && asset->Root().GetComponent<RectTransform>() &&
+                    asset->Root().GetComponentInChildren<LocalizationModule>(Search::IncludeInactive)) {
+                    addresses.push_back(address);
+                }
+            }
+        }
+        return addresses;
+    }
+
+    /// No frame runs meanwhile, so a window needs no model.
+    void CheckTemplate(const std::string& address, Entity& canvas) {
+        Entity& root = Instantiate(address, &canvas);
+        std::vector<std::pair<Ref<LocalizationModule>, std::string>> texts;
+        for (const auto& module : root.GetComponentsInChildren<LocalizationModule>(Search::IncludeInactive)) {
+            if (!module->Key().empty()) {
+                texts.emplace_back(module, module->Key());
+                module->Target()->SetText(TextOf(module->Key()));
+            }
+        }
+        for (const LateLabel& late : LateLabels) {
+            if (address == fmt::format("templates/{}", late.Template)) {
+                for (const std::string& key : late.Keys) {
+                    texts.emplace_back(Require(root.FindDescendant(late.Name)).GetComponent<LocalizationModule>(), key);
+                }
+            }
+        }
+        for (const auto& [module, key] : texts) {
+            ExpectToFit(*module, key, root);
+        }
+        root.DestroyImmediately();
+    }
+
+private:
+    std::string TextOf(const std::string& key) { return Get<LocalizationManager>().Localize({key, 888, 888, 888}); }
+
+    void ExpectToFit(LocalizationModule& module, const std::string& key, Entity& root) {
+        std::vector<Entity*> hidden;
+        for (Entity* entity = &module.Owner(); entity; entity = entity->Parent()) {
+            if (!entity->IsActiveSelf()) {
+                hidden.emplace_back(entity)->SetActive(true);
+            }
+        }
+        TextBlock& label = Require(module.Target());
+        label.SetText(TextOf(key));
+        Layout::Rebuild(root);
+
+        SCOPED_TRACE(fmt::format("{}: {}", module.Owner().PathInScene(), label.Text()));
+        EXPECT_NE(label.Text(), key);
+        EXPECT_FALSE(label.Overflows());
+        EXPECT_GE(label.FontSize(), std::min(SmallestReadable, label.Format().LargestSize()));
+        for (Entity* entity : hidden) {
+            entity->SetActive(false);
+        }
+    }
+};
+
+TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguage) {
+    Entity& canvas = Instantiate("templates/app/Canvas");
+    const auto addresses = TemplatesWithTexts();
+    ASSERT_THAT(addresses, testing::Contains("templates/results/WinWindow"));
+    for (const EnumEntry& locale : EnumTableOf<Locale>()) {
+        SCOPED_TRACE(locale.name);
+        Await(Get<LocalizationManager>().Apply(static_cast<Locale>(locale.value)));
+        for (const std::string& address : addresses) {
+            CheckTemplate(address, canvas);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TextFitTest, testing::Values(Vec2i(540, 960), Vec2i(450, 1050), Vec2i(720, 960)));
+
+} // namespace
+
+} // namespace Core::Localization
