@@ -32,9 +32,11 @@
 #include "fx/Tools.VFX/VfxInstaller.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayInstaller.h"
 #include "liveops/Core.BalancyClient/BalancyInstaller.h"
+#include "liveops/Core.Calendar/CalendarManager.h"
 #include "liveops/Core.Profile.Balancy/ProfileParser.h"
 #include "liveops/Core.Profile.Sync/ProfileSyncInstaller.h"
 #include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
+#include "liveops/Core.Tovarin/TovarinManager.h"
 #include "meta/Game.Auction/AuctionInstaller.h"
 #include "meta/Game.Auction/AuctionItemsInstaller.h"
 #include "meta/Game.Pawnshop/PawnshopInstaller.h"
@@ -135,6 +137,8 @@ Runtime::Installers GameInstallers() {
     Add<RemoteConfigInstaller>(all);
     Add<Sync::ProfileSyncInstaller>(all);
     Add<Sync::ProfileBalancyInstaller>(all);
+    Add<Calendar::CalendarInstaller>(all); // Before the client, which reads the manifest that this writes.
+    Add<Tovarin::TovarinInstaller>(all);
 
     // App services
     Add<GDPR::GDPRInstaller>(all);

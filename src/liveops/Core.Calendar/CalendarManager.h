@@ -1,0 +1,54 @@
+#pragma once
+
+#include "app/Core.Requirements/RequirementChecker.h"
+#include "liveops/Core.Calendar/CampaignDebugInfo.h"
+#include "liveops/Core.Tovarin/TovarinManager.h"
+
+namespace Core::Calendar {
+
+/// Starts campaigns by the local clock, keeps their runs in the profile, and writes them into the manifest. That is
+/// renewed only when a run starts: a content pack ends by its own countdown.
+class CalendarManager final : public Object, public ICheatProvider, public ISetupable, public IDisposable {
+    ENGINE_TYPE(CalendarManager, Object)
+
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+
+    std::vector<CheatList> Cheats() override;
+    SetupAttribute Attribute() const override { return {{SetupID::Calendar}, {SetupID::Profile}}; }
+    Task<bool> Setup() override;
+    void Dispose() override { _cancellation.Cancel(); }
+
+    /// Closes the runs that are over and starts those that are due. True if any started.
+    bool TryStartCampaigns(std::vector<CampaignDebugInfo>* debugInfos = nullptr);
+    /// Stores it, but does not make it current.
+    Tovarin::Manifest GenerateManifest() const;
+    void Inspect();
+
+private:
+    CalendarProfile& GetProfile() const { return *_profileManager->Get<CalendarProfile>(); }
+
+    Task<> Update(double interval);
+    void OnProgressionPublished();
+    void CompleteCampaigns();
+    /// Whether a run that is due may start. None when one of its type is running.
+    std::optional<CampaignStatus> Admit(const CalendarItem& item, const CalendarRecord* passed,
+                                        std::int64_t start) const;
+    bool CheckExistedCampaign(std::string_view type) const;
+    void StartCampaign(const CalendarItem& item, std::int64_t startTime);
+
+    Ref<EventDispatcher> _dispatcher;
+    Ref<IProfileManager> _profileManager;
+    Ref<CalendarConfig> _config;
+    Ref<RequirementChecker> _requirementChecker;
+    Ref<Tovarin::TovarinManager> _tovarinManager;
+    CancellationSource _cancellation;
+};
+
+class CalendarInstaller final : public Installer {
+public:
+    void RegisterTypes(TypeRegistry& types) override;
+    void Install(Container& container) override;
+};
+
+} // namespace Core::Calendar
