@@ -1,3 +1,4 @@
+#include "board/Game.CoreKernel.AnimationsGraph/GraphAnim.h"
 #include "board/Game.CoreKernel.AnimationsGraph/Motion/AnimationsHelper.h"
 #include "board/Game.CoreKernel.AnimationsGraph/Motion/Interpolation.h"
 #include "board/Game.CoreKernel.AnimationsGraph/Skeletal/SkeletalStateBehaviour.h"
@@ -115,6 +116,24 @@ TEST_F(MotionTest, SplineMovesEndOnTheirLastKeyframes) {
     EXPECT_TRUE(Near(seen[seen.size() - 2], Vec3(2)));
     EXPECT_EQ(seen.back(), Vec3());
     EXPECT_THROW(Run(SplinePR(SpacedKeyframes(), note, {})), ArgumentError);
+}
+
+TEST_F(MotionTest, AMotionReportsInItsFirstStepAndCanBeCutOff) {
+    int reports = 0;
+    const Callback<Vec3> count = [&](Vec3) { ++reports; };
+    Routine motions[] = {
+        Interpolate(Vec3(0), Vec3(1), 1, count),
+        SimpleShake(Vec3(1), 1, 10, count),
+        SplineP(SpacedKeyframes{.Positions = {Vec3(0), Vec3(1)}, .Duration = 1}, count),
+    };
+    for (Routine& motion : motions) {
+        reports = 0;
+        Routine limited = GraphAnim::Limit(std::move(motion), [&] { return reports >= 3; });
+        limited.Advance();
+        EXPECT_EQ(reports, 1);
+        Run(std::move(limited));
+        EXPECT_EQ(reports, 3);
+    }
 }
 
 TEST_F(MotionTest, AStatePlaysItsClipsAndMovesOnAfterTheLast) {

@@ -35,11 +35,14 @@ Routine SimpleShake(Vec3 strength, float duration, float vibrato, Callback<Vec3>
         points[i] = RandomDirection() * Vec3(strength.x, strength.y, 0);
     }
     easing = easing ? easing : Easing::Default;
-    co_yield RunEased(duration, Easing::Linear, [&](float t) {
+    Routine frames = RunEased(duration, Easing::Linear, [&](float t) {
         const float place = t * float(segments);
         const int segment = std::min(Truncate(place), segments - 1);
         callback(Lerp(points[segment], points[segment + 1], easing(place - float(segment))));
     });
+    while (frames.Step()) {
+        co_yield NextStep;
+    }
     callback({});
 }
 

@@ -10,6 +10,9 @@ using Callback = std::function<void(T)>;
 
 /// Reports the eased share of `duration` seconds of game time in each frame, and ends once they have passed. It never
 /// reports the end itself. An empty easing is `Easing::Default`.
+///
+/// The motions built on it step it themselves. Yielded as a nested routine, it would begin a frame late in the graph,
+/// and be out of reach of `Limit` and of the time limit.
 Routine RunEased(float duration, EasingFunc easing, Callback<float> step);
 
 // None of these is clamped, so an easing that overshoots carries the value past its end.
@@ -26,7 +29,10 @@ Routine Interpolate(T from, T to, float duration, Callback<std::type_identity_t<
     if (!callback) {
         throw ArgumentError("callback");
     }
-    co_yield RunEased(duration, easing, [&](float t) { callback(Between(from, to, t)); });
+    Routine frames = RunEased(duration, easing, [&](float t) { callback(Between(from, to, t)); });
+    while (frames.Step()) {
+        co_yield NextStep;
+    }
     callback(to);
 }
 

@@ -59,27 +59,32 @@ Routine Spline(Splines splines, SplineCallback callback, EasingFunc easing) {
                  splines.Rotation ? splines.Rotation->Get(time) : Quat(0, 0, 0, 0),
                  splines.Scale ? glm::max(splines.Scale->Get(time), Vec3()) : Vec3(), progress);
     };
-    co_yield RunEased(splines.Duration(), easing, [&](float t) { report(Clamp01(t)); });
+    Routine frames = RunEased(splines.Duration(), easing, [&](float t) { report(Clamp01(t)); });
+    while (frames.Step()) {
+        co_yield NextStep;
+    }
     report(1);
 }
 
 Routine Spline(SplineKeyframes keyframes, SplineCallback callback, EasingFunc easing) {
     callback = Required(callback, "callback");
     if (const auto splines = std::visit([](const auto& keys) { return SplinesOf(keys); }, keyframes)) {
-        co_yield Spline(*splines, callback, easing);
+        for (Routine move = Spline(*splines, callback, easing); move.Step();) {
+            co_yield NextStep;
+        }
     }
 }
 
 Routine SplineP(SplineKeyframes keyframes, Callback<Vec3> callback, Callback<float> time, EasingFunc easing) {
-    co_yield Spline(keyframes, Channels{.Position = Required(callback, "callback"), .Time = time}, easing);
+    return Spline(keyframes, Channels{.Position = Required(callback, "callback"), .Time = time}, easing);
 }
 
 Routine SplineR(SplineKeyframes keyframes, Callback<Quat> callback, Callback<float> time, EasingFunc easing) {
-    co_yield Spline(keyframes, Channels{.Rotation = Required(callback, "callback"), .Time = time}, easing);
+    return Spline(keyframes, Channels{.Rotation = Required(callback, "callback"), .Time = time}, easing);
 }
 
 Routine SplineS(SplineKeyframes keyframes, Callback<Vec3> callback, Callback<float> time, EasingFunc easing) {
-    co_yield Spline(keyframes, Channels{.Scale = Required(callback, "callback"), .Time = time}, easing);
+    return Spline(keyframes, Channels{.Scale = Required(callback, "callback"), .Time = time}, easing);
 }
 
 Routine SplinePR(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Callback<Quat> rotationCallback,
@@ -87,7 +92,7 @@ Routine SplinePR(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Cal
     const Channels channels{.Position = Required(positionCallback, "positionCallback"),
                             .Rotation = Required(rotationCallback, "rotationCallback"),
                             .Time = time};
-    co_yield Spline(keyframes, channels, easing);
+    return Spline(keyframes, channels, easing);
 }
 
 Routine SplinePS(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Callback<Vec3> scaleCallback,
@@ -95,7 +100,7 @@ Routine SplinePS(SplineKeyframes keyframes, Callback<Vec3> positionCallback, Cal
     const Channels channels{.Position = Required(positionCallback, "positionCallback"),
                             .Scale = Required(scaleCallback, "scaleCallback"),
                             .Time = time};
-    co_yield Spline(keyframes, channels, easing);
+    return Spline(keyframes, channels, easing);
 }
 
 } // namespace Game::CoreKernel

@@ -41,7 +41,8 @@ Routine Spline(Splines splines, SplineCallback callback, EasingFunc easing = {})
 /// Reports nothing at all for keyframes that were given no time.
 Routine Spline(SplineKeyframes keyframes, SplineCallback callback, EasingFunc easing = {});
 
-// The same for some of the channels, each with a callback of its own. Only `time` may be empty.
+// The same for some of the channels, each with a callback of its own. Only `time` may be empty: for any
+// other, the call itself throws.
 Routine SplineP(SplineKeyframes keyframes, Callback<Vec3> callback, Callback<float> time = {}, EasingFunc easing = {});
 Routine SplineR(SplineKeyframes keyframes, Callback<Quat> callback, Callback<float> time = {}, EasingFunc easing = {});
 Routine SplineS(SplineKeyframes keyframes, Callback<Vec3> callback, Callback<float> time = {}, EasingFunc easing = {});
