@@ -148,6 +148,30 @@ TEST_F(RulesTest, MechanicsAndBoostersFollowFromWhatLeaves) {
     }
 }
 
+TEST_F(RulesTest, ALevelFileWithEveryMechanicIsPlayedToItsEnd) {
+    const LayerPicture first{{" 0*      ", " ABCDE.F ", "         "},
+                             "B2:freeze1 C:key D1:lock E1 F:bomb9"};
+    const LayerPicture last{{" 0*      ", " AB....$ ", "         "}, "A:gum B3:gum"};
+    const std::string json = Kit::DrawLevel({first, last})->ToJson();
+    Load(LevelData::Parse(json));
+    const std::string written = _level->GetData()->ToJson();
+    Load(LevelData::Parse(written));
+    EXPECT_EQ(_level->GetData()->ToJson(), written);
+
+    for (const char* action : {"timer", "A", "B", "hammer C", "hover D", "hammer F"}) {
+        EXPECT_TRUE(Act(action)) << action;
+    }
+    EXPECT_EQ(Remains(), "");
+    EXPECT_THAT(Layer().Features(), testing::SizeIs(1)) << "Only the free exit stays";
+
+    _level->SetLayer(1);
+    Layer().Switch();
+    Act("A");
+    Act("B");
+    EXPECT_EQ(Remains(), "$");
+    EXPECT_TRUE(LevelResult::Calculate(*_level, 100).GotRare);
+}
+
 TEST_F(RulesTest, GumJoinsSidesButNotCornersAndComesOffWithTheLastPartner) {
     Load({{{" ***  ", " ABC. ", " ...D ", "      "}, "A:gum B:gum C:gum D:gum"}});
     const auto gumOf = [&](char letter) { return Block(letter)->GetFeature<GumFeatureModel>(); };

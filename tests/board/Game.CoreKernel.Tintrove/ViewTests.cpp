@@ -131,6 +131,16 @@ TEST_F(ViewTest, NoMechanicOutstaysItsBlock) {
     }
 }
 
+TEST_F(ViewTest, ABombWithoutABlockTakesNothingAndLocksNothing) {
+    _player.Enter({{{"     ", " AZ.0", "     "}}});
+    Level().Layer().AddFeature(std::make_shared<BombFeatureData>(900, 901, 1)->ToModel());
+    Slide('Z', {});
+    RunFor(2.5);
+    EXPECT_THAT(Level().Layer().Features(), testing::IsEmpty());
+    EXPECT_FALSE(Board().IsLockedByAnimation());
+    EXPECT_EQ(Count<BlockView>(), 2u);
+}
+
 TEST_F(ViewTest, ABlockThatFlewOverTheFrameIsClippedAgainOnTheNextLayer) {
     const std::vector<std::string> rows = {"    ", " A. ", "    "};
     _player.Enter({{rows}, {rows}});
