@@ -68,6 +68,28 @@ TEST_F(TextEffectTest, ACircleWithoutARadiusArchesOverAQuarterAndItsCentreCanBeM
     }
 }
 
+TEST_F(TextEffectTest, AnArchShowsInThePixels) {
+    Build(R"({"Camera": {"background": "#000000"}})");
+    const std::pair<const char*, int> cases[] = {{R"("TextCurve": {"Scale": 100})", 50},
+                                                 {R"("TextCircleCurve": {"Radius": -200, "Pivot": [-90, 0]})", -20}};
+    const auto inkHeight = [&](std::string_view effect) {
+        Label& label = Show("o", effect);
+        const Bitmap picture = Capture();
+        label.Owner().DestroyImmediately();
+        float sum = 0, ink = 0;
+        for (int i = 0; i < picture.Width * picture.Height; ++i) {
+            const int y = i / picture.Width;
+            sum += picture.At(i % picture.Width, y).r * float(y);
+            ink += picture.At(i % picture.Width, y).r;
+        }
+        return sum / ink;
+    };
+    const float straight = inkHeight(R"("layer": 0)");
+    for (const auto& [effect, rise] : cases) {
+        EXPECT_NEAR(inkHeight(effect) - straight, rise, 2) << effect;
+    }
+}
+
 TEST_F(TextEffectTest, ASkewShowsInThePixelsOfEveryFrameAndNeverAddsUp) {
     Build(R"({"Camera": {"background": "#000000"}})");
     Label& label = Show("I", R"("TextSkew": {"Angle": 45})");
