@@ -149,8 +149,7 @@ TEST_F(RulesTest, MechanicsAndBoostersFollowFromWhatLeaves) {
 }
 
 TEST_F(RulesTest, ALevelFileWithEveryMechanicIsPlayedToItsEnd) {
-    const LayerPicture first{{" 0*      ", " ABCDE.F ", "         "},
-                             "B2:freeze1 C:key D1:lock E1 F:bomb9"};
+    const LayerPicture first{{" 0*      ", " ABCDE.F ", "         "}, "B2:freeze1 C:key D1:lock E1 F:bomb9"};
     const LayerPicture last{{" 0*      ", " AB....$ ", "         "}, "A:gum B3:gum"};
     const std::string json = Kit::DrawLevel({first, last})->ToJson();
     Load(LevelData::Parse(json));

@@ -201,6 +201,34 @@ TEST_F(WindowTest, AReusedAlertShowsOnlyWhatItsModelHas) {
     EXPECT_EQ(Find<Label>("Description").Text(), "no.such.key");
 }
 
+TEST_F(WindowTest, AnAlertsButtonsChangeSidesInArabicAlsoWhenItIsReused) {
+    using Localization::Locale;
+    for (const Locale locale : {Locale::AR, Locale::AR, Locale::EN}) {
+        Await(Get<Localization::LocalizationManager>().Apply(locale));
+        const auto model = std::make_shared<AlertTwoButtonsWindowModel>("common.loading", "ads.rewarded.error");
+        model->Confirm = "button.yes";
+        model->Decline = "button.no";
+        Open(model);
+        EXPECT_EQ(Find("Confirm").Position().x < Find("Decline").Position().x, locale == Locale::AR);
+        Tap("Confirm");
+        Await(model->HideCompletion(), 1);
+    }
+}
+
+TEST_F(WindowTest, AnAlertThatIsHiddenAtAnyFrameOfItsOpeningLeavesNothingBehind) {
+    for (const int frames : {0, 1, 2, 8}) {
+        SCOPED_TRACE(frames);
+        ExpectNoTraceOf([&] {
+            const auto model =
+                Windows().Show<AlertWindowModel>("common.loading", "alert.locked", std::make_shared<ErrorAlertIcon>());
+            Await(model->ShowInitiation());
+            Step(frames);
+            Windows().Hide(model);
+            Await(model->HideCompletion(), 1);
+        });
+    }
+}
+
 TEST_F(WindowTest, TheConfirmWindowTakesATapOnlyWhileTheCodeIsTyped) {
     const auto model = std::make_shared<ConfirmWindowModel>("button.confirm", "ads.rewarded.error");
     model->Confirm = "button.yes";
