@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "foundation/Core.Common/ContainerContext.h"
 #include "tests/ui/Core.UI/ScreenTest.h"
 #include "ui/Core.UI/Controls/Timer.h"
@@ -92,6 +93,23 @@ TEST_F(HudTest, TheHudCountsShowsAndAnswersTheBackKeyOnlyWhileItIsOnTop) {
     Await(hud.Hide());
     PressKey(Key::Escape);
     EXPECT_THAT(Get<QuitPrompt>().Sources, ElementsAre("HUD"));
+}
+
+TEST_F(HudTest, AReactionFollowsTheHudUntilItMissesAStage) {
+    Entity& entity = Build(R"({"Animator": {"states": {"Idle": {}, "In": {}, "Out": {}}},
+      "HUDReaction": {"_animator": ".", "_showCompletionTrigger": "In", "_hideInitiationTrigger": "Out"}})");
+    ContainerContext::Instance().InjectEngineObject(entity);
+    const Animator& animator = *entity.GetComponent<Animator>();
+    IHUDManager& hud = ShowHud();
+    Step();
+    EXPECT_EQ(animator.CurrentState().Name, "In");
+
+    entity.SetActive(false);
+    Await(hud.Hide());
+    entity.SetActive(true);
+    Await(hud.Show());
+    Await(hud.Hide());
+    EXPECT_NE(animator.CurrentState().Name, "Out");
 }
 
 TEST_F(HudTest, TheLastControllerRulesTheWidgets) {

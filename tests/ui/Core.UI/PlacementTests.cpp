@@ -4,6 +4,7 @@
 #include "ui/Core.UI/Layout/Anchor.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Layout/DynamicLayout.h"
+#include "ui/Core.UI/Layout/PatternLayout.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 
 namespace Core::UI {
@@ -71,6 +72,26 @@ TEST_F(PlacementTest, AConstraintCapsOnlyTheAxisItIsGiven) {
         Show(R"({"size": 1, "LayoutElement": {"preferred": 450}, "LayoutElementConstraint": {"maxHeight": 300},
                            "ContentSizeFitter": {"width": true, "height": true}})");
     EXPECT_EQ(box.GetRect().Size(), Vec2(450, 300));
+}
+
+TEST_F(PlacementTest, APatternTakesNoMoreElementsThanItHasPoints) {
+    auto& pattern = Show<PatternLayout>(
+        R"({"PatternLayout": {"points": ["A", "B"]}, "children": {"A": {"at": [30, 0]}, "B": {"at": [60, 0]}}})");
+    const Ref<Entity> element = Entity::Create("Element");
+    EXPECT_FALSE(pattern.TryApply({element, element, element}, false));
+    EXPECT_FALSE(pattern.TryApply({element}, true));
+    EXPECT_TRUE(pattern.TryApply({element}, false));
+    EXPECT_EQ(element->Position(), Find("A").Position());
+}
+
+TEST_F(PlacementTest, OneRectangleFollowsAnotherAndAnOverfullColumnShrinks) {
+    Show(R"({"size": 100, "Autoscale": {"parent": "."}, "children": {
+      "Source": {"size": [40, 60], "RectTransformDimensions": {}},
+      "Follower": {"size": [10, 60], "SizeConstraint":
+        {"source": "Source", "dimensions": "Source", "forceWidth": true, "offsetWidth": 5}}}})");
+    Find("Source").GetRect().SetSize({70, 50});
+    Step();
+    EXPECT_LT(glm::distance(Find("Follower").GetRect().Size(), Vec2(75, 50)), 0.01f);
 }
 
 TEST_F(PlacementTest, ASafePanelKeepsClearOfTheNotchAndOfStrips) {
