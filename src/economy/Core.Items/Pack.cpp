@@ -27,7 +27,8 @@ PackPtr CountedPack::WithAmount(int amount) const {
 }
 
 PackPtr CountedPack::Combine(const Pack& other) const {
-    return WithAmount(WrappingAdd(_amount, other.As<CountedPack>()->_amount));
+    // It saturates: wrapped around, two huge spends would add up to a grant.
+    return WithAmount(Truncate(double(_amount) + other.As<CountedPack>()->_amount));
 }
 
 void UnlimitedPack::Describe(Fields& field) {
@@ -44,7 +45,8 @@ std::string UnlimitedPack::ToString() const {
 }
 
 PackPtr UnlimitedPack::Combine(const Pack& other) const {
-    return std::make_shared<UnlimitedPack>(Reference(), WrappingAdd(_period, other.As<UnlimitedPack>()->_period));
+    const double sum = double(_period) + double(other.As<UnlimitedPack>()->_period);
+    return std::make_shared<UnlimitedPack>(Reference(), Truncate<std::int64_t>(sum));
 }
 
 void PermanentPack::Describe(Fields& field) {

@@ -39,7 +39,7 @@ PackPtr Negate(const PackPtr& pack) {
 }
 
 PackPtr Multiply(const PackPtr& pack, int multiplier) {
-    return Scaled(pack, [multiplier](auto value) { return WrappingMultiply(value, multiplier); });
+    return Scaled(pack, [multiplier]<class T>(T value) { return Truncate<T>(double(value) * multiplier); });
 }
 
 PackPtr Multiply(const PackPtr& pack, float multiplier) {

@@ -1,7 +1,18 @@
+#include "economy/Core.Items/PackExtensions.h"
 #include "tests/economy/EconomyScreenTest.h"
 
 namespace Core::Items {
 namespace {
+
+struct ChangeCounter final : Object {
+    void Subscribe(Handlers& on) override {
+        on(ItemEvent::CHANGED, &ChangeCounter::Hear);
+        on(TransactionEvent::COMPLETE, &ChangeCounter::Hear);
+    }
+    void Hear() { ++Heard; }
+
+    int Heard = 0;
+};
 
 class ItemManagerTest : public EconomyScreenTest {
 protected:
@@ -28,11 +39,27 @@ TEST_F(ItemManagerTest, ATransactionIsAllOrNothingAndLasts) {
     EXPECT_EQ(Held("Gem"), 0) << "the first items are granted only once";
 }
 
-TEST_F(ItemManagerTest, ACountNeverWrapsAround) {
+TEST_F(ItemManagerTest, AnAmountThatDoesNotFitIsRefusedWithoutAnEvent) {
     constexpr int most = std::numeric_limits<int>::max();
-    SetHeld("Hammer", most - 1);
-    Apply({Some("Hammer", 10)});
-    EXPECT_GE(Held("Hammer"), most - 1);
+    SetHeld("Hammer", 10);
+    const auto listener = CurrentContainer().Create<ChangeCounter>();
+
+    const Packs cases[] = {
+        {Some("Hammer", most - 5)},
+        {Some("Hammer", -most - 1)},
+        {Some("Hammer", most), Some("Hammer", most)},
+        {Some("Hammer", -most), Some("Hammer", -most)},
+        {Multiply(Some("Hammer", -most), 2)},
+        {Some("Coin", 1), Some("Hammer", -11)},
+    };
+    for (const Packs& packs : cases) {
+        EXPECT_FALSE(Apply(packs)) << packs.back()->ToString() << " of " << packs.size();
+        EXPECT_EQ(Held("Hammer"), 10);
+    }
+    EXPECT_EQ(listener->Heard, 0);
+
+    EXPECT_TRUE(Apply({Some("Hammer", most - 10)}));
+    EXPECT_EQ(listener->Heard, 2);
 }
 
 TEST_F(ItemManagerTest, UnlimitedPeriodsAddUpAndRunOutWhileTheGameIsClosed) {

@@ -1,0 +1,41 @@
+#include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
+#include "tests/economy/EconomyScreenTest.h"
+#include "tests/kit/game/LevelPlayer.h"
+
+namespace Game::CoreKernel::TintroveCore {
+
+namespace {
+
+using TrickInLevelTest = Items::EconomyScreenTest;
+
+TEST_F(TrickInLevelTest, ABoosterBoughtFromItsButtonIsAimedAtOnceWhileTheClockStands) {
+    Record<Progression::ProgressionProfile>().SetLevelGlobalID(4);
+    SetHeld("Hammer", 0);
+    SetHeld("Coin", 1000);
+    Kit::LevelPlayer player(*this);
+    player.Enter({{{"       ", " A.B.C ", " ..... ", "       "}, ""}});
+    GameplayManager& run = Get<GameplayManager>();
+    run.StartTimer();
+
+    Tap("HammerButton");
+    WaitFor("BuyTrickWindow");
+    WaitForInput();
+    EXPECT_GT(run.TimerPaused(), 0);
+    SaveCapture("booster-buy-in-level");
+
+    Tap("BuyTrickWindow/Buy");
+    WaitUntil([&] { return run.State() != GameplayState::Ordinary; });
+    WaitForInput();
+    RunFor(1);
+    SaveCapture("booster-aimed");
+    const int bought = Held("Hammer");
+    Tap(player.PointOf('B'));
+    WaitUntil([&] { return !player.Level().Layer().HasBlock('B') && run.TimerPaused() == 0; });
+    EXPECT_EQ(Held("Hammer"), bought - 1);
+    EXPECT_EQ(Held("Coin"), 550);
+}
+
+} // namespace
+
+} // namespace Game::CoreKernel::TintroveCore
