@@ -34,6 +34,16 @@ TEST_F(ProgressionTest, TheFiniteGroupIsPlayedOnceAndTheInfiniteOneForEver) {
     EXPECT_EQ(Progress().GlobalLevelID(), finite + infinite + 1);
 }
 
+TEST_F(ProgressionTest, WithoutAnInfiniteGroupTheLastOneGoesRound) {
+    const auto groups = Get<IProgressionConfig>().GetGroups();
+    const JsonValue finite = JsonValue::Parse(R"({"_infinite": false})");
+    Fields::Of(Require(AsObject(groups.back().get()))).Read(JsonReader(finite));
+
+    Win(groups.front()->TotalLevels() + groups.back()->TotalLevels() + 1);
+    EXPECT_EQ(Progress().GetCurrentLevel(), groups.back()->GetLevel(1));
+    EXPECT_EQ(Progress().ActiveGroupLoop(), 0);
+}
+
 TEST_F(ProgressionTest, ALossEndsTheStreakAndKeepsTheLevel) {
     Win(2);
     EXPECT_EQ(Progress().WinStreak(), 2);

@@ -1,4 +1,5 @@
 #include "economy/Core.Items/PackExtensions.h"
+#include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "tests/economy/EconomyScreenTest.h"
 
 namespace Core::Items {
@@ -82,6 +83,39 @@ TEST_F(ItemManagerTest, ALastingRightIsNeverLost) {
     Apply({std::make_shared<PermanentPack>(ItemNamed("NoAdverts"), MakeStatus(false, true))});
     Reboot();
     EXPECT_TRUE(Get<ItemManager>().Has(right));
+}
+
+TEST_F(ItemManagerTest, AnalyticsHearsOfEachPackWithItsBalanceAfterwards) {
+    SetHeld("Coin", 100);
+    SetHeld("Gem", 5);
+    Get<Analytics::IAnalytics>().SetVerbose(true);
+
+    Transaction trade(Packs{Some("Coin", 50), Some("Gem", -2), std::make_shared<TransientPack>(ItemNamed("Coin"), 77)},
+                      "trade");
+    Get<ItemManager>().Apply(trade.AddAnalyticsParameter("param_str_b", "renamed"));
+    EXPECT_TRUE(Logged().Has("event_name:item_got param_a:50 param_b:150 param_str_b:renamed param_str_c:trade"));
+    EXPECT_TRUE(Logged().Has("event_name:item_spend param_a:2 param_b:3 "));
+    EXPECT_FALSE(Logged().Has("param_a:77"));
+}
+
+TEST_F(ItemManagerTest, AmountsAreGroupedOrShortened) {
+    using enum Format;
+    const struct {
+        int amount;
+        Format format;
+        const char* text;
+    } cases[] = {
+        {1234567, DigitGrouping, "1 234 567"},
+        {1234567, PrefixPlus, "+1 234 567"},
+        {1099, ShortLiteral, "1k"},
+        {999'999, ShortLiteral, "999.9k"},
+        {-1234, ShortLiteral, "-1.2k"},
+        {INT32_MIN, ShortLiteral, "-2147.4M"},
+        {1, PrefixPlus | ExcludeOne, ""},
+    };
+    for (const auto& [amount, format, text] : cases) {
+        EXPECT_EQ(FormatExtensions::Format(Some("Coin", amount), format), text);
+    }
 }
 
 } // namespace
