@@ -45,6 +45,16 @@ protected:
         }
     }
 
+    /// Some hints hold the input until the screen is tapped anywhere.
+    void ExpectInputBack() {
+        const auto isBlocked = [] { return Require(EventSystemContainer::Instance()).Counter() > 0; };
+        for (int second = 0; second < Patience && isBlocked(); ++second) {
+            Tap(AnyPoint());
+            RunFor(1);
+        }
+        WaitForInput();
+    }
+
     int Below(std::size_t limit) { return int(_random() % limit); }
 
 private:
@@ -74,7 +84,7 @@ TEST_P(RandomPlayTest, NothingBreaksAndInputComesBack) {
         Step(Below(40));
         RestartIfQuit();
         if (step % 25 == 0) {
-            WaitForInput();
+            ExpectInputBack();
         }
     }
 }
