@@ -61,6 +61,7 @@ class BundleEntry final : public CacheEntry {
 
     void Describe(Fields& field) override;
 
+    const std::string& Hash() const { return _hash; }
     /// Marks this version as used now.
     void Touch() override;
     /// Every version.

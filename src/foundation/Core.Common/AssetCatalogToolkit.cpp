@@ -25,6 +25,8 @@ void ResourceLocation::Describe(Fields& field) {
     field("InternalId", InternalId);
     field("IsBundle", IsBundle);
     field("Dependencies", Dependencies);
+    field("BundleName", BundleName);
+    field("Hash", Hash);
 }
 
 void AssetCatalogToolkit::Remap(const std::string& token, std::string value) {

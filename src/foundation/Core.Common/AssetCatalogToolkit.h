@@ -16,6 +16,9 @@ struct ResourceLocation {
     std::string InternalId;
     bool IsBundle = false;
     std::vector<ResourceLocation> Dependencies;
+    /// Of a bundle: its name in the cache, and the hash of this version of it.
+    std::string BundleName;
+    std::string Hash;
 };
 
 /// Questions about the asset catalogue as a whole, and the addresses of bundles.

@@ -37,6 +37,9 @@
 #include "liveops/Core.Profile.Sync/ProfileSyncInstaller.h"
 #include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
 #include "liveops/Core.Tovarin/TovarinManager.h"
+#include "liveops/Game.ExportedContent/ContentFactory.h"
+#include "liveops/Game.ExtendedContent/ECInstaller.h"
+#include "liveops/Game.LoadableContent/LCInstaller.h"
 #include "meta/Game.Auction/AuctionInstaller.h"
 #include "meta/Game.Auction/AuctionItemsInstaller.h"
 #include "meta/Game.Pawnshop/PawnshopInstaller.h"
@@ -139,6 +142,9 @@ Runtime::Installers GameInstallers() {
     Add<Sync::ProfileBalancyInstaller>(all);
     Add<Calendar::CalendarInstaller>(all); // Before the client, which reads the manifest that this writes.
     Add<Tovarin::TovarinInstaller>(all);
+    Add<ExportedContent::ContentInstaller>(all);
+    Add<LoadableContent::LCInstaller>(all);
+    Add<ExtendedContent::ECInstaller>(all);
 
     // App services
     Add<GDPR::GDPRInstaller>(all);

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Entity.h"
 #include "foundation/Core.Common/ApplicationEventSignal.h"
+#include "liveops/Game.ExportedContent/IContentModel.h"
 
 namespace Game {
 
@@ -17,6 +18,7 @@ void MetaHUD::Inject(Injector& in) {
     in.Optional(_audioManager);
     in.Optional(_progression);
     in.All(_widgetProviders);
+    in.All(_injectionProviders);
 }
 
 void MetaHUD::Subscribe(Handlers& on) {
@@ -25,6 +27,8 @@ void MetaHUD::Subscribe(Handlers& on) {
     on(GameStateEvent::CHANGE, &MetaHUD::OnGameStateChanged);
     on(WidgetProviderEvent::REGISTERED, &MetaHUD::OnWidgetRegistered);
     on(WidgetProviderEvent::UNREGISTERED, &MetaHUD::OnWidgetUnregistered);
+    on(ExportedContent::ContentEvent::ACTIVATED, &MetaHUD::RefreshContentWidgets);
+    on(ExportedContent::ContentEvent::DESTROYED, &MetaHUD::RefreshContentWidgets);
 }
 
 Task<> MetaHUD::ShowInitiation(CancellationToken token) {
@@ -38,6 +42,7 @@ Task<> MetaHUD::ShowCompletion(CancellationToken token) {
     for (const Ref<IWidgetProvider>& provider : _widgetProviders) {
         InjectWidget(provider->GetWidget()).Forget();
     }
+    RefreshContentWidgets();
     co_await Super::ShowCompletion(token);
 }
 
@@ -59,6 +64,14 @@ void MetaHUD::OnWidgetRegistered(const WidgetProviderEvent& event) {
 
 void MetaHUD::OnWidgetUnregistered(const WidgetProviderEvent& event) {
     RejectWidget(event.Widget);
+}
+
+void MetaHUD::RefreshContentWidgets() {
+    RejectWidgets(std::exchange(_contentWidgets, {}));
+    for (const auto& provider : _injectionProviders) {
+        std::ranges::move(provider->GetInjections(INJECTION_CONTEXT), std::back_inserter(_contentWidgets));
+    }
+    InjectWidgets(_contentWidgets).Forget();
 }
 
 } // namespace Game

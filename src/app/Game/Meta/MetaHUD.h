@@ -12,6 +12,9 @@ namespace Game {
 class MetaHUD final : public UI::HUD {
     ENGINE_TYPE(MetaHUD, UI::HUD)
 
+    /// The name under which it asks content packs for their widgets.
+    static constexpr std::string_view INJECTION_CONTEXT = "MetaHUD";
+
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
@@ -24,10 +27,13 @@ private:
     void OnGameStateChanged(const GameStateEvent& event);
     void OnWidgetRegistered(const WidgetProviderEvent& event);
     void OnWidgetUnregistered(const WidgetProviderEvent& event);
+    void RefreshContentWidgets();
 
     Ref<Audio::IAudioManager> _audioManager;
     Ref<Progression::IProgressionManager> _progression;
     std::vector<Ref<IWidgetProvider>> _widgetProviders;
+    std::vector<Ref<UI::IInjectionProvider>> _injectionProviders;
+    UI::Injections _contentWidgets;
 
     Audio::AudioReference _ambientSound;
     // Both wait until the first level is won.
