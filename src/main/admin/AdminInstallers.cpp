@@ -1,5 +1,7 @@
 #include "main/admin/AdminInstallers.h"
 
+#include "editor/Game.CoreKernel.EditorState/LevelEditorInstaller.h"
+#include "editor/Game.CoreKernel.Tintrove.Editor/TintroveEditorInstaller.h"
 #include "foundation/Core.Common/Common.h"
 #include "foundation/Core.Common/Constants.h"
 #include "main/game/GameInstallers.h"
@@ -29,6 +31,8 @@ Runtime::Installers AdminInstallers() {
 
     // Level editor
     Add<StandIns::DocumentsStandInInstaller>(all);
+    Add<LevelEditor::LevelEditorProjectInstaller>(all);
+    Add<LevelEditor::TintroveEditorTypesInstaller>(all);
 
     return all;
 }

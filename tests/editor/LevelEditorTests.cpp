@@ -1,0 +1,248 @@
+#include "app/Core.Cheats/CheatList.h"
+#include "editor/Game.CoreKernel.EditorState/GroupsLevelsManager.h"
+#include "editor/Game.CoreKernel.EditorState/UndoManager.h"
+#include "editor/Game.CoreKernel.Tintrove.Editor/LevelEditorManager.h"
+#include "engine/text/TextInput.h"
+#include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "tests/kit/game/GameTest.h"
+
+#include <random>
+
+namespace Game::LevelEditor {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class LevelEditorTest : public Kit::AdminGameTest {
+public:
+    LevelModelEditor& Editor() { return Get<LevelModelEditor>(); }
+    GroupsLevelsManager& Catalogue() { return Get<GroupsLevelsManager>(); }
+
+    /// Without the id counter, which even a refused edit advances.
+    std::string Board() {
+        const auto data = Get<LevelEditorManager>().GetLevelData();
+        data->maxInstanceId = 0;
+        return data->ToJson();
+    }
+
+    void Open() {
+        for (const auto& provider : CurrentContainer().ResolveAll<ICheatProvider>()) {
+            for (const CheatList& list : provider->Cheats()) {
+                if (list.Header == "Level Editor") {
+                    EXPECT_EQ(list.Cheats.at(0)->Execute({}), CheatAction::Hide);
+                }
+            }
+        }
+        WaitForEditor();
+    }
+
+    void WaitForEditor() {
+        WaitForState(GameStates::LevelEditor);
+        WaitUntil([&] { return Editor().HasLevel(); });
+        Step(2);
+    }
+
+    void Click(std::initializer_list<std::string_view> paths) {
+        for (const std::string_view path : paths) {
+            Tap(path);
+            Step(6);
+        }
+    }
+
+    Vec2 PointOf(Tile tile) {
+        const Vec2 world = Editor().Level().GetLayout().TileToPixel(tile);
+        return Vec2(Editor().Views().GetLevelView().CameraGameplay().WorldToScreenPoint(Vec3(world, 0)));
+    }
+
+    void Paint(std::initializer_list<Tile> tiles) {
+        for (const Tile tile : tiles) {
+            Tap(PointOf(tile));
+        }
+    }
+
+    void Pick(const std::string& tab, int item) {
+        Click({tab + "Tab"});
+        Tap(*Find("Tools/" + tab + "/List").Children().at(item));
+    }
+
+    void Holding(Key key, const std::function<void()>& action) {
+        RawInput::Current().ReportKey(key, true);
+        Step();
+        action();
+        RawInput::Current().ReportKey(key, false);
+        Step();
+    }
+
+    void Fill(const std::string& field, std::string text) {
+        Click({field + "/input"});
+        while (!Find<Toolkit::TextBox>(field + "/input").Input().Text().empty()) {
+            PressKey(Key::Backspace);
+        }
+        Type(std::move(text));
+    }
+
+    void ExpectResult(std::string_view message) {
+        WaitFor("InfoDialog");
+        EXPECT_EQ(Find<Toolkit::Label>("InfoDialog/message").Text(), message);
+        Click({"InfoDialog/OK"});
+    }
+
+    void StartNewLevel() { Click({"LevelsBar/arrow-down-icon", "LoadDialog/New Level"}); }
+
+    void SaveInNewGroup(std::string group, std::string level) {
+        Click({"save-icon", "SaveDialog/plus-icon"});
+        Fill("New Group Name", std::move(group));
+        Fill("Level Name", std::move(level));
+        SaveCapture("editor-save");
+        Click({"SaveDialog/Save"});
+        ExpectResult("Save success!");
+    }
+
+protected:
+    void SetUp() override {
+        AdminGameTest::SetUp();
+        Open();
+    }
+};
+
+TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedAndFoundAgain) {
+    SaveCapture("editor-field");
+    StartNewLevel();
+    Paint({{2, 3}});
+    Pick("Blocks", 0);
+    Paint({{-3, 0}, {-2, 0}, {-1, 0}, {0, 0}, {1, 0}, {2, 0}});
+    SaveCapture("editor-blocks");
+    Pick("Exits", 0);
+    Paint({{-4, 1}, {-4, 3}, {-4, 2}});
+    Pick("Exits", 6);
+    Paint({{0, -4}});
+    SaveCapture("editor-exits");
+    for (int mechanic = 0; mechanic < 5; ++mechanic) {
+        Pick("Mechanics", mechanic);
+        Paint({{2 - mechanic, 0}});
+    }
+    Holding(Key::Shift, [&] { Paint({{2, 0}}); });
+    Fill("FeatureWindow/Timer:", "75");
+    SaveCapture("editor-mechanics");
+    Click({"FeatureWindow/close-button"});
+    EXPECT_EQ(Editor().BlockAt({2, 0})->GetFeature<BombFeatureModel>()->GetTimer(), 75);
+    EXPECT_EQ(Editor().Layer().Features().size(), 6u);
+    EXPECT_EQ(Editor().ExitAt({-4, 1})->Data().Size(), 3);
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({2, 3}));
+
+    Click({"LayerAdd", "Layer2", "Time+30"});
+    Pick("Blocks", 1);
+    Paint({{0, 0}});
+    Drag(PointOf({0, 0}), PointOf({-2, 2}));
+    const auto block = Editor().Layer().Blocks().begin()->second;
+    EXPECT_EQ(block->Position(), (Tile{-2, 2}));
+    Holding(Key::Control, [&] { Paint({{-2, 2}}); });
+    EXPECT_EQ(block->Data().Rotation(), 1);
+
+    const std::string drawn = Board();
+    Holding(Key::Control, [&] { PressKey(Key::Z); });
+    EXPECT_NE(Board(), drawn);
+    Click({"ControlBar/arrow-right-icon"});
+    EXPECT_EQ(Board(), drawn);
+
+    Click({"Tools/Play"});
+    WaitForState(GameStates::Core);
+    WaitForInput();
+    Click({"CoreHUD/Settings"});
+    WaitForEditor();
+    EXPECT_EQ(Board(), drawn);
+
+    SaveInNewGroup("drafts", "first");
+    Click({"LevelsBar/cross-icon"});
+    WaitForState(GameStates::Meta);
+    Reboot();
+    Open();
+    Click({"LevelsBar/arrow-down-icon", "LoadDialog/Groups/input"});
+    SaveCapture("editor-load");
+    Click({"dropdown/drafts", "LoadDialog/Load Level"});
+    WaitUntil([&] { return Catalogue().CurrentLevel()->ID == "first"; });
+    EXPECT_EQ(Board(), drawn);
+}
+
+TEST_F(LevelEditorTest, ThePanelCopiesRenamesSwapsMovesAndDeletes) {
+    Click({"menu-icon", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2"});
+    SaveCapture("editor-panel");
+    Click({"Copy To", "SelectGroupDialog/plus-icon"});
+    Fill("New Group Name", "drafts");
+    Click({"Return"});
+    ExpectResult("Copy success!");
+
+    Click({"LevelsPanel/Groups/input", "dropdown/drafts", "Select All", "LevelsPanel/Rename"});
+    Fill("New Name", "L");
+    Fill("Number", "12");
+    SaveCapture("editor-rename");
+    Click({"Apply"});
+    ExpectResult("Rename success!");
+    EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"L_0012", "L_0013"}));
+
+    Click({"LevelsPanel/L_0012", "LevelsPanel/Swap"});
+    Fill("SwapDialog/Search", "13");
+    Click({"SwapDialog/Swap"});
+    ExpectResult("drafts:L_0012<->drafts:L_0013");
+
+    Click({"LevelsPanel/L_0012", "Move To", "Return"});
+    ExpectResult("Move success!");
+    EXPECT_EQ(Catalogue().LevelsOf("drafts"), Names{"L_0013"});
+
+    Click({"LevelsPanel/remove-icon"});
+    SaveCapture("editor-question");
+    Click({"YES"});
+    WaitUntil([&] { return !Catalogue().HasGroupId("drafts"); });
+}
+
+TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
+    StartNewLevel();
+    Paint({{0, 0}});
+    Click({"LayerAdd", "ControlBar/arrow-left-icon"});
+    EXPECT_FALSE(TryFind("Layers/Layer2"));
+
+    Click({"LayerAdd", "LayerAdd", "Layer2"});
+    Paint({{1, 1}});
+    Click({"LayerDelete", "Layer1"});
+    EXPECT_EQ(Editor().LayerCount(), 2);
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({1, 1}));
+}
+
+TEST_F(LevelEditorTest, RandomEditsSurviveTheRecordAndAreUndoneExactly) {
+    StartNewLevel();
+    std::mt19937 random(15);
+    const auto below = [&](int bound) { return int(random() % bound); };
+    LevelModelEditor& editor = Editor();
+    UndoManager& undo = Get<UndoManager>();
+
+    for (int edit = 0; edit < 250; ++edit) {
+        const Tile tile{below(8) - 4, below(10) - 5};
+        const auto block = editor.BlockAt(tile);
+        const auto mechanic = Get<EditorStateSettings>().Items.at(below(5));
+        const std::vector<std::function<void()>> edits = {
+            [&] { BlockBrush(editor, below(8), below(6)).Draw(tile, block.get()); },
+            [&] { SafeBrush(editor, below(2)).Draw(tile, block.get()); },
+            [&] { ExitBrush(editor, below(2), below(2)).Draw(tile, nullptr); },
+            [&] { ExitRemoveBrush(editor).Draw(tile, nullptr); },
+            [&] { MechanicBrush(editor, mechanic).Draw(tile, block.get()); },
+            [&] { GumMechanicBrush(editor, Get<EditorStateSettings>().Items.at(2)).Draw(tile, block.get()); },
+            [&] { MechanicRemoveBrush(editor).Draw(tile, block.get()); },
+            [&] { BlockRemoveBrush(editor).Draw(tile, block.get()); },
+            [&] { editor.ChangeFieldSize(below(4) == 0 ? Vec2i(5 + below(3), 7 + below(3)) : Vec2i(0, 8)); },
+        };
+        const std::string before = Board();
+        edits[below(int(edits.size()))]();
+        editor.UpdateGum();
+        if (const std::string after = Board(); after != before) {
+            undo.Undo();
+            ASSERT_EQ(Board(), before) << edit;
+            undo.Redo();
+            ASSERT_EQ(Board(), after) << edit;
+            Step();
+        }
+    }
+    EXPECT_FALSE(editor.Layer().Blocks().empty());
+}
+
+} // namespace
+} // namespace Game::LevelEditor
