@@ -11,6 +11,8 @@ class BankEvent final : public Event {
 public:
     static constexpr std::string_view SHOW = "BankEvent.SHOW";
     static constexpr std::string_view HIDE = "BankEvent.HIDE";
+    /// A plain signal: what the open shop lists has changed.
+    static constexpr std::string_view REFRESH = "BankEvent.REFRESH";
 
     BankEvent(std::string_view type, std::string source, BankReason reason = BankReason::None,
               std::optional<BankOption> options = {}, Items::ItemReference scrollTo = {})

@@ -61,6 +61,9 @@
 #include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI.Text/TextEffectsInstaller.h"
 #include "ui/Core.UI/UIInstaller.h"
+#include "shop/Core.Purchasing/PurchasingInstaller.h"
+#include "shop/Game.Bank/BankInstaller.h"
+#include "liveops/Game.Bank.Balancy/BalancyBankStore.h"
 
 namespace Game {
 
@@ -128,6 +131,9 @@ Runtime::Installers GameInstallers() {
     // Tutorials
 
     // Shop and offers
+    Add<Purchasing::PurchasingInstaller>(all);
+    Add<Bank::BankInstaller>(all);
+    Add<Bank::BalancyBankInstaller>(all);
 
     // Adverts
     Add<Advert::AdvertInstaller>(all);

@@ -13,6 +13,7 @@ void AppsFlyerTracker::Inject(Injector& in) {
 
 void AppsFlyerTracker::Subscribe(Handlers& on) {
     on(Game::Progression::LevelResultEvent::WIN, &AppsFlyerTracker::OnLevelWin);
+    on(Purchasing::PurchaseEvent::SUCCESS, &AppsFlyerTracker::OnPurchase);
 }
 
 void AppsFlyerTracker::SendEvent(const std::string& eventName, const Analytics::TextValues& eventValues, bool force) {

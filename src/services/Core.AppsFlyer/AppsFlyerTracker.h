@@ -5,6 +5,7 @@
 #include "interfaces/Core.Interface.Attribution/IAttributionService.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "services/Core.AppsFlyer/AppsFlyerSettings.h"
+#include "shop/Core.Purchasing/PurchaseEvent.h"
 
 namespace Core::AppsFlyer {
 
@@ -23,6 +24,7 @@ public:
     std::vector<CheatList> Cheats() override;
 
 private:
+    void OnPurchase(const Purchasing::PurchaseEvent& event) { TrackPurchase(event.Purchase->Product.USD); }
     void OnLevelWin() { TrackLevel(_progressionManager->GlobalLevelID()); }
     void TrackLevel(int level);
 

@@ -8,11 +8,12 @@
 #include "standins/Mediation/MediationStandIn.h"
 #include "standins/NativePopups/NativePopupsStandIn.h"
 #include "standins/Notifications/NotificationsStandIn.h"
+#include "standins/Payments/PaymentStandIn.h"
 
 namespace StandIns {
 
 void StandInsInstaller::RegisterTypes(TypeRegistry& types) {
-    types.Add<LiveOpsSeed, MediationSeed>();
+    types.Add<LiveOpsSeed, MediationSeed, PaymentSeed>();
 }
 
 void StandInsInstaller::Install(Container& container) {
@@ -21,6 +22,7 @@ void StandInsInstaller::Install(Container& container) {
 
     container.Bind<LiveOpsStandIn>(*Assets::Load<LiveOpsSeed>("settings/standins/LiveOps"));
     container.Bind<MediationStandIn>(*Assets::Load<MediationSeed>("settings/standins/Mediation"));
+    container.Bind<PaymentStandIn>(*Assets::Load<PaymentSeed>("settings/standins/Payments"));
     container.Bind<NativePopupsStandIn>();
     container.Bind<AnalyticsStandIn>();
     container.Bind<AttributionStandIn>();

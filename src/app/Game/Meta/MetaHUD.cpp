@@ -17,6 +17,8 @@ void MetaHUD::Inject(Injector& in) {
     Super::Inject(in);
     in.Optional(_audioManager);
     in.Optional(_progression);
+    in(_bank);
+    in(_itemConfig);
     in.All(_widgetProviders);
     in.All(_injectionProviders);
 }
@@ -29,6 +31,12 @@ void MetaHUD::Subscribe(Handlers& on) {
     on(WidgetProviderEvent::UNREGISTERED, &MetaHUD::OnWidgetUnregistered);
     on(ExportedContent::ContentEvent::ACTIVATED, &MetaHUD::RefreshContentWidgets);
     on(ExportedContent::ContentEvent::DESTROYED, &MetaHUD::RefreshContentWidgets);
+    on(Bank::BankEvent::HIDE, &MetaHUD::HideBank);
+}
+
+void MetaHUD::Expose(Actions& action) {
+    action("ShowBankSoft", &MetaHUD::ShowBankSoft);
+    action("ShowBankHard", &MetaHUD::ShowBankHard);
 }
 
 Task<> MetaHUD::ShowInitiation(CancellationToken token) {
@@ -44,6 +52,10 @@ Task<> MetaHUD::ShowCompletion(CancellationToken token) {
     }
     RefreshContentWidgets();
     co_await Super::ShowCompletion(token);
+}
+
+void MetaHUD::ShowBank(const Items::ItemReference& item) {
+    Dispatcher().Dispatch(Bank::BankEvent(Bank::BankEvent::SHOW, "widget", Bank::BankReason::User, {}, item));
 }
 
 void MetaHUD::PlayAmbient() {

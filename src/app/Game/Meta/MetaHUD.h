@@ -5,6 +5,8 @@
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "interfaces/Game.Interface.Widgets/IWidgetProvider.h"
 #include "ui/Core.UI/Hud/HUD.h"
+#include "interfaces/Game.Interface.Bank/BankEvent.h"
+#include "economy/Core.Items/ItemConfig.h"
 
 namespace Game {
 
@@ -18,11 +20,16 @@ class MetaHUD final : public UI::HUD {
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
+    void Expose(Actions& action) override;
 
 private:
     Task<> ShowInitiation(CancellationToken token) override;
     Task<> ShowCompletion(CancellationToken token) override;
 
+    void ShowBank(const Items::ItemReference& item);
+    void ShowBankSoft() { ShowBank(_itemConfig->Soft); }
+    void ShowBankHard() { ShowBank(_itemConfig->Hard); }
+    void HideBank() { _bank->Hide(); }
     void PlayAmbient();
     void OnGameStateChanged(const GameStateEvent& event);
     void OnWidgetRegistered(const WidgetProviderEvent& event);
@@ -30,6 +37,8 @@ private:
     void RefreshContentWidgets();
 
     Ref<Audio::IAudioManager> _audioManager;
+    Ref<Bank::IBankManager> _bank;
+    Ref<Items::ItemConfig> _itemConfig;
     Ref<Progression::IProgressionManager> _progression;
     std::vector<Ref<IWidgetProvider>> _widgetProviders;
     std::vector<Ref<UI::IInjectionProvider>> _injectionProviders;

@@ -1,6 +1,5 @@
 #include "meta/Game.Auction/UI/AuctionSwitchButton.h"
 
-#include "engine/tween/Tween.h"
 
 namespace Game::Auction {
 
@@ -94,11 +93,7 @@ void AuctionSwitchButton::CheckUpdates() {
 }
 
 void AuctionSwitchButton::MoveBadge(Vec2 position) {
-    RectTransform& badge = _notificator->Owner().GetRect();
-    Tween::KillOf(&badge);
-    Tween::Between(badge.AnchoredPosition(), position, 0.25f, Weakly(&badge, &RectTransform::SetAnchoredPosition))
-        .SetEase(Ease::Linear)
-        .SetTarget(badge);
+    Super::MoveBadge(_notificator->Owner().GetRect(), position);
 }
 
 } // namespace Game::Auction

@@ -1,6 +1,8 @@
 #include "ui/Core.UI/SwitchMenu/AbstractSwitchButton.h"
 
 #include "ui/Core.UI/SwitchMenu/SwitchMenu.h"
+#include "engine/tween/Tween.h"
+#include "engine/scene/RectTransform.h"
 
 namespace Core::UI {
 
@@ -33,6 +35,13 @@ void AbstractSwitchButton::SetActive(bool active) {
     if (std::exchange(_active, active) != active && _audioManager) {
         _audioManager->PlaySound(active ? _soundShow : _soundHide);
     }
+}
+
+void AbstractSwitchButton::MoveBadge(RectTransform& badge, Vec2 position) {
+    Tween::KillOf(&badge);
+    Tween::Between(badge.AnchoredPosition(), position, 0.25f, Weakly(&badge, &RectTransform::SetAnchoredPosition))
+        .SetEase(Ease::Linear)
+        .SetTarget(badge);
 }
 
 } // namespace Core::UI

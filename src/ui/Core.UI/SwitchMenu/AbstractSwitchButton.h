@@ -40,6 +40,9 @@ class AbstractSwitchButton : public Component {
     /// The highlight sets off towards another.
     virtual void OnStartTransitionHide() {}
 
+protected:
+    static void MoveBadge(RectTransform& badge, Vec2 position);
+
 private:
     Ref<Audio::IAudioManager> _audioManager;
     Ref<StateViewContainer> _container;

@@ -1,0 +1,108 @@
+#include "shop/Core.Purchasing/InventoryManager.h"
+
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Json/Json.h"
+
+namespace Core::Purchasing {
+
+void InventoryManager::Inject(Injector& in) {
+    in(_rewardManager);
+    in(_stateHolder);
+    in(_settings);
+}
+
+Task<bool> InventoryManager::Setup() {
+    const Persistence::Text text = co_await Persistence::LoadAsync(INVENTORY_FILE);
+    _inventory.emplace();
+    try {
+        if (text && !text->empty()) {
+            _inventory = Json::Deserialize<Inventory>(*text).value_or(Inventory());
+        }
+    } catch (const Error& error) {
+        Log::Warning("[Inventory] Exception while reading: {}", error.what());
+    }
+    _dirty = _inventory->Validate();
+    for (const Ref<IInventoryHandler>& handler : std::vector(_handlers)) {
+        ProcessUnhandled(*handler);
+    }
+    Log::Info("[Inventory] {} products, {} purchases, {} unhandled", _inventory->Products.size(), _inventory->Purchases.size(), _inventory->Unhandled.size());
+    co_return true;
+}
+
+void InventoryManager::LateTick() {
+    if (std::exchange(_dirty, false)) {
+        Persistence::Save(INVENTORY_FILE, Json::Serialize(*_inventory));
+    }
+}
+
+void InventoryManager::AddPurchase(PurchasePtr purchase) {
+    Log::Info("[Inventory] Persist purchase: {}", purchase->Product.ID);
+    Change().AddPurchase(std::move(purchase));
+}
+
+PurchasePtr InventoryManager::ProcessPurchase(const std::string& productID) {
+    Log::Info("[Inventory] Lookup purchase: {}", productID);
+    PurchasePtr purchase = GetPurchase(productID);
+    if (!purchase) {
+        purchase = CreatePurchase(productID);
+    }
+    HandlePurchase(purchase);
+    return purchase;
+}
+
+void InventoryManager::AddHandler(Ref<IInventoryHandler> handler) {
+    if (std::count(_handlers.begin(), _handlers.end(), handler) > 0) {
+        return;
+    }
+    _handlers.push_back(handler);
+    std::ranges::stable_sort(_handlers, {}, [](const Ref<IInventoryHandler>& each) { return each->Priority(); });
+    if (_inventory) {
+        ProcessUnhandled(*handler);
+    } else {
+        Log::Warning("[Inventory] Handler race condition - inventory is NULL!");
+    }
+}
+
+Inventory& InventoryManager::Change() {
+    Inventory& inventory = Require(_inventory);
+    _dirty = true;
+    return inventory;
+}
+
+PurchasePtr InventoryManager::CreatePurchase(const std::string& productID) const {
+    Log::Info("[Inventory] Create purchase: {}", productID);
+    std::optional<Product> product = FindProduct(_inventory->Products, productID);
+    if (!product) {
+        product = _settings->Config()->GetProduct(productID);
+    }
+    if (!product) {
+        throw ArgumentError("[Inventory] Can't create inventory purchase - unknown product id: {}", productID);
+    }
+    const TypeInfo* state = _stateHolder->CurrState();
+    const PurchaseStatistic statistic{.Screen = state ? ToLower(state->FullName()) : "", .Category = PurchaseCategory::INVENTORY, .Item = "unknown"};
+    return std::make_shared<Purchase>(std::nullopt, *product, statistic);
+}
+
+void InventoryManager::HandlePurchase(const PurchasePtr& purchase) {
+    const std::string source = purchase->Source.value_or("");
+    // A copy, since an offer that this purchase buys out takes itself off the list.
+    const bool handled = source.empty() || std::ranges::any_of(std::vector(_handlers), [&](const auto& handler) {
+        return handler && handler->ID() == source && handler.Lock()->Handle(*purchase);
+    });
+    _rewardManager->Store(Rewards::RewardModel(purchase->Payload, purchase->Product.Reward, source));
+    if (!handled) {
+        Log::Info("[Inventory] Persist unhandled purchase: {}", purchase->Product.ID);
+        Change().Unhandled.push_back(purchase);
+    }
+}
+
+void InventoryManager::ProcessUnhandled(IInventoryHandler& handler) {
+    for (const PurchasePtr& purchase : std::vector(_inventory->Unhandled)) {
+        if (purchase->Source == handler.ID() && handler.Handle(*purchase)) {
+            Log::Info("[Inventory] Process unhandled purchase: {}", purchase->Product.ID);
+            std::erase(Change().Unhandled, purchase);
+        }
+    }
+}
+
+} // namespace Core::Purchasing

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/Core.Common/Period.h"
+#include "interfaces/Core.Interface.Profile/IProfileParameterProvider.h"
+#include "interfaces/Core.Interface.Profile/ProfileRecord.h"
+#include "shop/Core.Purchasing/Purchase.h"
+
+namespace Core::Purchasing {
+
+struct Paylog {
+    void Describe(Fields& field);
+
+    std::string ProductID;
+    float USD = 0;
+    /// Unix seconds.
+    std::int64_t Timestamp = 0;
+};
+
+/// Every payment that the player has made. Sums are in US dollars.
+class PaymentProfile final : public ProfileRecord, public IProfileParameterProvider {
+    ENGINE_TYPE(PaymentProfile, ProfileRecord)
+
+    void Describe(Fields& field) override;
+
+    /// It is dated when the purchase began.
+    void AddPurchase(const Purchase& purchase) { AddProduct(purchase.Product, purchase.Timestamp); }
+    void AddProduct(const Product& product, std::int64_t unixMilliseconds);
+    void Clear();
+
+    const std::vector<Paylog>& Paylogs() const { return _paylogs; }
+    float PaymentLST() const { return _paymentLST; }
+    /// Unix seconds; 0 before the first.
+    std::int64_t PaymentDate() const { return _paymentDate; }
+
+    float GetPaymentSUM(Period period) const;
+    int GetPaymentCNT(Period period) const { return static_cast<int>(Within(period).size()); }
+    float GetPaymentAVG(Period period) const;
+    float GetPaymentMAX(Period period) const;
+
+    Properties Parameters() const override;
+
+private:
+    std::vector<float> Within(Period period) const;
+
+    std::vector<Paylog> _paylogs;
+    float _paymentLST = 0;
+    float _paymentSUM = 0;
+    float _paymentMAX = 0;
+    int _paymentCNT = 0;
+    std::int64_t _paymentDate = 0;
+};
+
+} // namespace Core::Purchasing

@@ -1,0 +1,222 @@
+#include "shop/Core.Purchasing/PurchaseManager.h"
+
+#include "engine/platform/Preferences.h"
+#include "foundation/Core.Common/Constants.h"
+#include "foundation/Core.Common/Device.h"
+#include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "shop/Core.Purchasing/PaymentProfile.h"
+#include "shop/Core.Purchasing/PurchaseEvent.h"
+#include "ui/Core.UI/Windows/TimeoutScreen.h"
+
+namespace Core::Purchasing {
+
+namespace {
+
+/// In the profile: the transaction whose reward it holds most recently.
+constexpr std::string_view LastTransactionKey = "System.Purchase.LastTransaction";
+
+AppStore CurrentStore() {
+    if (Device::Mobile()) {
+        return Device::Ios() ? AppStore::Ios : Device::Amazon() ? AppStore::Amazon : AppStore::Android;
+    }
+    return Device::WindowsUniversal() ? AppStore::Windows : AppStore::Default;
+}
+
+} // namespace
+
+void PurchaseManager::Inject(Injector& in) {
+    in(_store);
+    in(_dispatcher);
+    in(_profileManager);
+    in(_inventory);
+    in(_fetcher);
+    in(_windowManager);
+    in(_stateHolder);
+    in(_tracker);
+    in(_settings);
+    in.Optional(_repository);
+}
+
+void PurchaseManager::Subscribe(Handlers& on) {
+    on(ProfileEventSignal::LOADED, &PurchaseManager::OnProfileLoaded);
+    on(RemoteConfigEvent::UPDATE, &PurchaseManager::OnRemoteConfigUpdate);
+}
+
+SetupAttribute PurchaseManager::Attribute() const {
+    return {{SetupID::Billing}, {SetupID::GDPR, SetupID::Profile, SetupID::Inventory}};
+}
+
+Task<bool> PurchaseManager::Setup() {
+    co_await _store->StartCoreServices(false);
+    // Until the cloud has had its say, the reward of a leftover transaction would be held only in memory.
+    co_await Until([this] { return _profileLoaded; });
+    std::string lines;
+    for (const ProductDefinition& product : _settings->Catalog()) {
+        lines += fmt::format("\n{}: {}", EnumName(product.Type), product.ID);
+    }
+    Log::Info("[Purchase] Initialize with {} products{}", _settings->Catalog().size(), lines);
+    _store->Connect(CurrentStore(), _settings->Catalog(), this);
+    co_await Until([this] { return _initialized; });
+    co_return _available;
+}
+
+void PurchaseManager::OnInitialized() {
+    std::string loaded;
+    for (const auto& [storeID, product] : _store->Products()) {
+        loaded += "\n" + storeID;
+    }
+    Log::Info("[Purchase] Initialized with {} products{}", _store->Products().size(), loaded);
+    std::string missing;
+    for (const ProductDefinition& product : _settings->Catalog()) {
+        missing += _store->Products().contains(product.ID) ? "" : "\n" + product.ID;
+    }
+    _initialized = true;
+    _available = missing.empty();
+    if (_available) {
+        _fetcher->Start();
+    } else {
+        Log::Error("[Purchase] Unable to load products:{}", missing);
+    }
+    _dispatcher->Dispatch(PurchaseEvent(PurchaseEvent::READY));
+}
+
+void PurchaseManager::OnInitializeFailed(const StoreError& error) {
+    Log::Error("[Purchase] Billing failed to initialize - {} {}", error.Reason, error.Message);
+    _available = false;
+    _initialized = true;
+}
+
+std::string PurchaseManager::GetPrice(const Product& product) const {
+    if (CurrentStore() == AppStore::Default) {
+        return NumberText(product.USD) + "$";
+    }
+    const StoreProduct* record = GetProduct(product.ID);
+    return record ? record->PriceString : "";
+}
+
+const StoreProduct* PurchaseManager::GetProduct(const std::string& productID) const {
+    return _store->Products().Find(_settings->ConvertToStoreID(productID));
+}
+
+Task<PurchaseResult> PurchaseManager::Purchase(std::string source, Product product, PurchaseStatistic statistic, CancellationToken token) {
+    Log::Info("[Purchase] Initiated: {} from {}", product.ID, source);
+    statistic.Screen = StateName(_stateHolder->CurrState());
+    const auto purchase = std::make_shared<Purchasing::Purchase>(source, product, statistic);
+    if (!Device::IsNetworkReachable()) {
+        co_return {purchase, PurchaseStatus::Failure, StoreFailureReason::PurchasingUnavailable};
+    }
+    if (!_available) {
+        throw StateError("[Purchase] Billing is not initialized! Can't perform any purchases before init");
+    }
+    if (_flight) {
+        throw StateError("[Purchase] Already in progress! Can't perform any purchases before previous purchase is complete");
+    }
+    try {
+        co_return co_await Run(purchase, token);
+    } catch (const Cancelled&) {
+        // As the game quits there is nobody left to tell, and the next run takes the purchase up.
+        if (IsRetired()) {
+            throw;
+        }
+        Log::Error("[Purchase] Cancelled: {}", product.ID);
+        _flight.reset();
+        co_return {purchase, PurchaseStatus::Timeout};
+    } catch (...) {
+        Log::Error("[Purchase] Exception: {}", product.ID);
+        Log::Exception();
+        _flight.reset();
+        co_return {purchase, PurchaseStatus::Failure};
+    }
+}
+
+Task<PurchaseResult> PurchaseManager::Run(PurchasePtr purchase, CancellationToken token) {
+    _flight = Flight{purchase};
+    const Task<PurchaseResult> result = _flight->completion.GetTask();
+    _inventory->AddPurchase(purchase);
+    _dispatcher->Dispatch(PurchaseEvent(PurchaseEvent::START, purchase));
+
+    const auto screen = std::make_shared<UI::TimeoutScreenModel>(SCA_TIMEOUT);
+    screen->AwaitText = "purchase.purchasing.text";
+    screen->AbortText = "purchase.purchasing.button";
+    const Finally close([&] { screen->Dispose(); });
+    _windowManager->Show(screen);
+
+    const auto giveUp = CancellationSource::Linked({token, screen->TimeoutCancellationToken()});
+    _store->InitiatePurchase(StoreIDInFlight());
+    co_return co_await WithCancellation(result, giveUp.Token());
+}
+
+void PurchaseManager::Land(PurchaseStatus status, StoreFailureReason reason) {
+    if (const std::optional<Flight> flight = std::exchange(_flight, std::nullopt)) {
+        flight->completion.TrySetResult({flight->purchase, status, reason});
+    }
+}
+
+void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
+    if (Constants::Debug() && Preferences::Current().GetInt(FAIL_KEY, 1) == 0) {
+        throw StateError("[Purchase] Processing disabled by ADMIN");
+    }
+    Log::Info("[Purchase] Process: {}", product.ID);
+    if (!_available) {
+        throw StateError("[Purchase] Billing is not initialized! Can't process any purchase before init");
+    }
+    if (!product.TransactionID.empty() && _profileManager->Get<StorageProfile>()->GetString(LastTransactionKey) == product.TransactionID) {
+        // The last run ended after it had saved the reward, and before the store heard of that.
+        Log::Info("[Purchase] Already granted: {}", product.ID);
+        return;
+    }
+    if (_flight && StoreIDInFlight() != product.ID) {
+        throw StateError("[Purchase] Store Specific ProductID mismatch! {} vs {}", StoreIDInFlight(), product.ID);
+    }
+    const PurchasePtr purchase = _flight ? _flight->purchase : _inventory->ProcessPurchase(_settings->ConvertToProductID(product.ID));
+    OnPurchaseSuccess(purchase, product);
+}
+
+void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product) {
+    Log::Info("[Purchase] Success: {}", purchase->Product.ID);
+    _scaTimer.Cancel();
+    _profileManager->Get<PaymentProfile>()->AddPurchase(*purchase);
+    _profileManager->Get<StorageProfile>()->Set(LastTransactionKey, product.TransactionID);
+    _inventory->RemovePurchase(purchase);
+    purchase->Metadata = PurchaseMetadata::Of(product);
+    Land(PurchaseStatus::Success, StoreFailureReason::Unknown);
+    _profileManager->Flush();
+    _dispatcher->Dispatch(PurchaseEvent(PurchaseEvent::SUCCESS, purchase));
+    Guarded([&] { _tracker->Track(*purchase); });
+}
+
+void PurchaseManager::OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason, const std::string& message) {
+    ProcessPurchaseFailure(storeID, reason, message).Forget();
+}
+
+Task<> PurchaseManager::ProcessPurchaseFailure(std::string storeID, StoreFailureReason reason, std::string message) {
+    // There, a payment that waits for the bank's confirmation is first reported as such a failure.
+    if (Device::Ios() && reason == StoreFailureReason::Unknown) {
+        co_await Delay(SCA_TIMEOUT, _scaTimer.Restart());
+    }
+    OnPurchaseFailure(storeID, reason, message);
+}
+
+void PurchaseManager::OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason, const std::string& message) {
+    const bool cancelled = reason == StoreFailureReason::UserCancelled;
+    Log::Write(cancelled ? LogLevel::Warning : LogLevel::Error, "[Purchase] Failure: {} with reason: {}\n{}", storeID.empty() ? "unknown" : storeID, EnumName(reason), message);
+    if (!_available) {
+        throw StateError("[Purchase] Failure: Billing is not initialized! Can't perform fail of any purchase before init");
+    }
+    if (!_flight) {
+        throw StateError("[Purchase] Failure: purchase does not exists! Reason: {}", EnumName(reason));
+    }
+    if (!storeID.empty() && storeID != StoreIDInFlight()) {
+        throw StateError("[Purchase] Failure: product ID mismatch!");
+    }
+    const PurchasePtr purchase = _flight->purchase;
+    // After any other failure the store may still deliver.
+    if (cancelled) {
+        _inventory->RemovePurchase(purchase);
+    }
+    Land(PurchaseStatus::Failure, reason);
+    _dispatcher->Dispatch(PurchaseEvent(PurchaseEvent::FAILURE, purchase));
+}
+
+} // namespace Core::Purchasing

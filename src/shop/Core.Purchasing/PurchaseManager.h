@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/Core.Profile/ProfileManager.h"
+#include "shop/Core.Purchasing/ProductFetcher.h"
+#include "shop/Core.Purchasing/PurchaseTracker.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
+
+namespace Core::Purchasing {
+
+/// Buys real-money products, one at a time. The buyer stores the reward as soon as it has its result, without waiting
+/// in between: the profile is then put on the disk before the store hears that the transaction is complete.
+class PurchaseManager final : public Object, public ISetupable, public IPaymentListener {
+    ENGINE_TYPE(PurchaseManager, Object)
+
+    /// Seconds that a bank's own confirmation may take.
+    static constexpr int SCA_TIMEOUT = 30;
+    /// In a debug build, deliveries are refused while this preference is 0.
+    static constexpr std::string_view FAIL_KEY = "System.Purchase.FailPurchase";
+
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+    SetupAttribute Attribute() const override;
+    Task<bool> Setup() override;
+
+    /// Fails while billing is unavailable, or another purchase is in flight.
+    Task<PurchaseResult> Purchase(std::string source, Product product, PurchaseStatistic statistic, CancellationToken token = {});
+    /// Empty while the store has not said.
+    std::string GetPrice(const Product& product) const;
+    /// Null for one that the store has not loaded.
+    const StoreProduct* GetProduct(const std::string& productID) const;
+    Task<bool> Fetch(std::vector<Product> products) { return _fetcher->Fetch(std::move(products)); }
+
+    void OnInitialized() override;
+    void OnInitializeFailed(const StoreError& error) override;
+    void OnPurchaseDelivered(const StoreProduct& product) override;
+    void OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason, const std::string& message) override;
+
+private:
+    struct Flight {
+        PurchasePtr purchase;
+        CompletionSource<PurchaseResult> completion;
+    };
+
+    Task<PurchaseResult> Run(PurchasePtr purchase, CancellationToken token);
+    /// Ends the flight, if there is one, and gives its buyer the result.
+    void Land(PurchaseStatus status, StoreFailureReason reason);
+    void OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product);
+    Task<> ProcessPurchaseFailure(std::string storeID, StoreFailureReason reason, std::string message);
+    void OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason, const std::string& message);
+    std::string StoreIDInFlight() const { return _settings->ConvertToStoreID(_flight->purchase->Product.ID); }
+    void OnProfileLoaded() { _profileLoaded = true; }
+    void OnRemoteConfigUpdate() { _settings->Refresh(_repository); }
+
+    Ref<IPaymentService> _store;
+    Ref<EventDispatcher> _dispatcher;
+    Ref<ProfileManager> _profileManager;
+    Ref<InventoryManager> _inventory;
+    Ref<ProductFetcher> _fetcher;
+    Ref<UI::WindowManager> _windowManager;
+    Ref<IGameStateHolder> _stateHolder;
+    Ref<PurchaseTracker> _tracker;
+    Ref<PurchasingSettings> _settings;
+    Ref<IRemoteConfigRepository> _repository;
+    std::optional<Flight> _flight;
+    /// Stops the wait of a failure that may yet turn into a success.
+    CancellationSource _scaTimer;
+    bool _profileLoaded = false;
+    /// The store has answered the start, one way or the other.
+    bool _initialized = false;
+    bool _available = false;
+};
+
+} // namespace Core::Purchasing

@@ -1,0 +1,21 @@
+#include "shop/Core.Purchasing/PurchaseScreens.h"
+
+namespace Core::Purchasing {
+
+std::shared_ptr<Rewards::RewardScreenModel> MakePurchaseScreen(const Rewards::RewardModel& reward) {
+    auto screen = std::make_shared<Rewards::RewardScreenModel>(reward.Rewards);
+    screen->Header = "rewardScreen.purchase.header";
+    screen->Notice = "rewardScreen.purchase.description";
+    screen->Footer = "rewardScreen.action";
+    return screen;
+}
+
+std::shared_ptr<UI::AlertWindowModel> MakeFailureAlert(std::shared_ptr<UI::UIModuleInjection> icon) {
+    return std::make_shared<UI::AlertWindowModel>("purchase.failure.title", "purchase.failure.text", std::move(icon));
+}
+
+std::shared_ptr<UI::AlertWindowModel> MakeOfflineAlert() {
+    return std::make_shared<UI::AlertWindowModel>("nointernet.header", "nointernet.text", std::make_shared<UI::NoConnectionAlertIcon>());
+}
+
+} // namespace Core::Purchasing

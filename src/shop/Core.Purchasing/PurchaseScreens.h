@@ -1,0 +1,13 @@
+#pragma once
+
+#include "economy/Core.Rewards/UI/RewardScreenModel.h"
+#include "ui/Core.UI/Alerts/AlertModels.h"
+
+namespace Core::Purchasing {
+
+/// The reward screen for anything that was bought, with money or with a currency.
+std::shared_ptr<Rewards::RewardScreenModel> MakePurchaseScreen(const Rewards::RewardModel& reward);
+std::shared_ptr<UI::AlertWindowModel> MakeFailureAlert(std::shared_ptr<UI::UIModuleInjection> icon = {});
+std::shared_ptr<UI::AlertWindowModel> MakeOfflineAlert();
+
+} // namespace Core::Purchasing

@@ -1,0 +1,105 @@
+#include "standins/Payments/PaymentStandIn.h"
+
+#include "foundation/Core.Common/PayloadGenerator.h"
+
+namespace StandIns {
+
+using namespace Purchasing;
+
+namespace {
+
+/// Product ids by transaction id.
+constexpr std::string_view Pending = "pending-payments";
+
+} // namespace
+
+void PaymentStandIn::Charge(const std::string& storeID) {
+    const std::string transactionID = PayloadGenerator::Generate();
+    Store().Set(Pending, transactionID, storeID);
+    Deliver(transactionID, storeID).Forget();
+}
+
+int PaymentStandIn::PendingCount() const {
+    return static_cast<int>(Store().List(Pending).size());
+}
+
+void PaymentStandIn::Connect(AppStore, std::vector<ProductDefinition> products, Ref<IPaymentListener> listener) {
+    _listener = std::move(listener);
+    Start(std::move(products)).Forget();
+}
+
+Task<std::optional<StoreError>> PaymentStandIn::Fetch(std::vector<ProductDefinition> products) {
+    co_await Reply();
+    if (Fails) {
+        co_return StoreError{"PurchasingUnavailable", "The store does not answer."};
+    }
+    Load(products);
+    co_return std::nullopt;
+}
+
+Task<> PaymentStandIn::Start(std::vector<ProductDefinition> products) {
+    if (const std::optional<StoreError> error = co_await Fetch(std::move(products))) {
+        _listener->OnInitializeFailed(*error);
+        co_return;
+    }
+    const auto pending = Store().List(Pending);
+    _listener->OnInitialized();
+    for (const auto& [transactionID, storeID] : pending) {
+        Deliver(transactionID, storeID).Forget();
+    }
+}
+
+Task<> PaymentStandIn::Sell(std::string storeID) {
+    co_await Reply();
+    if (const auto reason = Objection(storeID)) {
+        _listener->OnPurchaseFailed(storeID, *reason, "The store has refused the purchase.");
+        co_return;
+    }
+    const std::string text = fmt::format("{}\n{}\nNo real money is spent.", storeID, _products.at(storeID).PriceString);
+    if (co_await Overlay().Ask({"Payment", text, {"Pay", "Cancel"}}) == 0) {
+        Charge(storeID);
+    } else {
+        _listener->OnPurchaseFailed(storeID, StoreFailureReason::UserCancelled, "The sheet was closed.");
+    }
+}
+
+Task<> PaymentStandIn::Deliver(std::string transactionID, std::string storeID) {
+    co_await Reply();
+    const StoreProduct* loaded = _products.Find(storeID);
+    StoreProduct product = loaded ? *loaded : RecordOf({storeID});
+    product.TransactionID = transactionID;
+    product.Receipt = "test:" + transactionID;
+    _listener->OnPurchaseDelivered(product);
+    Store().Remove(Pending, transactionID);
+}
+
+std::optional<StoreFailureReason> PaymentStandIn::Objection(const std::string& storeID) const {
+    if (Refusal) {
+        return Refusal;
+    }
+    if (!IsAvailable()) {
+        return StoreFailureReason::PurchasingUnavailable;
+    }
+    if (!_products.contains(storeID)) {
+        return StoreFailureReason::ProductUnavailable;
+    }
+    if (std::ranges::count(Store().List(Pending), storeID, &std::pair<std::string, std::string>::second) > 0) {
+        return StoreFailureReason::ExistingPurchasePending;
+    }
+    return std::nullopt;
+}
+
+void PaymentStandIn::Load(const std::vector<ProductDefinition>& products) {
+    for (const ProductDefinition& product : products) {
+        if (Prices.contains(product.ID)) {
+            _products.Set(product.ID, RecordOf(product));
+        }
+    }
+}
+
+StoreProduct PaymentStandIn::RecordOf(const ProductDefinition& product) const {
+    const double price = Prices.contains(product.ID) ? Prices.at(product.ID) : 0;
+    return {product.ID, product.Type, price, fmt::format("${:.2f}", price), "USD"};
+}
+
+} // namespace StandIns

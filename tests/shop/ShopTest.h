@@ -1,0 +1,35 @@
+#pragma once
+
+#include "economy/Core.Items/ItemManager.h"
+#include "kit/game/ServicesTest.h"
+#include "shop/Core.Purchasing/PaymentProfile.h"
+#include "standins/Payments/PaymentStandIn.h"
+
+namespace Kit {
+
+class ShopTest : public ServicesTest {
+public:
+    static inline const std::string SmallGems = "example.tintrove.gems_1";
+
+    StandIns::PaymentStandIn& Store() { return Get<StandIns::PaymentStandIn>(); }
+    int Amount(const std::string& item) { return Get<Core::Items::ItemManager>().GetAmount(Core::Items::ItemReference("settings/items/" + item)); }
+    int Payments() { return Record<Core::Purchasing::PaymentProfile>().GetPaymentCNT(Core::Period::Total); }
+
+    /// By the tab, or by a counter, which scrolls to its currency.
+    void OpenShop(std::string_view button = "BankTab", std::string_view picture = {}) {
+        WaitForInput();
+        Tap(button);
+        WaitForWindow("BankWindow", picture);
+    }
+
+    void Collect() {
+        WaitFor("RewardScreen");
+        while (TryFind("RewardScreen") && !HasFailure()) {
+            WaitForInput();
+            Tap(Engine::Vec2(270, 300));
+            RunFor(0.2);
+        }
+    }
+};
+
+} // namespace Kit
