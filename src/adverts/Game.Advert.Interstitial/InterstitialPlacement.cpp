@@ -2,6 +2,7 @@
 
 #include "adverts/Game.Advert.Interstitial/InterstitialQueueAction.h"
 #include "engine/platform/Clock.h"
+#include "shop/Core.Purchasing/PurchaseEvent.h"
 
 namespace Game::Interstitial {
 namespace {
@@ -36,7 +37,8 @@ void InterstitialPlacement::Inject(Injector& in) {
 }
 
 void InterstitialPlacement::Subscribe(Handlers& on) {
-    for (const std::string_view type : {"PurchaseEvent.START", "PurchaseEvent.SUCCESS", "PurchaseEvent.FAILURE"}) {
+    using Purchasing::PurchaseEvent;
+    for (const std::string_view type : {PurchaseEvent::START, PurchaseEvent::SUCCESS, PurchaseEvent::FAILURE}) {
         on(type, &InterstitialPlacement::OnPurchase);
     }
 }

@@ -3,6 +3,7 @@
 #include "adverts/Core.Advert.Banner/BannerInstaller.h"
 #include "adverts/Core.Advert/AdvertInstaller.h"
 #include "adverts/Core.Applovin/ApplovinLoader.h"
+#include "adverts/Game.Advert.Bank/BankAdvertInstaller.h"
 #include "adverts/Game.Advert.Interstitial/InterstitialInstaller.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "app/Core.Automation/AutomationEnvironment.h"
@@ -138,6 +139,7 @@ Runtime::Installers GameInstallers() {
     // Adverts
     Add<Advert::AdvertInstaller>(all);
     Add<Advert::BannerInstaller>(all);
+    Add<Bank::BankAdvertInstaller>(all);
     Add<Interstitial::InterstitialInstaller>(all);
     Add<Applovin::ApplovinInstaller>(all);
 
