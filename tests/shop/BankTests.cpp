@@ -1,5 +1,5 @@
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
-#include "shop/ShopTest.h"
+#include "tests/shop/ShopTest.h"
 
 namespace {
 

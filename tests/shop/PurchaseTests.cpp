@@ -1,6 +1,6 @@
 #include "foundation/Core.Common/Persistence.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
-#include "shop/ShopTest.h"
+#include "tests/shop/ShopTest.h"
 
 namespace {
 
@@ -37,10 +37,8 @@ TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
     WaitFor("TestSheet");
     Store().Stalls = true;
     Tap("TestSheet/Pay");
-    RunFor(1);
-    Jump(31);
-    Step(2);
-    PressKey(Key::Escape);
+    RunFor(32);
+    Tap(Vec2(270, 480));
     EXPECT_EQ(Await(purchase).Status, PurchaseStatus::Timeout);
     Store().Stalls = false;
     WaitUntil([&] { return Payments() == 1; });
@@ -89,6 +87,7 @@ TEST_P(InterruptedPurchaseTest, WhatWasPaidIsGrantedOnce) {
     Step(GetParam());
     const int paid = Store().PendingCount() + Payments();
     ASSERT_TRUE(GetParam() < 2 || paid == 1);
+    Logged().AllowError("[Purchase] Cancelled"); // The waiting screen goes down with the game.
     Kill();
 
     Boot();

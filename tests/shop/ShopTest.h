@@ -1,7 +1,7 @@
 #pragma once
 
 #include "economy/Core.Items/ItemManager.h"
-#include "kit/game/ServicesTest.h"
+#include "tests/kit/game/ServicesTest.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
 #include "standins/Payments/PaymentStandIn.h"
 
