@@ -79,6 +79,9 @@ private:
 };
 
 TEST_P(RandomPlayTest, NothingBreaksAndInputComesBack) {
+    // How the game reports a payment that the player breaks off, or has declined.
+    Logged().AllowError("[Purchase] Cancelled");
+    Logged().AllowError("[Purchase] Failure: example.");
     for (int step = 0; step < Steps(); ++step) {
         Act();
         Step(Below(40));

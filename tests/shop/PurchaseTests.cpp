@@ -23,7 +23,8 @@ TEST_F(PurchaseTest, OnlyACancellationForgetsThePurchase) {
         const PurchaseResult result = Await(Buy());
         EXPECT_EQ(result.Status, PurchaseStatus::Failure);
         EXPECT_EQ(result.Reason, reason);
-        EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems) == nullptr, reason == StoreFailureReason::UserCancelled);
+        EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems) == nullptr,
+                  reason == StoreFailureReason::UserCancelled);
         RunFor(1);
     }
     EXPECT_EQ(Payments(), 0);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "economy/Core.Items/ItemManager.h"
-#include "tests/kit/game/ServicesTest.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
 #include "standins/Payments/PaymentStandIn.h"
+#include "tests/kit/game/ServicesTest.h"
 
 namespace Kit {
 
@@ -12,7 +12,9 @@ public:
     static inline const std::string SmallGems = "example.tintrove.gems_1";
 
     StandIns::PaymentStandIn& Store() { return Get<StandIns::PaymentStandIn>(); }
-    int Amount(const std::string& item) { return Get<Core::Items::ItemManager>().GetAmount(Core::Items::ItemReference("settings/items/" + item)); }
+    int Amount(const std::string& item) {
+        return Get<Core::Items::ItemManager>().GetAmount(Core::Items::ItemReference("settings/items/" + item));
+    }
     int Payments() { return Record<Core::Purchasing::PaymentProfile>().GetPaymentCNT(Core::Period::Total); }
 
     /// By the tab, or by a counter, which scrolls to its currency.

@@ -6,7 +6,8 @@ namespace Core::Purchasing {
 
 BOOST_DEFINE_ENUM_CLASS(AppStore, Default, Ios, Android, Amazon, Windows)
 BOOST_DEFINE_ENUM_CLASS(ProductType, Consumable, NonConsumable, Subscription)
-BOOST_DEFINE_ENUM_CLASS(StoreFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
+BOOST_DEFINE_ENUM_CLASS(StoreFailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
+                        SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
 
 struct ProductDefinition {
     void Describe(Fields& field) {
@@ -45,7 +46,8 @@ public:
     /// Returning completes the transaction. After a throw it stays pending, and comes again at the next start.
     virtual void OnPurchaseDelivered(const StoreProduct& product) = 0;
     /// `storeID` is empty when the store does not say which product.
-    virtual void OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason, const std::string& message) = 0;
+    virtual void OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason,
+                                  const std::string& message) = 0;
 };
 
 /// The app store's payment service. It calls its listener on the main thread, and never inside a request.

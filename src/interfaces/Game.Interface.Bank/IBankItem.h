@@ -5,7 +5,15 @@
 namespace Game::Bank {
 
 /// Also chooses the section of the window that shows the item.
-enum class BankItemType { Offer = 10, Bundle = 20, BundleFeature = 25, Advert = 30, Pack = 40, PackAdditional = 50, Moar = 100 };
+enum class BankItemType {
+    Offer = 10,
+    Bundle = 20,
+    BundleFeature = 25,
+    Advert = 30,
+    Pack = 40,
+    PackAdditional = 50,
+    Moar = 100
+};
 BOOST_DESCRIBE_ENUM(BankItemType, Offer, Bundle, BundleFeature, Advert, Pack, PackAdditional, Moar)
 
 /// The badge on an item.

@@ -36,10 +36,13 @@ public:
 
     virtual ~IBankManager() = default;
     /// The default shop.
-    virtual Lifecycle Show(std::string source, BankReason reason, std::optional<BankOption> options, const Items::ItemReference& scrollTo) = 0;
-    virtual Lifecycle Show(const std::string& bankID, std::string source, BankReason reason, std::optional<BankOption> options, const Items::ItemReference& scrollTo) = 0;
+    virtual Lifecycle Show(std::string source, BankReason reason, std::optional<BankOption> options,
+                           const Items::ItemReference& scrollTo) = 0;
+    virtual Lifecycle Show(const std::string& bankID, std::string source, BankReason reason,
+                           std::optional<BankOption> options, const Items::ItemReference& scrollTo) = 0;
     /// The shop that is registered under an item.
-    virtual Lifecycle Show(const Items::ItemReference& reference, std::string source, BankReason reason, std::optional<BankOption> options) = 0;
+    virtual Lifecycle Show(const Items::ItemReference& reference, std::string source, BankReason reason,
+                           std::optional<BankOption> options) = 0;
     virtual void Hide() = 0;
     /// Ends when the reward screen has closed.
     virtual Task<BankResult> Purchase(std::shared_ptr<IBankModel> bank, std::shared_ptr<IBankItemModel> item) = 0;

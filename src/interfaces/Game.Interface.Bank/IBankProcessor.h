@@ -22,7 +22,8 @@ public:
     virtual BankItemModels Generate(const BankItems& items) = 0;
     virtual bool CanProcess(const IBankItemModel& model) const = 0;
     /// Is given only models that it can process.
-    virtual Task<BankPurchase> Process(std::shared_ptr<IBankItemModel> model, std::string segment, std::string source) = 0;
+    virtual Task<BankPurchase> Process(std::shared_ptr<IBankItemModel> model, std::string segment,
+                                       std::string source) = 0;
 };
 
 } // namespace Game::Bank

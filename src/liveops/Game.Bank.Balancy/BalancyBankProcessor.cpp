@@ -14,7 +14,8 @@ public:
 
 } // namespace
 
-BalancyBankItem::BalancyBankItem(const BalancyInGameItemViewPair& look, BankSale sale, Items::PackPtr price, std::shared_ptr<Rewards::Reward> reward)
+BalancyBankItem::BalancyBankItem(const BalancyInGameItemViewPair& look, BankSale sale, Items::PackPtr price,
+                                 std::shared_ptr<Rewards::Reward> reward)
     : Price(std::move(price)), Reward(std::move(reward)) {
     _type = BankItemType::PackAdditional;
     _id = look.BalancyID;

@@ -9,7 +9,8 @@ namespace Game::Bank {
 /// An item of the backend's store that is sold for a currency.
 class BalancyBankItem final : public BankItem {
 public:
-    BalancyBankItem(const BalancyInGameItemViewPair& look, BankSale sale, Items::PackPtr price, std::shared_ptr<Rewards::Reward> reward);
+    BalancyBankItem(const BalancyInGameItemViewPair& look, BankSale sale, Items::PackPtr price,
+                    std::shared_ptr<Rewards::Reward> reward);
 
     const Items::PackPtr Price;
     const std::shared_ptr<Rewards::Reward> Reward;

@@ -10,7 +10,10 @@
 namespace Game::Bank {
 
 /// The backend's store, as the shop's real-money products and its extra items.
-class BalancyBankStore final : public Object, public LiveOps::IBankLoader, public Purchasing::IProductConfig, public IBankItemsProvider {
+class BalancyBankStore final : public Object,
+                               public LiveOps::IBankLoader,
+                               public Purchasing::IProductConfig,
+                               public IBankItemsProvider {
 public:
     void Inject(Injector& in) override;
 

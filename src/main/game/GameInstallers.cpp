@@ -38,6 +38,7 @@
 #include "liveops/Core.Profile.Sync/ProfileSyncInstaller.h"
 #include "liveops/Core.RemoteConfig/RemoteConfigRepository.h"
 #include "liveops/Core.Tovarin/TovarinManager.h"
+#include "liveops/Game.Bank.Balancy/BalancyBankStore.h"
 #include "liveops/Game.ExportedContent/ContentFactory.h"
 #include "liveops/Game.ExtendedContent/ECInstaller.h"
 #include "liveops/Game.LoadableContent/LCInstaller.h"
@@ -56,15 +57,14 @@
 #include "services/Game.Quit/QuitManager.h"
 #include "services/Game.RateUs/RateUsManager.h"
 #include "services/Game.Settings/SettingsInstaller.h"
+#include "shop/Core.Purchasing/PurchasingInstaller.h"
+#include "shop/Game.Bank/BankInstaller.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "ui/Core.Localization.Balancy/LocalizationBalancyInstaller.h"
 #include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI.Text/TextEffectsInstaller.h"
 #include "ui/Core.UI/UIInstaller.h"
-#include "shop/Core.Purchasing/PurchasingInstaller.h"
-#include "shop/Game.Bank/BankInstaller.h"
-#include "liveops/Game.Bank.Balancy/BalancyBankStore.h"
 
 namespace Game {
 

@@ -24,7 +24,8 @@ void Inventory::AddPurchase(PurchasePtr purchase) {
 }
 
 PurchasePtr Inventory::GetPurchase(std::string_view productID) const {
-    const auto found = std::find_if(Purchases.rbegin(), Purchases.rend(), [&](const PurchasePtr& purchase) { return purchase->Product.ID == productID; });
+    const auto found = std::find_if(Purchases.rbegin(), Purchases.rend(),
+                                    [&](const PurchasePtr& purchase) { return purchase->Product.ID == productID; });
     return found == Purchases.rend() ? nullptr : *found;
 }
 
@@ -35,7 +36,8 @@ bool Inventory::Validate() {
     const auto isStale = [&](const PurchasePtr& purchase) { return purchase->Timestamp < oldest; };
     for (const PurchasePtr& purchase : Unhandled) {
         if (isStale(purchase)) {
-            Log::Error("[Inventory] Validate - remove stale unhandled purchase: {} ({})", purchase->Product.ID, purchase->Payload);
+            Log::Error("[Inventory] Validate - remove stale unhandled purchase: {} ({})", purchase->Product.ID,
+                       purchase->Payload);
         }
     }
     return std::erase_if(Unhandled, isStale) > 0;

@@ -25,7 +25,8 @@ Task<bool> InventoryManager::Setup() {
     for (const Ref<IInventoryHandler>& handler : std::vector(_handlers)) {
         ProcessUnhandled(*handler);
     }
-    Log::Info("[Inventory] {} products, {} purchases, {} unhandled", _inventory->Products.size(), _inventory->Purchases.size(), _inventory->Unhandled.size());
+    Log::Info("[Inventory] {} products, {} purchases, {} unhandled", _inventory->Products.size(),
+              _inventory->Purchases.size(), _inventory->Unhandled.size());
     co_return true;
 }
 
@@ -79,7 +80,8 @@ PurchasePtr InventoryManager::CreatePurchase(const std::string& productID) const
         throw ArgumentError("[Inventory] Can't create inventory purchase - unknown product id: {}", productID);
     }
     const TypeInfo* state = _stateHolder->CurrState();
-    const PurchaseStatistic statistic{.Screen = state ? ToLower(state->FullName()) : "", .Category = PurchaseCategory::INVENTORY, .Item = "unknown"};
+    const PurchaseStatistic statistic{
+        .Screen = state ? ToLower(state->FullName()) : "", .Category = PurchaseCategory::INVENTORY, .Item = "unknown"};
     return std::make_shared<Purchase>(std::nullopt, *product, statistic);
 }
 
@@ -87,8 +89,8 @@ void InventoryManager::HandlePurchase(const PurchasePtr& purchase) {
     const std::string source = purchase->Source.value_or("");
     // A copy, since an offer that this purchase buys out takes itself off the list.
     const bool handled = source.empty() || std::ranges::any_of(std::vector(_handlers), [&](const auto& handler) {
-        return handler && handler->ID() == source && handler.Lock()->Handle(*purchase);
-    });
+                             return handler && handler->ID() == source && handler.Lock()->Handle(*purchase);
+                         });
     _rewardManager->Store(Rewards::RewardModel(purchase->Payload, purchase->Product.Reward, source));
     if (!handled) {
         Log::Info("[Inventory] Persist unhandled purchase: {}", purchase->Product.ID);

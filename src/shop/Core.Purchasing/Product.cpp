@@ -11,7 +11,8 @@ void Product::Describe(Fields& field) {
 
 int Product::Evaluate(const Items::ItemReference& reference) const {
     for (const Items::PackPtr& pack : Reward->Packs()) {
-        if (const auto* consumable = pack->As<Items::ConsumablePack>(); consumable && (!reference || pack->Reference() == reference)) {
+        if (const auto* consumable = pack->As<Items::ConsumablePack>();
+            consumable && (!reference || pack->Reference() == reference)) {
             return consumable->Amount();
         }
     }

@@ -8,7 +8,9 @@ namespace Core::Purchasing {
 struct Product {
     void Describe(Fields& field);
 
-    Product Add(std::shared_ptr<Rewards::RewardEntry> entry) const { return {ID, USD, Discount, Reward->Add(std::move(entry))}; }
+    Product Add(std::shared_ptr<Rewards::RewardEntry> entry) const {
+        return {ID, USD, Discount, Reward->Add(std::move(entry))};
+    }
     Product Replace(const Rewards::RewardEntry& origin, std::shared_ptr<Rewards::RewardEntry> target) const {
         return {ID, USD, Discount, Reward->Replace(origin, std::move(target))};
     }

@@ -15,7 +15,11 @@ void PurchaseStatistic::Describe(Fields& field) {
 }
 
 Purchase::Purchase(std::optional<std::string> source, Purchasing::Product product, PurchaseStatistic statistic)
-    : Payload(PayloadGenerator::Generate()), Source(std::move(source)), Product(std::move(product)), Statistic(std::move(statistic)), Timestamp(TimeMachine::NowUnixMilliseconds()) {}
+    : Payload(PayloadGenerator::Generate()),
+      Source(std::move(source)),
+      Product(std::move(product)),
+      Statistic(std::move(statistic)),
+      Timestamp(TimeMachine::NowUnixMilliseconds()) {}
 
 void Purchase::Describe(Fields& field) {
     field("Payload", Payload);

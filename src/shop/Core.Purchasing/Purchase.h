@@ -27,7 +27,8 @@ struct PurchaseStatistic {
 class Purchase final : public Object {
     ENGINE_TYPE(Purchase, Object)
 
-    explicit Purchase(std::optional<std::string> source = {}, Purchasing::Product product = {}, PurchaseStatistic statistic = {});
+    explicit Purchase(std::optional<std::string> source = {}, Purchasing::Product product = {},
+                      PurchaseStatistic statistic = {});
 
     void Describe(Fields& field) override;
 

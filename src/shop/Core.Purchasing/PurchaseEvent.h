@@ -12,7 +12,8 @@ public:
     static constexpr std::string_view SUCCESS = "PurchaseEvent.SUCCESS";
     static constexpr std::string_view FAILURE = "PurchaseEvent.FAILURE";
 
-    explicit PurchaseEvent(std::string_view type, PurchasePtr purchase = nullptr) : Event(type), Purchase(std::move(purchase)) {}
+    explicit PurchaseEvent(std::string_view type, PurchasePtr purchase = nullptr)
+        : Event(type), Purchase(std::move(purchase)) {}
 
     const PurchasePtr Purchase;
 };

@@ -99,7 +99,8 @@ const StoreProduct* PurchaseManager::GetProduct(const std::string& productID) co
     return _store->Products().Find(_settings->ConvertToStoreID(productID));
 }
 
-Task<PurchaseResult> PurchaseManager::Purchase(std::string source, Product product, PurchaseStatistic statistic, CancellationToken token) {
+Task<PurchaseResult> PurchaseManager::Purchase(std::string source, Product product, PurchaseStatistic statistic,
+                                               CancellationToken token) {
     Log::Info("[Purchase] Initiated: {} from {}", product.ID, source);
     statistic.Screen = StateName(_stateHolder->CurrState());
     const auto purchase = std::make_shared<Purchasing::Purchase>(source, product, statistic);
@@ -110,7 +111,8 @@ Task<PurchaseResult> PurchaseManager::Purchase(std::string source, Product produ
         throw StateError("[Purchase] Billing is not initialized! Can't perform any purchases before init");
     }
     if (_flight) {
-        throw StateError("[Purchase] Already in progress! Can't perform any purchases before previous purchase is complete");
+        throw StateError(
+            "[Purchase] Already in progress! Can't perform any purchases before previous purchase is complete");
     }
     try {
         co_return co_await Run(purchase, token);
@@ -161,7 +163,8 @@ void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
     if (!_available) {
         throw StateError("[Purchase] Billing is not initialized! Can't process any purchase before init");
     }
-    if (!product.TransactionID.empty() && _profileManager->Get<StorageProfile>()->GetString(LastTransactionKey) == product.TransactionID) {
+    if (!product.TransactionID.empty() &&
+        _profileManager->Get<StorageProfile>()->GetString(LastTransactionKey) == product.TransactionID) {
         // The last run ended after it had saved the reward, and before the store heard of that.
         Log::Info("[Purchase] Already granted: {}", product.ID);
         return;
@@ -169,7 +172,8 @@ void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
     if (_flight && StoreIDInFlight() != product.ID) {
         throw StateError("[Purchase] Store Specific ProductID mismatch! {} vs {}", StoreIDInFlight(), product.ID);
     }
-    const PurchasePtr purchase = _flight ? _flight->purchase : _inventory->ProcessPurchase(_settings->ConvertToProductID(product.ID));
+    const PurchasePtr purchase =
+        _flight ? _flight->purchase : _inventory->ProcessPurchase(_settings->ConvertToProductID(product.ID));
     OnPurchaseSuccess(purchase, product);
 }
 
@@ -186,7 +190,8 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const Store
     Guarded([&] { _tracker->Track(*purchase); });
 }
 
-void PurchaseManager::OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason, const std::string& message) {
+void PurchaseManager::OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason,
+                                       const std::string& message) {
     ProcessPurchaseFailure(storeID, reason, message).Forget();
 }
 
@@ -198,11 +203,14 @@ Task<> PurchaseManager::ProcessPurchaseFailure(std::string storeID, StoreFailure
     OnPurchaseFailure(storeID, reason, message);
 }
 
-void PurchaseManager::OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason, const std::string& message) {
+void PurchaseManager::OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason,
+                                        const std::string& message) {
     const bool cancelled = reason == StoreFailureReason::UserCancelled;
-    Log::Write(cancelled ? LogLevel::Warning : LogLevel::Error, "[Purchase] Failure: {} with reason: {}\n{}", storeID.empty() ? "unknown" : storeID, EnumName(reason), message);
+    Log::Write(cancelled ? LogLevel::Warning : LogLevel::Error, "[Purchase] Failure: {} with reason: {}\n{}",
+               storeID.empty() ? "unknown" : storeID, EnumName(reason), message);
     if (!_available) {
-        throw StateError("[Purchase] Failure: Billing is not initialized! Can't perform fail of any purchase before init");
+        throw StateError(
+            "[Purchase] Failure: Billing is not initialized! Can't perform fail of any purchase before init");
     }
     if (!_flight) {
         throw StateError("[Purchase] Failure: purchase does not exists! Reason: {}", EnumName(reason));

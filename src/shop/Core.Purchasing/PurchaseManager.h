@@ -23,7 +23,8 @@ class PurchaseManager final : public Object, public ISetupable, public IPaymentL
     Task<bool> Setup() override;
 
     /// Fails while billing is unavailable, or another purchase is in flight.
-    Task<PurchaseResult> Purchase(std::string source, Product product, PurchaseStatistic statistic, CancellationToken token = {});
+    Task<PurchaseResult> Purchase(std::string source, Product product, PurchaseStatistic statistic,
+                                  CancellationToken token = {});
     /// Empty while the store has not said.
     std::string GetPrice(const Product& product) const;
     /// Null for one that the store has not loaded.

@@ -16,7 +16,8 @@ std::string Capture(const std::string& text, const char* pattern, int group) {
 
 /// Only the desktop store's receipts carry a price: group 1 is its currency, and 2 its amount.
 std::string FromReceipt(const StoreProduct& product, int group) {
-    return Device::WindowsUniversal() ? Capture(product.Receipt, R"(PurchasePrice=\\*"([A-Z]{3})([\d,.]+)\\*")", group) : "";
+    return Device::WindowsUniversal() ? Capture(product.Receipt, R"(PurchasePrice=\\*"([A-Z]{3})([\d,.]+)\\*")", group)
+                                      : "";
 }
 
 std::optional<double> ParseAmount(std::string_view amount) {
@@ -35,7 +36,13 @@ double LocalizedPrice(const StoreProduct& product) {
 
 PurchaseMetadata PurchaseMetadata::Of(const StoreProduct& product) {
     const std::string currency = FromReceipt(product, 1);
-    return {product.Receipt, product.ID, product.TransactionID, currency.empty() ? product.Currency : currency, LocalizedPrice(product), product.PriceString, product.Type};
+    return {product.Receipt,
+            product.ID,
+            product.TransactionID,
+            currency.empty() ? product.Currency : currency,
+            LocalizedPrice(product),
+            product.PriceString,
+            product.Type};
 }
 
 void PurchaseMetadata::Describe(Fields& field) {

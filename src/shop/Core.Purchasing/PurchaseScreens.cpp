@@ -15,7 +15,8 @@ std::shared_ptr<UI::AlertWindowModel> MakeFailureAlert(std::shared_ptr<UI::UIMod
 }
 
 std::shared_ptr<UI::AlertWindowModel> MakeOfflineAlert() {
-    return std::make_shared<UI::AlertWindowModel>("nointernet.header", "nointernet.text", std::make_shared<UI::NoConnectionAlertIcon>());
+    return std::make_shared<UI::AlertWindowModel>("nointernet.header", "nointernet.text",
+                                                  std::make_shared<UI::NoConnectionAlertIcon>());
 }
 
 } // namespace Core::Purchasing

@@ -8,7 +8,8 @@ namespace Core::Purchasing {
 
 void PurchasingInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<PurchasingSettings>();
-    types.AddPolymorphs<PaymentProfile, RequirementPaymentSUM, RequirementPaymentCNT, RequirementPaymentAVG, RequirementPaymentMAX, RequirementPaymentLST, RequirementPaymentRealTime>();
+    types.AddPolymorphs<PaymentProfile, RequirementPaymentSUM, RequirementPaymentCNT, RequirementPaymentAVG,
+                        RequirementPaymentMAX, RequirementPaymentLST, RequirementPaymentRealTime>();
 }
 
 void PurchasingInstaller::Install(Container& container) {

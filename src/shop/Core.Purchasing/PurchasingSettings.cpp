@@ -32,7 +32,8 @@ std::string PurchasingSettings::ConvertToProductID(const std::string& storeID) c
 }
 
 const StoreSettings* PurchasingSettings::CurrentStore() const {
-    const auto found = std::ranges::find(_settings, BuildConstants::Current().ApplicationID, &StoreSettings::ApplicationID);
+    const auto found =
+        std::ranges::find(_settings, BuildConstants::Current().ApplicationID, &StoreSettings::ApplicationID);
     return found == _settings.end() ? nullptr : &*found;
 }
 

@@ -12,7 +12,8 @@
 namespace Game::Bank {
 
 void BankInstaller::RegisterTypes(TypeRegistry& types) {
-    types.Add<BankSettings, BankWindow, BankItemContainer, BankBundlesContainer, BankItemListView, BankItemView, BankSwitchButton, BankWidgetHighlighter>();
+    types.Add<BankSettings, BankWindow, BankItemContainer, BankBundlesContainer, BankItemListView, BankItemView,
+              BankSwitchButton, BankWidgetHighlighter>();
     types.AddPolymorphs<BankConfig, BankItemReward, BankItemProduct>();
 }
 

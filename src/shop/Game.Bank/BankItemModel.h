@@ -33,7 +33,8 @@ public:
 
 class BankItemModelProduct final : public BankItemModel, public IBankItemModelProduct {
 public:
-    BankItemModelProduct(std::shared_ptr<const IBankItem> item, Purchasing::Product product) : BankItemModel(std::move(item)), _product(std::move(product)) {}
+    BankItemModelProduct(std::shared_ptr<const IBankItem> item, Purchasing::Product product)
+        : BankItemModel(std::move(item)), _product(std::move(product)) {}
 
     const Purchasing::Product* GetProduct() const override { return &_product; }
     int SaleValue() const override { return _product.Discount; }
@@ -46,7 +47,8 @@ private:
 class BankItemModelReward : public BankItemModel, public IBankItemModelReward {
 public:
     template <class TItem>
-    explicit BankItemModelReward(const std::shared_ptr<TItem>& item) : BankItemModel(item), _price(item->Price), _reward(item->Reward) {}
+    explicit BankItemModelReward(const std::shared_ptr<TItem>& item)
+        : BankItemModel(item), _price(item->Price), _reward(item->Reward) {}
 
     Items::PackPtr Price() const final { return _price; }
     std::shared_ptr<Rewards::Reward> GetReward() const final { return _reward; }

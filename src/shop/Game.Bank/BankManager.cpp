@@ -17,11 +17,13 @@ void BankManager::Subscribe(Handlers& on) {
     on(BankEvent::REFRESH, &BankManager::OnRefresh);
 }
 
-BankManager::Lifecycle BankManager::Show(std::string source, BankReason reason, std::optional<BankOption> options, const Items::ItemReference& scrollTo) {
+BankManager::Lifecycle BankManager::Show(std::string source, BankReason reason, std::optional<BankOption> options,
+                                         const Items::ItemReference& scrollTo) {
     return Show(BankConfig::DEFAULT, std::move(source), reason, options, scrollTo);
 }
 
-BankManager::Lifecycle BankManager::Show(const std::string& bankID, std::string source, BankReason, std::optional<BankOption> options, const Items::ItemReference& scrollTo) {
+BankManager::Lifecycle BankManager::Show(const std::string& bankID, std::string source, BankReason,
+                                         std::optional<BankOption> options, const Items::ItemReference& scrollTo) {
     if (const auto config = _repository->Get(bankID)) {
         return Open(*config, std::move(source), options, scrollTo);
     }
@@ -29,7 +31,8 @@ BankManager::Lifecycle BankManager::Show(const std::string& bankID, std::string 
     return nullptr;
 }
 
-BankManager::Lifecycle BankManager::Show(const Items::ItemReference& reference, std::string source, BankReason, std::optional<BankOption> options) {
+BankManager::Lifecycle BankManager::Show(const Items::ItemReference& reference, std::string source, BankReason,
+                                         std::optional<BankOption> options) {
     if (const auto config = _repository->Get(reference.Guid())) {
         return Open(*config, std::move(source), options, {});
     }
@@ -38,7 +41,8 @@ BankManager::Lifecycle BankManager::Show(const Items::ItemReference& reference, 
 }
 
 Task<BankResult> BankManager::Purchase(std::shared_ptr<IBankModel> bank, std::shared_ptr<IBankItemModel> item) {
-    const auto seller = std::ranges::find_if(_processors, [&](const auto& processor) { return processor && processor->CanProcess(*item); });
+    const auto seller = std::ranges::find_if(
+        _processors, [&](const auto& processor) { return processor && processor->CanProcess(*item); });
     BankPurchase purchase;
     if (seller != _processors.end()) {
         purchase = co_await (*seller)->Process(item, bank->Segment(), ID());
@@ -52,7 +56,8 @@ Task<BankResult> BankManager::Purchase(std::shared_ptr<IBankModel> bank, std::sh
     co_return purchase.Result;
 }
 
-BankManager::Lifecycle BankManager::Open(const BankConfig& config, std::string source, std::optional<BankOption> options, const Items::ItemReference& scrollTo) {
+BankManager::Lifecycle BankManager::Open(const BankConfig& config, std::string source,
+                                         std::optional<BankOption> options, const Items::ItemReference& scrollTo) {
     if (_window) {
         return _window;
     }
@@ -60,8 +65,11 @@ BankManager::Lifecycle BankManager::Open(const BankConfig& config, std::string s
         Log::Error("[Bank] Can't open bank {} - {}!", config.ID, obstacle);
         return nullptr;
     }
-    const BankSegment& segment = *std::find_if(config.Segments.begin(), config.Segments.end() - 1, [&](const BankSegment& each) { return _checker->Check(each.Requirements); });
-    const auto window = std::make_shared<BankWindowModel>(config.ID, config.NameOf(segment), std::move(source), options.value_or(config.Options), scrollTo);
+    const BankSegment& segment =
+        *std::find_if(config.Segments.begin(), config.Segments.end() - 1,
+                      [&](const BankSegment& each) { return _checker->Check(each.Requirements); });
+    const auto window = std::make_shared<BankWindowModel>(config.ID, config.NameOf(segment), std::move(source),
+                                                          options.value_or(config.Options), scrollTo);
     window->Initialize([manager = Ref(this), items = ItemsOf(config, segment)] { return manager->Generate(items); });
     Observe(window).Forget();
     return _windowManager->Show(window);

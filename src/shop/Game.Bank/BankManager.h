@@ -15,9 +15,12 @@ public:
     void OnInjected() override { _inventory->AddHandler(this); }
     void Subscribe(Handlers& on) override;
 
-    Lifecycle Show(std::string source, BankReason reason, std::optional<BankOption> options, const Items::ItemReference& scrollTo) override;
-    Lifecycle Show(const std::string& bankID, std::string source, BankReason reason, std::optional<BankOption> options, const Items::ItemReference& scrollTo) override;
-    Lifecycle Show(const Items::ItemReference& reference, std::string source, BankReason reason, std::optional<BankOption> options) override;
+    Lifecycle Show(std::string source, BankReason reason, std::optional<BankOption> options,
+                   const Items::ItemReference& scrollTo) override;
+    Lifecycle Show(const std::string& bankID, std::string source, BankReason reason, std::optional<BankOption> options,
+                   const Items::ItemReference& scrollTo) override;
+    Lifecycle Show(const Items::ItemReference& reference, std::string source, BankReason reason,
+                   std::optional<BankOption> options) override;
     void Hide() override { _windowManager->Hide(_window); }
     Task<BankResult> Purchase(std::shared_ptr<IBankModel> bank, std::shared_ptr<IBankItemModel> item) override;
     void Register(Ref<IBankProcessor> processor) override { _processors.push_back(std::move(processor)); }
@@ -28,7 +31,8 @@ public:
     bool Handle(const Purchasing::Purchase& purchase) override { return purchase.Source == ID(); }
 
 private:
-    Lifecycle Open(const BankConfig& config, std::string source, std::optional<BankOption> options, const Items::ItemReference& scrollTo);
+    Lifecycle Open(const BankConfig& config, std::string source, std::optional<BankOption> options,
+                   const Items::ItemReference& scrollTo);
     /// Empty when it can open.
     std::string_view Obstacle(const BankConfig& config) const;
     BankItems ItemsOf(const BankConfig& config, const BankSegment& segment) const;

@@ -32,9 +32,11 @@ bool BankProcessorProduct::CanProcess(const IBankItemModel& model) const {
     return dynamic_cast<const BankItemModelProduct*>(&model) != nullptr;
 }
 
-Task<BankPurchase> BankProcessorProduct::Process(std::shared_ptr<IBankItemModel> model, std::string segment, std::string) {
+Task<BankPurchase> BankProcessorProduct::Process(std::shared_ptr<IBankItemModel> model, std::string segment,
+                                                 std::string) {
     const Product product = *dynamic_cast<BankItemModelProduct&>(*model).GetProduct();
-    const PurchaseStatistic statistic{.Category = PurchaseCategory::BANK, .Type = EnumName(model->Type()), .Item = model->ID(), .Segment = segment};
+    const PurchaseStatistic statistic{
+        .Category = PurchaseCategory::BANK, .Type = EnumName(model->Type()), .Item = model->ID(), .Segment = segment};
     const PurchaseResult result = co_await _purchaseManager->Purchase(PurchaseCategory::BANK, product, statistic);
     if (result.Status == PurchaseStatus::Timeout) {
         Log::Warning("[Bank] Purchase Timeout: {}", model->ID());
@@ -51,7 +53,8 @@ Task<BankPurchase> BankProcessorProduct::Process(std::shared_ptr<IBankItemModel>
 
 BankResult BankProcessorProduct::ReportFailure(const std::string& itemID, StoreFailureReason reason) {
     Log::Warning("[Bank] Purchase Failure: {} - reason: {}", itemID, EnumName(reason));
-    _windowManager->Show(Device::IsNetworkReachable() ? MakeFailureAlert(std::make_shared<UI::ErrorAlertIcon>()) : MakeOfflineAlert());
+    _windowManager->Show(Device::IsNetworkReachable() ? MakeFailureAlert(std::make_shared<UI::ErrorAlertIcon>())
+                                                      : MakeOfflineAlert());
     _analytics->LogEvent("window_showed", {{"param_str_a", "nointernet"}, {"param_str_c", "bank"}});
     return reason == StoreFailureReason::UserCancelled ? BankResult::Cancel : BankResult::Failure;
 }

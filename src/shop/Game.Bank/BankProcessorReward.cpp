@@ -26,13 +26,15 @@ bool BankProcessorReward::CanProcess(const IBankItemModel& model) const {
     return typeid(model) == typeid(BankItemModelReward);
 }
 
-Task<BankPurchase> BankProcessorReward::Process(std::shared_ptr<IBankItemModel> model, std::string, std::string source) {
+Task<BankPurchase> BankProcessorReward::Process(std::shared_ptr<IBankItemModel> model, std::string,
+                                                std::string source) {
     const Items::PackPtr price = dynamic_cast<IBankItemModelReward&>(*model).Price();
     const Items::Transaction payment(Items::Negate(price), source);
     const Rewards::RewardModel reward(payment.Payload, model->GetReward(), Items::TransactionSource::BANK);
     if (!_itemManager->Apply(payment)) {
         OnCannotPay(*price);
-        Log::Warning("[Bank] Purchase Failure: {} - Not Enough consumables to pay the price {}", model->ID(), price->ToString());
+        Log::Warning("[Bank] Purchase Failure: {} - Not Enough consumables to pay the price {}", model->ID(),
+                     price->ToString());
         co_return {};
     }
     Log::Info("[Bank] Purchase Success: {}", model->ID());

@@ -31,7 +31,8 @@ public:
     int PendingCount() const;
 
     Task<> StartCoreServices(bool) override { return Reply(); }
-    void Connect(Purchasing::AppStore store, std::vector<Purchasing::ProductDefinition> products, Ref<Purchasing::IPaymentListener> listener) override;
+    void Connect(Purchasing::AppStore store, std::vector<Purchasing::ProductDefinition> products,
+                 Ref<Purchasing::IPaymentListener> listener) override;
     const OrderedMap<std::string, Purchasing::StoreProduct>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& storeID) override { Sell(storeID).Forget(); }
     Task<std::optional<Purchasing::StoreError>> Fetch(std::vector<Purchasing::ProductDefinition> products) override;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "economy/Core.Items/ItemConfig.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Core.Interface.GameState/GameStateEvent.h"
+#include "interfaces/Game.Interface.Bank/BankEvent.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "interfaces/Game.Interface.Widgets/IWidgetProvider.h"
 #include "ui/Core.UI/Hud/HUD.h"
-#include "interfaces/Game.Interface.Bank/BankEvent.h"
-#include "economy/Core.Items/ItemConfig.h"
 
 namespace Game {
 

@@ -1,6 +1,5 @@
 #include "meta/Game.Auction/UI/AuctionSwitchButton.h"
 
-
 namespace Game::Auction {
 
 void AuctionSwitchButton::Describe(Fields& field) {

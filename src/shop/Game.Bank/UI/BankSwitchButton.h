@@ -19,7 +19,9 @@ class BankSwitchButton final : public UI::AbstractSwitchButton {
     bool Show(Task<>& task) override;
     bool Hide(Task<>& task) override;
     void OnStartTransitionShow() override { MoveBadge(_notification->Owner().GetRect(), _activeNotificationPosition); }
-    void OnStartTransitionHide() override { MoveBadge(_notification->Owner().GetRect(), _inactiveNotificationPosition); }
+    void OnStartTransitionHide() override {
+        MoveBadge(_notification->Owner().GetRect(), _inactiveNotificationPosition);
+    }
 
 private:
     void OnEnable() override { UpdateBadge(); }

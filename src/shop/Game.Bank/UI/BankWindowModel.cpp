@@ -2,8 +2,14 @@
 
 namespace Game::Bank {
 
-BankWindowModel::BankWindowModel(std::string id, std::string segment, std::string source, BankOption option, Items::ItemReference scrollTo)
-    : WindowModel("templates/shop/BankWindow"), ScrollTo(std::move(scrollTo)), _id(std::move(id)), _segment(std::move(segment)), _source(std::move(source)), _option(option) {}
+BankWindowModel::BankWindowModel(std::string id, std::string segment, std::string source, BankOption option,
+                                 Items::ItemReference scrollTo)
+    : WindowModel("templates/shop/BankWindow"),
+      ScrollTo(std::move(scrollTo)),
+      _id(std::move(id)),
+      _segment(std::move(segment)),
+      _source(std::move(source)),
+      _option(option) {}
 
 void BankWindowModel::Initialize(Generator generator) {
     _generator = std::move(generator);

@@ -10,7 +10,8 @@ class BankWindowModel final : public UI::WindowModel, public IBankModel {
 public:
     using Generator = std::function<BankItemModels()>;
 
-    BankWindowModel(std::string id, std::string segment, std::string source, BankOption option, Items::ItemReference scrollTo);
+    BankWindowModel(std::string id, std::string segment, std::string source, BankOption option,
+                    Items::ItemReference scrollTo);
 
     /// `generator` runs now, and at every refresh.
     void Initialize(Generator generator);

@@ -1,8 +1,8 @@
 #include "ui/Core.UI/SwitchMenu/AbstractSwitchButton.h"
 
-#include "ui/Core.UI/SwitchMenu/SwitchMenu.h"
-#include "engine/tween/Tween.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/tween/Tween.h"
+#include "ui/Core.UI/SwitchMenu/SwitchMenu.h"
 
 namespace Core::UI {
 
