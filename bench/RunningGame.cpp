@@ -3,6 +3,7 @@
 #include "app/Core.GameState/GameStateManager.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "main/game/GameInstallers.h"
+#include "tutorial/Game.Tutorial/TutorialManager.h"
 
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ RunningGame::DataFolder::DataFolder()
 RunningGame::RunningGame() {
     Log::SetPrinting(false);
     _host.Start(Game::GameInstallers());
+    Game::Tutorial::TutorialManager::SetEnabled(false);
     WaitForState(GameStates::Meta);
 }
 

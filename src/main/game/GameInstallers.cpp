@@ -61,6 +61,9 @@
 #include "shop/Game.Bank/BankInstaller.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
+#include "tutorial/Game.Advisor/AdvisorInstaller.h"
+#include "tutorial/Game.Tutorial.Scripts/TutorialScriptsInstaller.h"
+#include "tutorial/Game.Tutorial/TutorialInstaller.h"
 #include "ui/Core.Localization.Balancy/LocalizationBalancyInstaller.h"
 #include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI.Text/TextEffectsInstaller.h"
@@ -130,6 +133,9 @@ Runtime::Installers GameInstallers() {
     Add<Auction::AuctionItemsInstaller>(all);
 
     // Tutorials
+    Add<Advisor::AdvisorInstaller>(all);
+    Add<Tutorial::TutorialInstaller>(all);
+    Add<Tutorial::TutorialScriptsInstaller>(all);
 
     // Shop and offers
     Add<Purchasing::PurchasingInstaller>(all);

@@ -5,7 +5,7 @@
 #include "meta/Game.Auction/UI/AppraiserPurchaseWindow.h"
 #include "meta/Game.Auction/UI/AppraiserResultWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
-#include "tutorial/Game.Advisor/TapHandAdvisorModel.h"
+#include "tutorial/Game.Advisor/HandAdvisorModels.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Notices/TextNotice.h"
 

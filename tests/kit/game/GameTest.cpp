@@ -5,10 +5,24 @@
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "main/admin/AdminInstallers.h"
 #include "main/game/GameInstallers.h"
+#include "tutorial/Game.Tutorial/TutorialManager.h"
 
 namespace Kit {
 
 using namespace Core;
+
+namespace {
+
+class TutorialSwitch final : public Installer {
+public:
+    explicit TutorialSwitch(bool on) : _on(on) {}
+    void Install(Container&) override { Game::Tutorial::TutorialManager::SetEnabled(_on); }
+
+private:
+    bool _on;
+};
+
+} // namespace
 
 Container& GameTest::CurrentContainer() {
     Container* scene = ContainerContext::Instance().GetContainer();
@@ -39,11 +53,16 @@ void GameTest::Reboot() {
 }
 
 Runtime::Installers GameTest::Installers() {
-    return Game::GameInstallers();
+    return ForTest(Game::GameInstallers());
+}
+
+Runtime::Installers GameTest::ForTest(Runtime::Installers installers) const {
+    installers.push_back(std::make_shared<TutorialSwitch>(WithTutorials()));
+    return installers;
 }
 
 Runtime::Installers AdminGameTest::Installers() {
-    return Game::AdminInstallers();
+    return ForTest(Game::AdminInstallers());
 }
 
 } // namespace Kit

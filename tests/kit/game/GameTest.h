@@ -38,6 +38,10 @@ protected:
     Engine::Runtime::Installers Installers() override;
     /// Runs in each `Boot`, when the services are bound and no frame has run: the moment to set up the stand-ins.
     virtual void BeforeFirstFrame() {}
+    /// Asked at every start. Most tests are about a player who needs none.
+    virtual bool WithTutorials() const { return false; }
+    /// Adds what makes a build's installers obey the fixture.
+    Engine::Runtime::Installers ForTest(Engine::Runtime::Installers installers) const;
 };
 
 /// The same for the admin build.

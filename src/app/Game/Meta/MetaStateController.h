@@ -2,6 +2,14 @@
 
 #include "interfaces/Core.Interface.GameState/IGameState.h"
 
+namespace Game::Progression {
+class IProgressionManager;
+}
+
+namespace Game::Tutorial {
+class TutorialManager;
+}
+
 namespace Game::Saga {
 class SagaViewManager;
 }
@@ -18,6 +26,8 @@ public:
 
 private:
     Ref<Saga::SagaViewManager> _sagaViewManager;
+    Ref<Progression::IProgressionManager> _progression;
+    Ref<Tutorial::TutorialManager> _tutorials;
 };
 
 } // namespace Game

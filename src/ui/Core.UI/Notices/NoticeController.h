@@ -6,8 +6,10 @@
 namespace Core::UI {
 
 /// Keeps at most one notice on screen. One that is asked for meanwhile is destroyed, not queued.
-class NoticeController final : public UIControllerOf<NoticeModel> {
+class NoticeController : public UIControllerOf<NoticeModel> {
     ENGINE_TYPE(NoticeController, UIControllerOf<NoticeModel>)
+
+    bool HasNotice() const { return _model != nullptr; }
 
     /// Hides the present notice first. Ends when the new one has been asked for.
     template <std::derived_from<NoticeModel> TModel>

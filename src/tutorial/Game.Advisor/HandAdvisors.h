@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/animation/Skeleton.h"
+#include "tutorial/Game.Advisor/HandAdvisorModels.h"
+#include "ui/Core.UI/UIModelComponent.h"
+
+namespace Game::Advisor {
+
+/// A hand whose fingertip is at its entity's origin.
+class HandAdvisor : public UI::UIModelComponent {
+    ENGINE_TYPE(HandAdvisor, UIModelComponent)
+
+    void Describe(Fields& field) override;
+
+protected:
+    void Place(const HandAdvisorModel& model);
+    void Play(std::string_view clip);
+
+    Ref<Skeleton> _hand;
+};
+
+class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
+    ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
+
+private:
+    Task<> ShowInitiation(CancellationToken token) override;
+    Task<> ShowCompletion(CancellationToken token) override;
+};
+
+class SwipeHandAdvisor final : public UI::UIComponentOf<SwipeHandAdvisorModel, HandAdvisor> {
+    ENGINE_TYPE(SwipeHandAdvisor, HandAdvisor)
+
+private:
+    Task<> ShowInitiation(CancellationToken token) override;
+};
+
+/// Hides itself when its gesture is over.
+class ReplayHandAdvisor : public HandAdvisor {
+    ENGINE_TYPE(ReplayHandAdvisor, HandAdvisor)
+
+    void Describe(Fields& field) override;
+
+private:
+    Task<> ShowCompletion(CancellationToken token) override;
+    Task<> HideLater(std::shared_ptr<UI::UIModel> model);
+
+    /// Seconds.
+    float _animationTime = 0;
+};
+
+class ReplayTapHandAdvisor final : public UI::UIComponentOf<ReplayTapHandAdvisorModel, ReplayHandAdvisor> {
+    ENGINE_TYPE(ReplayTapHandAdvisor, ReplayHandAdvisor)
+
+private:
+    Task<> ShowInitiation(CancellationToken token) override;
+};
+
+class ReplaySwipeHandAdvisor final : public UI::UIComponentOf<ReplaySwipeHandAdvisorModel, ReplayHandAdvisor> {
+    ENGINE_TYPE(ReplaySwipeHandAdvisor, ReplayHandAdvisor)
+
+private:
+    Task<> ShowInitiation(CancellationToken token) override;
+};
+
+} // namespace Game::Advisor

@@ -1,0 +1,132 @@
+#include "tutorial/Game.Advisor/VeilWindows.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/WiredEvent.h"
+#include "ui/Core.UI/Veils/UIVeil.h"
+
+namespace Game::Advisor {
+
+void BaseVeilWindow::Describe(Fields& field) {
+    field("_image", _image);
+    field("_text", _text);
+    Super::Describe(field);
+}
+
+Task<> BaseVeilWindow::OnInitialize() {
+    _image->SetRaycastTarget(VeilModel().RaycastTarget);
+    _text->ShowIfValid(VeilModel().Text);
+    return {};
+}
+
+Task<> BaseVeilWindow::ShowCompletion(CancellationToken token) {
+    const std::string& layer = VeilModel().SortingLayer;
+    GetCanvas().SetOverrideSorting(!layer.empty());
+    if (!layer.empty()) {
+        GetCanvas().SetSortingLayer(layer);
+    }
+    return Super::ShowCompletion(token);
+}
+
+void BaseVeilWindow::OnVeilClick() {
+    if (const auto click = VeilModel().VeilClick) {
+        click();
+    }
+}
+
+void BaseHoleWindow::Describe(Fields& field) {
+    field("_holes", _holes);
+    Super::Describe(field);
+}
+
+void BaseHoleWindow::Expose(Actions& action) {
+    action("OnClick", &BaseHoleWindow::OnClick);
+    Super::Expose(action);
+}
+
+Task<> BaseHoleWindow::OnInitialize() {
+    HoleModel().OnRefresh.Connect(this, &BaseHoleWindow::Refresh);
+    return Super::OnInitialize();
+}
+
+Task<> BaseHoleWindow::ShowCompletion(CancellationToken token) {
+    // Also before the veil fades in, so that it never covers what it is about.
+    const Task<> shown = Super::ShowCompletion(token);
+    PlaceHoles();
+    co_await shown;
+    Refresh();
+}
+
+Task<> BaseHoleWindow::HideInitiation(CancellationToken token) {
+    HoleModel().OnRefresh.Disconnect(this);
+    return Super::HideInitiation(token);
+}
+
+void BaseHoleWindow::Refresh() {
+    PlaceHoles();
+    _text->ShowIfValid(HoleModel().Text);
+    OnRefresh();
+}
+
+void BaseHoleWindow::PlaceHoles() {
+    const std::vector<HoleInfo>& holes = HoleModel().Holes;
+    std::vector<Rect> cuts;
+    for (std::size_t index = 0; index < _holes.size(); ++index) {
+        Entity& frame = _holes[index]->Owner();
+        frame.SetActive(index < holes.size());
+        if (index < holes.size()) {
+            frame.SetPosition(Vec2(holes[index].Position));
+            _holes[index]->SetSize(holes[index].HoleSize);
+            cuts.push_back(Rect::FromCenter(_image->Owner().InverseTransformPoint(frame.Position()), holes[index].HoleSize));
+        }
+    }
+    _image->SetHoles(std::move(cuts));
+}
+
+void BaseHoleWindow::OnClick() {
+    const bool closes = HoleModel().CloseOnClick;
+    OnVeilClick();
+    if (closes && HasModel()) {
+        Hide().Forget();
+    }
+}
+
+void HoleTextWindow::Describe(Fields& field) {
+    field("_textRect", _textRect);
+    field("_touchZone", _touchZone);
+    field("_stateViewContainer", _stateViewContainer);
+    field("_tapStateViewContainer", _tapStateViewContainer);
+    Super::Describe(field);
+}
+
+Task<> HoleTextWindow::ShowCompletion(CancellationToken token) {
+    Root().Owner().SetLocalScale(1);
+    OnRefresh();
+    return Super::ShowCompletion(token);
+}
+
+void HoleTextWindow::OnRefresh() {
+    ShowVeil();
+    _stateViewContainer->SetState(Model().AppriserState);
+    _tapStateViewContainer->SetState(Model().TapToContinue ? "Active" : "Inactive");
+    _textRect->Owner().SetActive(Model().ShowText);
+    if (Model().ShowText) {
+        _textRect->Owner().SetPosition(Vec2(Model().TextRectTransform->Owner().Position()));
+    }
+    _touchZone->SetRaycastTarget(Model().FullRaycastBlock);
+    LockInput().Forget();
+}
+
+void HoleTextWindow::ShowVeil() {
+    Color color = Veil()->GetColor();
+    color.a = Model().VeilStatus == VeilStatus::Full ? 230.0f / 255 : 0;
+    Veil()->SetColor(color);
+    Veil()->Show({}, false).Forget();
+    _image->SetEnabled(Model().VeilStatus != VeilStatus::None);
+}
+
+Task<> HoleTextWindow::LockInput() {
+    const InputBlocker blocker(GetType().Name());
+    co_await Delay(0.3);
+}
+
+} // namespace Game::Advisor

@@ -1,0 +1,60 @@
+#include "tutorial/Game.Tutorial.Scripts/Auction/AuctionScript.h"
+
+#include "meta/Game.Auction/AuctionEvents.h"
+#include "meta/Game.Auction/UI/AuctionWindow.h"
+
+namespace Game::Auction::Tutorials {
+
+void AuctionScript::Inject(Injector& in) {
+    Super::Inject(in);
+    in(_auctionManager);
+    in(_dispatcher);
+}
+
+void AuctionScript::Subscribe(Handlers& on) {
+    Super::Subscribe(on);
+    on(AuctionEvent::FAIL_ADD_TRADE, &AuctionScript::OnPlayerMovedOn);
+    on(UI::WindowEvent::SHOW_INITIATION, &AuctionScript::OnPlayerMovedOn);
+    on(UI::WindowEvent::HIDE_INITIATION, &AuctionScript::OnWindowHide);
+}
+
+Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token) {
+    const auto isOpen = [this] { return _windowManager->IsOpened<AuctionWindow>(); };
+    co_await Until([&] { return _hudManager->IsVisible() && IsEquipped() && (isOpen() || !_windowManager->IsAnyOpened()); }, token);
+    if (!isOpen()) {
+        _dispatcher->Dispatch(AuctionEvent::SHOW);
+    }
+    co_await Until([this] { return _windowManager->IsShowInitiated(AuctionWindow::TypeName); }, token);
+    _auctionIsClosed = false;
+    TrackStep(stepId);
+    LockUI();
+    co_await Pause(0.3, token);
+    _funnelTracker->Track(funnelStep);
+}
+
+AuctionScript::HintModel& AuctionScript::NewOverlayHint(std::string_view anchor, const Hint& hint) {
+    HintModel& model = NewHint(anchor, hint);
+    model.SetLayer(UI::UILayer::Overlay);
+    return model;
+}
+
+Task<> AuctionScript::Finish(double delay, CancellationToken token) {
+    ClearScreen();
+    Complete();
+    _finished = true;
+    co_await Delay(delay, token);
+    const auto isOver = [this] { return _movedOn || _auctionIsClosed; };
+    if (!isOver()) {
+        PointAt(AnchorOf("switch_home_button"), std::nullopt, 45);
+        co_await Until(isOver, token);
+    }
+}
+
+void AuctionScript::OnWindowHide(const UI::WindowEvent& event) {
+    if (event.Window == TypeOf<AuctionWindow>()) {
+        _auctionIsClosed = true;
+        HideHand();
+    }
+}
+
+} // namespace Game::Auction::Tutorials

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "meta/Game.Auction/AuctionManager.h"
+#include "tutorial/Game.Tutorial.Scripts/HintsConfig.h"
+
+namespace Game::Auction::Tutorials {
+
+using namespace Game::Tutorial;
+
+/// Opens the auction for the player, teaches one thing there, and points the way home.
+class AuctionScript : public GuidedScript {
+    ENGINE_TYPE(AuctionScript, GuidedScript)
+
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+
+protected:
+    static constexpr std::string_view TopText = "auction_tutorial_text_anchor_top";
+    static constexpr std::string_view BottomText = "auction_tutorial_text_anchor_bottom";
+
+    void OnCompleted() final { Mark(); }
+    /// Whether the player has what the lesson needs.
+    virtual bool IsEquipped() const { return _auctionManager->AbilityToTrade(); }
+
+    /// Waits until the player is equipped and has nothing else on screen. The interface is locked afterwards.
+    Task<> OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token);
+    HintModel& NewOverlayHint(std::string_view anchor, const Hint& hint);
+    void PointAtButton(std::string_view anchor) { PointAt(AnchorOf(anchor), 100); }
+    /// Completes the tutorial. After `delay` seconds a hand points home, until the player does something else.
+    Task<> Finish(double delay, CancellationToken token);
+
+    Ref<AuctionManager> _auctionManager;
+
+private:
+    void OnWindowHide(const UI::WindowEvent& event);
+    void OnPlayerMovedOn() { _movedOn = _finished; }
+
+    Ref<EventDispatcher> _dispatcher;
+    bool _finished = false;
+    bool _movedOn = false;
+    bool _auctionIsClosed = false;
+};
+
+} // namespace Game::Auction::Tutorials

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tutorial/Game.Tutorial.Scripts/Auction/AuctionScript.h"
+
+namespace Game::Auction::Tutorials {
+
+class TutorialAuctionFirstConfig final : public TutorialConfigOf<class TutorialAuctionFirst, HintsConfig<3>> {
+    ENGINE_TYPE(TutorialAuctionFirstConfig, HintsConfig<3>)
+};
+
+/// The first sale, which a free speed-up ends at once.
+class TutorialAuctionFirst final : public TutorialScriptOf<TutorialAuctionFirstConfig, AuctionScript> {
+    ENGINE_TYPE(TutorialAuctionFirst, AuctionScript)
+
+    void Subscribe(Handlers& on) override;
+    bool CanRun() const override { return _auctionManager->IsActive(); }
+
+private:
+    Steps GetSteps() override;
+    Task<> Step1(CancellationToken token) override;
+    Task<> PutOnSale(CancellationToken token);
+    Task<> Step2(CancellationToken token);
+    void OnBid() { _inventoryItemBidden = true; }
+    void OnWindowShow(const UI::WindowEvent& event);
+
+    bool _inventoryItemBidden = false;
+    /// Its stages stay reached, so none is missed between two frames.
+    std::shared_ptr<UI::WindowModel> _speedupWindow;
+};
+
+} // namespace Game::Auction::Tutorials

@@ -1,0 +1,148 @@
+#include "tutorial/Game.Tutorial.Scripts/GuidedScript.h"
+
+#include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
+
+namespace Game::Tutorial {
+
+using namespace Advisor;
+
+namespace {
+
+/// A controller hides only what is on screen; a model that still waits its turn is called off.
+void Dismiss(const Ref<UI::UIController>& controller, const std::shared_ptr<UI::UIModel>& model) {
+    if (model && controller && model->ShowCompletion().IsDone()) {
+        controller->Hide(model);
+    } else if (model) {
+        model->Destroy();
+    }
+}
+
+} // namespace
+
+void GuidedScript::Inject(Injector& in) {
+    Super::Inject(in);
+    in(_windowManager);
+    in(_hudManager);
+    in(_funnelTracker);
+    in(_advisorController);
+    in(_tutorialLocker);
+    in(_noticeController);
+}
+
+void GuidedScript::Subscribe(Handlers& on) {
+    on(UI::WindowEvent::SHOW_INITIATION, &GuidedScript::YieldToWindow);
+}
+
+void GuidedScript::YieldToWindow(const UI::WindowEvent& event) {
+    // The hint may be queued behind that window, which the player must then be able to close.
+    if (event.Model != _veil) {
+        UnblockInput();
+    }
+}
+
+GuidedScript::Steps GuidedScript::GetSteps() {
+    return {{std::bind_front(&GuidedScript::Step1, this), "Step1", true}};
+}
+
+void GuidedScript::OnDisposed() {
+    ClearScreen();
+    UnblockInput();
+    UnlockUI();
+    if (_noticeController) {
+        _noticeController->Hide<TutorialNotice>();
+    }
+}
+
+void GuidedScript::LockUI() {
+    _holdsLock = true;
+    _tutorialLocker->SetLock();
+}
+
+void GuidedScript::UnlockUI() {
+    if (std::exchange(_holdsLock, false) && _tutorialLocker) {
+        _tutorialLocker->Unlock();
+    }
+}
+
+Task<> GuidedScript::Pause(double seconds, CancellationToken token) {
+    BlockInput();
+    co_await Delay(seconds, token);
+    UnblockInput();
+}
+
+Task<> GuidedScript::WaitForHUD(CancellationToken token) {
+    co_await Until([this] { return _hudManager->IsVisible(); }, token);
+}
+
+GuidedScript::HintModel& GuidedScript::NewHint(std::string_view anchor, const Hint& hint) {
+    HideHint();
+    _veil = std::make_shared<HintModel>(nullptr, true, Weakly(this, &GuidedScript::OnVeilClick), hint.Key);
+    return ChangeHint(anchor, hint);
+}
+
+GuidedScript::HintModel& GuidedScript::NewTapHint(std::string_view anchor, const Hint& hint) {
+    NewHint(anchor, hint).TapToContinue = true;
+    return *_veil;
+}
+
+GuidedScript::HintModel& GuidedScript::ChangeHint(std::string_view anchor, const Hint& hint) {
+    HintModel& model = Require(_veil);
+    model.TextRectTransform = AnchorOf(anchor).GetRect();
+    model.Text = hint.Key;
+    model.AppriserState = hint.Mood;
+    model.TapToContinue = false;
+    _veilClicked = false;
+    return model;
+}
+
+Task<> GuidedScript::ShowHint(CancellationToken token) {
+    co_await WithCancellation(_windowManager->Show(_veil)->ShowCompletion(), token);
+    UnblockInput();
+}
+
+Task<> GuidedScript::WaitForTap(CancellationToken token) {
+    co_await Until([this] { return _veilClicked; }, token);
+}
+
+void GuidedScript::HideHint() {
+    Dismiss(_windowManager, std::exchange(_veil, nullptr));
+}
+
+HoleInfo GuidedScript::HoleAt(Entity& element, float scale) {
+    const RectTransform& rect = element.GetRect();
+    return {Vec3(rect.WorldRect().Center(), 0), rect.Size() * scale};
+}
+
+Entity& GuidedScript::AnchorOf(std::string_view id) {
+    // Of several, such as the entries of a list, the first is the one in view.
+    return Require(UI::AnchorManager::GetAnchor(id, 1));
+}
+
+void GuidedScript::PointAt(Entity& target, std::optional<int> sortingOrder, float rotation) {
+    HideHand();
+    const auto hand = std::make_shared<TapHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetTransform>(target), UI::UILayer::Overlay, false, rotation, 1.0f);
+    if (sortingOrder) {
+        hand->OverrideSorting = true;
+        hand->SortingLayer = UI::UISortingLayer::UIOverlay;
+        hand->SortingOrder = *sortingOrder;
+    }
+    _advisor = _advisorController->Show(hand);
+}
+
+void GuidedScript::SwipeDownFrom(Vec3 uiPosition) {
+    HideHand();
+    _advisor = _advisorController->Show<SwipeHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetPoint>(uiPosition), SwipeDirection::Down, UI::UILayer::Overlay, false);
+}
+
+void GuidedScript::HideHand() {
+    Dismiss(_advisorController, std::exchange(_advisor, nullptr));
+}
+
+void GuidedScript::ClearScreen() {
+    HideHint();
+    HideHand();
+    RemoveHighlights();
+}
+
+} // namespace Game::Tutorial

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "foundation/Core.Common/EventSystemContainer.h"
+#include "interfaces/Core.Interface.UI/IHUDManager.h"
+#include "services/Game.Funnel/FunnelTracker.h"
+#include "tutorial/Game.Advisor/HandAdvisorModels.h"
+#include "tutorial/Game.Advisor/UIHighlighter.h"
+#include "tutorial/Game.Advisor/VeilWindowModels.h"
+#include "tutorial/Game.Tutorial/TutorialScript.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
+
+namespace Game::Tutorial {
+
+class TutorialNoticeController;
+
+/// What the appraiser says, and how he looks meanwhile.
+struct Hint {
+    std::string Key;
+    AppriserState Mood = AppriserState::Neutral;
+};
+
+/// The anchors at which the map and the level have room for a hint.
+struct TextAnchor {
+    static constexpr const char* Top = "top_tutorial_anchor";
+    static constexpr const char* Middle = "middle_tutorial_anchor";
+    static constexpr const char* Bottom = "bottom_tutorial_anchor";
+};
+
+/// A script that leads the player with one hint and one hand at a time. It keeps track of whatever it shows or holds,
+/// and gives all of it back when it is disposed, which follows every run: no way out leaves the player locked in.
+class GuidedScript : public TutorialScript {
+    ENGINE_TYPE(GuidedScript, TutorialScript)
+
+    void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
+
+protected:
+    using HintModel = Advisor::HoleTextWindowModel;
+
+    /// One passive step, "Step1".
+    Steps GetSteps() override;
+    virtual Task<> Step1(CancellationToken token) = 0;
+    void OnDisposed() override;
+    /// Adds the class's name to the profile's markers.
+    void Mark() { GetProfile().AddMarker(GetType().Name()); }
+
+    void LockUI();
+    /// Only if this script has set the lock.
+    void UnlockUI();
+    void BlockInput() { _blocker = InputBlocker(GetType().Name()); }
+    void UnblockInput() { _blocker.Release(); }
+    /// With input off.
+    Task<> Pause(double seconds, CancellationToken token);
+    Task<> WaitForHUD(CancellationToken token);
+
+    /// The hint that `ShowHint` will show, on a dark veil.
+    HintModel& NewHint(std::string_view anchor, const Hint& hint);
+    /// The same for one that asks for a tap.
+    HintModel& NewTapHint(std::string_view anchor, const Hint& hint);
+    /// Takes effect with the model's next `Refresh`. It no longer asks for a tap.
+    HintModel& ChangeHint(std::string_view anchor, const Hint& hint);
+    bool HasHint() const { return _veil != nullptr; }
+    /// Input is on again when it has opened.
+    Task<> ShowHint(CancellationToken token);
+    Task<> WaitForTap(CancellationToken token);
+    void HideHint();
+
+    /// Over a canvas element.
+    static Advisor::HoleInfo HoleAt(Entity& element, float scale = 1);
+    /// Over what `CameraManager::WorldToUIRect` gave.
+    static Advisor::HoleInfo HoleOver(const Rect& uiRect, Vec2 scale) { return {Vec3(uiRect.Center(), 0), uiRect.Size() * scale}; }
+    /// Throws when there is none.
+    static Entity& AnchorOf(std::string_view id);
+
+    /// With an order, the hand is drawn among the highlighted elements. It replaces the hand that shows.
+    void PointAt(Entity& target, std::optional<int> sortingOrder = 1, float rotation = 0);
+    void SwipeDownFrom(Vec3 uiPosition);
+    bool HasHand() const { return _advisor != nullptr; }
+    void HideHand();
+
+    void Highlight(std::initializer_list<std::string_view> anchors) { _highlighter.Highlight(true, anchors); }
+    void RemoveHighlights() { _highlighter.Dispose(); }
+    /// Hint, hand and highlights.
+    void ClearScreen();
+
+    Ref<UI::WindowManager> _windowManager;
+    Ref<UI::IHUDManager> _hudManager;
+    Ref<Funnel::FunnelTracker> _funnelTracker;
+
+private:
+    void OnVeilClick() { _veilClicked = true; }
+    void YieldToWindow(const UI::WindowEvent& event);
+
+    Ref<Advisor::AdvisorController> _advisorController;
+    Ref<UI::UITutorialLocker> _tutorialLocker;
+    Ref<TutorialNoticeController> _noticeController;
+
+    std::shared_ptr<HintModel> _veil;
+    std::shared_ptr<Advisor::AdvisorModel> _advisor;
+    Advisor::UIHighlighter _highlighter;
+    InputBlocker _blocker;
+    bool _holdsLock = false;
+    bool _veilClicked = false;
+};
+
+} // namespace Game::Tutorial

@@ -1,0 +1,83 @@
+#include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
+
+#include "kernel/Game.CoreKernel.Tintrove/Restrictions/BlockRestriction.h"
+
+namespace Game::CoreKernel::TintroveCore::Tutorials {
+
+void LevelScriptConfig::Describe(Fields& field) {
+    field("Level", Level);
+    DescribeHints(field);
+    Super::Describe(field);
+}
+
+void LevelScriptConfig::DescribeHints(Fields& field) {
+    field("HintText", FirstHint.Key);
+    field("AppriserState", FirstHint.Mood);
+}
+
+void LevelScript::Inject(Injector& in) {
+    Super::Inject(in);
+    in(_gameplayManager);
+    in(_viewManager);
+    in(_cameraManager);
+    in(_restrictionsController);
+}
+
+bool LevelScript::CanRun() const {
+    return _gameplayManager->LevelID() == LevelConfig().Level && !Level().IsCompleted();
+}
+
+void LevelScript::OnDisposed() {
+    LiftRestriction();
+    Super::OnDisposed();
+}
+
+Task<bool> LevelScript::Open(CancellationToken token) {
+    TrackLevelStep(1);
+    PrepareCompleted.TrySetResult();
+    BlockInput();
+    co_await WaitForHUD(token);
+    co_await Delay(0.35, token);
+    UnblockInput();
+    // A booster's introduction may have come first.
+    if (_windowManager->IsAnyOpened()) {
+        co_await While([this] { return _windowManager->IsAnyOpened(); }, token);
+    }
+    co_return !Level().IsCompleted();
+}
+
+void LevelScript::TrackLevelStep(int step) {
+    TrackStep(fmt::format("{}-{}", LevelConfig().Level + 1, step));
+}
+
+Task<> LevelScript::Explain(std::string anchor, Hint hint, Holes holes, CancellationToken token) {
+    HintModel& model = NewTapHint(anchor, hint);
+    model.FullRaycastBlock = true;
+    model.Holes = std::move(holes);
+    co_await ShowHint(token);
+    co_await WaitForTap(token);
+    HideHint();
+}
+
+void LevelScript::RestrictTo(const std::shared_ptr<BlockModel>& block) {
+    _restrictions = {std::make_shared<BlockRestriction>(block)};
+    _restrictionsController->SetRestrictions(_restrictions);
+}
+
+void LevelScript::LiftRestriction() {
+    if (_restrictionsController) {
+        _restrictionsController->RemoveRestrictions(std::exchange(_restrictions, {}));
+    }
+}
+
+void LevelScript::SwipeDown(const BlockModel& block) {
+    if (const auto* view = _viewManager->TryGetView<BlockView>(block)) {
+        SwipeDownFrom(_cameraManager->WorldToUIPos(view->Position()));
+    }
+}
+
+BlockView* LevelScript::ViewOf(const std::shared_ptr<BlockModel>& block) const {
+    return block ? _viewManager->TryGetView<BlockView>(*block) : nullptr;
+}
+
+} // namespace Game::CoreKernel::TintroveCore::Tutorials

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/Game.Common/CameraManager.h"
+#include "board/Game.CoreKernel.Tintrove/ViewManager.h"
+#include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
+#include "kernel/Game.CoreKernel.Restrictions/IRestrictionsController.h"
+#include "tutorial/Game.Tutorial.Scripts/GuidedScript.h"
+
+namespace Game::CoreKernel::TintroveCore::Tutorials {
+
+using namespace Game::Tutorial;
+
+class LevelScriptConfig : public TutorialScriptConfig {
+    ENGINE_TYPE(LevelScriptConfig, TutorialScriptConfig)
+
+    void Describe(Fields& field) override;
+
+    /// From 0.
+    int Level = 0;
+    Hint FirstHint;
+
+protected:
+    virtual void DescribeHints(Fields& field);
+};
+
+/// A tutorial that belongs to one level.
+class LevelScript : public GuidedScript {
+    ENGINE_TYPE(LevelScript, GuidedScript)
+
+    void Inject(Injector& in) override;
+    bool CanRun() const final;
+
+protected:
+    using Holes = std::vector<Advisor::HoleInfo>;
+
+    void OnTrigger() final { LockUI(); }
+    void OnDisposed() override;
+
+    /// Lets the level's screen appear, and waits for it with input off. False if the level is over by then.
+    Task<bool> Open(CancellationToken token);
+    /// "3-1" is the first step in the third level.
+    void TrackLevelStep(int step);
+    /// Darkens all but the holes until the player taps.
+    Task<> Explain(std::string anchor, Hint hint, Holes holes, CancellationToken token);
+
+    /// Only this block can be picked up, until `LiftRestriction`.
+    void RestrictTo(const std::shared_ptr<BlockModel>& block);
+    void LiftRestriction();
+    /// Shows nothing without a view.
+    void SwipeDown(const BlockModel& block);
+
+    const LevelScriptConfig& LevelConfig() const { return static_cast<const LevelScriptConfig&>(*Descriptor()->Config); }
+    LevelModel& Level() const { return _gameplayManager->GetLevelModel(); }
+    /// Null for a null block, and for one without a view.
+    BlockView* ViewOf(const std::shared_ptr<BlockModel>& block) const;
+    Advisor::HoleInfo HoleOverWorld(const Rect& world, Vec2 scale) const { return HoleOver(_cameraManager->WorldToUIRect(world), scale); }
+
+    Ref<GameplayManager> _gameplayManager;
+    Ref<ViewManager> _viewManager;
+    Ref<CameraManager> _cameraManager;
+
+private:
+    Ref<IRestrictionsController> _restrictionsController;
+    CoreKernel::Restrictions _restrictions;
+};
+
+} // namespace Game::CoreKernel::TintroveCore::Tutorials

@@ -1,0 +1,176 @@
+#include "tutorial/Game.Tutorial.Scripts/Map/TutorialMetaCity.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "meta/Game.Saga/SagaEvents.h"
+#include "meta/Game.Saga/View/BiomeView.h"
+#include "meta/Game.Saga/View/UpgradeWidgetView.h"
+
+namespace Game::Saga {
+
+namespace {
+
+constexpr int TaughtBuilding = 1;
+constexpr std::string_view WidgetAnchor = "1_building_widget";
+constexpr std::string_view CollectAnchor = "collect_tutorial_button";
+
+Rect BoundsOfPicture(const Entity& plot) {
+    return Require(plot.GetComponentInChildren<SpriteRenderer>()).Bounds();
+}
+
+} // namespace
+
+void TutorialMetaCityConfig::Describe(Fields& field) {
+    field("CollectAmount", CollectAmount);
+    Super::Describe(field);
+}
+
+void TutorialMetaCity::Inject(Injector& in) {
+    Super::Inject(in);
+    in(_pawnshopManager);
+    in(_cameraManager);
+    in(_viewManager);
+}
+
+void TutorialMetaCity::Subscribe(Handlers& on) {
+    Super::Subscribe(on);
+    on(UI::WindowEvent::SHOW_INITIATION, &TutorialMetaCity::StopGuiding);
+    on(UI::WindowEvent::HIDE_COMPLETION, &TutorialMetaCity::Guide);
+    on(BiomeEvent::UPGRADED, &TutorialMetaCity::OnUpgraded);
+    on(HUDSagaButtonsEvent::PLAY, &TutorialMetaCity::OnPlay);
+    on(HUDSagaButtonsEvent::COLLECT, &TutorialMetaCity::OnCollect);
+}
+
+TutorialMetaCity::Steps TutorialMetaCity::GetSteps() {
+    return {{std::bind_front(&TutorialMetaCity::Step1, this), "Step1"},
+            {std::bind_front(&TutorialMetaCity::Step2, this), "Step2"},
+            {std::bind_front(&TutorialMetaCity::Step3, this), "Step3"}};
+}
+
+Task<> TutorialMetaCity::Step1(CancellationToken token) {
+    TrackStep("m2");
+    TopUpPawnshop();
+    BlockInput();
+    co_await WaitForHUD(token);
+    HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[0]);
+    hint.FullRaycastBlock = true;
+    hint.Holes = {HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f))};
+    co_await ShowHint(token);
+    co_await WaitForTap(token);
+    _funnelTracker->Track("MetaTutorial02_tap01");
+    co_await NextFrame(token);
+
+    ChangeHint(TextAnchor::Bottom, Config().Hints[1]).Holes = {HoleAt(AnchorOf(CollectAnchor))};
+    hint.Refresh();
+    co_await LeadTo(_collected.GetTask(), token);
+    _funnelTracker->Track("MetaTutorial02_tap02");
+    co_await Pause(1, token);
+}
+
+Task<> TutorialMetaCity::Step2(CancellationToken token) {
+    TrackStep("m3");
+    TopUpPawnshop();
+    BlockInput();
+    co_await WaitForHUD(token);
+    // The veil has no other way out, and a run that resumes here may have bought its upgrade already.
+    if (!CanBuyUpgrade()) {
+        co_return;
+    }
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {HoleAt(AnchorOf(WidgetAnchor), 1.3f)};
+    co_await ShowHint(token);
+    co_await LeadTo(_upgraded.GetTask(), token);
+    _funnelTracker->Track("MetaTutorial02_tap03");
+    co_await Pause(1.25, token);
+}
+
+Task<> TutorialMetaCity::Step3(CancellationToken token) {
+    TrackStep("m4");
+    BlockInput();
+    co_await WaitForHUD(token);
+    HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[3]);
+    hint.FullRaycastBlock = true;
+    hint.Holes = {HoleOverBuildings()};
+    co_await ShowHint(token);
+    HighlightWidgets(_highlightWidgets = true);
+    co_await WaitForTap(token);
+    HighlightWidgets(_highlightWidgets = false);
+    co_await NextFrame(token);
+
+    ChangeHint(TextAnchor::Bottom, Config().Hints[4]).Holes.clear();
+    hint.VeilStatus = Advisor::VeilStatus::OnlyRaycast;
+    hint.Refresh();
+    co_await LeadTo(_played.GetTask(), token);
+}
+
+void TutorialMetaCity::OnDisposed() {
+    if (std::exchange(_highlightWidgets, false) && _viewManager) {
+        HighlightWidgets(false);
+    }
+    Super::OnDisposed();
+}
+
+void TutorialMetaCity::TopUpPawnshop() {
+    if (const int missing = Config().CollectAmount - _pawnshopManager->CollectedInt(); missing > 0) {
+        _pawnshopManager->Collect(float(missing));
+    }
+}
+
+bool TutorialMetaCity::CanBuyUpgrade() const {
+    const BuildingModel& building = At(_sagaManager->Biome()->Buildings(), TaughtBuilding);
+    return building.CanUpgrade() && _itemManager->Check(building.Price(), true);
+}
+
+Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
+    /// Canvas units above the roofs, where the widgets stand.
+    constexpr float Headroom = 200;
+    const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
+    Rect area = BoundsOfPicture(At(holders, 0)->Owner());
+    for (const Ref<BuildingHolder>& holder : holders) {
+        area = area.Union(BoundsOfPicture(holder->Owner()));
+    }
+    Advisor::HoleInfo hole = HoleOver(_cameraManager->WorldToUIRect(area), Vec2(1));
+    hole.HoleSize.y += Headroom;
+    hole.Position += Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().TransformVector({0, Headroom / 2, 0});
+    return hole;
+}
+
+void TutorialMetaCity::HighlightWidgets(bool highlighted) const {
+    for (const auto& [index, widget] : _viewManager->UpgradeWidgets()) {
+        if (widget && widget->IsActiveAndEnabled()) {
+            highlighted ? widget->Highlight() : widget->Unhighlight();
+        }
+    }
+}
+
+Task<> TutorialMetaCity::LeadTo(Task<> action, CancellationToken token) {
+    _started = true;
+    Guide();
+    co_await WithCancellation(action, token);
+    _started = false;
+    ClearScreen();
+}
+
+void TutorialMetaCity::Guide() {
+    if (_highlightWidgets) {
+        HighlightWidgets(true);
+    }
+    if (!_started || HasHand()) {
+        return;
+    }
+    if (CurrentStep() == "Step1") {
+        PointAt(AnchorOf(CollectAnchor));
+        Highlight({"collect_button"});
+    } else if (CurrentStep() == "Step2") {
+        PointAt(AnchorOf(WidgetAnchor));
+    } else {
+        PointAt(AnchorOf("tutorial_play_button"));
+        Highlight({"play_button"});
+    }
+}
+
+void TutorialMetaCity::StopGuiding() {
+    HideHand();
+    RemoveHighlights();
+    HighlightWidgets(false);
+}
+
+} // namespace Game::Saga

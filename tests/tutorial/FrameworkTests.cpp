@@ -1,0 +1,125 @@
+#include "app/Core.Cheats/CheatItems.h"
+#include "main/admin/AdminInstallers.h"
+#include "tests/tutorial/TutorialTest.h"
+#include "tutorial/Game.Advisor/ArrowAdvisor.h"
+#include "tutorial/Game.Advisor/HandAdvisorModels.h"
+#include "tutorial/Game.Tutorial/TutorialCheatsProvider.h"
+#include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
+#include "tutorial/Game.Tutorial/UI/TutorialWindow.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
+
+namespace Game::Tutorial {
+
+namespace {
+
+class ProbeConfig final : public TutorialConfigOf<class Probe> {
+    ENGINE_TYPE(ProbeConfig, TutorialScriptConfig)
+
+    int Runs = 0;
+};
+
+/// Fails before it has set anything up.
+class Probe final : public TutorialScriptOf<ProbeConfig> {
+    ENGINE_TYPE(Probe, TutorialScript)
+
+    bool CanRun() const override { return true; }
+
+private:
+    Steps GetSteps() override { return {{std::bind_front(&Probe::Fail, this), "Step1"}}; }
+
+    Task<> Fail(CancellationToken token) {
+        ++static_cast<ProbeConfig&>(*Descriptor()->Config).Runs;
+        co_await NextFrame(token);
+        throw Cancelled();
+    }
+};
+
+class FrameworkTest : public MetaTest {
+protected:
+    ProbeConfig& RegisterProbe(std::vector<TriggerData> triggers = {}) {
+        const auto config = std::make_shared<ProbeConfig>();
+        config->Triggers = std::move(triggers);
+        _probe->Config = config;
+        TutorialsConfig list;
+        list.Tutorials = {_probe};
+        Get<TutorialManager>().Register(list);
+        return *config;
+    }
+
+    const DescriptorPtr _probe = std::make_shared<TutorialScriptDescriptor>();
+};
+
+class TutorialCheatTest : public TutorialTest {
+protected:
+    Runtime::Installers Installers() override { return ForTest(AdminInstallers()); }
+    CheatItem& Cheat(int index) {
+        _cheats = Get<TutorialCheatsProvider>().Cheats().at(0).Cheats;
+        return *_cheats.at(index);
+    }
+
+    CheatItems _cheats;
+};
+
+} // namespace
+
+TEST_F(FrameworkTest, ARunThatEndsEarlyHoldsNoStateUpAndIsNotCompleted) {
+    RegisterProbe();
+    Await(Get<TutorialManager>().RunTutorials({}));
+    EXPECT_FALSE(Get<TutorialManager>().IsCompleted<Probe>());
+    EXPECT_TRUE(Get<TutorialManager>().GetActiveTutorials().empty());
+}
+
+TEST_F(FrameworkTest, ATriggerStartsAScriptOnce) {
+    const ProbeConfig& config = RegisterProbe({{"GameStateChangedTrigger", {}}});
+    for (const auto& trigger : ProjectContainer().ResolveAll<ITrigger>()) {
+        if (trigger->ID() == "GameStateChangedTrigger") {
+            dynamic_cast<Core::Trigger&>(*trigger).Fire();
+            dynamic_cast<Core::Trigger&>(*trigger).Fire();
+        }
+    }
+    Settle();
+    EXPECT_EQ(config.Runs, 1);
+}
+
+TEST_F(FrameworkTest, TheWindowsFirstTapCompletesItsTextAndTheSecondClosesIt) {
+    Get<UI::WindowManager>().Show<TutorialWindowModel>("tutorial.blocks", TutorialWindowState::SpeakerDownMiddle, true);
+    Use("TutorialWindow");
+    EXPECT_EQ(TextOf("TutorialWindow/Bubble/Label"), "Drag each block to the exit of its colour!");
+    SaveCapture("tutorial-window");
+    Use("TutorialWindow");
+    EXPECT_FALSE(TryFind("TutorialWindow"));
+}
+
+TEST_F(FrameworkTest, ANoticeStaysUntilItIsHiddenAndReplayedHandsGoByThemselves) {
+    using namespace Advisor;
+    const auto notice = Get<TutorialNoticeController>().Show<TutorialNoticeModel>("tutorial.blocks");
+    const auto place = std::make_shared<Lerping::AnimationTargetPoint>(Vec3());
+    const auto tap = Get<AdvisorController>().Show<ReplayTapHandAdvisorModel>(place, UI::UILayer::Overlay);
+    const auto swipe = Get<AdvisorController>().Show<ReplaySwipeHandAdvisorModel>(place, SwipeDirection::Left, UI::UILayer::Overlay);
+    Get<AdvisorController>().Show<ArrowAdvisorModel>("play_button", 0.0f, true);
+    Await(WhenAll({tap->HideCompletion(), swipe->HideCompletion()}));
+    EXPECT_TRUE(Get<TutorialNoticeController>().HasNotice());
+    notice->Hide();
+    Await(notice->HideCompletion());
+}
+
+TEST_F(TutorialCheatTest, SkipsResetsCompletesAndSwitchesOff) {
+    StartAfter(1);
+    Cheat(1).Execute({});
+    ExpectFree();
+    EXPECT_TRUE(IsDone("MetaCity"));
+
+    dynamic_cast<Cheats::Group&>(Cheat(3)).Cheats().back()->Execute({});
+    EXPECT_FALSE(IsDone("MetaCity"));
+    Reboot();
+    Read("city.01");
+    Cheat(0).Execute(false);
+    ExpectFree();
+    EXPECT_FALSE(IsDone("MetaCity"));
+
+    Cheat(2).Execute({});
+    Reboot();
+    ExpectFree();
+}
+
+} // namespace Game::Tutorial

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "foundation/Core.Common/EventSystemContainer.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
+#include "tests/kit/game/LevelPlayer.h"
+#include "tests/meta/MetaTest.h"
+#include "tutorial/Game.Tutorial/TutorialManager.h"
+#include "ui/Core.Localization/LocalizationModule.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
+
+namespace Game::Tutorial {
+
+/// The real game, for a player who does as he is told.
+class TutorialTest : public MetaTest {
+protected:
+    bool WithTutorials() const override { return true; }
+
+    static DescriptorPtr Named(std::string_view name) { return Assets::Load<TutorialScriptDescriptor>(fmt::format("settings/tutorials/{}", name)); }
+    bool IsDone(std::string_view name) { return Get<TutorialManager>().IsCompleted(Named(name)); }
+    bool IsLocked() { return Get<UI::UITutorialLocker>().Locked(); }
+
+    /// The key of what the appraiser says; empty while he is away.
+    static std::string Hint() {
+        const Entity* words = TryFind("HoleTextWindow/Words");
+        return words ? words->GetComponent<Localization::LocalizationModule>()->Key() : "";
+    }
+
+    /// Waits for the hint, and captures it.
+    void Read(const std::string& key, std::source_location place = std::source_location::current()) {
+        WaitUntil([&] { return Hint() == "tutorial." + key; }, Patience, place);
+        Settle();
+        SaveCapture("tutorial-" + key);
+    }
+
+    void TapThrough(const std::string& key, std::source_location place = std::source_location::current()) {
+        Read(key, place);
+        Tap("HoleTextWindow/Words");
+        Step(3);
+    }
+
+    void TapHand() { Use("TapHand"); }
+
+    void SwipeWithHand() {
+        const Vec2 from = ScreenPointOf(WaitFor("SwipeHand"));
+        Drag(from, from - Vec2(0, 300), 40);
+    }
+
+    void ExpectFree() {
+        Settle();
+        EXPECT_EQ(Hint(), "");
+        EXPECT_FALSE(TryFind("TapHand") || TryFind("SwipeHand"));
+        EXPECT_FALSE(IsLocked());
+    }
+
+    Kit::LevelPlayer _player{*this};
+};
+
+} // namespace Game::Tutorial

@@ -1,0 +1,160 @@
+#include "meta/Game.Saga/Map/MapWindow.h"
+#include "tests/tutorial/TutorialTest.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
+
+namespace Game::Tutorial {
+
+using CoreKernel::TintroveCore::GameplayManager;
+
+TEST_F(TutorialTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgrade) {
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    EXPECT_FALSE(Get<GameplayManager>().HasTimer);
+    SwipeWithHand();
+    ExpectFree();
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+
+    TapThrough("city.01");
+    Read("city.02");
+    TapHand();
+    Read("city.03");
+    TapHand();
+    TapThrough("city.04");
+    EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 1);
+    Read("city.05");
+    TapHand();
+
+    TapThrough("timer");
+    Read("safe");
+    EXPECT_TRUE(IsLocked());
+    SwipeWithHand();
+    ExpectFree();
+    EXPECT_TRUE(Get<GameplayManager>().TimerStarted());
+    for (const char* name : {"CoreBlocks", "MetaCity", "CoreTimer", "CoreSafe"}) {
+        EXPECT_TRUE(IsDone(name)) << name;
+    }
+}
+
+TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
+    Hold("finds/Vase", 2);
+    StartAfter(8);
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    const int gems = Held("Gem");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    EXPECT_EQ(Held("Gem"), gems);
+    SaveCapture("tutorial-auction.home");
+    TapHand();
+    ExpectFree();
+
+    // Without an appraiser the lesson could not be finished, so it must not begin.
+    Hold("Appraiser", 0);
+    Reboot();
+    ExpectFree();
+    Hold("Appraiser", 1);
+    Read("appraiser.01");
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    RunFor(5);
+    SaveCapture("tutorial-appraiser.verdict");
+    PressKey(Key::Escape);
+    TapThrough("appraiser.02");
+    TapHand();
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+}
+
+TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
+    Hold("Brick", 20);
+    StartAfter(1);
+    TapThrough("city.01");
+    TapHand();
+    Read("city.03");
+    Reboot();
+    WaitUntil([] { return Hint() == "tutorial.city.03"; });
+    Hold("Brick", 0);
+    Reboot();
+    WaitUntil([] { return Hint() == "tutorial.city.04"; });
+}
+
+TEST_F(TutorialTest, EachLossHintComesOnceAndLeavesNoLockBehind) {
+    Record<StorageProfile>().Set(GameplayManager::NotWinKey, true);
+    for (const char* hint : {"loss.01", "loss.02"}) {
+        StartAfter(3);
+        EXPECT_TRUE(GetSaga().BlockApplyingDeferredResultAndReward);
+        TapThrough(hint);
+        ExpectFree();
+        EXPECT_FALSE(GetSaga().BlockApplyingDeferredResultAndReward);
+    }
+    Reboot();
+    ExpectFree();
+}
+
+TEST_F(TutorialTest, TheWorldMapsHandYieldsToATouchAndGoesWithTheWindow) {
+    StartAfter(3);
+    Use("BiomeProgress");
+    TapThrough("map");
+    EXPECT_TRUE(IsDone("MetaMap"));
+    WaitFor("TapHand");
+    Settle();
+    Press({5, 400});
+    Step(3);
+    Release();
+    EXPECT_FALSE(TryFind("TapHand"));
+    WaitFor("TapHand", 4);
+    Get<UI::WindowManager>().Hide<Saga::MapWindow>();
+    ExpectFree();
+}
+
+TEST_F(TutorialTest, InputComesBackWhenTheRequestForNotificationsDoesNot) {
+    StartAfter(10);
+    EXPECT_GT(Require(EventSystemContainer::Instance()).Counter(), 0);
+    ExpectFree();
+}
+
+struct Lesson {
+    const char* Tutorial;
+    int LevelsWon;
+    const char* Hint;
+};
+
+class LevelHintTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
+    const auto [tutorial, levelsWon, hint] = GetParam();
+    StartAfter(3);
+    Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(levelsWon + 1, true);
+    Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
+    _player.Enter();
+    // Boosters introduce themselves first.
+    for (int second = 0; Hint().empty() && second < Patience; ++second) {
+        RunFor(1);
+        if (TryFind("UnlockTrickWindow")) {
+            Use("UnlockTrickWindow/Claim");
+        }
+    }
+    TapThrough(hint);
+    if (std::string_view(tutorial) == "CoreLayer") {
+        ExpectFree();
+        for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
+            if (move.Layer == 0) {
+                _player.Play(move);
+            }
+        }
+        TapThrough("layer.02");
+    }
+    ExpectFree();
+    EXPECT_TRUE(IsDone(tutorial));
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"}, Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"}, Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"}, Lesson{"CoreBomb", 21, "bomb"}), [](const auto& info) { return info.param.Tutorial; });
+
+} // namespace Game::Tutorial
