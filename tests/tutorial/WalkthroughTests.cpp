@@ -65,7 +65,7 @@ TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     WaitFor("AppraiserResultWindow");
     RunFor(5);
     SaveCapture("tutorial-appraiser.verdict");
-    PressKey(Key::Escape);
+    Use("AppraiserResultWindow/Take");
     TapThrough("appraiser.02");
     TapHand();
     ExpectFree();
@@ -100,7 +100,7 @@ TEST_F(TutorialTest, EachLossHintComesOnceAndLeavesNoLockBehind) {
 
 TEST_F(TutorialTest, TheWorldMapsHandYieldsToATouchAndGoesWithTheWindow) {
     StartAfter(3);
-    Use("BiomeProgress");
+    Use("BiomeProgress/Map");
     TapThrough("map");
     EXPECT_TRUE(IsDone("MetaMap"));
     WaitFor("TapHand");
