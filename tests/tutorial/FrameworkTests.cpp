@@ -95,7 +95,8 @@ TEST_F(FrameworkTest, ANoticeStaysUntilItIsHiddenAndReplayedHandsGoByThemselves)
     const auto notice = Get<TutorialNoticeController>().Show<TutorialNoticeModel>("tutorial.blocks");
     const auto place = std::make_shared<Lerping::AnimationTargetPoint>(Vec3());
     const auto tap = Get<AdvisorController>().Show<ReplayTapHandAdvisorModel>(place, UI::UILayer::Overlay);
-    const auto swipe = Get<AdvisorController>().Show<ReplaySwipeHandAdvisorModel>(place, SwipeDirection::Left, UI::UILayer::Overlay);
+    const auto swipe =
+        Get<AdvisorController>().Show<ReplaySwipeHandAdvisorModel>(place, SwipeDirection::Left, UI::UILayer::Overlay);
     Get<AdvisorController>().Show<ArrowAdvisorModel>("play_button", 0.0f, true);
     Await(WhenAll({tap->HideCompletion(), swipe->HideCompletion()}));
     EXPECT_TRUE(Get<TutorialNoticeController>().HasNotice());

@@ -16,7 +16,9 @@ class TutorialTest : public MetaTest {
 protected:
     bool WithTutorials() const override { return true; }
 
-    static DescriptorPtr Named(std::string_view name) { return Assets::Load<TutorialScriptDescriptor>(fmt::format("settings/tutorials/{}", name)); }
+    static DescriptorPtr Named(std::string_view name) {
+        return Assets::Load<TutorialScriptDescriptor>(fmt::format("settings/tutorials/{}", name));
+    }
     bool IsDone(std::string_view name) { return Get<TutorialManager>().IsCompleted(Named(name)); }
     bool IsLocked() { return Get<UI::UITutorialLocker>().Locked(); }
 

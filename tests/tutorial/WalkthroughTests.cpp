@@ -155,6 +155,11 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     EXPECT_TRUE(IsDone(tutorial));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"}, Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"}, Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"}, Lesson{"CoreBomb", 21, "bomb"}), [](const auto& info) { return info.param.Tutorial; });
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest,
+                         testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
+                                         Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
+                                         Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
+                                         Lesson{"CoreBomb", 21, "bomb"}),
+                         [](const auto& info) { return info.param.Tutorial; });
 
 } // namespace Game::Tutorial

@@ -23,8 +23,12 @@ protected:
 
 class TapHandAdvisorModel final : public HandAdvisorModel {
 public:
-    TapHandAdvisorModel(Lerping::AnimationTargetPtr target, UI::UILayer layer, bool leftHanded, float rotation, float scale)
-        : HandAdvisorModel("templates/advisor/TapHand", std::move(target), layer), LeftHanded(leftHanded), Rotation(rotation), Scale(scale) {}
+    TapHandAdvisorModel(Lerping::AnimationTargetPtr target, UI::UILayer layer, bool leftHanded, float rotation,
+                        float scale)
+        : HandAdvisorModel("templates/advisor/TapHand", std::move(target), layer),
+          LeftHanded(leftHanded),
+          Rotation(rotation),
+          Scale(scale) {}
 
     const bool LeftHanded;
     /// Degrees.
@@ -34,8 +38,11 @@ public:
 
 class SwipeHandAdvisorModel final : public HandAdvisorModel {
 public:
-    SwipeHandAdvisorModel(Lerping::AnimationTargetPtr target, SwipeDirection direction, UI::UILayer layer, bool leftHanded)
-        : HandAdvisorModel("templates/advisor/SwipeHand", std::move(target), layer), Direction(direction), LeftHanded(leftHanded) {}
+    SwipeHandAdvisorModel(Lerping::AnimationTargetPtr target, SwipeDirection direction, UI::UILayer layer,
+                          bool leftHanded)
+        : HandAdvisorModel("templates/advisor/SwipeHand", std::move(target), layer),
+          Direction(direction),
+          LeftHanded(leftHanded) {}
 
     const SwipeDirection Direction;
     const bool LeftHanded;

@@ -29,7 +29,8 @@ void UIHighlighter::Highlight(bool graphicRaycaster, Entity& target, std::string
     _targets.emplace_back(target);
 }
 
-void UIHighlighter::Highlight(bool graphicRaycaster, std::initializer_list<std::string_view> anchors, std::string_view sortingLayer) {
+void UIHighlighter::Highlight(bool graphicRaycaster, std::initializer_list<std::string_view> anchors,
+                              std::string_view sortingLayer) {
     for (const std::string_view id : anchors) {
         if (Entity* target = UI::AnchorManager::GetAnchor(id)) {
             Highlight(graphicRaycaster, *target, sortingLayer);

@@ -20,14 +20,21 @@ public:
     std::string SortingLayer;
 
 protected:
-    BaseVeilWindowModel(std::string address, bool raycastTarget, std::function<void()> veilClick, Localization::LocalizationText text, std::string sortingLayer)
-        : WindowModel(std::move(address)), RaycastTarget(raycastTarget), VeilClick(std::move(veilClick)), Text(std::move(text)), SortingLayer(std::move(sortingLayer)) {}
+    BaseVeilWindowModel(std::string address, bool raycastTarget, std::function<void()> veilClick,
+                        Localization::LocalizationText text, std::string sortingLayer)
+        : WindowModel(std::move(address)),
+          RaycastTarget(raycastTarget),
+          VeilClick(std::move(veilClick)),
+          Text(std::move(text)),
+          SortingLayer(std::move(sortingLayer)) {}
 };
 
 class VeilWindowModel final : public BaseVeilWindowModel {
 public:
-    VeilWindowModel(bool raycastTarget, std::function<void()> veilClick, Localization::LocalizationText text, std::string sortingLayer)
-        : BaseVeilWindowModel("templates/advisor/VeilWindow", raycastTarget, std::move(veilClick), std::move(text), std::move(sortingLayer)) {}
+    VeilWindowModel(bool raycastTarget, std::function<void()> veilClick, Localization::LocalizationText text,
+                    std::string sortingLayer)
+        : BaseVeilWindowModel("templates/advisor/VeilWindow", raycastTarget, std::move(veilClick), std::move(text),
+                              std::move(sortingLayer)) {}
 };
 
 struct HoleInfo {
@@ -40,8 +47,10 @@ struct HoleInfo {
 /// It may be changed while it shows; `Refresh` then applies the changes.
 class HoleWindowModel : public BaseVeilWindowModel {
 public:
-    HoleWindowModel(bool raycastTarget, std::function<void()> veilClick, Localization::LocalizationText text, std::string sortingLayer, std::string address = "templates/advisor/HoleWindow")
-        : BaseVeilWindowModel(std::move(address), raycastTarget, std::move(veilClick), std::move(text), std::move(sortingLayer)) {}
+    HoleWindowModel(bool raycastTarget, std::function<void()> veilClick, Localization::LocalizationText text,
+                    std::string sortingLayer, std::string address = "templates/advisor/HoleWindow")
+        : BaseVeilWindowModel(std::move(address), raycastTarget, std::move(veilClick), std::move(text),
+                              std::move(sortingLayer)) {}
 
     void Refresh() const { OnRefresh.Emit(); }
 
@@ -60,8 +69,11 @@ enum class VeilStatus { Full, OnlyRaycast, None };
 /// A veil with holes, and the appraiser who explains them.
 class HoleTextWindowModel final : public HoleWindowModel {
 public:
-    HoleTextWindowModel(Ref<RectTransform> textRect, bool raycastTarget, std::function<void()> veilClick, Localization::LocalizationText text, std::string sortingLayer = {})
-        : HoleWindowModel(raycastTarget, std::move(veilClick), std::move(text), std::move(sortingLayer), "templates/advisor/HoleTextWindow"), TextRectTransform(std::move(textRect)) {}
+    HoleTextWindowModel(Ref<RectTransform> textRect, bool raycastTarget, std::function<void()> veilClick,
+                        Localization::LocalizationText text, std::string sortingLayer = {})
+        : HoleWindowModel(raycastTarget, std::move(veilClick), std::move(text), std::move(sortingLayer),
+                          "templates/advisor/HoleTextWindow"),
+          TextRectTransform(std::move(textRect)) {}
 
     /// Where the text stands. Required while `ShowText` is set.
     Ref<RectTransform> TextRectTransform;

@@ -76,7 +76,8 @@ void BaseHoleWindow::PlaceHoles() {
         if (index < holes.size()) {
             frame.SetPosition(Vec2(holes[index].Position));
             _holes[index]->SetSize(holes[index].HoleSize);
-            cuts.push_back(Rect::FromCenter(_image->Owner().InverseTransformPoint(frame.Position()), holes[index].HoleSize));
+            cuts.push_back(
+                Rect::FromCenter(_image->Owner().InverseTransformPoint(frame.Position()), holes[index].HoleSize));
         }
     }
     _image->SetHoles(std::move(cuts));

@@ -121,7 +121,8 @@ Entity& GuidedScript::AnchorOf(std::string_view id) {
 
 void GuidedScript::PointAt(Entity& target, std::optional<int> sortingOrder, float rotation) {
     HideHand();
-    const auto hand = std::make_shared<TapHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetTransform>(target), UI::UILayer::Overlay, false, rotation, 1.0f);
+    const auto hand = std::make_shared<TapHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetTransform>(target),
+                                                            UI::UILayer::Overlay, false, rotation, 1.0f);
     if (sortingOrder) {
         hand->OverrideSorting = true;
         hand->SortingLayer = UI::UISortingLayer::UIOverlay;
@@ -132,7 +133,8 @@ void GuidedScript::PointAt(Entity& target, std::optional<int> sortingOrder, floa
 
 void GuidedScript::SwipeDownFrom(Vec3 uiPosition) {
     HideHand();
-    _advisor = _advisorController->Show<SwipeHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetPoint>(uiPosition), SwipeDirection::Down, UI::UILayer::Overlay, false);
+    _advisor = _advisorController->Show<SwipeHandAdvisorModel>(
+        std::make_shared<Lerping::AnimationTargetPoint>(uiPosition), SwipeDirection::Down, UI::UILayer::Overlay, false);
 }
 
 void GuidedScript::HideHand() {

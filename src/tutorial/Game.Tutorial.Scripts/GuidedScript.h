@@ -69,7 +69,9 @@ protected:
     /// Over a canvas element.
     static Advisor::HoleInfo HoleAt(Entity& element, float scale = 1);
     /// Over what `CameraManager::WorldToUIRect` gave.
-    static Advisor::HoleInfo HoleOver(const Rect& uiRect, Vec2 scale) { return {Vec3(uiRect.Center(), 0), uiRect.Size() * scale}; }
+    static Advisor::HoleInfo HoleOver(const Rect& uiRect, Vec2 scale) {
+        return {Vec3(uiRect.Center(), 0), uiRect.Size() * scale};
+    }
     /// Throws when there is none.
     static Entity& AnchorOf(std::string_view id);
 

@@ -18,8 +18,11 @@ void TutorialScriptsInstaller::RegisterTypes(TypeRegistry& types) {
     using namespace CoreKernel::TintroveCore::Tutorials;
     using namespace Saga;
     using namespace Auction::Tutorials;
-    types.Add<TutorialCoreBlocksConfig, TutorialCoreSafeConfig, TutorialCoreTimerConfig, TutorialCoreLayerConfig, TutorialCoreLockkeyConfig, TutorialCoreFreezeConfig, TutorialCoreGumConfig, TutorialCoreBombConfig, TutorialCoreFreeExitConfig, TutorialCoreNotWinConfig>();
-    types.Add<TutorialMetaPlayButtonConfig, TutorialMetaCityConfig, TutorialMetaMapConfig, TutorialMetaNotWinConfig, TutorialMetaLoseConfig, NotificationRequestPseudoTutorialConfig>();
+    types.Add<TutorialCoreBlocksConfig, TutorialCoreSafeConfig, TutorialCoreTimerConfig, TutorialCoreLayerConfig,
+              TutorialCoreLockkeyConfig, TutorialCoreFreezeConfig, TutorialCoreGumConfig, TutorialCoreBombConfig,
+              TutorialCoreFreeExitConfig, TutorialCoreNotWinConfig>();
+    types.Add<TutorialMetaPlayButtonConfig, TutorialMetaCityConfig, TutorialMetaMapConfig, TutorialMetaNotWinConfig,
+              TutorialMetaLoseConfig, NotificationRequestPseudoTutorialConfig>();
     types.Add<TutorialAuctionFirstConfig, TutorialAuctionAppraiserConfig>();
 }
 

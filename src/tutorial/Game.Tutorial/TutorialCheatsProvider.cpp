@@ -12,12 +12,13 @@ std::vector<CheatList> TutorialCheatsProvider::Cheats() {
             resets.push_back(Hiding(tutorial->Name(), [this, tutorial] { _manager->RestartTutorial(tutorial); }));
         }
     }
-    return {{"Tutorial", {
-        Make<Checkbox>("Enabled", TutorialManager::IsEnabled(), [this](bool on) { return SetEnabled(on); }),
-        Hiding("Skip", [this] { _manager->SkipRunning(); }),
-        Hiding("Complete All", [this] { _manager->CompleteAll(); }),
-        Column("Reset", std::move(resets)),
-    }}};
+    return {{"Tutorial",
+             {
+                 Make<Checkbox>("Enabled", TutorialManager::IsEnabled(), [this](bool on) { return SetEnabled(on); }),
+                 Hiding("Skip", [this] { _manager->SkipRunning(); }),
+                 Hiding("Complete All", [this] { _manager->CompleteAll(); }),
+                 Column("Reset", std::move(resets)),
+             }}};
 }
 
 bool TutorialCheatsProvider::SetEnabled(bool enabled) {

@@ -144,7 +144,8 @@ void TutorialManager::RestartTutorial(const DescriptorPtr& descriptor) {
 }
 
 DescriptorPtr TutorialManager::Find(const TypeInfo& script) const {
-    const auto found = std::ranges::find_if(_tutorials, [&](const auto& each) { return each->Config->ScriptType() == script; });
+    const auto found =
+        std::ranges::find_if(_tutorials, [&](const auto& each) { return each->Config->ScriptType() == script; });
     return found == _tutorials.end() ? nullptr : *found;
 }
 

@@ -35,12 +35,18 @@ class TutorialManager final : public Object, public ITutorialManager, public IDi
     /// Forgets what was completed, but makes no scripts.
     void ResetTutorials() { GetProfile().RemoveAll(); }
 
-    bool IsCompleted(const DescriptorPtr& descriptor) const { return GetProfile().IsCompleted(descriptor->Reference()); }
+    bool IsCompleted(const DescriptorPtr& descriptor) const {
+        return GetProfile().IsCompleted(descriptor->Reference());
+    }
     /// Throws unless a tutorial with this script is registered.
     template <class Script>
-    bool IsCompleted() const { return IsCompleted(TypeOf<Script>()); }
+    bool IsCompleted() const {
+        return IsCompleted(TypeOf<Script>());
+    }
     template <class Script>
-    bool HasTutorial() const { return Find(TypeOf<Script>()) != nullptr; }
+    bool HasTutorial() const {
+        return Find(TypeOf<Script>()) != nullptr;
+    }
     /// Null when there is none.
     template <class Config>
     std::shared_ptr<Config> GetConfig() const {
@@ -48,7 +54,9 @@ class TutorialManager final : public Object, public ITutorialManager, public IDi
         return found == _tutorials.end() ? nullptr : std::static_pointer_cast<Config>((*found)->Config);
     }
     template <class Script>
-    bool IsActive() const { return IsRunning(Find(TypeOf<Script>())); }
+    bool IsActive() const {
+        return IsRunning(Find(TypeOf<Script>()));
+    }
     bool IsAnyActive() const;
     /// Those that have a script.
     std::vector<DescriptorPtr> GetActiveTutorials() const;

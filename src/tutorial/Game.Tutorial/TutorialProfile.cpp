@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial/TutorialProfile.h"
 
-
 namespace Game::Tutorial {
 
 namespace {

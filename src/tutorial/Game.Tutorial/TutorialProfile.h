@@ -23,7 +23,9 @@ class TutorialRecord final : public ProfileRecord {
     std::string Step() const { return _step.value_or(""); }
     void SetStep(std::string step) { Set(_step, std::move(step)); }
 
-    std::vector<CustomRecordPtr> CustomRecords() const { return _customRecords.value_or(std::vector<CustomRecordPtr>()); }
+    std::vector<CustomRecordPtr> CustomRecords() const {
+        return _customRecords.value_or(std::vector<CustomRecordPtr>());
+    }
     void AddCustomRecord(CustomRecordPtr record);
     void RemoveCustomRecord(const CustomRecordPtr& record);
 

@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial/TutorialScript.h"
 
-
 namespace Game::Tutorial {
 
 void TutorialScript::Inject(Injector& in) {
@@ -14,10 +13,10 @@ void TutorialScript::Initialize(DescriptorPtr descriptor) {
     _descriptor = std::move(descriptor);
     for (const TriggerData& data : _descriptor->Config->Triggers) {
         _triggerManager->Bind(data.Trigger, _descriptor->Config, Weakly(this, [this, needs = data.Requirements] {
-            if (_checker->Check(needs)) {
-                Trigger();
-            }
-        }));
+                                  if (_checker->Check(needs)) {
+                                      Trigger();
+                                  }
+                              }));
     }
     OnInitialize();
 }

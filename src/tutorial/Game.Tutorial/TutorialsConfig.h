@@ -60,7 +60,8 @@ public:
     /// No other can follow it. There is no descriptor.
     static constexpr std::string_view COMPLETED_ALL = "TutorialEvent.COMPLETED_ALL";
 
-    explicit TutorialEvent(std::string_view type, DescriptorPtr descriptor = nullptr) : Event(type), Descriptor(std::move(descriptor)) {}
+    explicit TutorialEvent(std::string_view type, DescriptorPtr descriptor = nullptr)
+        : Event(type), Descriptor(std::move(descriptor)) {}
 
     const DescriptorPtr Descriptor;
 };

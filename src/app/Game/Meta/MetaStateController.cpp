@@ -1,7 +1,7 @@
 #include "app/Game/Meta/MetaStateController.h"
 
-#include "meta/Game.Saga/View/SagaViewManager.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
+#include "meta/Game.Saga/View/SagaViewManager.h"
 #include "tutorial/Game.Tutorial/TutorialManager.h"
 
 namespace Game {

@@ -20,7 +20,9 @@ void AuctionScript::Subscribe(Handlers& on) {
 
 Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token) {
     const auto isOpen = [this] { return _windowManager->IsOpened<AuctionWindow>(); };
-    co_await Until([&] { return _hudManager->IsVisible() && IsEquipped() && (isOpen() || !_windowManager->IsAnyOpened()); }, token);
+    co_await Until(
+        [&] { return _hudManager->IsVisible() && IsEquipped() && (isOpen() || !_windowManager->IsAnyOpened()); },
+        token);
     if (!isOpen()) {
         _dispatcher->Dispatch(AuctionEvent::SHOW);
     }

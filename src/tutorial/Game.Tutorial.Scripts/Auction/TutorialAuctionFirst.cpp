@@ -53,7 +53,8 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     co_await NextFrame(token);
     Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>()).MarkAsFree();
     const bool isShown = HasHint();
-    HintModel& hint = isShown ? ChangeHint(BottomText, Config().Hints[2]) : NewOverlayHint(BottomText, Config().Hints[2]);
+    HintModel& hint =
+        isShown ? ChangeHint(BottomText, Config().Hints[2]) : NewOverlayHint(BottomText, Config().Hints[2]);
     hint.Holes = {HoleAt(AnchorOf("trade_item_highlight"))};
     hint.Refresh();
     if (!isShown) {

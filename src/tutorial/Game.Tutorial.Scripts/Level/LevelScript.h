@@ -49,11 +49,15 @@ protected:
     /// Shows nothing without a view.
     void SwipeDown(const BlockModel& block);
 
-    const LevelScriptConfig& LevelConfig() const { return static_cast<const LevelScriptConfig&>(*Descriptor()->Config); }
+    const LevelScriptConfig& LevelConfig() const {
+        return static_cast<const LevelScriptConfig&>(*Descriptor()->Config);
+    }
     LevelModel& Level() const { return _gameplayManager->GetLevelModel(); }
     /// Null for a null block, and for one without a view.
     BlockView* ViewOf(const std::shared_ptr<BlockModel>& block) const;
-    Advisor::HoleInfo HoleOverWorld(const Rect& world, Vec2 scale) const { return HoleOver(_cameraManager->WorldToUIRect(world), scale); }
+    Advisor::HoleInfo HoleOverWorld(const Rect& world, Vec2 scale) const {
+        return HoleOver(_cameraManager->WorldToUIRect(world), scale);
+    }
 
     Ref<GameplayManager> _gameplayManager;
     Ref<ViewManager> _viewManager;

@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial.Scripts/Map/NotificationRequestPseudoTutorial.h"
 
-
 #include "engine/tasks/FrameLoop.h"
 
 namespace Game::Tutorial {

@@ -16,7 +16,8 @@ class NotificationRequestPseudoTutorialConfig final : public TutorialConfigOf<cl
 };
 
 /// Teaches nothing: it holds input until the request for notifications, or any other window, begins to show.
-class NotificationRequestPseudoTutorial final : public TutorialScriptOf<NotificationRequestPseudoTutorialConfig, GuidedScript> {
+class NotificationRequestPseudoTutorial final
+    : public TutorialScriptOf<NotificationRequestPseudoTutorialConfig, GuidedScript> {
     ENGINE_TYPE(NotificationRequestPseudoTutorial, GuidedScript)
 
     void Inject(Injector& in) override;

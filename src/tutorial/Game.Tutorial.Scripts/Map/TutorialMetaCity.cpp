@@ -129,7 +129,8 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     }
     Advisor::HoleInfo hole = HoleOver(_cameraManager->WorldToUIRect(area), Vec2(1));
     hole.HoleSize.y += Headroom;
-    hole.Position += Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().TransformVector({0, Headroom / 2, 0});
+    hole.Position +=
+        Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().TransformVector({0, Headroom / 2, 0});
     return hole;
 }
 

@@ -47,7 +47,8 @@ void TutorialMetaPlayButton::TopUpSoftCurrency() {
     if (initial == _itemConfig->InitialItems.end()) {
         return;
     }
-    if (const int missing = (*initial)->As<Items::ConsumablePack>()->Amount() - _itemManager->GetAmount(soft); missing > 0) {
+    if (const int missing = (*initial)->As<Items::ConsumablePack>()->Amount() - _itemManager->GetAmount(soft);
+        missing > 0) {
         Items::Transaction topUp(Items::Consumable(soft, missing), "");
         topUp.IgnoreAnalytics = true;
         _itemManager->Apply(topUp);

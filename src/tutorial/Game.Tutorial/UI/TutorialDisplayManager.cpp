@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial/UI/TutorialDisplayManager.h"
 
-
 namespace Game::Tutorial {
 
 void TutorialDisplayManager::RegisterElement(const Ref<ITutorialDisplayElement>& element) {

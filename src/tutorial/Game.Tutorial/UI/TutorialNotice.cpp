@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
 
-
 namespace Game::Tutorial {
 
 void TutorialNoticeModel::ChangeText(Localization::LocalizationText text) {

@@ -10,7 +10,8 @@ namespace Game::Tutorial {
 /// A line that stays until the tutorial hides it.
 class TutorialNoticeModel final : public UI::NoticeModel {
 public:
-    explicit TutorialNoticeModel(Localization::LocalizationText text, std::string address = "templates/tutorial/CatNotice")
+    explicit TutorialNoticeModel(Localization::LocalizationText text,
+                                 std::string address = "templates/tutorial/CatNotice")
         : NoticeModel(std::move(address)), _text(std::move(text)) {}
 
     const Localization::LocalizationText& Text() const { return _text; }

@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial/UI/TutorialTextTooltip.h"
 
-
 namespace Game::Tutorial {
 
 void TutorialTextTooltip::Describe(Fields& field) {

@@ -1,6 +1,5 @@
 #include "tutorial/Game.Tutorial/UI/TutorialWindow.h"
 
-
 namespace Game::Tutorial {
 
 void TutorialWindow::Describe(Fields& field) {
@@ -22,7 +21,9 @@ void TutorialWindow::Inject(Injector& in) {
 void TutorialWindow::ShowTooltip(std::string text, States state) {
     _textShownCompletely = false;
     _stateViewContainer->SetState(state);
-    _textLayoutElementConstraint->MaxWidth = float(state == States::SpeakerDownMiddle ? _maxTooltipWidthWhenSpeakerInTheMiddle : _maxTooltipWidthWhenSpeakerAtTheTop);
+    _textLayoutElementConstraint->MaxWidth =
+        float(state == States::SpeakerDownMiddle ? _maxTooltipWidthWhenSpeakerInTheMiddle
+                                                 : _maxTooltipWidthWhenSpeakerAtTheTop);
     _tooltip->Show(std::move(text), Weakly(this, &TutorialWindow::OnTextShown));
 }
 

@@ -15,7 +15,10 @@ BOOST_DEFINE_ENUM_CLASS(TutorialWindowState, SpeakerUpLeft, SpeakerDownMiddle, S
 class TutorialWindowModel final : public UI::WindowModel {
 public:
     TutorialWindowModel(std::string hintId, TutorialWindowState state, bool tapToContinue)
-        : WindowModel("templates/tutorial/TutorialWindow"), HintId(std::move(hintId)), State(state), TapToContinue(tapToContinue) {}
+        : WindowModel("templates/tutorial/TutorialWindow"),
+          HintId(std::move(hintId)),
+          State(state),
+          TapToContinue(tapToContinue) {}
 
     const std::string HintId;
     const TutorialWindowState State;
