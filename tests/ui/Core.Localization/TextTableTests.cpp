@@ -54,7 +54,7 @@ TEST_F(TextTableTest, EveryTranslationIsOfAnEnglishTextAndKeepsItsPlaceholders) 
     }
 }
 
-TEST_F(TextTableTest, ATextIsTranslatedIntoAllLanguagesOrAwaitsThemAll) {
+TEST_F(TextTableTest, EveryTextIsInEveryLanguage) {
     for (const auto& config : Configs()) {
         std::map<std::string, std::size_t> languages;
         for (const LocalizationData& data : config->Localizations()) {
@@ -63,7 +63,7 @@ TEST_F(TextTableTest, ATextIsTranslatedIntoAllLanguagesOrAwaitsThemAll) {
             }
         }
         for (const auto& [key, count] : languages) {
-            EXPECT_THAT(count, testing::AnyOf(1, std::size(EnumTableOf<Locale>()))) << key;
+            EXPECT_EQ(count, std::size(EnumTableOf<Locale>())) << key;
         }
     }
 }
