@@ -31,8 +31,9 @@ Task<bool> InventoryManager::Setup() {
 }
 
 void InventoryManager::LateTick() {
-    if (std::exchange(_dirty, false)) {
-        Persistence::Save(INVENTORY_FILE, Json::Serialize(*_inventory));
+    // A failed write is tried again in the next frame.
+    if (_dirty) {
+        _dirty = !Persistence::Save(INVENTORY_FILE, Json::Serialize(*_inventory));
     }
 }
 
@@ -92,7 +93,9 @@ void InventoryManager::HandlePurchase(const PurchasePtr& purchase) {
                              return handler && handler->ID() == source && handler.Lock()->Handle(*purchase);
                          });
     _rewardManager->Store(Rewards::RewardModel(purchase->Payload, purchase->Product.Reward, source));
-    if (!handled) {
+    // A delivery that came again, as the profile could not be saved, is kept once.
+    const auto isSame = [&](const PurchasePtr& each) { return each->Payload == purchase->Payload; };
+    if (!handled && std::ranges::none_of(_inventory->Unhandled, isSame)) {
         Log::Info("[Inventory] Persist unhandled purchase: {}", purchase->Product.ID);
         Change().Unhandled.push_back(purchase);
     }
