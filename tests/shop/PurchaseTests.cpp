@@ -1,6 +1,8 @@
 #include "economy/Core.Rewards/RewardProfile.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Json/Json.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
@@ -107,6 +109,45 @@ TEST_F(PurchaseTest, ADamagedInventoryStartsEmpty) {
     EXPECT_EQ(Logged().Count("[Inventory] Exception while reading"), 1);
 }
 
+/// Stands in for an offer, which takes its purchases from the inventory.
+class Buyer final : public Object, public IInventoryHandler {
+public:
+    std::string ID() const override { return "offer_1"; }
+    int Priority() const override { return 0; }
+    bool Handle(const Purchase& purchase) override {
+        Handled.push_back(purchase.Payload);
+        return true;
+    }
+
+    std::vector<std::string> Handled;
+};
+
+TEST_F(PurchaseTest, AnUnhandledPurchaseThatIsTakenOrStaleIsGoneForGood) {
+    ExpectError("[Inventory] Validate - remove stale unhandled purchase");
+    Boot();
+    const auto unhandled = [&](const char* payload, std::int64_t age) {
+        Purchase purchase("offer_1", *Get<IProductConfig>().GetProduct(SmallGems));
+        purchase.Payload = payload;
+        purchase.Timestamp = TimeMachine::NowUnixMilliseconds() - age;
+        return Json::Serialize(purchase);
+    };
+    Persistence::Save(InventoryManager::INVENTORY_FILE,
+                      fmt::format(R"({{"Unhandled": [{}, {}]}})", unhandled("fresh", 0),
+                                  unhandled("stale", 90 * TimeMachine::DAY_IN_MS + 1)));
+    Reboot();
+    Reboot();
+    EXPECT_EQ(Logged().Count("[Inventory] Validate"), 1);
+
+    const auto buyer = std::make_shared<Buyer>();
+    Get<InventoryManager>().AddHandler(buyer);
+    EXPECT_EQ(buyer->Handled, std::vector<std::string>{"fresh"});
+    Step();
+    Reboot();
+    const auto again = std::make_shared<Buyer>();
+    Get<InventoryManager>().AddHandler(again);
+    EXPECT_TRUE(again->Handled.empty());
+}
+
 TEST_F(PurchaseTest, EveryProductOfTheBackendIsKnownToTheStoreAndTheFallbackList) {
     Boot();
     const auto& products = Get<IProductConfig>().Products();
@@ -134,7 +175,7 @@ struct SaveFailure {
     friend void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.Name; }
 };
 
-class FailedSaveTest : public PurchaseTest, public testing::WithParamInterface<SaveFailure> {
+class FailingDiskTest : public PurchaseTest {
 protected:
     void Configure(Platform& platform) override {
         PurchaseTest::Configure(platform);
@@ -143,6 +184,24 @@ protected:
 
     std::shared_ptr<Kit::FailingDisk> _disk = std::make_shared<Kit::FailingDisk>();
 };
+
+TEST_F(FailingDiskTest, TheRecordOfAPurchaseIsWrittenOnceTheDiskWorksAgain) {
+    Logged().AllowError("[Persistent] Exception");
+    Logged().AllowError("[Purchase] Cancelled");
+    Boot();
+    Store().Stalls = true;
+    _disk->Arm(0, Kit::FailingDisk::Always);
+    const Task<PurchaseResult> purchase = Buy();
+    Step(2);
+    _disk->Mend();
+    Step();
+    Kill();
+
+    Boot();
+    EXPECT_NE(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
+}
+
+class FailedSaveTest : public FailingDiskTest, public testing::WithParamInterface<SaveFailure> {};
 
 TEST_P(FailedSaveTest, APaymentStaysPendingUntilItsRewardIsOnDisk) {
     Logged().AllowError("[Persistent] Exception"); // The disk's own complaint.

@@ -93,9 +93,7 @@ void InventoryManager::HandlePurchase(const PurchasePtr& purchase) {
                              return handler && handler->ID() == source && handler.Lock()->Handle(*purchase);
                          });
     _rewardManager->Store(Rewards::RewardModel(purchase->Payload, purchase->Product.Reward, source));
-    // A delivery that came again, as the profile could not be saved, is kept once.
-    const auto isSame = [&](const PurchasePtr& each) { return each->Payload == purchase->Payload; };
-    if (!handled && std::ranges::none_of(_inventory->Unhandled, isSame)) {
+    if (!handled) {
         Log::Info("[Inventory] Persist unhandled purchase: {}", purchase->Product.ID);
         Change().Unhandled.push_back(purchase);
     }
