@@ -99,12 +99,19 @@ TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
     EXPECT_EQ(Amount("Gem"), 180);
 }
 
-TEST_F(PurchaseTest, ADamagedInventoryStartsEmpty) {
+TEST_F(PurchaseTest, ADamagedInventoryStartsEmptyAndTheShopSells) {
     Boot();
+    int gems = 100;
     for (const char* text : {"null", "{\"Purchases\": [nu", "{\"Purchases\": [null], \"Unhandled\": [null]}"}) {
+        SCOPED_TRACE(text);
         Persistence::Save(InventoryManager::INVENTORY_FILE, text);
         Reboot();
         EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
+        OpenShop("GemWidget/Add");
+        Tap("Gems/Buy");
+        Tap("TestSheet/Pay");
+        Collect();
+        EXPECT_EQ(Amount("Gem"), gems += 80);
     }
     EXPECT_EQ(Logged().Count("[Inventory] Exception while reading"), 1);
 }
