@@ -2,8 +2,10 @@
 #include "editor/Game.CoreKernel.EditorState/GroupsLevelsManager.h"
 #include "editor/Game.CoreKernel.EditorState/UndoManager.h"
 #include "editor/Game.CoreKernel.Tintrove.Editor/LevelEditorManager.h"
+#include "engine/platform/Preferences.h"
 #include "engine/text/TextInput.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "standins/Documents/DocumentsStandIn.h"
 #include "tests/kit/game/GameTest.h"
 
 #include <random>
@@ -219,6 +221,56 @@ TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedFoundAgainAndFiledAway) {
     EXPECT_EQ(Catalogue().LevelsOf("main"), shipped);
 }
 
+TEST_F(LevelEditorTest, WhatItIsHandedOpensEvenWhereTheCatalogueHasNoSuchLevel) {
+    StartNewLevel();
+    const std::string empty = Board();
+    Paint({{1, 1}});
+    const std::string drawn = Board();
+    const auto leave = [&] {
+        Click({"LevelsBar/cross-icon"});
+        WaitForState(GameStates::Meta);
+    };
+
+    // The way back from a test run, under ids that no group holds.
+    leave();
+    Get<IGameStateGateway>().EnterEditor("9", "drafts", drawn).Forget();
+    WaitForEditor();
+    EXPECT_EQ(Board(), drawn);
+    EXPECT_EQ(Find<Toolkit::Label>("LevelsBar/level-name").Text(), "drafts | 9");
+
+    leave();
+    Preferences::Current().SetString(GroupsLevelsManager::LastLevelGroupKey, "main");
+    Preferences::Current().SetString(GroupsLevelsManager::LastLevelIdKey, "gone");
+    ExpectError("There is no level gone in group main!");
+    Open();
+    EXPECT_EQ(Board(), empty);
+    Paint({{0, 0}});
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({0, 0}));
+}
+
+TEST_F(LevelEditorTest, AFailedSaveIsShown) {
+    Get<StandIns::DocumentsStandIn>().Fails = true;
+    ExpectError("The document database cannot be reached.");
+    Click({"save-icon", "SaveDialog/Save"});
+    SaveCapture("editor-confirmation");
+    Tap("ConfirmationDialog/Yes");
+    SaveCapture("editor-message");
+    WaitFor("InfoDialog");
+    SaveCapture("editor-info");
+    EXPECT_EQ(Find<Toolkit::Label>("InfoDialog/title").Text(), "Save Level 1");
+    ExpectResult("The document database cannot be reached.");
+}
+
+TEST_F(LevelEditorTest, APressLetGoOverTheControlsLeavesTheNextClickAClick) {
+    StartNewLevel();
+    Press(PointOf({0, 0}));
+    MoveTo(ScreenPointOf(Find("FieldTab")), 12);
+    Release();
+    Paint({{1, 1}});
+    EXPECT_EQ(Editor().Layer().Obstacles().size(), 1u);
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({1, 1}));
+}
+
 TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     StartNewLevel();
     Paint({{0, 0}});
@@ -230,6 +282,15 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     Click({"LayerDelete", "Layer1"});
     EXPECT_EQ(Editor().LayerCount(), 2);
     EXPECT_TRUE(Editor().Layer().Obstacles().contains({1, 1}));
+
+    // The field keeps at least one column, and a narrowing that is refused is no step to undo.
+    for (int click = 0; click < 8; ++click) {
+        Click({"Width/Less"});
+    }
+    EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(1, 8));
+    EXPECT_EQ(Find<Engine::Label>("Width/Value").Text(), "1");
+    Click({"ControlBar/arrow-left-icon"});
+    EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
 }
 
 TEST_F(LevelEditorTest, RandomEditsSurviveTheRecordAndAreUndoneExactly) {
