@@ -1,6 +1,7 @@
 #include "app/Core.Cheats/CheatList.h"
 #include "editor/Game.CoreKernel.EditorState/GroupsLevelsManager.h"
 #include "editor/Game.CoreKernel.EditorState/UndoManager.h"
+#include "editor/Game.CoreKernel.LevelToolkit.Files/LevelFilesServer.h"
 #include "editor/Game.CoreKernel.Tintrove.Editor/LevelEditorManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/TextInput.h"
@@ -293,37 +294,66 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
 }
 
-TEST_F(LevelEditorTest, RandomEditsSurviveTheRecordAndAreUndoneExactly) {
+TEST_F(LevelEditorTest, RandomEditsAreStoredAndUndoneExactly) {
     StartNewLevel();
     std::mt19937 random(15);
     const auto below = [&](int bound) { return int(random() % bound); };
     LevelModelEditor& editor = Editor();
     UndoManager& undo = Get<UndoManager>();
+    const auto folders = std::make_shared<LevelToolkitFilesSource>();
+    ProjectContainer().InjectInto(*folders);
+    ILevelSource* const sources[] = {&Get<ILevelSource>(), folders.get()};
+    for (ILevelSource* source : sources) {
+        ASSERT_TRUE(Await(source->CreateGroup("random")).Success);
+    }
 
-    for (int edit = 0; edit < 250; ++edit) {
+    for (int edit = 0; edit < 300; ++edit) {
         const Tile tile{below(8) - 4, below(10) - 5};
         const auto block = editor.BlockAt(tile);
         const auto mechanic = Get<EditorStateSettings>().Items.at(below(5));
-        const std::vector<std::function<void()>> edits = {
-            [&] { BlockBrush(editor, below(8), below(6)).Draw(tile, block.get()); },
-            [&] { SafeBrush(editor, below(2)).Draw(tile, block.get()); },
-            [&] { ExitBrush(editor, below(2), below(2)).Draw(tile, nullptr); },
-            [&] { ExitRemoveBrush(editor).Draw(tile, nullptr); },
-            [&] { MechanicBrush(editor, mechanic).Draw(tile, block.get()); },
-            [&] { GumMechanicBrush(editor, Get<EditorStateSettings>().Items.at(2)).Draw(tile, block.get()); },
-            [&] { MechanicRemoveBrush(editor).Draw(tile, block.get()); },
-            [&] { BlockRemoveBrush(editor).Draw(tile, block.get()); },
-            [&] { editor.ChangeFieldSize(below(4) == 0 ? Vec2i(5 + below(3), 7 + below(3)) : Vec2i(0, 8)); },
+        const struct {
+            bool undoable;
+            std::function<void()> apply;
+        } edits[] = {
+            {true, [&] { BlockBrush(editor, below(8), below(6)).Draw(tile, block.get()); }},
+            {true, [&] { SafeBrush(editor, below(2)).Draw(tile, block.get()); }},
+            {true, [&] { ExitBrush(editor, below(2), below(2)).Draw(tile, nullptr); }},
+            {true, [&] { ExitRemoveBrush(editor).Draw(tile, nullptr); }},
+            {true, [&] { ObstaclesBrush(editor).Draw(tile, block.get()); }},
+            {true, [&] { MechanicBrush(editor, mechanic).Draw(tile, block.get()); }},
+            {true, [&] { GumMechanicBrush(editor, Get<EditorStateSettings>().Items.at(2)).Draw(tile, block.get()); }},
+            {true, [&] { MechanicRemoveBrush(editor).Draw(tile, block.get()); }},
+            {true, [&] { BlockRemoveBrush(editor).Draw(tile, block.get()); }},
+            {true, [&] { editor.ChangeFieldSize(below(4) == 0 ? Vec2i(5 + below(3), 7 + below(3)) : Vec2i(0, 8)); }},
+            {false, [&] { block ? editor.MoveBlock(*block, tile.Add({below(3) - 1, below(3) - 1})) : void(); }},
+            {false, [&] { block ? editor.RotateBlock(*block) : void(); }},
+            {false, [&] { block ? editor.RecolorBlock(*block) : void(); }},
+            {false, [&] { below(2) ? editor.AddLayer() : editor.SwitchLayer(below(editor.LayerCount())); }},
+            {false, [&] { editor.Level().GetLevelData().ChangeTime(below(61) - 30); }},
         };
         const std::string before = Board();
-        edits[below(int(edits.size()))]();
+        const auto& [undoable, apply] = edits[below(int(std::size(edits)))];
+        apply();
         editor.UpdateGum();
-        if (const std::string after = Board(); after != before) {
+        if (const std::string after = Board(); undoable && after != before) {
             undo.Undo();
             ASSERT_EQ(Board(), before) << edit;
             undo.Redo();
             ASSERT_EQ(Board(), after) << edit;
             Step();
+        }
+
+        if (edit % 50 == 49) {
+            const std::string record = Get<LevelEditorManager>().GetLevelData()->ToJson();
+            for (ILevelSource* source : sources) {
+                const std::string id = "L" + std::to_string(edit);
+                ASSERT_TRUE(
+                    Await(source->Save(std::make_shared<ILevel>("random", id, JsonValue::Parse(record)))).Success);
+                const auto stored = Await(source->Load("random", id));
+                EXPECT_EQ(stored->Data.ToText(), JsonValue::Parse(record).ToText()) << edit;
+                Await(Get<LevelEditorManager>().Populate(stored));
+                EXPECT_EQ(Get<LevelEditorManager>().GetLevelData()->ToJson(), record) << edit;
+            }
         }
     }
     EXPECT_FALSE(editor.Layer().Blocks().empty());
