@@ -108,6 +108,8 @@ void LevelStoreTest::CheckCatalogueCases() {
         {"rename a group to itself", [&] { return source.RenameGroup("a", "a"); }, start},
         {"rename a group onto another", [&] { return source.RenameGroup("a", "a_b"); }},
         {"rename a missing group", [&] { return source.RenameGroup("z", "y"); }},
+        {"delete a missing group", [&] { return source.DeleteGroup("z"); }, start},
+        {"delete a missing level", [&] { return source.DeleteLevel("a", "9"); }, start},
         {"create a group that is there", [&] { return source.CreateGroup("a"); }, start},
     };
     for (const auto& [name, operation, outcome] : cases) {
