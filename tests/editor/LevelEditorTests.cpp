@@ -180,8 +180,9 @@ TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedFoundAgainAndFiledAway) {
     ExpectResult("Copy success!");
     EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"1", "2", "first"}));
 
-    Click({"LevelsPanel/Groups/input", "dropdown/drafts", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2",
-           "LevelsPanel/Rename"});
+    Click({"LevelsPanel/Groups/input"});
+    SaveCapture("editor-panel-groups");
+    Click({"dropdown/drafts", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2", "LevelsPanel/Rename"});
     Fill("New Name", "L");
     Fill("Number", "12");
     SaveCapture("editor-rename");
