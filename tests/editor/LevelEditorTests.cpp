@@ -232,6 +232,10 @@ TEST_F(LevelEditorTest, WhatItIsHandedOpensEvenWhereTheCatalogueHasNoSuchLevel) 
         Click({"LevelsBar/cross-icon"});
         WaitForState(GameStates::Meta);
     };
+    // The phone's back key leaves too, without asking.
+    PressKey(Key::Escape);
+    WaitForState(GameStates::Meta);
+    Open();
 
     // The way back from a test run, under ids that no group holds.
     leave();
@@ -293,6 +297,25 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     EXPECT_EQ(Find<Engine::Label>("Width/Value").Text(), "1");
     Click({"ControlBar/arrow-left-icon"});
     EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
+}
+
+TEST_F(LevelEditorTest, UndoKeepsTheLastTwentyEdits) {
+    StartNewLevel();
+    std::vector<std::string> boards{Board()};
+    for (int edit = 0; edit < 21; ++edit) {
+        ObstaclesBrush(Editor()).Draw({edit % 6 - 3, edit / 6 - 4}, nullptr);
+        boards.push_back(Board());
+    }
+    UndoManager& undo = Get<UndoManager>();
+    for (int step = 0; step < 21; ++step) {
+        undo.Undo();
+    }
+    EXPECT_EQ(Board(), boards[1]);
+    EXPECT_FALSE(undo.UndoAvailable());
+    undo.Redo();
+    EXPECT_EQ(Board(), boards[2]);
+    ObstaclesBrush(Editor()).Draw({2, 3}, nullptr);
+    EXPECT_FALSE(undo.RedoAvailable());
 }
 
 TEST_F(LevelEditorTest, RandomEditsAreStoredAndUndoneExactly) {

@@ -128,6 +128,31 @@ void LevelStoreTest::CheckCatalogueCases() {
     }
 }
 
+TEST(LevelIdOrder, NumbersGoByValueAndTheRestAsTextWithoutCase) {
+    const struct {
+        const char* first;
+        const char* second;
+        int order;
+    } cases[] = {
+        {"9", "10", -1},  {"a10", "a9", -1}, {"5", "x", -1},          {"7", "07", 0},    {"Level1", "level1", 0},
+        {" 12 ", "9", 1}, {"+3", "-4", 1},   {"2147483648", "3", -1}, {"1.5", "1a", -1}, {"", "0", -1},
+    };
+    for (const auto& [first, second, order] : cases) {
+        EXPECT_EQ(std::clamp(NumericStringComparer(first, second), -1, 1), order) << first << " " << second;
+        EXPECT_EQ(std::clamp(NumericStringComparer(second, first), -1, 1), -order) << first << " " << second;
+    }
+    GroupMetadata group{"g", {"b", "10", "A", "2", "9"}};
+    group.Sort();
+    EXPECT_EQ(group.Levels, (std::vector<std::string>{"2", "9", "10", "A", "b"}));
+    // The order goes round (2 < 10 < 1a < 2), which a sort must survive, leaving no neighbours the wrong way round.
+    group.Levels = {"1a", "10", "x", "2", "b1", "1a", "9", "02"};
+    group.Sort();
+    EXPECT_EQ(group.Levels.size(), 8u);
+    for (std::size_t i = 1; i < group.Levels.size(); ++i) {
+        EXPECT_LE(NumericStringComparer(group.Levels[i - 1], group.Levels[i]), 0) << i;
+    }
+}
+
 TEST_F(LevelStoreTest, TheFoldersLoseNoLevel) {
     Use<LevelToolkitFilesSource>();
     CheckCatalogueCases();
