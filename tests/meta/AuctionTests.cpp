@@ -1,6 +1,8 @@
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
+#include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
+#include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Auction/UI/TradeElementComponent.h"
 #include "tests/meta/MetaTest.h"
 
@@ -171,6 +173,7 @@ TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
 }
 
 TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
+    const auto windows = ListenToWindows();
     Use("AuctionTab");
     PressKey(Key::Escape);
     Settle();
@@ -186,6 +189,34 @@ TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
     ASSERT_FALSE(TryFind("AuctionWindow"));
     Get<EventDispatcher>().Dispatch(AuctionEvent::SHOW);
     WaitFor("AuctionWindow");
+
+    // Called off, as the queue does with a window that it cuts short.
+    windows->Last<AuctionWindowModel>().Destroy();
+    Settle();
+    ASSERT_FALSE(TryFind("AuctionWindow"));
+    Use("AuctionTab");
+    EXPECT_TRUE(TryFind("AuctionWindow"));
+}
+
+TEST_F(AuctionTest, AClaimCutShortEmptiesItsSlotAndPaysLater) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    GetClock().Advance(600);
+    const int coins = Held("Coin");
+    Use("AuctionTab");
+    const auto windows = ListenToWindows();
+    Use("Slot0/Claim");
+    windows->Last<AppraiserRewardScreenModel>().Destroy();
+    Settle();
+    EXPECT_TRUE(TryFind("Slot0/Add"));
+    EXPECT_FALSE(TryFind("Slot0/Claim"));
+    EXPECT_EQ(Held("Coin"), coins);
+
+    Reboot();
+    WaitFor("RewardScreen");
+    RunFor(2);
+    Tap(Vec2(270, 100));
+    Settle();
+    EXPECT_EQ(Held("Coin"), coins + 300);
 }
 
 TEST_F(AuctionTest, PricesRoundHalvesToEvenAndNeverFallBelowZero) {

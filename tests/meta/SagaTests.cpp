@@ -188,6 +188,21 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
     SaveCapture("city-old-town");
 }
 
+TEST_F(SagaTest, ADistrictThatChangedSettingsHaveFinishedLeadsToTheNext) {
+    // As if every building had once had more states than it has now, and the player had bought them all.
+    for (const auto& building : Record<SagaProfile>().GetBiome("Harbour", 0).Buildings()) {
+        for (int upgrade = 0; upgrade < 9; ++upgrade) {
+            building->Upgrade();
+        }
+    }
+    const int gems = Held("Gem");
+    StartAfter(12);
+    TakeReward();
+    WaitFor("OldTown");
+    EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 1);
+    EXPECT_EQ(Held("Gem"), gems + 30);
+}
+
 TEST_F(SagaTest, ClosingTheMapAtOnceStillBringsTheNewDistrict) {
     StartAfter(12);
     GetSaga().SwitchBiome(2);
