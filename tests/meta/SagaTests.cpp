@@ -1,6 +1,7 @@
 #include "economy/Core.Rewards/RewardProfile.h"
 #include "engine/render/Rendering.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.GameState/IActionQueueExecutor.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/meta/MetaTest.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
@@ -97,6 +98,15 @@ TEST_F(SagaTest, ThePawnshopPaysForTimeAwayUpToItsCapacity) {
     Tap("CollectButton");
     EXPECT_EQ(Held("Coin"), coins + 500);
     EXPECT_EQ(Pawned(), 0);
+}
+
+TEST_F(SagaTest, ThePawnshopsStepperStaysWithinItsCapacity) {
+    StartAfter(1);
+    PawnshopManager& pawnshop = Get<PawnshopManager>();
+    for (const auto& [value, held] : {std::pair(1000, 500), {120, 120}, {-50, 0}}) {
+        EXPECT_EQ(pawnshop.SetCollectedAmount(value), held) << value;
+        EXPECT_EQ(Record<PawnshopProfile>().CollectedAmount(), static_cast<float>(held)) << value;
+    }
 }
 
 TEST_F(SagaTest, SettingsWithoutAChargeTimeOrACapacityGiveZeros) {
@@ -235,6 +245,8 @@ TEST_F(SagaTest, TheLastDistrictStaysAndIsMarkedAsDone) {
 
 TEST_F(SagaTest, ADistrictsRewardIsStoredBeforeItsSequenceStarts) {
     const int gems = Held("Gem");
+    // A queue that refuses the sequence, as it does while the state changes.
+    Get<IActionQueueExecutor>().Terminate();
     GetSaga().SwitchBiome(-7);
     EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 0);
     Reboot();
