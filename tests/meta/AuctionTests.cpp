@@ -1,5 +1,7 @@
+#include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
+#include "meta/Game.Saga/SagaProfile.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
 #include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
@@ -217,6 +219,34 @@ TEST_F(AuctionTest, AClaimCutShortEmptiesItsSlotAndPaysLater) {
     Tap(Vec2(270, 100));
     Settle();
     EXPECT_EQ(Held("Coin"), coins + 300);
+}
+
+TEST_F(AuctionTest, AClockOrAProfileOutOfStepBreaksNothing) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    Win("Vase");
+    Record<Saga::SagaProfile>().SetBiomeIndex(9); // Beyond the biomes, as if the settings had lost some.
+    constexpr std::int64_t Year = 365LL * 86'400'000;
+    for (const std::int64_t jump : {-10 * Year, 100 * Year, -100 * Year}) {
+        Quit();
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + jump);
+        Boot();
+        Use("AuctionTab");
+        RunFor(2);
+        Use("HomeTab");
+        Use("BiomeProgress/Map");
+        Use("MapWindow/Close");
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() - jump / 10); // While it runs.
+        RunFor(2);
+        if (TryFind("CollectButton")) {
+            Use("CollectButton");
+        }
+    }
+    Quit();
+    const std::string saved = FileSystem().Read(DataFolder() / "game" / "Profile.json");
+    for (const std::string_view unsound : {"NaN", "Infinity", "\"Amount\":-", "\"CollectedAmount\":-"}) {
+        EXPECT_EQ(saved.find(unsound), std::string::npos) << unsound;
+    }
+    Boot();
 }
 
 TEST_F(AuctionTest, PricesRoundHalvesToEvenAndNeverFallBelowZero) {
