@@ -1,11 +1,11 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
-#include "meta/Game.Saga/SagaProfile.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
 #include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Auction/UI/TradeElementComponent.h"
+#include "meta/Game.Saga/SagaProfile.h"
 #include "tests/meta/MetaTest.h"
 
 namespace Game {
