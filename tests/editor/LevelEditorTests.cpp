@@ -1,10 +1,12 @@
 #include "app/Core.Cheats/CheatList.h"
+#include "editor/Core.Interface.UISolution/ContextMenuWindow.h"
 #include "editor/Game.CoreKernel.EditorState/GroupsLevelsManager.h"
 #include "editor/Game.CoreKernel.EditorState/UndoManager.h"
 #include "editor/Game.CoreKernel.LevelToolkit.Files/LevelFilesServer.h"
 #include "editor/Game.CoreKernel.Tintrove.Editor/LevelEditorManager.h"
 #include "engine/platform/Preferences.h"
 #include "engine/text/TextInput.h"
+#include "engine/toolkit/Document.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "standins/Documents/DocumentsStandIn.h"
 #include "tests/kit/game/GameTest.h"
@@ -297,6 +299,66 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     EXPECT_EQ(Find<Engine::Label>("Width/Value").Text(), "1");
     Click({"ControlBar/arrow-left-icon"});
     EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
+}
+
+TEST_F(LevelEditorTest, MenusAndWindowsStayInsideTheRootAndRunTheirHooksOnce) {
+    using namespace UISolution;
+    Element& root = Find<Toolkit::Document>("Document").Root();
+    const Rect bounds = root.PanelRect();
+    const auto menu = std::make_shared<ContextMenuWindow>(root);
+    const auto isShown = [&] { return menu->InnerContainer().Parent()->Parent()->IsAttached(); };
+    int pressed = 0;
+    ContextMenuSettings settings;
+    settings.AddMenuItem("Title", {});
+    settings.AddMenuItem("Hidden", [&] { ++pressed; }, {});
+    settings.MenuItems.back().Enabled = false;
+    settings.AddSeparator();
+    settings.AddMenuItem("Press", [&] { ++pressed; }, {});
+    settings.Position = {-20, 30};
+    menu->Show(settings);
+    Step();
+    EXPECT_EQ(menu->LastPosition(), Vec2(0, 30));
+    EXPECT_EQ(menu->InnerContainer().Children().size(), 3u);
+    menu->Show(Vec2(bounds.width + 100, 30));
+    const Rect box = menu->InnerContainer().Parent()->PanelRect();
+    EXPECT_FLOAT_EQ(menu->LastPosition().x, bounds.width - box.width);
+
+    // The title is no button, and a press beside the menu closes it without reaching what lies below.
+    Tap(ScreenPointOf(menu->InnerContainer().Children().front()->Owner()));
+    EXPECT_TRUE(isShown());
+    Tap(PointOf({-2, -2}));
+    EXPECT_FALSE(isShown());
+    EXPECT_TRUE(Editor().Layer().Obstacles().empty());
+    Tap(PointOf({-2, -2}));
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({-2, -2}));
+    menu->Show(settings);
+    Step();
+    Tap(ScreenPointOf(menu->InnerContainer().Children().back()->Owner()));
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(isShown());
+
+    const auto window = std::make_shared<WidgetWindow>(root, "Widget");
+    window->SetTitle("Widget");
+    window->Show();
+    Step();
+    const Vec2 grip = ScreenPointOf(window->Header().Owner());
+    Drag(grip, grip + Vec2(2000, 0));
+    EXPECT_FLOAT_EQ(window->Header().Parent()->PanelRect().Max().x, bounds.Max().x);
+
+    struct Counted final : ModalWindow {
+        using ModalWindow::ModalWindow;
+        void BeforeShow() override { ++hooks; }
+        void AfterShow() override { ++hooks; }
+        void BeforeHide() override { ++hooks; }
+        void AfterHide() override { ++hooks; }
+        int hooks = 0;
+    };
+    const auto modal = std::make_shared<Counted>(root);
+    modal->Show();
+    modal->Show();
+    modal->Hide();
+    EXPECT_FALSE(modal->IsVisible());
+    EXPECT_EQ(modal->hooks, 4);
 }
 
 TEST_F(LevelEditorTest, UndoKeepsTheLastTwentyEdits) {
