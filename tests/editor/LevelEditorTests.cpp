@@ -1,5 +1,6 @@
 #include "app/Core.Cheats/CheatList.h"
 #include "editor/Core.Interface.UISolution/ContextMenuWindow.h"
+#include "editor/Core.Interface.UISolution/DragScrollView.h"
 #include "editor/Game.CoreKernel.EditorState/GroupsLevelsManager.h"
 #include "editor/Game.CoreKernel.EditorState/UndoManager.h"
 #include "editor/Game.CoreKernel.LevelToolkit.Files/LevelFilesServer.h"
@@ -359,6 +360,35 @@ TEST_F(LevelEditorTest, MenusAndWindowsStayInsideTheRootAndRunTheirHooksOnce) {
     modal->Hide();
     EXPECT_FALSE(modal->IsVisible());
     EXPECT_EQ(modal->hooks, 4);
+}
+
+TEST_F(LevelEditorTest, ADragScrollViewFollowsAPressOnItsContentAndSpringsBack) {
+    using namespace UISolution;
+    Element& root = Find<Toolkit::Document>("Document").Root();
+    auto& view = root.Add<DragScrollView>();
+    view.AddClasses({"absolute-position"});
+    view.Inline().Width = 600;
+    view.Inline().Height = 400;
+    view.IsElastic = true;
+    auto& button = view.Content().Add<Toolkit::Button>("Row");
+    button.Inline().Height = 2000;
+    Step();
+
+    // There is no threshold, and only the view's own axis moves.
+    const Vec2 start = ScreenPointOf(view.Owner());
+    Press(start);
+    MoveTo(start + Vec2(40, 60), 6);
+    const float scrolled = view.Offset().y;
+    EXPECT_GT(scrolled, 0);
+    EXPECT_EQ(view.Offset().x, 0);
+    Release();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(view.Offset().y, scrolled);
+
+    Drag(start, start - Vec2(0, 300));
+    EXPECT_LT(view.Offset().y, 0);
+    RunFor(1);
+    EXPECT_NEAR(view.Offset().y, 0, 1);
 }
 
 TEST_F(LevelEditorTest, UndoKeepsTheLastTwentyEdits) {
