@@ -105,7 +105,7 @@ protected:
     }
 };
 
-TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedAndFoundAgain) {
+TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedFoundAgainAndFiledAway) {
     SaveCapture("editor-field");
     StartNewLevel();
     Paint({{2, 3}});
@@ -162,37 +162,61 @@ TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedAndFoundAgain) {
     Click({"dropdown/drafts", "LoadDialog/Load Level"});
     WaitUntil([&] { return Catalogue().CurrentLevel()->ID == "first"; });
     EXPECT_EQ(Board(), drawn);
-}
+    const Names shipped = Catalogue().LevelsOf("main");
+    const auto stored = [&](const std::string& group, const std::string& level) {
+        return Await(Get<ILevelSource>().Load(group, level))->Data.ToText();
+    };
+    const std::string first = stored("drafts", "first");
+    const std::string second = stored("main", "2");
 
-TEST_F(LevelEditorTest, ThePanelCopiesRenamesSwapsMovesAndDeletes) {
     Click({"menu-icon", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2"});
     SaveCapture("editor-panel");
-    Click({"Copy To", "SelectGroupDialog/plus-icon"});
-    Fill("New Group Name", "drafts");
+    Click({"Copy To", "SelectGroupDialog/Groups/input", "dropdown/drafts"});
+    SaveCapture("editor-select-group");
     Click({"Return"});
     ExpectResult("Copy success!");
+    EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"1", "2", "first"}));
 
-    Click({"LevelsPanel/Groups/input", "dropdown/drafts", "Select All", "LevelsPanel/Rename"});
+    Click({"LevelsPanel/Groups/input", "dropdown/drafts", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2",
+           "LevelsPanel/Rename"});
     Fill("New Name", "L");
     Fill("Number", "12");
     SaveCapture("editor-rename");
     Click({"Apply"});
     ExpectResult("Rename success!");
-    EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"L_0012", "L_0013"}));
+    EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"first", "L_0012", "L_0013"}));
 
-    Click({"LevelsPanel/L_0012", "LevelsPanel/Swap"});
-    Fill("SwapDialog/Search", "13");
+    Click({"LevelsPanel/L_0013", "LevelsPanel/Swap"});
+    Fill("SwapDialog/Search", "fir");
+    SaveCapture("editor-swap");
     Click({"SwapDialog/Swap"});
-    ExpectResult("drafts:L_0012<->drafts:L_0013");
+    ExpectResult("drafts:L_0013<->drafts:first");
+    EXPECT_EQ(stored("drafts", "L_0013"), first);
+    EXPECT_EQ(stored("drafts", "first"), second);
 
-    Click({"LevelsPanel/L_0012", "Move To", "Return"});
+    Click({"LevelsPanel/L_0013", "Move To", "SelectGroupDialog/plus-icon"});
+    Fill("New Group Name", "kept");
+    Click({"Return"});
     ExpectResult("Move success!");
-    EXPECT_EQ(Catalogue().LevelsOf("drafts"), Names{"L_0013"});
+    EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"first", "L_0012"}));
 
-    Click({"LevelsPanel/remove-icon"});
+    Click({"LevelsPanel/Groups/input", "dropdown/kept", "LevelsPanel/edit-icon"});
+    Fill("New Name", "final");
+    Click({"Apply"});
+    ExpectResult("Rename kept to final\n success!");
+    EXPECT_EQ(Catalogue().LevelsOf("final"), Names{"L_0013"});
+    EXPECT_EQ(stored("final", "L_0013"), first);
+
+    Click({"LevelsPanel/Groups/input", "dropdown/drafts", "LevelsPanel/L_0012", "LevelsPanel/Delete"});
     SaveCapture("editor-question");
     Click({"YES"});
+    ExpectResult("Delete success!");
+    EXPECT_EQ(Catalogue().LevelsOf("drafts"), Names{"first"});
+
+    Click({"LevelsPanel/remove-icon", "YES"});
     WaitUntil([&] { return !Catalogue().HasGroupId("drafts"); });
+    EXPECT_EQ(Catalogue().GroupIds(), (Names{"main", "endless", "final"}));
+    EXPECT_EQ(Catalogue().LevelsOf("main"), shipped);
 }
 
 TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
