@@ -302,6 +302,43 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
 }
 
+TEST_F(LevelEditorTest, TheDialogsLetIncompleteChoicesGoByUnused) {
+    const auto shown = [&](std::string_view dialog) { return TryFind(dialog) != nullptr; };
+    const auto stored = [&] { return Await(Get<ILevelSource>().Load("main", "1"))->Data.ToText(); };
+    const Names levels = Catalogue().LevelsOf("main");
+    const std::string first = stored();
+
+    Click({"LevelsBar/arrow-down-icon"});
+    Fill("LoadDialog/Search", "1");
+    const auto& found = Find<Toolkit::Dropdown>("LoadDialog/Levels");
+    EXPECT_EQ(found.Choice(), "1");
+    EXPECT_EQ(found.Options().size(), 14u);
+    Fill("LoadDialog/Search", "x");
+    EXPECT_TRUE(found.Options().empty());
+    EXPECT_FALSE(found.Choice());
+    Click({"LoadDialog/close-button"});
+
+    // Swap wants exactly one level, and the others at least one.
+    Click({"menu-icon", "LevelsPanel/Swap", "LevelsPanel/Rename", "Move To"});
+    EXPECT_FALSE(shown("RenameDialog") || shown("SelectGroupDialog"));
+    Click({"LevelsPanel/Levels/1", "LevelsPanel/Levels/2", "LevelsPanel/Swap"});
+    EXPECT_FALSE(shown("SwapDialog"));
+    Click({"LevelsPanel/Rename", "Apply"});
+    EXPECT_TRUE(shown("RenameDialog"));
+    Click({"RenameDialog/close-button", "Move To", "SelectGroupDialog/close-button"});
+    Click({"LevelsPanel/remove-icon"});
+    EXPECT_EQ(Find<Toolkit::Label>("YesNoDialog/message").Text(),
+              "main is not Empty!\nGroup Delete main and 50 levels?");
+    Click({"NO", "LevelsPanel/close-button"});
+
+    Paint({{-2, -2}});
+    Click({"save-icon", "SaveDialog/Save", "ConfirmationDialog/close-button"});
+    Step(30);
+    EXPECT_FALSE(shown("InfoDialog"));
+    EXPECT_EQ(stored(), first);
+    EXPECT_EQ(Catalogue().LevelsOf("main"), levels);
+}
+
 TEST_F(LevelEditorTest, MenusAndWindowsStayInsideTheRootAndRunTheirHooksOnce) {
     using namespace UISolution;
     Element& root = Find<Toolkit::Document>("Document").Root();
