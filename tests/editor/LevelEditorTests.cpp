@@ -302,6 +302,48 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
 }
 
+TEST_F(LevelEditorTest, TheToolsFollowTheirButtons) {
+    StartNewLevel();
+    const auto blockAt = [&](Tile tile) { return Editor().BlockAt(tile); };
+
+    Pick("Blocks", 1);
+    Click({"Tools/Blocks/Rotate"});
+    Paint({{0, 0}});
+    ASSERT_TRUE(blockAt({0, 0}));
+    EXPECT_EQ(blockAt({0, 0})->Data().Rotation(), 1);
+    // Turned off, the delete toggle chooses the first item again, not the one chosen before.
+    Click({"Tools/Blocks/Delete"});
+    Paint({{0, 0}});
+    EXPECT_FALSE(blockAt({0, 0}));
+    Click({"Tools/Blocks/Delete"});
+    Paint({{-2, 2}});
+    EXPECT_EQ(blockAt({-2, 2})->Data().Figure(), 0);
+    // A safe turns not, and a tab opened again starts at its first item, unturned.
+    Pick("Blocks", 9);
+    Click({"Tools/Blocks/Rotate"});
+    Paint({{1, -2}});
+    EXPECT_TRUE(Is<SafeModel>(*blockAt({1, -2})));
+    Pick("Blocks", 1);
+    Click({"Tools/Blocks/Rotate", "FieldTab", "BlocksTab"});
+    Paint({{-2, -3}});
+    EXPECT_EQ(blockAt({-2, -3})->Data().Figure(), 0);
+
+    for (int click = 0; click < 5; ++click) {
+        Click({"LayerAdd", "Time-30"});
+    }
+    EXPECT_EQ(Editor().LayerCount(), 4);
+    EXPECT_EQ(Editor().Level().GetLevelData().Time, 0);
+    EXPECT_EQ(Find<Engine::Label>("Time").Text(), "0s");
+    Click({"Layer4", "LayerDelete", "Layer4"});
+    EXPECT_EQ(Editor().LayerCount(), 3);
+    EXPECT_EQ(Editor().Level().LayerIndex(), 0);
+    EXPECT_FALSE(TryFind("Layers/Layer4"));
+    Click({"Layer1", "Layer1", "Layer1"});
+    EXPECT_EQ(Editor().LayerCount(), 1);
+    Click({"Layer1"});
+    EXPECT_EQ(Editor().LayerCount(), 1);
+}
+
 TEST_F(LevelEditorTest, TheDialogsLetIncompleteChoicesGoByUnused) {
     const auto shown = [&](std::string_view dialog) { return TryFind(dialog) != nullptr; };
     const auto stored = [&] { return Await(Get<ILevelSource>().Load("main", "1"))->Data.ToText(); };
