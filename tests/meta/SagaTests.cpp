@@ -33,10 +33,13 @@ protected:
         return states;
     }
 
-    void TakeReward() {
+    /// Saves a capture of the screen under that name, if there is one.
+    void TakeReward(std::string_view capture = {}) {
         WaitFor("RewardScreen");
         RunFor(2);
-        SaveCapture("biome-reward");
+        if (!capture.empty()) {
+            SaveCapture(capture);
+        }
         Tap(Vec2(270, 100));
     }
 };
@@ -170,7 +173,7 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
     UpgradeUntil(1);
     const int gems = Held("Gem");
     Tap(WidgetOf(3));
-    TakeReward();
+    TakeReward("biome-reward");
 
     WaitFor("SagaTransitionWindow");
     EXPECT_EQ(Held("Gem"), gems + 30);
