@@ -253,6 +253,8 @@ TEST_F(SagaTest, ADistrictsRewardIsStoredBeforeItsSequenceStarts) {
     GetSaga().SwitchBiome(-7);
     EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 0);
     Reboot();
+    WaitFor("RewardScreen");
+    EXPECT_EQ(TextOf("RewardScreen/Notice"), "The district is as good as new!");
     TakeReward();
     Settle();
     EXPECT_EQ(Held("Gem"), gems + 30);
