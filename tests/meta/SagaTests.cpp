@@ -216,6 +216,15 @@ TEST_F(SagaTest, ADistrictThatChangedSettingsHaveFinishedLeadsToTheNext) {
     EXPECT_EQ(Held("Gem"), gems + 30);
 }
 
+TEST_F(SagaTest, AStoredBiomeOutsideTheSagaIsBroughtWithinIt) {
+    for (const auto& [stored, current] : {std::pair(-7, 0), {9, 3}}) {
+        Record<SagaProfile>().SetBiomeIndex(stored);
+        Reboot();
+        EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), current) << stored;
+        EXPECT_EQ(GetSaga().Biome()->ID(), Get<SagaSettings>().Biomes.at(current)->ID()) << stored;
+    }
+}
+
 TEST_F(SagaTest, ClosingTheMapAtOnceStillBringsTheNewDistrict) {
     StartAfter(12);
     GetSaga().SwitchBiome(2);
