@@ -1,9 +1,12 @@
 #include "app/Core.Cheats/CheatList.h"
 #include "editor/Game.CoreKernel.EditorState/GroupsLevelsManager.h"
 #include "editor/Game.CoreKernel.EditorState/UndoManager.h"
+#include "editor/Game.CoreKernel.LevelToolkit.Files/LevelFilesServer.h"
 #include "editor/Game.CoreKernel.Tintrove.Editor/LevelEditorManager.h"
+#include "engine/platform/Preferences.h"
 #include "engine/text/TextInput.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "standins/Documents/DocumentsStandIn.h"
 #include "tests/kit/game/GameTest.h"
 
 #include <random>
@@ -177,8 +180,9 @@ TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedFoundAgainAndFiledAway) {
     ExpectResult("Copy success!");
     EXPECT_EQ(Catalogue().LevelsOf("drafts"), (Names{"1", "2", "first"}));
 
-    Click({"LevelsPanel/Groups/input", "dropdown/drafts", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2",
-           "LevelsPanel/Rename"});
+    Click({"LevelsPanel/Groups/input"});
+    SaveCapture("editor-panel-groups");
+    Click({"dropdown/drafts", "LevelsPanel/Levels/1", "LevelsPanel/Levels/2", "LevelsPanel/Rename"});
     Fill("New Name", "L");
     Fill("Number", "12");
     SaveCapture("editor-rename");
@@ -219,6 +223,60 @@ TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedFoundAgainAndFiledAway) {
     EXPECT_EQ(Catalogue().LevelsOf("main"), shipped);
 }
 
+TEST_F(LevelEditorTest, WhatItIsHandedOpensEvenWhereTheCatalogueHasNoSuchLevel) {
+    StartNewLevel();
+    const std::string empty = Board();
+    Paint({{1, 1}});
+    const std::string drawn = Board();
+    const auto leave = [&] {
+        Click({"LevelsBar/cross-icon"});
+        WaitForState(GameStates::Meta);
+    };
+    // The phone's back key leaves too, without asking.
+    PressKey(Key::Escape);
+    WaitForState(GameStates::Meta);
+    Open();
+
+    // The way back from a test run, under ids that no group holds.
+    leave();
+    Get<IGameStateGateway>().EnterEditor("9", "drafts", drawn).Forget();
+    WaitForEditor();
+    EXPECT_EQ(Board(), drawn);
+    EXPECT_EQ(Find<Toolkit::Label>("LevelsBar/level-name").Text(), "drafts | 9");
+
+    leave();
+    Preferences::Current().SetString(GroupsLevelsManager::LastLevelGroupKey, "main");
+    Preferences::Current().SetString(GroupsLevelsManager::LastLevelIdKey, "gone");
+    ExpectError("There is no level gone in group main!");
+    Open();
+    EXPECT_EQ(Board(), empty);
+    Paint({{0, 0}});
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({0, 0}));
+}
+
+TEST_F(LevelEditorTest, AFailedSaveIsShown) {
+    Get<StandIns::DocumentsStandIn>().Fails = true;
+    ExpectError("The document database cannot be reached.");
+    Click({"save-icon", "SaveDialog/Save"});
+    SaveCapture("editor-confirmation");
+    Tap("ConfirmationDialog/Yes");
+    SaveCapture("editor-message");
+    WaitFor("InfoDialog");
+    SaveCapture("editor-info");
+    EXPECT_EQ(Find<Toolkit::Label>("InfoDialog/title").Text(), "Save Level 1");
+    ExpectResult("The document database cannot be reached.");
+}
+
+TEST_F(LevelEditorTest, APressLetGoOverTheControlsLeavesTheNextClickAClick) {
+    StartNewLevel();
+    Press(PointOf({0, 0}));
+    MoveTo(ScreenPointOf(Find("FieldTab")), 12);
+    Release();
+    Paint({{1, 1}});
+    EXPECT_EQ(Editor().Layer().Obstacles().size(), 1u);
+    EXPECT_TRUE(Editor().Layer().Obstacles().contains({1, 1}));
+}
+
 TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     StartNewLevel();
     Paint({{0, 0}});
@@ -230,39 +288,96 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     Click({"LayerDelete", "Layer1"});
     EXPECT_EQ(Editor().LayerCount(), 2);
     EXPECT_TRUE(Editor().Layer().Obstacles().contains({1, 1}));
+
+    // The field keeps at least one column, and a narrowing that is refused is no step to undo.
+    for (int click = 0; click < 8; ++click) {
+        Click({"Width/Less"});
+    }
+    EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(1, 8));
+    EXPECT_EQ(Find<Engine::Label>("Width/Value").Text(), "1");
+    Click({"ControlBar/arrow-left-icon"});
+    EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
 }
 
-TEST_F(LevelEditorTest, RandomEditsSurviveTheRecordAndAreUndoneExactly) {
+TEST_F(LevelEditorTest, UndoKeepsTheLastTwentyEdits) {
+    StartNewLevel();
+    std::vector<std::string> boards{Board()};
+    for (int edit = 0; edit < 21; ++edit) {
+        ObstaclesBrush(Editor()).Draw({edit % 6 - 3, edit / 6 - 4}, nullptr);
+        boards.push_back(Board());
+    }
+    UndoManager& undo = Get<UndoManager>();
+    for (int step = 0; step < 21; ++step) {
+        undo.Undo();
+    }
+    EXPECT_EQ(Board(), boards[1]);
+    EXPECT_FALSE(undo.UndoAvailable());
+    undo.Redo();
+    EXPECT_EQ(Board(), boards[2]);
+    ObstaclesBrush(Editor()).Draw({2, 3}, nullptr);
+    EXPECT_FALSE(undo.RedoAvailable());
+}
+
+TEST_F(LevelEditorTest, RandomEditsAreStoredAndUndoneExactly) {
     StartNewLevel();
     std::mt19937 random(15);
     const auto below = [&](int bound) { return int(random() % bound); };
     LevelModelEditor& editor = Editor();
     UndoManager& undo = Get<UndoManager>();
+    const auto folders = std::make_shared<LevelToolkitFilesSource>();
+    ProjectContainer().InjectInto(*folders);
+    ILevelSource* const sources[] = {&Get<ILevelSource>(), folders.get()};
+    for (ILevelSource* source : sources) {
+        ASSERT_TRUE(Await(source->CreateGroup("random")).Success);
+    }
 
-    for (int edit = 0; edit < 250; ++edit) {
+    for (int edit = 0; edit < 300; ++edit) {
         const Tile tile{below(8) - 4, below(10) - 5};
         const auto block = editor.BlockAt(tile);
         const auto mechanic = Get<EditorStateSettings>().Items.at(below(5));
-        const std::vector<std::function<void()>> edits = {
-            [&] { BlockBrush(editor, below(8), below(6)).Draw(tile, block.get()); },
-            [&] { SafeBrush(editor, below(2)).Draw(tile, block.get()); },
-            [&] { ExitBrush(editor, below(2), below(2)).Draw(tile, nullptr); },
-            [&] { ExitRemoveBrush(editor).Draw(tile, nullptr); },
-            [&] { MechanicBrush(editor, mechanic).Draw(tile, block.get()); },
-            [&] { GumMechanicBrush(editor, Get<EditorStateSettings>().Items.at(2)).Draw(tile, block.get()); },
-            [&] { MechanicRemoveBrush(editor).Draw(tile, block.get()); },
-            [&] { BlockRemoveBrush(editor).Draw(tile, block.get()); },
-            [&] { editor.ChangeFieldSize(below(4) == 0 ? Vec2i(5 + below(3), 7 + below(3)) : Vec2i(0, 8)); },
+        const struct {
+            bool undoable;
+            std::function<void()> apply;
+        } edits[] = {
+            {true, [&] { BlockBrush(editor, below(8), below(6)).Draw(tile, block.get()); }},
+            {true, [&] { SafeBrush(editor, below(2)).Draw(tile, block.get()); }},
+            {true, [&] { ExitBrush(editor, below(2), below(2)).Draw(tile, nullptr); }},
+            {true, [&] { ExitRemoveBrush(editor).Draw(tile, nullptr); }},
+            {true, [&] { ObstaclesBrush(editor).Draw(tile, block.get()); }},
+            {true, [&] { MechanicBrush(editor, mechanic).Draw(tile, block.get()); }},
+            {true, [&] { GumMechanicBrush(editor, Get<EditorStateSettings>().Items.at(2)).Draw(tile, block.get()); }},
+            {true, [&] { MechanicRemoveBrush(editor).Draw(tile, block.get()); }},
+            {true, [&] { BlockRemoveBrush(editor).Draw(tile, block.get()); }},
+            {true, [&] { editor.ChangeFieldSize(below(4) == 0 ? Vec2i(5 + below(3), 7 + below(3)) : Vec2i(0, 8)); }},
+            {false, [&] { block ? editor.MoveBlock(*block, tile.Add({below(3) - 1, below(3) - 1})) : void(); }},
+            {false, [&] { block ? editor.RotateBlock(*block) : void(); }},
+            {false, [&] { block ? editor.RecolorBlock(*block) : void(); }},
+            {false, [&] { below(2) ? editor.AddLayer() : editor.SwitchLayer(below(editor.LayerCount())); }},
+            {false, [&] { editor.Level().GetLevelData().ChangeTime(below(61) - 30); }},
         };
         const std::string before = Board();
-        edits[below(int(edits.size()))]();
+        const auto& [undoable, apply] = edits[below(int(std::size(edits)))];
+        apply();
         editor.UpdateGum();
-        if (const std::string after = Board(); after != before) {
+        if (const std::string after = Board(); undoable && after != before) {
             undo.Undo();
             ASSERT_EQ(Board(), before) << edit;
             undo.Redo();
             ASSERT_EQ(Board(), after) << edit;
             Step();
+        }
+
+        if (edit % 50 == 49) {
+            const std::string record = Get<LevelEditorManager>().GetLevelData()->ToJson();
+            for (ILevelSource* source : sources) {
+                const std::string id = "L" + std::to_string(edit);
+                ASSERT_TRUE(
+                    Await(source->Save(std::make_shared<ILevel>("random", id, JsonValue::Parse(record)))).Success);
+                const auto stored = Await(source->Load("random", id));
+                EXPECT_EQ(stored->Data.ToText(), JsonValue::Parse(record).ToText()) << edit;
+                Await(Get<LevelEditorManager>().Populate(stored));
+                EXPECT_EQ(Get<LevelEditorManager>().GetLevelData()->ToJson(), record) << edit;
+            }
         }
     }
     EXPECT_FALSE(editor.Layer().Blocks().empty());

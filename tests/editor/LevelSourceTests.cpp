@@ -108,6 +108,8 @@ void LevelStoreTest::CheckCatalogueCases() {
         {"rename a group to itself", [&] { return source.RenameGroup("a", "a"); }, start},
         {"rename a group onto another", [&] { return source.RenameGroup("a", "a_b"); }},
         {"rename a missing group", [&] { return source.RenameGroup("z", "y"); }},
+        {"delete a missing group", [&] { return source.DeleteGroup("z"); }, start},
+        {"delete a missing level", [&] { return source.DeleteLevel("a", "9"); }, start},
         {"create a group that is there", [&] { return source.CreateGroup("a"); }, start},
     };
     for (const auto& [name, operation, outcome] : cases) {
@@ -123,6 +125,31 @@ void LevelStoreTest::CheckCatalogueCases() {
             EXPECT_FALSE(outcome);
         }
         EXPECT_EQ(Read(), outcome.value_or(start));
+    }
+}
+
+TEST(LevelIdOrder, NumbersGoByValueAndTheRestAsTextWithoutCase) {
+    const struct {
+        const char* first;
+        const char* second;
+        int order;
+    } cases[] = {
+        {"9", "10", -1},  {"a10", "a9", -1}, {"5", "x", -1},          {"7", "07", 0},    {"Level1", "level1", 0},
+        {" 12 ", "9", 1}, {"+3", "-4", 1},   {"2147483648", "3", -1}, {"1.5", "1a", -1}, {"", "0", -1},
+    };
+    for (const auto& [first, second, order] : cases) {
+        EXPECT_EQ(std::clamp(NumericStringComparer(first, second), -1, 1), order) << first << " " << second;
+        EXPECT_EQ(std::clamp(NumericStringComparer(second, first), -1, 1), -order) << first << " " << second;
+    }
+    GroupMetadata group{"g", {"b", "10", "A", "2", "9"}};
+    group.Sort();
+    EXPECT_EQ(group.Levels, (std::vector<std::string>{"2", "9", "10", "A", "b"}));
+    // The order goes round (2 < 10 < 1a < 2), which a sort must survive, leaving no neighbours the wrong way round.
+    group.Levels = {"1a", "10", "x", "2", "b1", "1a", "9", "02"};
+    group.Sort();
+    EXPECT_EQ(group.Levels.size(), 8u);
+    for (std::size_t i = 1; i < group.Levels.size(); ++i) {
+        EXPECT_LE(NumericStringComparer(group.Levels[i - 1], group.Levels[i]), 0) << i;
     }
 }
 
