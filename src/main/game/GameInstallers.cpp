@@ -63,6 +63,7 @@
 #include "shop/Game.Offers.Advert/AdvertOfferInstaller.h"
 #include "shop/Game.Offers/OfferInstaller.h"
 #include "shop/Game.Offers/UI/OfferUIInstaller.h"
+#include "shop/Game.Offers/OfferInstaller.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "tutorial/Game.Advisor/AdvisorInstaller.h"
