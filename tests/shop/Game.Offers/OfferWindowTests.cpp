@@ -1,22 +1,142 @@
+#include "shop/Game.Offers/UI/OfferProductListView.h"
+#include "shop/Game.Offers/UI/OfferWidget.h"
+#include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/shop/OfferTest.h"
+#include "ui/Core.UI/Modules/UIModuleRoot.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace {
 
 using namespace Game::Offers;
 using OfferWindowTest = Kit::OfferTest;
 
-TEST_F(OfferWindowTest, Look) {
-    Boot();
-    RunFor(1);
-    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer", "TreasureOffer"}) {
-        const auto offer = Produce(type);
-        RunFor(1);
-        SaveCapture(std::string("hud-") + type);
-        const std::string window = std::string(type).replace(std::string(type).find("Offer"), 5, "Window");
-        Display(offer, window, window);
-        PressKey(Engine::Key::Escape);
-        WaitUntilGone(window);
+std::size_t ProductsShown(std::string_view window) {
+    return Kit::EngineTest::Find<OfferProductListView>(std::string(window) + "/Products").ActiveInstances().size();
+}
+
+std::vector<std::string> Widgets() {
+    std::vector<std::string> names;
+    for (const auto& module : Kit::EngineTest::Find<Core::UI::UIModuleRoot>("MetaHUD/Offers").Modules()) {
+        const std::string& name = module->Owner().Name();
+        names.push_back(name.substr(0, name.find(' '))); // Pooled copies are numbered.
     }
+    return names;
+}
+
+TEST_F(OfferWindowTest, EveryShippedOfferHasAWidgetOnTheMapAndAWindowWithItsProducts) {
+    Boot();
+    const std::vector<std::pair<std::string, std::size_t>> offers = {
+        {"Starter", 1}, {"Boosters", 3}, {"Video", 2}, {"Treasure", 1}};
+    for (const auto& [name, products] : offers) {
+        const OfferModelPtr offer = Produce(name + "Offer");
+        WaitFor("MetaHUD/" + name + "Widget");
+        Display(offer, name + "Window", name + "Window");
+        EXPECT_EQ(ProductsShown(name + "Window"), products) << name;
+        EXPECT_NE(Find(name + "Window/Timer/Label").GetComponent<Engine::Label>()->Text(), "");
+        PressKey(Engine::Key::Escape);
+        WaitUntilGone(name + "Window");
+        EXPECT_FALSE(offer->IsFulfill()) << name;
+    }
+    RunFor(1);
+    SaveCapture("offer-widgets");
+    // The higher priority stands first.
+    EXPECT_THAT(Widgets(), testing::ElementsAre("TreasureWidget", "StarterWidget", "BoostersWidget", "VideoWidget"));
+}
+
+TEST_F(OfferWindowTest, APackIsBoughtBehindTheRewardScreenAndThenLeftOutOfTheWindow) {
+    Boot();
+    const OfferModelPtr offer = Produce("BoostersOffer");
+    Display(offer, "BoostersWindow");
+    const int timers = Amount("Timer");
+    Tap("BoostersWindow/PackProduct/Buy"); // The free crate comes first.
+    Collect();
+    WaitUntilGone("BoostersWindow");
+    EXPECT_EQ(Amount("Timer"), timers + 1);
+
+    Display(offer, "BoostersWindow");
+    EXPECT_EQ(ProductsShown("BoostersWindow"), 2u);
+    Tap("BoostersWindow/PackProduct/Buy"); // 1200 coins, of the 1000 that the player has.
+    WaitForWindow("AlertWindow");
+    EXPECT_TRUE(TryFind("BoostersWindow"));
+    EXPECT_EQ(Amount("Coin"), 1000);
+    EXPECT_FALSE(offer->IsFulfill());
+}
+
+TEST_F(OfferWindowTest, ACancelledPaymentLeavesTheWindowOpen) {
+    Boot();
+    const OfferModelPtr offer = Produce("StarterOffer");
+    Display(offer, "StarterWindow");
+    Tap("StarterWindow/Buy");
+    Tap("TestSheet/Cancel");
+    WaitForWindow("AlertWindow");
+    EXPECT_TRUE(TryFind("StarterWindow"));
+    EXPECT_EQ(Events("offer_purchase_cancel").size(), 1u);
+    EXPECT_EQ(offer->Status(), OfferStatus::Initial);
+}
+
+TEST_F(OfferWindowTest, ClosingAContextWindowEndsTheOfferAsAFailure) {
+    Boot();
+    const OfferModelPtr offer = Produce("StarterOffer");
+    WaitForInput();
+    auto window = std::make_shared<OfferWindowModel>(offer, "templates/offers/ContextOfferWindow");
+    window->WithSource("level_lost");
+    Get<Core::UI::WindowManager>().Show(window);
+    WaitForWindow("ContextOfferWindow");
+    PressKey(Engine::Key::Escape);
+    WaitUntilGone("ContextOfferWindow");
+    EXPECT_EQ(offer->Status(), OfferStatus::Failure);
+    EXPECT_EQ(Events("offer_fulfill").at(0)["source"], "level_lost");
+    WaitUntilGone("MetaHUD/StarterWidget");
+}
+
+TEST_F(OfferWindowTest, TheWidgetRefusesWhileATutorialLocksTheScreenAndGoesWithItsOffer) {
+    Boot();
+    const OfferModelPtr offer = Produce("TreasureOffer"); // It does not show itself.
+    Get<Core::UI::UITutorialLocker>().SetLock();
+    Tap("MetaHUD/TreasureWidget/Button");
+    WaitFor("TextNotice");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("TreasureWindow"));
+    Get<Core::UI::UITutorialLocker>().Unlock();
+    WaitForInput();
+    Tap("MetaHUD/TreasureWidget/Button");
+    WaitForWindow("TreasureWindow");
+    EXPECT_EQ(offer->Record()->DisplayCount(), 1);
+    PressKey(Engine::Key::Escape);
+    WaitUntilGone("TreasureWindow");
+
+    offer->Fulfill(OfferStatus::Success, "test");
+    WaitUntilGone("MetaHUD/TreasureWidget");
+}
+
+TEST_F(OfferWindowTest, AnOfferCountsDownOnTheMapAcrossARestart) {
+    Boot();
+    Produce("StarterOffer");
+    const auto shown = [&] { return Find("MetaHUD/StarterWidget/Time/Label").GetComponent<Engine::Label>()->Text(); };
+    WaitFor("MetaHUD/StarterWidget");
+    RunFor(0.5);
+    EXPECT_EQ(shown(), "1d 23h");
+    Reboot();
+    Jump(86400);
+    WaitFor("MetaHUD/StarterWidget");
+    RunFor(0.5);
+    EXPECT_THAT(shown(), testing::StartsWith("23h 5"));
+}
+
+TEST_F(OfferWindowTest, AmongWidgetsOfOnePriorityTheLatestOfferStandsFirst) {
+    Arrange = [&] {
+        Backend().Publish("offer_BoostersOffer_visual", R"({"__type": "OfferVisual", "Hash": "even", "Components": [
+            {"$type": "Game.Offers.SimpleOfferVisual, Game.Offers", "Priority": 10,
+             "Widget": "templates/offers/BoostersWidget", "Window": "templates/offers/BoostersWindow"}]})");
+    };
+    Boot();
+    Produce("BoostersOffer");
+    RunFor(2);
+    Produce("StarterOffer");
+    Produce("VideoOffer");
+    WaitFor("MetaHUD/VideoWidget");
+    RunFor(1);
+    EXPECT_THAT(Widgets(), testing::ElementsAre("StarterWidget", "BoostersWidget", "VideoWidget"));
 }
 
 } // namespace
