@@ -21,4 +21,36 @@ TEST_F(BankOfferTest, APromotedOfferIsSoldInTheShopUntilItIsBoughtOut) {
     EXPECT_TRUE(TryFind("BankWindow"));
 }
 
+TEST_F(BankOfferTest, EachOpeningReportsTheOfferAndHoldsItUntilTheShopCloses) {
+    Boot();
+    const OfferModelPtr offer = Produce("TreasureOffer");
+    OpenShop();
+    offer->Fulfill(OfferStatus::Timeout, "test");
+    RunFor(1);
+    EXPECT_FALSE(offer->IsDispose());
+    EXPECT_TRUE(TryFind("Offers/BankOfferCard"));
+    PressKey(Engine::Key::Escape);
+    WaitUntilGone("BankWindow");
+    WaitUntil([&] { return offer->IsDispose(); });
+
+    Produce("TreasureOffer");
+    OpenShop();
+    PressKey(Engine::Key::Escape);
+    WaitUntilGone("BankWindow");
+    OpenShop();
+    EXPECT_EQ(Events("offer_display").size(), 3u);
+    EXPECT_EQ(Events("offer_display").back()["source"], "Bank");
+}
+
+TEST_F(BankOfferTest, AnOfferWithoutItsPromotionIsNotInTheShop) {
+    Boot();
+    Produce("StarterOffer");
+    WaitForWindow("StarterWindow"); // It shows itself.
+    PressKey(Engine::Key::Escape);
+    WaitUntilGone("StarterWindow");
+    OpenShop();
+    EXPECT_FALSE(TryFind("Offers/BankOfferCard"));
+    EXPECT_EQ(Events("offer_display").size(), 1u); // Its window's.
+}
+
 } // namespace

@@ -62,6 +62,28 @@ TEST_F(OfferWindowTest, APackIsBoughtBehindTheRewardScreenAndThenLeftOutOfTheWin
     EXPECT_FALSE(offer->IsFulfill());
 }
 
+TEST_F(OfferWindowTest, AProductWithNothingToShowIsGrantedWithoutAScreenAndTheWindowGoesOn) {
+    Arrange = [&] {
+        Backend().Publish("offer_BoostersOffer_balance", R"({"__type": "SegmentationOfferBalance", "Hash": "quiet",
+            "Segmentation": [{"__type": "PluralProductOfferSegment", "GUID": "6c30d63a7f4f40ce8e31993f1db1a25d",
+            "Products": [{"__type": "OfferProductBonus", "ID": "boosters_free", "Reward": {"Entries": [{"Item": {"Pack":
+                {"__type": "ConsumablePack", "Reference": "3decbc4b0261478e9cf228b19fe242f4", "Amount": 1}},
+                "View": {"Hidden": true}}]}}]}]})");
+    };
+    Boot();
+    const OfferModelPtr offer = Produce("BoostersOffer");
+    Display(offer, "BoostersWindow");
+    EXPECT_EQ(ProductsShown("BoostersWindow"), 1u);
+    const int timers = Amount("Timer");
+    Tap("BoostersWindow/PackProduct/Buy");
+    WaitUntil([&] { return offer->IsFulfill(); });
+    WaitUntilGone("BoostersWindow");
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Amount("Timer"), timers + 1);
+    // Nothing waits for a screen that never came: the map takes input, and the next window shows.
+    Display(Produce("StarterOffer"), "StarterWindow");
+}
+
 TEST_F(OfferWindowTest, ACancelledPaymentLeavesTheWindowOpen) {
     Boot();
     const OfferModelPtr offer = Produce("StarterOffer");
