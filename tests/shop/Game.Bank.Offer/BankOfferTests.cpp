@@ -1,9 +1,9 @@
-#include "tests/shop/OfferTest.h"
+#include "tests/shop/ShippedOfferTest.h"
 
 namespace {
 
 using namespace Game::Offers;
-using BankOfferTest = Kit::OfferTest;
+using BankOfferTest = Kit::ShippedOfferTest;
 
 TEST_F(BankOfferTest, APromotedOfferIsSoldInTheShopUntilItIsBoughtOut) {
     Boot();

@@ -1,13 +1,13 @@
 #include "adverts/Core.Advert/AdvertJournal.h"
 #include "shop/Game.Offers/UI/OfferProductListView.h"
 #include "standins/Mediation/MediationStandIn.h"
-#include "tests/shop/OfferTest.h"
+#include "tests/shop/ShippedOfferTest.h"
 
 namespace {
 
 using namespace Game::Offers;
 
-class AdvertOfferTest : public Kit::OfferTest {
+class AdvertOfferTest : public Kit::ShippedOfferTest {
 public:
     void Watch(double seconds) {
         WaitFor("TestAdvert");

@@ -2,7 +2,7 @@
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "shop/Game.Offers/Requirements/OfferRequirements.h"
-#include "tests/shop/OfferTest.h"
+#include "tests/shop/ShippedOfferTest.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void PrintTo(const Case& test, std::ostream* out) {
     *out << test.Name;
 }
 
-class OfferRequirementTest : public Kit::OfferTest, public testing::WithParamInterface<Case> {
+class OfferRequirementTest : public Kit::ShippedOfferTest, public testing::WithParamInterface<Case> {
 protected:
     std::shared_ptr<IRequirement> Parse(std::string json) {
         json.insert(json.rfind('}'), fmt::format(R"(, "Reference": "{}")", Starter));
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
              false}),
     testing::PrintToStringParamName());
 
-using OfferReadingTest = Kit::OfferTest;
+using OfferReadingTest = Kit::ShippedOfferTest;
 
 TEST_F(OfferReadingTest, TheTimeLeftIsThatOfTheLiveCopyAndTheReadingsAreForInspection) {
     Boot();

@@ -1,14 +1,16 @@
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Game.Offers/UI/OfferProductListView.h"
 #include "shop/Game.Offers/UI/OfferWidget.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
-#include "tests/shop/OfferTest.h"
+#include "tests/kit/game/LevelPlayer.h"
+#include "tests/shop/ShippedOfferTest.h"
 #include "ui/Core.UI/Modules/UIModuleRoot.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace {
 
 using namespace Game::Offers;
-using OfferWindowTest = Kit::OfferTest;
+using OfferWindowTest = Kit::ShippedOfferTest;
 
 std::size_t ProductsShown(std::string_view window) {
     return Kit::EngineTest::Find<OfferProductListView>(std::string(window) + "/Products").ActiveInstances().size();
@@ -41,6 +43,19 @@ TEST_F(OfferWindowTest, EveryShippedOfferHasAWidgetOnTheMapAndAWindowWithItsProd
     SaveCapture("offer-widgets");
     // The higher priority stands first.
     EXPECT_THAT(Widgets(), testing::ElementsAre("TreasureWidget", "StarterWidget", "BoostersWidget", "VideoWidget"));
+}
+
+TEST_F(OfferWindowTest, TheStarterOfferComesOnTheMapAfterTheFourthWin) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(3);
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    player.LeaveWinWindow();
+    WaitForWindow("StarterWindow");
+    EXPECT_TRUE(TryFind("MetaHUD/StarterWidget"));
+    EXPECT_EQ(Events("offer_produce").size(), 1u);
+    EXPECT_EQ(Events("offer_produce").at(0)["source"], "GameStateChangedTrigger");
 }
 
 TEST_F(OfferWindowTest, APackIsBoughtBehindTheRewardScreenAndThenLeftOutOfTheWindow) {

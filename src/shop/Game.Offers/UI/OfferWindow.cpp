@@ -46,7 +46,12 @@ Task<> OfferWindow::ProcessPurchase(OfferProductPtr product) {
     // The model outlives the showing, which ends as soon as the window has hidden.
     const std::shared_ptr<OfferWindowModel> model = SharedModel();
     const OfferPurchase purchase = co_await model->Purchase(std::move(product));
-    if (purchase.IsSuccess()) {
+    if (purchase.IsSuccess() && SharedModel() != model) {
+        // The window has moved on while the purchase went on; the reward is still presented.
+        if (const auto screen = model->ApplyReward(purchase, false)) {
+            co_await screen->HideCompletion();
+        }
+    } else if (purchase.IsSuccess()) {
         co_await ProcessPurchaseSuccess(purchase);
     } else {
         ProcessPurchaseFailure(purchase);

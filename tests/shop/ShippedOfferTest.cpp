@@ -1,10 +1,10 @@
-#include "tests/shop/OfferTest.h"
+#include "tests/shop/ShippedOfferTest.h"
 
 using namespace Game::Offers;
 
 namespace Kit {
 
-OfferControllerPtr OfferTest::Controller(std::string_view type) {
+OfferControllerPtr ShippedOfferTest::Controller(std::string_view type) {
     for (const OfferControllerPtr& controller : Offers().Controllers()) {
         if (controller->Config()->Type() == type) {
             return controller;
@@ -13,7 +13,7 @@ OfferControllerPtr OfferTest::Controller(std::string_view type) {
     throw std::runtime_error(fmt::format("No offer {} is registered", type));
 }
 
-OfferModelPtr OfferTest::Produce(std::string_view type) {
+OfferModelPtr ShippedOfferTest::Produce(std::string_view type) {
     const OfferControllerPtr controller = Controller(type);
     const OfferModelPtr offer = controller->Produce("Test", nullptr);
     EXPECT_TRUE(offer) << type;
@@ -21,7 +21,7 @@ OfferModelPtr OfferTest::Produce(std::string_view type) {
     return offer;
 }
 
-void OfferTest::Display(const OfferModelPtr& offer, std::string_view window, std::string_view picture) {
+void ShippedOfferTest::Display(const OfferModelPtr& offer, std::string_view window, std::string_view picture) {
     WaitForInput();
     EXPECT_TRUE(offer->Display("Test"));
     WaitForWindow(window, picture);
