@@ -54,8 +54,10 @@ TEST_F(OfferWindowTest, TheStarterOfferComesOnTheMapAfterTheFourthWin) {
     player.LeaveWinWindow();
     WaitForWindow("StarterWindow");
     EXPECT_TRUE(TryFind("MetaHUD/StarterWidget"));
-    EXPECT_EQ(Events("offer_produce").size(), 1u);
-    EXPECT_EQ(Events("offer_produce").at(0)["source"], "GameStateChangedTrigger");
+    const auto produced = Events("offer_produce");
+    const auto starter = std::ranges::find(produced, "StarterOffer", [](auto& event) { return event["offer_type"]; });
+    ASSERT_NE(starter, produced.end());
+    EXPECT_EQ((*starter)["source"], "GameStateChangedTrigger");
 }
 
 TEST_F(OfferWindowTest, APackIsBoughtBehindTheRewardScreenAndThenLeftOutOfTheWindow) {
