@@ -45,6 +45,26 @@ TEST_F(OfferWindowTest, EveryShippedOfferHasAWidgetOnTheMapAndAWindowWithItsProd
     EXPECT_THAT(Widgets(), testing::ElementsAre("TreasureWidget", "StarterWidget", "BoostersWidget", "VideoWidget"));
 }
 
+TEST_F(OfferWindowTest, EveryMoneyProductOfAnOfferIsKnownToTheBackendAndTheStore) {
+    Boot();
+    int products = 0;
+    for (const OfferControllerPtr& controller : Offers().Controllers()) {
+        for (const OfferSegmentPtr& segment : controller->Config()->Balance()->Segmentation) {
+            for (const OfferProductPtr& product : segment->Products()) {
+                if (const auto* forMoney = dynamic_cast<const OfferProductIAP*>(product.get())) {
+                    const auto known = Get<Core::Purchasing::IProductConfig>().GetProduct(forMoney->Product.ID);
+                    ASSERT_TRUE(known) << forMoney->Product.ID;
+                    EXPECT_EQ(known->Evaluate(), forMoney->Product.Evaluate()) << forMoney->Product.ID;
+                    EXPECT_EQ(known->Discount, forMoney->Product.Discount) << forMoney->Product.ID;
+                    EXPECT_FLOAT_EQ(float(Store().Prices.at(known->ID)), forMoney->Product.USD);
+                    ++products;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(products, 2);
+}
+
 TEST_F(OfferWindowTest, TheStarterOfferComesOnTheMapAfterTheFourthWin) {
     Boot();
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(3);
