@@ -199,3 +199,39 @@ TEST_F(OfferWindowTest, AmongWidgetsOfOnePriorityTheLatestOfferStandsFirst) {
 }
 
 } // namespace
+
+namespace {
+
+/// Frames after the press on "Pay"; from the last of them on, the reward is stored.
+class InterruptedOfferPurchaseTest : public Kit::ShippedOfferTest, public testing::WithParamInterface<int> {};
+
+TEST_P(InterruptedOfferPurchaseTest, WhatWasPaidIsGrantedOnceAndEndsTheOffer) {
+    Boot();
+    const std::string offerID = Produce("StarterOffer")->ID();
+    WaitForWindow("StarterWindow");
+    Tap("StarterWindow/Buy");
+    Press(ScreenPointOf(WaitFor("TestSheet/Pay")));
+    Store().Latency = 1.5 * FrameSeconds;
+    Release();
+    Step(GetParam());
+    const int paid = Store().PendingCount() + Payments();
+    Logged().AllowError("[Purchase] Cancelled");
+    Kill();
+
+    Boot();
+    WaitUntil([&] { return Store().PendingCount() == 0; });
+    Reboot();
+    if (paid > 0) {
+        Collect();
+    }
+    EXPECT_EQ(Payments(), paid);
+    EXPECT_EQ(Amount("Gem"), 100 + 300 * paid);
+    const auto record = Record<OfferProfile>().Get(Controller("StarterOffer")->Config()->Reference());
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Purchases().size(), std::size_t(paid));
+    EXPECT_EQ(record->Status(), paid > 0 ? OfferStatus::Success : OfferStatus::Initial) << offerID;
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, InterruptedOfferPurchaseTest, testing::Range(0, 5));
+
+} // namespace
