@@ -59,6 +59,7 @@
 #include "services/Game.Settings/SettingsInstaller.h"
 #include "shop/Core.Purchasing/PurchasingInstaller.h"
 #include "shop/Game.Bank/BankInstaller.h"
+#include "shop/Game.Offers/OfferInstaller.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "tutorial/Game.Advisor/AdvisorInstaller.h"
@@ -141,6 +142,8 @@ Runtime::Installers GameInstallers() {
     Add<Purchasing::PurchasingInstaller>(all);
     Add<Bank::BankInstaller>(all);
     Add<Bank::BalancyBankInstaller>(all);
+    Add<Offers::OfferSettingsInstaller>(all);
+    Add<Offers::OfferInstaller>(all);
 
     // Adverts
     Add<Advert::AdvertInstaller>(all);

@@ -4,15 +4,30 @@
 #include "shop/Game.Offers/OfferManager.h"
 #include "shop/Game.Offers/OfferTracker.h"
 #include "shop/Game.Offers/TriggerOfferController.h"
-#include "shop/Game.Offers/UI/OfferWidgetModel.h"
-#include "shop/Game.Offers/UI/OfferWindowModel.h"
 
 namespace Game::Offers {
 
-void OfferInstaller::RegisterTypes(TypeRegistry&) {}
+void OfferInstaller::RegisterTypes(TypeRegistry& types) {
+    types.Add<OfferCatalog, OfferConfig, OfferModel, OfferController, TriggerOfferController, ContextOfferController,
+              DummyTimer, DurationTimer>();
+    types.AddRecords<SimpleOfferVisual>();
+    types.AddPolymorphs<OfferProfile, OfferRecord, OfferProductPack, OfferProductBonus, OfferProductIAP,
+                        SingleProductOfferSegment, PluralProductOfferSegment, SegmentationOfferBalance,
+                        DurationOfferTiming, TriggerOfferSettings, ContextOfferSettings, OfferVisual,
+                        SimpleOfferRewardScreen>();
+}
 
-void OfferInstaller::Install(Container&) {}
+void OfferInstaller::Install(Container& container) {
+    container.Bind<OfferTracker>();
+    container.Bind<OfferFactory>();
+    container.Bind<SimpleOfferFactory>();
+    container.Bind<OfferManager>().Eager();
+}
 
-void OfferSettingsInstaller::Install(Container&) {}
+void OfferSettingsInstaller::Install(Container& container) {
+    if (!container.Has<OfferCatalog>()) {
+        container.BindInstance(Assets::Load<OfferCatalog>(_catalog));
+    }
+}
 
 } // namespace Game::Offers

@@ -84,6 +84,8 @@ private:
     OrderedMap<std::string, OfferControllerPtr> _controllers;
     OrderedMap<std::string, Queued> _queue;
     bool _ready = false;
+    /// Since a restart, any change of state makes it ready.
+    bool _restarted = false;
     /// The type whose items the cheat list shows.
     std::string _cheatType;
 };

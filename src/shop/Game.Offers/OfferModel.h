@@ -2,7 +2,6 @@
 
 #include "app/Core.Cheats/CheatItems.h"
 #include "app/Core.Requirements/RequirementChecker.h"
-#include "economy/Core.Items/ItemConfig.h"
 #include "interfaces/Core.Interface.UI/IUILifecycle.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "shop/Game.Offers/OfferEvent.h"
@@ -131,7 +130,6 @@ private:
     Ref<Requirements::RequirementChecker> _checker;
     Ref<Purchasing::PurchaseManager> _purchaseManager;
     Ref<Items::ItemManager> _itemManager;
-    Ref<Items::ItemConfig> _itemConfig;
     std::vector<Ref<IOfferWidgetFactory>> _widgetFactories;
     std::vector<Ref<IOfferWindowFactory>> _windowFactories;
 

@@ -55,7 +55,10 @@ private:
     void TryFulfillOn(const TriggerData& trigger, OfferStatus status);
 
     Ref<TriggerManager> _triggerManager;
-    /// The live model that its triggers are bound to.
+    /// What is bound, so that a remote change of the settings cannot leave a binding behind.
+    std::vector<std::string> _produceTriggers;
+    std::vector<std::string> _modelTriggers;
+    /// The live model that those are bound to.
     OfferModelPtr _bound;
 };
 
