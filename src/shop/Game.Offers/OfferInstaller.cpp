@@ -10,9 +10,8 @@ namespace Game::Offers {
 void OfferInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<OfferCatalog, OfferConfig, OfferModel, OfferController, TriggerOfferController, ContextOfferController,
               DummyTimer, DurationTimer>();
-    types.AddRecords<SimpleOfferVisual>();
-    types.AddPolymorphs<OfferProfile, OfferRecord, OfferProductPack, OfferProductBonus, OfferProductIAP,
-                        SingleProductOfferSegment, PluralProductOfferSegment, SegmentationOfferBalance,
+    types.AddPolymorphs<SimpleOfferVisual, OfferProfile, OfferRecord, OfferProductPack, OfferProductBonus,
+                        OfferProductIAP, SingleProductOfferSegment, PluralProductOfferSegment, SegmentationOfferBalance,
                         DurationOfferTiming, TriggerOfferSettings, ContextOfferSettings, OfferVisual,
                         SimpleOfferRewardScreen>();
 }
