@@ -32,15 +32,19 @@ void OfferTest::Define(const std::vector<OfferSpec>& offers) {
     std::vector<std::string> addresses;
     for (const OfferSpec& offer : offers) {
         addresses.push_back(fmt::format("\"{}\"", AddressOf(offer.Name)));
-        WriteAsset(AddressOf(offer.Name) + ".json",
-                   fmt::format(R"({{"__type": "OfferConfig", "guid": "{}", "Retention": {}, "Timing": {},
-                       "Settings": {}, "Balance": {{"__type": "SegmentationOfferBalance", "Segmentation": {}}},
-                       "Visual": {}}})",
-                               Engine::Md5Hex(offer.Name), offer.Retention, offer.Timing, offer.Settings,
-                               offer.Segmentation, offer.Visual));
+        WriteOffer(offer);
     }
     WriteAsset(std::string(CatalogAddress) + ".json",
                fmt::format(R"({{"__type": "OfferCatalog", "Offers": [{}]}})", fmt::join(addresses, ", ")));
+}
+
+void OfferTest::WriteOffer(const OfferSpec& offer) {
+    WriteAsset(AddressOf(offer.Name) + ".json",
+               fmt::format(R"({{"__type": "OfferConfig", "guid": "{}", "Retention": {}, "Timing": {},
+                       "Settings": {}, "Balance": {{"__type": "SegmentationOfferBalance", "Segmentation": {}}},
+                       "Visual": {}}})",
+                           Engine::Md5Hex(offer.Name), offer.Retention, offer.Timing, offer.Settings,
+                           offer.Segmentation, offer.Visual));
 }
 
 Engine::Runtime::Installers OfferTest::Installers() {

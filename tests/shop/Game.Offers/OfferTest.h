@@ -54,6 +54,8 @@ public:
 
     /// Replaces the catalogue; call it before `Boot`.
     void Define(const std::vector<OfferSpec>& offers);
+    /// A definition that the catalogue does not list.
+    void WriteOffer(const OfferSpec& offer);
     static std::string AddressOf(std::string_view name) { return fmt::format("settings/offers/test/{}", name); }
     static Game::Offers::OfferReference ReferenceOf(std::string_view name) {
         return Game::Offers::OfferReference(AddressOf(name));
