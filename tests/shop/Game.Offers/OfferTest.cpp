@@ -62,9 +62,11 @@ OfferController& OfferTest::Controller(std::string_view name) {
 }
 
 OfferModelPtr OfferTest::Produce(std::string_view name) {
-    Controller(name).ExecuteProduce("Test");
-    WaitUntil([&] { return Model(name) != nullptr; });
-    return Model(name);
+    OfferModelPtr model = Controller(name).Produce("Test", nullptr);
+    if (!model) {
+        throw Engine::StateError("The offer {} was not produced", name);
+    }
+    return model;
 }
 
 OfferProductPtr OfferTest::Product(const OfferModel& model, std::string_view id) {

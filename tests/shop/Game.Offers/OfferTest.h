@@ -67,7 +67,7 @@ public:
     Game::Offers::OfferController& Controller(std::string_view name = "trial");
     /// Its live model, or null.
     Game::Offers::OfferModelPtr Model(std::string_view name = "trial") { return Controller(name).Model(); }
-    /// Produces it at once and gives the live model.
+    /// Produces it at once, past the action queue, and gives the live model.
     Game::Offers::OfferModelPtr Produce(std::string_view name = "trial");
     Game::Offers::OfferProductPtr Product(const Game::Offers::OfferModel& model, std::string_view id);
     /// Buys and waits for the result.
