@@ -80,7 +80,11 @@ TEST_F(OfferManagerTest, AContextGoesToTheControllersInOrderOfPriority) {
 }
 
 TEST_F(OfferManagerTest, ARemotePartReplacesTheDesignedOneUntilItGoes) {
-    Arrange = [&] { Backend().Publish("offer_trial_timing", Timing(60, "a")); };
+    // A remote root may name its class either way.
+    Arrange = [&] {
+        Backend().Publish("offer_trial_timing",
+                          R"({"$type": "Game.Offers.DurationOfferTiming, Game.Offers", "Duration": 60, "Hash": "a"})");
+    };
     Boot();
     EXPECT_EQ(Duration(), 60);
     const OfferModelPtr offer = Produce();
