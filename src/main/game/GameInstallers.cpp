@@ -63,7 +63,6 @@
 #include "shop/Game.Offers.Advert/AdvertOfferInstaller.h"
 #include "shop/Game.Offers/OfferInstaller.h"
 #include "shop/Game.Offers/UI/OfferUIInstaller.h"
-#include "shop/Game.Offers/OfferInstaller.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "tutorial/Game.Advisor/AdvisorInstaller.h"

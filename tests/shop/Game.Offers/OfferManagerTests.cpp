@@ -1,4 +1,5 @@
 #include "foundation/Core.Common/ApplicationEventSignal.h"
+#include "foundation/Core.Common/Constants.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "interfaces/Core.Interface.RemoteConfig/IRemoteConfigRepository.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
@@ -79,7 +80,11 @@ TEST_F(OfferManagerTest, AContextGoesToTheControllersInOrderOfPriority) {
 }
 
 TEST_F(OfferManagerTest, ARemotePartReplacesTheDesignedOneUntilItGoes) {
-    Arrange = [&] { Backend().Publish("offer_trial_timing", Timing(60, "a")); };
+    // A remote root may name its class either way.
+    Arrange = [&] {
+        Backend().Publish("offer_trial_timing",
+                          R"({"$type": "Game.Offers.DurationOfferTiming, Game.Offers", "Duration": 60, "Hash": "a"})");
+    };
     Boot();
     EXPECT_EQ(Duration(), 60);
     const OfferModelPtr offer = Produce();
@@ -132,6 +137,82 @@ TEST_F(OfferManagerTest, BadOrIncompleteRemoteSettingsLeaveTheOfferWorking) {
     EXPECT_EQ(Model()->GetWindow("Test", true), nullptr);
     Get<EventDispatcher>().Dispatch(ApplicationEventSignal::FOCUS);
     RunFor(1);
+}
+
+TEST_F(OfferManagerTest, ARemoteBalanceWithoutSegmentsProducesNothing) {
+    ExpectError("[Offer] trial_1 - Initialize - segment NOT determined!");
+    Arrange = [&] {
+        Backend().Publish("offer_trial_balance", R"({"__type": "SegmentationOfferBalance", "Hash": "x"})");
+    };
+    Boot();
+    EXPECT_TRUE(Controller().Config()->Balance()->Segmentation.empty());
+    EXPECT_EQ(Controller().Produce("Test", nullptr), nullptr);
+    EXPECT_EQ(Profile().Count(ReferenceOf("trial")), 0);
+}
+
+} // namespace
+
+namespace {
+
+using namespace Core::Cheats;
+
+std::vector<std::string> Labels(const CheatItems& items) {
+    std::vector<std::string> labels;
+    for (const auto& item : items) {
+        if (const auto* button = dynamic_cast<const Button*>(item.get())) {
+            labels.push_back(button->Label());
+        } else if (const auto* group = dynamic_cast<const Group*>(item.get())) {
+            for (const std::string& label : Labels(group->Cheats())) {
+                labels.push_back(label);
+            }
+        } else if (const auto* text = dynamic_cast<const Text*>(item.get())) {
+            labels.push_back(text->GetValue());
+        }
+    }
+    return labels;
+}
+
+CheatItem* Find(const CheatItems& items, std::string_view label) {
+    for (const auto& item : items) {
+        if (const auto* button = dynamic_cast<const Button*>(item.get()); button && button->Label() == label) {
+            return item.get();
+        }
+        if (const auto* group = dynamic_cast<const Group*>(item.get())) {
+            if (CheatItem* found = Find(group->Cheats(), label)) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+CheatItem& Labelled(const CheatItems& items, std::string_view label) {
+    return Require(Find(items, label));
+}
+
+TEST_F(OfferManagerTest, TheAdminPageProducesEndsAndCleansUpOffers) {
+    Define({{"trial"}, {"extra"}});
+    Boot();
+    Constants::SetAdmin(true);
+    const std::vector<CheatList> lists = Manager().Cheats();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].Header, "Offers");
+    EXPECT_EQ(lists[0].Priority, 1400);
+    const auto& choice = dynamic_cast<Dropdown&>(*lists[0].Cheats.at(0));
+    EXPECT_EQ(choice.Options(), (std::vector<std::string>{"trial", "extra"}));
+    const auto& items = dynamic_cast<Cheats::Container&>(*lists[0].Cheats.at(1));
+    EXPECT_EQ(Labels(items.Cheats()), (std::vector<std::string>{"Produce"}));
+    EXPECT_EQ(Labelled(items.Cheats(), "Produce").Execute({}), CheatAction::Hide);
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_EQ(Events("offer_produce").at(0)["source"], "Admin");
+
+    const CheatItems live = dynamic_cast<Cheats::Container&>(*Manager().Cheats()[0].Cheats.at(1)).Cheats();
+    EXPECT_EQ(Labels(live), (std::vector<std::string>{"Fulfill Applied", "Fulfill Timeout", "Fulfill Success",
+                                                      "Fulfill Failure", "Active Segment: None", "Cleanup"}));
+    Labelled(live, "Fulfill Applied").Execute({});
+    EXPECT_EQ(Profile().Get(ReferenceOf("trial"))->Status(), OfferStatus::Applied);
+    EXPECT_EQ(Model(), nullptr);
+    Constants::SetAdmin(false);
 }
 
 } // namespace

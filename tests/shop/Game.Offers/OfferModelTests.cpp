@@ -72,6 +72,18 @@ TEST_F(OfferModelTest, APackThePlayerCannotAffordChangesNothing) {
     EXPECT_EQ(Events("offer_purchase_failure").size(), 1u);
 }
 
+TEST_F(OfferModelTest, ARewardWithNothingToShowStillEndsItsScreen) {
+    Kit::OfferSpec offer{"trial"};
+    offer.Segmentation = Segment(-1, {R"({"__type": "OfferProductPack", "ID": "empty", "Reward": {}})"});
+    Define({offer});
+    Boot();
+    const OfferModelPtr model = Produce();
+    const OfferPurchase purchase = Buy(model, "empty");
+    ASSERT_EQ(purchase.Result, OfferPurchase::SUCCESS);
+    Await(model->ApplyReward(purchase, false)->HideCompletion(), 1);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+}
+
 TEST_F(OfferModelTest, MoneyProductsAreBoughtInTheStore) {
     Kit::OfferSpec offer{"trial"};
     offer.Segmentation = Segment(-1, {R"({"__type": "OfferProductIAP", "ID": "gems", "Limit": 0, "Product": {

@@ -36,8 +36,9 @@ struct OfferSpec {
             {"__type": "ConsumablePack", "Reference": "settings/items/Coin", "Amount": 1}}}]}},
         {"__type": "OfferProductPack", "ID": "second", "Reward": {"Entries": [{"Item": {"Pack":
             {"__type": "ConsumablePack", "Reference": "settings/items/Coin", "Amount": 1}}}]}}]}])";
+    /// A window and no widget, which the map's HUD would place.
     std::string Visual = R"({"__type": "OfferVisual", "Components": [{"__type": "SimpleOfferVisual",
-        "Window": "templates/offers/ProbeOfferWindow", "Widget": "templates/offers/ProbeOfferWindow"}]})";
+        "Window": "templates/offers/ProbeOfferWindow"}]})";
     int Retention = 4;
 };
 

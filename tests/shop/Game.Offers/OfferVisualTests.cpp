@@ -1,4 +1,6 @@
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Json/Json.h"
 #include "shop/Game.Offers/UI/OfferWidgetModel.h"
 #include "tests/shop/Game.Offers/OfferTest.h"
 
@@ -84,6 +86,29 @@ TEST_F(OfferVisualTest, TheFirstQualifyingSegmentIsChosenAndKept) {
     EXPECT_EQ(model->Record()->SegmentGUID(), "first");
     EXPECT_EQ(model->SegmentID(), "Newcomers");
     EXPECT_TRUE(model->Segment()->Products().empty());
+}
+
+TEST_F(OfferVisualTest, APartIsCopiedInTheFormThatRemoteDataTakes) {
+    Boot();
+    std::string copied;
+    const Finally restore(
+        [original = Platform::Current().WriteClipboard] { Platform::Current().WriteClipboard = original; });
+    Platform::Current().WriteClipboard = [&](const std::string& text) { copied = text; };
+    const OfferConfig& config = *Controller().Config();
+    config.SerializeTiming();
+    const auto part = [&](std::string_view key) {
+        return Require(JsonReader(JsonValue::Parse(copied)).Find(key)).Copy();
+    };
+    const auto read = Json::FromTree<OfferTiming>(part("offer_trial_timing"));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(dynamic_cast<const DurationOfferTiming&>(*read).Duration, 3600);
+    EXPECT_EQ(read->Hash(), config.Timing()->Hash());
+
+    config.SerializeVisual();
+    const auto visual = Json::FromTree<OfferVisual>(part("offer_trial_visual"));
+    ASSERT_NE(visual, nullptr);
+    EXPECT_EQ(visual->GetComponent<SimpleOfferVisual>()->Window,
+              config.Visual()->GetComponent<SimpleOfferVisual>()->Window);
 }
 
 TEST_F(OfferVisualTest, ReplacingARewardEntryMakesAPlainProduct) {
