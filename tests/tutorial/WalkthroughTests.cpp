@@ -1,4 +1,5 @@
 #include "meta/Game.Saga/Map/MapWindow.h"
+#include "services/Core.Notifications/NotificationProfile.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
@@ -144,6 +145,15 @@ TEST_F(TutorialTest, TheWorldMapsHandYieldsToATouchAndGoesWithTheWindow) {
 TEST_F(TutorialTest, InputComesBackWhenTheRequestForNotificationsDoesNot) {
     StartAfter(10);
     EXPECT_GT(Require(EventSystemContainer::Instance()).Counter(), 0);
+    ExpectFree();
+    EXPECT_TRUE(IsDone("NotificationRequest"));
+}
+
+TEST_F(TutorialTest, APlayerWhoHasBeenAskedForNotificationsIsNotHeldForTheRequest) {
+    Record<Core::Notifications::NotificationProfile>().CompleteRegistration();
+    StartAfter(10);
+    RunFor(3);
+    EXPECT_FALSE(IsDone("NotificationRequest"));
     ExpectFree();
 }
 
