@@ -1,3 +1,4 @@
+#include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
 #include "engine/platform/Platform.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
@@ -79,6 +80,20 @@ TEST_F(BankTest, ARemoteShopWithoutSegmentsDoesNotOpen) {
     Arrange = [&] { Backend().Publish("Default", "{}"); };
     Boot();
     EXPECT_EQ(Get<IBankManager>().Show("test", {}, {}, Items::ItemReference()), nullptr);
+}
+
+TEST_F(BankTest, AShopThatTheQueueDropsOpensAgainLater) {
+    Boot();
+    auto& bank = Get<IBankManager>();
+    const auto dropped = bank.Show("test", BankReason::User, {}, {});
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(bank.Show("test", BankReason::User, {}, {}), dropped);
+    Get<ActionQueue>().Terminate();
+    Get<ActionQueue>().Prepare();
+    Get<ActionQueue>().Execute();
+    const auto again = bank.Show("test", BankReason::User, {}, {});
+    EXPECT_NE(again, dropped);
+    WaitForWindow("BankWindow");
 }
 
 TEST_F(BankTest, AnItemThatNoSellerTakesFails) {
