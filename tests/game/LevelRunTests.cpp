@@ -2,7 +2,9 @@
 #include "economy/Core.Items/ItemConfig.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Core.Rewards/Reward.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Label.h"
 #include "interfaces/Core.Interface.Admin/IAdminController.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
@@ -205,6 +207,16 @@ TEST_F(LevelRunTest, ALevelThatFailsToLoadSaysSoAndCanBeLeft) {
     EXPECT_EQ(Progress().GlobalLevelID(), 0);
 }
 
+TEST_F(LevelRunTest, TheEntryPriceStandsOnTheBarWhereTheTakingsWouldPayIt) {
+    // Also where it costs nothing, and so is paid back at once.
+    _player.Enter(0);
+    Entity& marker = Find("CoreHUD/Threshold");
+    const Rect bar = Require(marker.Parent()).GetRect().LocalRect();
+    EXPECT_EQ(Find<Label>("CoreHUD/Threshold/Spend").Text(), "0");
+    EXPECT_FLOAT_EQ(marker.GetRect().AnchoredPosition().x,
+                    bar.x + bar.width / Level().Config().FinalRewardSpendMultiplier());
+}
+
 TEST_F(LevelRunTest, BombsThatTakeTheHeldBlockAndTheLayerLeaveTheNextLayerPlayable) {
     const std::vector<std::string> rows = {"      ", " A..B ", " ....0", "      "};
     _player.Enter({{rows, "A:bomb1 B:bomb1"}, {rows}, {rows}});
@@ -245,6 +257,9 @@ TEST_F(LevelRunTest, WhatIsLeftOfAGluedChainComesToRestWhenItsHeldEndLeaves) {
     for (const auto& [id, block] : Level().Layer().Blocks()) {
         const Vec2 shown = Get<ViewManager>().TryGetBlockView(*block).Own->Position();
         EXPECT_LT(glm::distance(shown, Level().GetLayout().TileToPixel(block->Position())), 0.01f) << char(id);
+    }
+    for (const auto& body : Get<ViewManager>().GetLevelView().Owner().GetComponentsInChildren<Body>()) {
+        EXPECT_EQ(body->Type(), BodyType::Static) << body->Owner().Name();
     }
     _player.PlayToEnd();
 }
