@@ -14,6 +14,7 @@
 #include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "ui/Core.UI/Modules/UIModule.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -289,6 +290,17 @@ TEST_F(LevelRunTest, ABoosterIsSpentOnlyOnATargetThatItCanTake) {
         EXPECT_EQ(Has(target), result != ResultType::Success);
         WaitUntil([&] { return Run().State() == GameplayState::Ordinary; });
     }
+
+    // While a tutorial holds the window open, the veil takes the tap and the clock's booster waits for its button.
+    Get<UI::UITutorialLocker>().SetLock();
+    const auto use = Aim("Timer");
+    Tap(_player.PointOf('D'));
+    RunFor(0.5);
+    EXPECT_FALSE(use.IsDone());
+    EXPECT_EQ(Spent("Timer"), 0);
+    Get<UI::UITutorialLocker>().Unlock();
+    Tap("Confirm");
+    EXPECT_EQ(Await(use).Result, ResultType::Success);
     _player.WaitUntilStill();
     EXPECT_EQ(Run().TimerPaused(), 0);
 }
@@ -301,6 +313,16 @@ TEST_F(LevelRunTest, ATargetThatExplodesUnderTheFingerCostsNothing) {
     Release();
     EXPECT_EQ(Await(use).Result, ResultType::Cancel);
     EXPECT_EQ(Spent("Hammer"), 0);
+}
+
+TEST_F(LevelRunTest, ABoosterWhoseWindowIsDestroyedGivesTheBoardBack) {
+    _player.Enter({{Room}});
+    const auto use = Aim("Hammer");
+    Find("HammerWindow").DestroyImmediately();
+    WaitUntil([&] { return use.IsDone(); });
+    EXPECT_EQ(Run().State(), GameplayState::Ordinary);
+    EXPECT_EQ(Spent("Hammer"), 0);
+    _player.PlayToEnd();
 }
 
 TEST_F(LevelRunTest, TheAdminControlsSkipALevelAndGoBack) {
