@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "interfaces/Core.Interface.Admin/IAdminController.h"
+#include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "interfaces/Game.Interface.Settings/SettingsEvent.h"
@@ -94,6 +95,21 @@ TEST_F(LevelRunTest, EveryMechanicIsPlayedThroughTwoLayers) {
     EXPECT_EQ(Progress().GlobalLevelID(), 0) << "A test run moved progression on";
 }
 
+TEST_F(LevelRunTest, TheThirdLevelIsReportedAsTheThirdFromItsStartToItsWin) {
+    Get<Analytics::IAnalytics>().SetVerbose(true);
+    Progress().LevelWin();
+    Progress().LevelWin();
+    _player.Enter();
+    EXPECT_TRUE(Logged().Has("event_name:level_start param_str_a:hud "));
+    EXPECT_TRUE(Logged().Has("event_name:start_funnel param_a:14 ")) << "LevelStarted3";
+    _player.PlayToEnd();
+    WaitFor("WinWindow");
+    EXPECT_TRUE(Logged().Has("event_name:start_funnel param_a:17 ")) << "LevelFinished3";
+    EXPECT_TRUE(Logged().Has(fmt::format("event_name:level_win param_a:{} param_b:{} param_c:160 param_str_a:{{}} ",
+                                         Level().GetLevelData().Time, std::trunc(Level().Time()))));
+    EXPECT_TRUE(Logged().Has("event_name:item_got param_a:160 param_b:1160 param_str_b:soft param_str_c:level_win "));
+}
+
 TEST_F(LevelRunTest, ABlockStopsAtWhatIsInItsWayAndAHeldOneCannotBePicked) {
     _player.Enter({{Room, "C:freeze2"}});
     Hold('B');
@@ -140,9 +156,11 @@ TEST_F(LevelRunTest, TheClockRunsFromTheFirstTouchAndStandsForWindowsAndFreezes)
 }
 
 TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {
+    Get<Analytics::IAnalytics>().SetVerbose(true);
     _player.Enter();
     RunOutOfTime();
     TakeFreeRevive();
+    EXPECT_FALSE(Logged().Has("event_name:level_lose")) << "A revive is no loss";
     EXPECT_EQ(Level().Time(), float(Level().Config().ExtraTime()));
     EXPECT_FALSE(Run().TimerStarted());
     EXPECT_THAT(Get<GameplayTracker>().GetTrackLoseParams(0, 10, "time"),
@@ -162,6 +180,7 @@ TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin)
     TapWhenReady("LoseWindow/Close");
     TapWhenReady("RetryWindow/Close");
     EXPECT_EQ(DeferredCoins(), 10);
+    EXPECT_TRUE(Logged().Has("event_name:level_lose param_a:1 param_b:10 param_str_a:{} param_str_b:time "));
     WaitForState(GameStates::Meta);
     EXPECT_EQ(Progress().GlobalLevelID(), 1);
     EXPECT_TRUE(Record<StorageProfile>().GetBool(GameplayManager::LoseKey));
@@ -186,11 +205,14 @@ TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {
 }
 
 TEST_F(LevelRunTest, LeavingThroughTheSettingsPaysForWhatIsCleared) {
+    Get<Analytics::IAnalytics>().SetVerbose(true);
     _player.Enter({{Room}});
     _player.Play(LevelCheck::Solve(Level()).Moves.at(0));
     Send(SettingsEvent::EXIT);
     WaitFor("WinWindow");
     EXPECT_EQ(DeferredCoins(), 433);
+    // The report counts the bonus for failing too, which leaving does not pay.
+    EXPECT_TRUE(Logged().Has("event_name:level_lose param_a:1 param_b:500 param_str_a:{} param_str_b:exit "));
 }
 
 TEST_F(LevelRunTest, ALevelThatFailsToLoadSaysSoAndCanBeLeft) {
