@@ -3,6 +3,7 @@
 #include "board/Game.CoreKernel.Tintrove/Field/ObstacleOutline.h"
 #include "board/Game.CoreKernel.Tintrove/Views/ObstacleViews.h"
 #include "engine/physics/BoxCollider.h"
+#include "fx/Core.Effects/EffectSettings.h"
 #include "tests/board/Game.CoreKernel.Tintrove/BoardTest.h"
 
 namespace Game::CoreKernel::TintroveCore {
@@ -109,6 +110,21 @@ TEST_F(ViewTest, ALockCountsAKeyWhenItArrivesAndHoldsItsBlockUntilItHasBurst) {
     Slide('B', {3, 0});
     EXPECT_TRUE(Board().IsLockedByAnimation(Block('C').get()));
     _player.WaitUntilStill();
+    EXPECT_EQ(Count<FeatureView>(), 0u);
+}
+
+TEST_F(ViewTest, ALockBurstsAlsoWhenItsEffectHasNothingToShow) {
+    WriteAsset("templates/Bare.json", "{}");
+    WriteAsset("settings/Bare.json", R"({"__type": "EffectSettings", "_effects": [
+        {"__type": "SimpleEffectData", "_key": 1, "_asset": "templates/Bare"}]})");
+    const auto bare = Assets::Load<Effects::EffectSettings>("settings/Bare")->Effects().at(0);
+    _player.Enter({{{"      ", " A...0", " C... ", "      "}, "A:key C:lock"}});
+    const Finally restore([&, kept = std::exchange(Get<ViewConfig>().LockDestroyEffect, bare)] {
+        Get<ViewConfig>().LockDestroyEffect = kept;
+    });
+    Slide('A', {3, 0});
+    RunFor(1.5);
+    EXPECT_FALSE(Board().IsLockedByAnimation());
     EXPECT_EQ(Count<FeatureView>(), 0u);
 }
 
