@@ -100,6 +100,27 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
 
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, Shapes, testing::PrintToStringParamName());
 
+TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
+    const auto askToQuit = [this] {
+        PressKey(Key::Escape);
+        WaitFor("QuitWindow");
+        EXPECT_FALSE(TryFind("SwipeHand"));
+        Use("QuitWindow/Stay");
+        RunFor(1);
+    };
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    askToQuit();
+    SwipeWithHand();
+    askToQuit();
+    EXPECT_FALSE(TryFind("SwipeHand"));
+    ExpectFree();
+    _player.PlayToEnd();
+    EXPECT_TRUE(IsDone("CoreBlocks"));
+}
+
 /// Quits at every hint of the first levels and the first upgrade, and starts again: the city's lesson comes back at the
 /// step it had reached, every other one from its beginning, and no restart leaves the player where nothing leads on.
 TEST_F(TutorialTest, QuittingAtAnyHintResumesOrRestartsItsLesson) {
