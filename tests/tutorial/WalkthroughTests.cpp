@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgrade) {
+TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgradeAndTheFirstSale) {
     TapThrough("welcome.01");
     Read("welcome.02");
     TapHand();
@@ -62,6 +62,44 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUp
     for (const char* name : {"CoreBlocks", "MetaCity", "CoreTimer", "CoreSafe"}) {
         EXPECT_TRUE(IsDone(name)) << name;
     }
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+
+    // No hand leads to the next levels, but their lessons speak up, until the auction opens with its first sale.
+    Use("PlayButton");
+    TapThrough("layer.01");
+    for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
+        if (move.Layer == 0) {
+            _player.Play(move);
+        }
+    }
+    TapThrough("layer.02");
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+    for (int level = 4; level <= 6; ++level) {
+        Use("PlayButton");
+        for (int second = 0; second < 3; ++second) {
+            RunFor(1);
+            if (TryFind("UnlockTrickWindow")) {
+                Use("UnlockTrickWindow/Claim");
+            }
+        }
+        if (level == 6) {
+            TapThrough("lock");
+        }
+        _player.PlayToEnd();
+        _player.LeaveWinWindow();
+    }
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    TapHand();
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
 }
 
 TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
