@@ -345,6 +345,43 @@ TEST_F(LevelEditorTest, ExitTilesJoinSplitAndFollowTheBorder) {
     EXPECT_EQ(editor.Layer().Exits().size(), 3u);
 }
 
+TEST_F(LevelEditorTest, MechanicsGoWhereTheirSettingsAllow) {
+    StartNewLevel();
+    LevelModelEditor& editor = Editor();
+    const auto& items = Get<EditorStateSettings>().Items;
+    const auto& bomb = items.at(0);
+    const auto& gum = items.at(2);
+    const auto& key = items.at(3);
+    const auto& lock = items.at(4);
+    BlockBrush(editor, 1, 0).Draw({0, 0}, nullptr);
+    SafeBrush(editor, false).Draw({-2, 2}, nullptr);
+    const auto block = editor.BlockAt({0, 0});
+    const auto safe = editor.BlockAt({-2, 2});
+
+    MechanicBrush(editor, bomb).Draw({-2, 2}, safe.get());
+    GumMechanicBrush(editor, gum).Draw({-2, 2}, safe.get());
+    EXPECT_FALSE(safe->HasFeature<BombFeatureModel>());
+    EXPECT_TRUE(safe->HasFeature<GumFeatureModel>());
+
+    // A lock does not share a block with a key; a bomb does, and goes first when a mechanic is taken off.
+    MechanicBrush(editor, key).Draw({0, 0}, block.get());
+    MechanicBrush(editor, lock).Draw({0, 0}, block.get());
+    MechanicBrush(editor, bomb).Draw({0, 0}, block.get());
+    EXPECT_FALSE(block->HasFeature<LockFeatureModel>());
+    MechanicRemoveBrush(editor).Draw({0, 0}, block.get());
+    EXPECT_FALSE(block->HasFeature<BombFeatureModel>());
+    EXPECT_TRUE(block->HasFeature<KeyFeatureModel>());
+
+    // Glue belongs to cells: the last one unglued takes the gum away.
+    GumMechanicBrush(editor, gum).Draw({1, 0}, block.get());
+    GumMechanicBrush(editor, gum).Draw({0, 0}, block.get());
+    EXPECT_EQ(block->GetFeature<GumFeatureModel>()->Tiles().size(), 2u);
+    MechanicRemoveBrush(editor).Draw({0, 0}, block.get());
+    MechanicRemoveBrush(editor).Draw({1, 0}, block.get());
+    EXPECT_FALSE(block->HasFeature<GumFeatureModel>());
+    EXPECT_TRUE(block->HasFeature<KeyFeatureModel>());
+}
+
 TEST_F(LevelEditorTest, TheToolsFollowTheirButtons) {
     StartNewLevel();
     const auto blockAt = [&](Tile tile) { return Editor().BlockAt(tile); };
