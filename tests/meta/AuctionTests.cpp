@@ -6,6 +6,7 @@
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Auction/UI/TradeElementComponent.h"
 #include "meta/Game.Saga/SagaProfile.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
 
 namespace Game {
@@ -198,6 +199,9 @@ TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
     ASSERT_FALSE(TryFind("AuctionWindow"));
     Use("AuctionTab");
     EXPECT_TRUE(TryFind("AuctionWindow"));
+
+    // A change of state calls it off too, with the tab.
+    Kit::LevelPlayer(*this).Enter();
 }
 
 TEST_F(AuctionTest, AClaimCutShortEmptiesItsSlotAndPaysLater) {

@@ -33,10 +33,13 @@ protected:
         return states;
     }
 
-    void TakeReward() {
+    /// Saves a capture of the screen under that name, if there is one.
+    void TakeReward(std::string_view capture = {}) {
         WaitFor("RewardScreen");
         RunFor(2);
-        SaveCapture("biome-reward");
+        if (!capture.empty()) {
+            SaveCapture(capture);
+        }
         Tap(Vec2(270, 100));
     }
 };
@@ -170,7 +173,7 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
     UpgradeUntil(1);
     const int gems = Held("Gem");
     Tap(WidgetOf(3));
-    TakeReward();
+    TakeReward("biome-reward");
 
     WaitFor("SagaTransitionWindow");
     EXPECT_EQ(Held("Gem"), gems + 30);
@@ -213,6 +216,15 @@ TEST_F(SagaTest, ADistrictThatChangedSettingsHaveFinishedLeadsToTheNext) {
     EXPECT_EQ(Held("Gem"), gems + 30);
 }
 
+TEST_F(SagaTest, AStoredBiomeOutsideTheSagaIsBroughtWithinIt) {
+    for (const auto& [stored, current] : {std::pair(-7, 0), {9, 3}}) {
+        Record<SagaProfile>().SetBiomeIndex(stored);
+        Reboot();
+        EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), current) << stored;
+        EXPECT_EQ(GetSaga().Biome()->ID(), Get<SagaSettings>().Biomes.at(current)->ID()) << stored;
+    }
+}
+
 TEST_F(SagaTest, ClosingTheMapAtOnceStillBringsTheNewDistrict) {
     StartAfter(12);
     GetSaga().SwitchBiome(2);
@@ -250,6 +262,8 @@ TEST_F(SagaTest, ADistrictsRewardIsStoredBeforeItsSequenceStarts) {
     GetSaga().SwitchBiome(-7);
     EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 0);
     Reboot();
+    WaitFor("RewardScreen");
+    EXPECT_EQ(TextOf("RewardScreen/Notice"), "The district is as good as new!");
     TakeReward();
     Settle();
     EXPECT_EQ(Held("Gem"), gems + 30);

@@ -1,9 +1,15 @@
+#include "economy/Core.Items/PackExtensions.h"
+#include "engine/platform/Platform.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
+#include "shop/Game.Bank/BankItemModel.h"
+#include "shop/Game.Bank/BankProcessorProduct.h"
+#include "shop/Game.Bank/UI/BankWindowModel.h"
 #include "tests/shop/ShopTest.h"
 
 namespace {
 
 using namespace Core;
+using namespace Game::Bank;
 using BankTest = Kit::ShopTest;
 
 TEST_F(BankTest, GemsAreBoughtWithMoney) {
@@ -34,19 +40,58 @@ TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {
     OpenShop();
 }
 
-TEST_F(BankTest, ARemoteShopThatDoesNotParseLeavesTheDesignedOne) {
-    ExpectError("Cannot parse JSON for key 'Default'");
-    Arrange = [&] { Backend().Publish("Default", R"({"Segments": 7})"); };
+TEST_F(BankTest, APackThatCannotBePaidScrollsTheShopToTheMissingCurrency) {
     Boot();
-    OpenShop();
-    EXPECT_TRUE(TryFind("Gems/Buy"));
+    OpenShop("CoinWidget/Add");
+    const float height = float(Platform::Current().Screen.Size.y);
+    ASSERT_GT(ScreenPointOf(Find("Gems/Buy")).y, height);
+    ASSERT_TRUE(Get<Items::ItemManager>().Apply(
+        Items::Transaction(Items::Consumable(Items::ItemReference("settings/items/Gem"), -100), "test")));
+    Tap("Coins/Buy");
+    RunFor(1.5);
+    EXPECT_NEAR(ScreenPointOf(Find("Gems/Buy")).y, height / 2, height / 4);
+    Tap("Gems/Buy");
+    Tap("TestSheet/Pay");
+    Collect();
+    EXPECT_EQ(Amount("Gem"), 80);
+}
+
+TEST_F(BankTest, RemoteSettingsThatDoNotParseLeaveTheDesignedOnes) {
+    int gems = 100;
+    for (const auto& [key, value] : {std::pair("Default", R"({"Segments": 7})"),
+                                     {"Default", "[1, 2]"},
+                                     {"ProductConfig", R"({"Products": {"ID": 1}})"}}) {
+        SCOPED_TRACE(value);
+        ExpectError(fmt::format("Cannot parse JSON for key '{}'", key));
+        Arrange = [&] { Backend().Publish(key, value); };
+        Boot();
+        OpenShop("GemWidget/Add");
+        Tap("Gems/Buy");
+        Tap("TestSheet/Pay");
+        Collect();
+        EXPECT_EQ(Amount("Gem"), gems += 80);
+        Quit();
+    }
 }
 
 TEST_F(BankTest, ARemoteShopWithoutSegmentsDoesNotOpen) {
     ExpectError("[Bank] Can't open bank Default - no segment!");
     Arrange = [&] { Backend().Publish("Default", "{}"); };
     Boot();
-    EXPECT_EQ(Get<Game::Bank::IBankManager>().Show("test", {}, {}, Items::ItemReference()), nullptr);
+    EXPECT_EQ(Get<IBankManager>().Show("test", {}, {}, Items::ItemReference()), nullptr);
+}
+
+TEST_F(BankTest, AnItemThatNoSellerTakesFails) {
+    Boot();
+    OpenShop();
+    auto& bank = Get<IBankManager>();
+    const auto window = std::dynamic_pointer_cast<BankWindowModel>(bank.Show("test", {}, {}, {}));
+    const auto item = Require(window).GetItems().front();
+    ASSERT_TRUE(std::dynamic_pointer_cast<BankItemModelProduct>(item));
+    bank.Unregister(Get<BankProcessorProduct>());
+    EXPECT_EQ(Await(bank.Purchase(window, item)), BankResult::Failure);
+    EXPECT_EQ(window->Result(), BankResult::Failure);
+    EXPECT_FALSE(TryFind("TestSheet"));
 }
 
 } // namespace

@@ -7,7 +7,32 @@ namespace Game::Tutorial {
 
 using CoreKernel::TintroveCore::GameplayManager;
 
-TEST_F(TutorialTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgrade) {
+struct Shape {
+    const char* Name;
+    Vec2i Size;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
+const auto Shapes =
+    testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {450, 1050}}, Shape{"tablet", {720, 960}});
+
+/// The walks through the map and the auction on a phone, a tall phone and a tablet, where the hints and holes find
+/// their places anew.
+class WalkthroughTest : public TutorialTest, public testing::WithParamInterface<Shape> {
+protected:
+    void Configure(Platform& platform) override {
+        TutorialTest::Configure(platform);
+        platform.Screen.Size = GetParam().Size;
+    }
+    std::string CaptureName(const std::string& key) override {
+        return fmt::format("tutorial-{}-{}", key, GetParam().Name);
+    }
+};
+
+TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgrade) {
     TapThrough("welcome.01");
     Read("welcome.02");
     TapHand();
@@ -39,7 +64,7 @@ TEST_F(TutorialTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgra
     }
 }
 
-TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
+TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     Hold("finds/Vase", 2);
     StartAfter(8);
     TapThrough("auction.01");
@@ -52,7 +77,7 @@ TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     EXPECT_EQ(Held("Gem"), gems);
-    SaveCapture("tutorial-auction.home");
+    SaveCapture(CaptureName("auction.home"));
     TapHand();
     ExpectFree();
 
@@ -65,13 +90,15 @@ TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     TapHand();
     WaitFor("AppraiserResultWindow");
     RunFor(5);
-    SaveCapture("tutorial-appraiser.verdict");
+    SaveCapture(CaptureName("appraiser.verdict"));
     Use("AppraiserResultWindow/Take");
     TapThrough("appraiser.02");
     TapHand();
     ExpectFree();
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, Shapes, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
     Hold("Brick", 20);
@@ -136,10 +163,20 @@ struct Lesson {
     const char* Hint;
 };
 
-class LevelHintTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+/// Each lesson in its level, on a phone, a tall phone and a tablet: the board's place and size change with the shape.
+class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Shape>> {
+protected:
+    void Configure(Platform& platform) override {
+        TutorialTest::Configure(platform);
+        platform.Screen.Size = std::get<Shape>(GetParam()).Size;
+    }
+    std::string CaptureName(const std::string& key) override {
+        return fmt::format("tutorial-{}-{}", key, std::get<Shape>(GetParam()).Name);
+    }
+};
 
 TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
-    const auto [tutorial, levelsWon, hint] = GetParam();
+    const auto [tutorial, levelsWon, hint] = std::get<Lesson>(GetParam());
     StartAfter(3);
     Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(levelsWon + 1, true);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
@@ -165,11 +202,15 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     EXPECT_TRUE(IsDone(tutorial));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest,
-                         testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
-                                         Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
-                                         Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
-                                         Lesson{"CoreBomb", 21, "bomb"}),
-                         [](const auto& info) { return info.param.Tutorial; });
+INSTANTIATE_TEST_SUITE_P(
+    , LevelHintTest,
+    testing::Combine(testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
+                                     Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
+                                     Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
+                                     Lesson{"CoreBomb", 21, "bomb"}),
+                     Shapes),
+    [](const auto& info) {
+        return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
+    });
 
 } // namespace Game::Tutorial

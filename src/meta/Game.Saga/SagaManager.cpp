@@ -40,6 +40,9 @@ void SagaManager::Inject(Injector& in) {
 }
 
 void SagaManager::OnInjected() {
+    // A profile from before a change of settings, or from an admin's input, may name a biome outside the saga.
+    const int last = static_cast<int>(_settings->Biomes.size()) - 1;
+    GetProfile().SetBiomeIndex(std::max(std::min(GetProfile().BiomeIndex(), last), 0));
     _biome = CreateBiomeModel(_settings->GetBiome(GetProfile().BiomeIndex()));
     _proxyController->SagaSettings = _settings;
     UpdatePawnshopIncome();
