@@ -28,9 +28,9 @@ std::vector<std::string> Widgets() {
 TEST_F(OfferWindowTest, EveryShippedOfferHasAWidgetOnTheMapAndAWindowWithItsProducts) {
     Boot();
     const std::vector<std::pair<std::string, std::size_t>> offers = {
-        {"Starter", 1}, {"Boosters", 3}, {"Video", 2}, {"Treasure", 1}};
+        {"Starter", 1}, {"Boosters", 3}, {"Video", 2}, {"Treasure", 1}, {"CoinChest", 1}};
     for (const auto& [name, products] : offers) {
-        const OfferModelPtr offer = Produce(name + "Offer");
+        const OfferModelPtr offer = Produce(name == "CoinChest" ? "coin_chest" : name + "Offer");
         WaitFor("MetaHUD/" + name + "Widget");
         Display(offer, name + "Window", name + "Window");
         EXPECT_EQ(ProductsShown(name + "Window"), products) << name;
@@ -42,7 +42,8 @@ TEST_F(OfferWindowTest, EveryShippedOfferHasAWidgetOnTheMapAndAWindowWithItsProd
     RunFor(1);
     SaveCapture("offer-widgets");
     // The higher priority stands first.
-    EXPECT_THAT(Widgets(), testing::ElementsAre("TreasureWidget", "StarterWidget", "BoostersWidget", "VideoWidget"));
+    EXPECT_THAT(Widgets(), testing::ElementsAre("TreasureWidget", "StarterWidget", "BoostersWidget", "CoinChestWidget",
+                                             "VideoWidget"));
 }
 
 TEST_F(OfferWindowTest, EveryMoneyProductOfAnOfferIsKnownToTheBackendAndTheStore) {
