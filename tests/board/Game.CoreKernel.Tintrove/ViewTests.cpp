@@ -194,14 +194,17 @@ TEST_F(ViewTest, ABlockThatFlewOverTheFrameIsClippedAgainOnTheNextLayer) {
 }
 
 TEST_F(ViewTest, ABoosterThatIsCutShortGivesInputAndTheClockBack) {
-    _player.Enter({{{"     ", " A.B ", "     "}, "B1"}});
-    const Ref<BlockView> view = ViewOf('A');
-    UseBooster("Hammer", 'A');
-    Step(5);
-    ExpectError("");
-    view->Owner().DestroyImmediately();
-    _player.WaitUntilStill();
-    EXPECT_EQ(Get<GameplayManager>().TimerPaused(), 0);
+    for (const char* booster : {"Hammer", "Magnet"}) {
+        SCOPED_TRACE(booster);
+        _player.Enter({{{"     ", " A.B ", "     "}, "B1"}});
+        const Ref<BlockView> view = ViewOf('A');
+        UseBooster(booster, 'A');
+        Step(5);
+        ExpectError("");
+        view->Owner().DestroyImmediately();
+        _player.WaitUntilStill();
+        EXPECT_EQ(Get<GameplayManager>().TimerPaused(), 0);
+    }
 }
 
 TEST_F(ViewTest, AShakeMovesTheCameraAndPutsItBack) {
