@@ -182,14 +182,16 @@ TEST_F(ViewTest, ABombWithoutABlockTakesNothingAndLocksNothing) {
     EXPECT_EQ(Count<BlockView>(), 2u);
 }
 
-TEST_F(ViewTest, ABlockThatFlewOverTheFrameIsClippedAgainOnTheNextLayer) {
+TEST_F(ViewTest, ABlockViewUsedAgainOnTheNextLayerIsClippedAndFreeToMove) {
     const std::vector<std::string> rows = {"    ", " A. ", "    "};
     _player.Enter({{rows}, {rows}});
     const Ref<BlockView> view = ViewOf('A');
+    view->BlockHorizontalMove = true;
     UseBooster("Magnet", 'A');
     WaitUntil([&] { return Level().LayerIndex() == 1; });
     ASSERT_EQ(view, &ViewOf('A'));
     EXPECT_EQ(view->Merged().GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
+    EXPECT_FALSE(view->BlockHorizontalMove);
     EXPECT_TRUE(IsInOrder());
 }
 
