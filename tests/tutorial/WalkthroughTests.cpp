@@ -292,7 +292,14 @@ TEST_F(TutorialTest, EachLossHintComesOnceAndLeavesNoLockBehind) {
 
 TEST_F(TutorialTest, TheWorldMapsHandYieldsToATouchAndGoesWithTheWindow) {
     StartAfter(3);
-    Use("BiomeProgress/Map");
+    Tap("BiomeProgress/Map");
+    {
+        // Input that somebody else holds off stays off when the hint has shown.
+        const InputBlocker other("Test");
+        WaitUntil([] { return Hint() == "tutorial.map"; });
+        RunFor(1);
+        EXPECT_EQ(Require(EventSystemContainer::Instance()).Counter(), 1);
+    }
     TapThrough("map");
     EXPECT_TRUE(IsDone("MetaMap"));
     WaitFor("TapHand");
