@@ -64,6 +64,30 @@ TEST_F(OfferManagerTest, AfterARestartOffersWaitForTheNextChangeOfState) {
     EXPECT_EQ(Model("trial")->ID(), "trial_1");
 }
 
+class CampaignParams final : public OfferParams, public ILiveopsOfferParams {
+public:
+    std::string Campaign() const override { return "spring"; }
+    std::int64_t Countdown() const override { return 0; }
+};
+
+TEST_F(OfferManagerTest, AnOfferOfACampaignReportsItsCampaign) {
+    WriteOffer({"extra"});
+    Boot();
+    const auto params = std::make_shared<CampaignParams>();
+    EXPECT_TRUE(Await(Manager().Register(Assets::Load<OfferConfig>(AddressOf("extra")), params)));
+    EXPECT_EQ(Controller("extra").Params(), params);
+    EXPECT_EQ(Produce("extra")->Params(), params);
+    Produce("trial");
+    const std::vector<Properties> produced = Events("offer_produce");
+    ASSERT_EQ(produced.size(), 2u);
+    EXPECT_EQ(produced[0]["campaign"], "spring");
+    const std::vector<std::string> ours{"offer_id", "offer_type", "campaign", "segment", "status", "source"};
+    std::vector<std::string> keys = produced[0].Keys();
+    std::erase_if(keys, [&](const std::string& key) { return std::ranges::find(ours, key) == ours.end(); });
+    EXPECT_EQ(keys, ours);
+    EXPECT_FALSE(produced[1].ContainsKey("campaign"));
+}
+
 TEST_F(OfferManagerTest, AContextGoesToTheControllersInOrderOfPriority) {
     Define({{"later", ContextSettings(5)}, {"sooner", ContextSettings(1)}, {"elsewhere", ContextSettings(0, "map")}});
     Boot();
