@@ -43,7 +43,7 @@ TEST_F(OfferWindowTest, EveryShippedOfferHasAWidgetOnTheMapAndAWindowWithItsProd
     SaveCapture("offer-widgets");
     // The higher priority stands first.
     EXPECT_THAT(Widgets(), testing::ElementsAre("TreasureWidget", "StarterWidget", "BoostersWidget", "CoinChestWidget",
-                                             "VideoWidget"));
+                                                "VideoWidget"));
 }
 
 TEST_F(OfferWindowTest, EveryMoneyProductOfAnOfferIsKnownToTheBackendAndTheStore) {
