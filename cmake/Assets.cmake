@@ -53,4 +53,6 @@ add_custom_target(assets ALL DEPENDS ${builtAssets})
 if(TINTROVE_TESTS)
     add_test(NAME asset-build
         COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/tools/asset_build_test.py $<TARGET_FILE:asset-build> ${SOUND_FONT})
+    add_test(NAME shipped-sounds
+        COMMAND python3 ${PROJECT_SOURCE_DIR}/tests/tools/shipped_sounds_test.py ${assetSources} ${assetOutput})
 endif()

@@ -42,7 +42,10 @@ protected:
         }
         for (const auto& [place, text] : contents) {
             const std::size_t slash = place.find('/');
-            ASSERT_TRUE(Put(place.substr(0, slash), place.substr(slash + 1), text)) << place;
+            const std::string group = place.substr(0, slash);
+            ASSERT_TRUE(slash + 1 == place.size() ? Await(_source->CreateGroup(group)).Success
+                                                  : Put(group, place.substr(slash + 1), text))
+                << place;
         }
     }
 
@@ -61,6 +64,8 @@ protected:
     }
 
     void CheckCatalogueCases();
+    /// Each is refused, or else stored under itself; and nothing is written outside the store.
+    void CheckOddIds();
 
     std::shared_ptr<LevelToolkitSource> _source;
 };
@@ -72,7 +77,7 @@ void LevelStoreTest::CheckCatalogueCases() {
     const struct {
         const char* name;
         std::function<ILevelSource::Result()> operation;
-        /// None for a refusal.
+        /// None for a refusal, or a failure of the medium.
         std::optional<Contents> outcome;
     } cases[] = {
         {"move", [&] { return source.MoveLevel("a", "a_b", "2"); },
@@ -80,13 +85,17 @@ void LevelStoreTest::CheckCatalogueCases() {
         {"move onto itself", [&] { return source.MoveLevel("a", "a", "1"); }, start},
         {"move onto another", [&] { return source.MoveLevel("a", "a_b", "1"); }},
         {"move a missing one", [&] { return source.MoveLevel("a", "a_b", "9"); }},
+        {"move into a missing group", [&] { return source.MoveLevel("a", "z", "1"); }},
         {"rename", [&] { return source.RenameLevel("a", "1", "été.v2_x"); },
          Contents{{"a/été.v2_x", "A1"}, {"a/2", "A2"}, {"a_b/1", "B1"}}},
+        {"rename onto itself", [&] { return source.RenameLevel("a", "1", "1"); }, start},
         {"rename onto another", [&] { return source.RenameLevel("a", "1", "2"); }},
+        {"rename a missing one", [&] { return source.RenameLevel("a", "9", "3"); }},
         {"rename to nothing", [&] { return source.RenameLevel("a", "1", ""); }},
         {"copy", [&] { return source.CopyLevel("a", "a_b", "2"); },
          Contents{{"a/1", "A1"}, {"a/2", "A2"}, {"a_b/1", "B1"}, {"a_b/2", "A2"}}},
         {"copy a missing one", [&] { return source.CopyLevel("a", "a_b", "9"); }},
+        {"copy into a missing group", [&] { return source.CopyLevel("a", "z", "1"); }},
         {"swap", [&] { return source.SwapLevels("a", "2", "a_b", "1"); },
          Contents{{"a/1", "A1"}, {"a/2", "B1"}, {"a_b/1", "A2"}}},
         {"swap with itself", [&] { return source.SwapLevels("a", "1", "a", "1"); }, start},
@@ -98,16 +107,49 @@ void LevelStoreTest::CheckCatalogueCases() {
          Contents{{"c/1", "A1"}, {"c/2", "A2"}, {"a_b/1", "B1"}}},
         {"rename a group to itself", [&] { return source.RenameGroup("a", "a"); }, start},
         {"rename a group onto another", [&] { return source.RenameGroup("a", "a_b"); }},
+        {"rename a missing group", [&] { return source.RenameGroup("z", "y"); }},
+        {"delete a missing group", [&] { return source.DeleteGroup("z"); }, start},
+        {"delete a missing level", [&] { return source.DeleteLevel("a", "9"); }, start},
+        {"create a group that is there", [&] { return source.CreateGroup("a"); }, start},
     };
     for (const auto& [name, operation, outcome] : cases) {
         SCOPED_TRACE(name);
         if (Read() != start) {
             Arrange(start);
         }
-        const RequestPackage package = Await(operation());
-        EXPECT_EQ(package.Success, outcome.has_value());
-        EXPECT_EQ(package.Error.empty(), package.Success);
+        try {
+            const RequestPackage package = Await(operation());
+            EXPECT_EQ(package.Success, outcome.has_value());
+            EXPECT_EQ(package.Error.empty(), package.Success);
+        } catch (const Error&) {
+            EXPECT_FALSE(outcome);
+        }
         EXPECT_EQ(Read(), outcome.value_or(start));
+    }
+}
+
+TEST(LevelIdOrder, NumbersGoByValueAndTheRestAsTextWithoutCase) {
+    const struct {
+        const char* first;
+        const char* second;
+        int order;
+    } cases[] = {
+        {"9", "10", -1},  {"a10", "a9", -1}, {"5", "x", -1},          {"7", "07", 0},    {"Level1", "level1", 0},
+        {" 12 ", "9", 1}, {"+3", "-4", 1},   {"2147483648", "3", -1}, {"1.5", "1a", -1}, {"", "0", -1},
+    };
+    for (const auto& [first, second, order] : cases) {
+        EXPECT_EQ(std::clamp(NumericStringComparer(first, second), -1, 1), order) << first << " " << second;
+        EXPECT_EQ(std::clamp(NumericStringComparer(second, first), -1, 1), -order) << first << " " << second;
+    }
+    GroupMetadata group{"g", {"b", "10", "A", "2", "9"}};
+    group.Sort();
+    EXPECT_EQ(group.Levels, (std::vector<std::string>{"2", "9", "10", "A", "b"}));
+    // The order goes round (2 < 10 < 1a < 2), which a sort must survive, leaving no neighbours the wrong way round.
+    group.Levels = {"1a", "10", "x", "2", "b1", "1a", "9", "02"};
+    group.Sort();
+    EXPECT_EQ(group.Levels.size(), 8u);
+    for (std::size_t i = 1; i < group.Levels.size(); ++i) {
+        EXPECT_LE(NumericStringComparer(group.Levels[i - 1], group.Levels[i]), 0) << i;
     }
 }
 
@@ -121,16 +163,71 @@ TEST_F(LevelStoreTest, TheDatabaseLosesNoLevel) {
     CheckCatalogueCases();
 }
 
-TEST_F(LevelStoreTest, NoIdLeadsOutOfTheFolders) {
+void LevelStoreTest::CheckOddIds() {
+    const Contents start{{"a/1", "A1"}};
+    Arrange(start);
+    // What lies beside the store's folder, and beside each folder above it up to the data folder.
+    const auto outside = [&] {
+        std::error_code ignored;
+        std::set<Path> files;
+        for (Path folder = LevelToolkitFilesSource::Root(); folder != DataFolder();) {
+            folder = folder.parent_path();
+            for (const auto& entry : std::filesystem::directory_iterator(
+                     folder, std::filesystem::directory_options::skip_permission_denied, ignored)) {
+                files.insert(entry.path());
+            }
+        }
+        return files;
+    };
+    const std::set<Path> before = outside();
+    const std::string ids[] = {"été",  "v2.1", "x_y",  "saving.tmp",           ".", "..",
+                               "../x", "a/b",  "a\\b", std::string("a\0b", 3), "",  (DataFolder() / "x").string()};
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(id);
+        for (const auto& [group, level] : {std::pair(id, std::string("1")), std::pair(std::string("a"), id)}) {
+            Contents stored = start;
+            if (Put(group, level, "B")) {
+                stored[group + "/" + level] = "B";
+            }
+            EXPECT_EQ(Read(), stored);
+            Arrange(start);
+        }
+        const RequestPackage renamed = Await(_source->RenameLevel("a", "1", id));
+        EXPECT_EQ(Read(), renamed.Success ? (Contents{{"a/" + id, "A1"}}) : start);
+        Arrange(start);
+    }
+    EXPECT_EQ(outside(), before);
+}
+
+TEST_F(LevelStoreTest, OddIdsStayInsideTheFolders) {
     Use<LevelToolkitFilesSource>();
-    Arrange({{"a/1", "A1"}});
-    for (const std::string& id : {std::string(".."), std::string("../x"), (DataFolder() / "x").string()}) {
-        EXPECT_FALSE(Put(id, "1", "lost")) << id;
-        EXPECT_FALSE(Put("a", id, "lost")) << id;
-        EXPECT_FALSE(Await(_source->RenameLevel("a", "1", id)).Success) << id;
+    CheckOddIds();
+    // What leads out of a folder, or is no name there, is refused.
+    for (const std::string id : {"", ".", "..", "../x", "a/b", "a\\b"}) {
+        EXPECT_FALSE(Put(id, "1", "B")) << id;
+        EXPECT_FALSE(Put("a", id, "B")) << id;
         EXPECT_FALSE(Await(_source->DeleteGroup(id)).Success) << id;
     }
-    EXPECT_EQ(Read(), (Contents{{"a/1", "A1"}}));
+}
+
+TEST_F(LevelStoreTest, OddIdsStayInsideTheDatabase) {
+    Use<LevelToolkitFirebaseSource>();
+    CheckOddIds();
+}
+
+TEST_F(LevelStoreTest, TheFoldersSwapOnlyThroughAnEmptyParkingPlace) {
+    Use<LevelToolkitFilesSource>();
+    const Contents start{{"a/1", "A1"}, {"b/1", "B1"}, {"TMP/51C07803", "P"}};
+    Arrange(start);
+    const RequestPackage blocked = Await(_source->SwapLevels("a", "1", "b", "1"));
+    EXPECT_FALSE(blocked.Success);
+    EXPECT_FALSE(blocked.Error.empty());
+    EXPECT_EQ(Read(), start);
+
+    Arrange({{"a/1", "A1"}, {"b/1", "B1"}, {"TMP/", ""}});
+    EXPECT_TRUE(Await(_source->SwapLevels("a", "1", "b", "1")).Success);
+    // A parking folder that was there stays.
+    EXPECT_EQ(Read(), (Contents{{"a/1", "B1"}, {"b/1", "A1"}, {"TMP/", ""}}));
 }
 
 TEST_F(LevelStoreTest, TheDatabaseKeepsGroupsWithLikeNamesApart) {

@@ -3,40 +3,16 @@
 #include "foundation/Core.Common/Persistence.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
+#include "tests/kit/FailingDisk.h"
 #include "tests/kit/game/GameTest.h"
-
-#include <atomic>
 
 using namespace Core;
 
 namespace {
 
-/// Fails chosen steps, counted from the moment it is armed.
-class FailingDisk final : public FileSystem {
-public:
-    void Arm(int firstStep, int steps) {
-        _first = firstStep;
-        _count = steps;
-        _step = 0;
-    }
-
-    bool HasFailed() const { return _step > _first; }
-
-private:
-    void BeforeStep(std::string_view action, const Path& path) override {
-        if (const int offset = _step++ - _first; offset >= 0 && offset < _count) {
-            throw FileError(action, path, std::make_error_code(std::errc::io_error));
-        }
-    }
-
-    std::atomic<int> _step = 0;
-    std::atomic<int> _first = 0;
-    std::atomic<int> _count = 0;
-};
-
 class ProfileTest : public Kit::GameTest {
 protected:
-    void Configure(Platform& platform) override { platform.Files = _disk = std::make_shared<FailingDisk>(); }
+    void Configure(Platform& platform) override { platform.Files = _disk = std::make_shared<Kit::FailingDisk>(); }
 
     int Mark() { return Record<StorageProfile>().GetInt("mark"); }
     void SetMark(int mark) { Record<StorageProfile>().Set("mark", mark); }
@@ -48,13 +24,13 @@ protected:
         WaitUntil([&] { return Get<IProfileManager>().GetProfile() != nullptr; });
     }
 
-    std::shared_ptr<FailingDisk> _disk;
+    std::shared_ptr<Kit::FailingDisk> _disk;
 };
 
 TEST_F(ProfileTest, SurvivesAFailureAtEachStepOfASave) {
     Logged().AllowError("");
     int mark = 0;
-    for (const int failures : {1, std::numeric_limits<int>::max()}) {
+    for (const int failures : {1, Kit::FailingDisk::Always}) {
         int step = 0;
         for (bool hasFailed = true; hasFailed; ++step) {
             SetMark(++mark);

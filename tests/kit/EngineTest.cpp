@@ -70,6 +70,11 @@ void EngineTest::RunFor(double seconds) {
 }
 
 void EngineTest::Jump(double seconds) {
+    if (_stopAfter && (*_stopAfter)-- == 0) {
+        _stopAfter.reset();
+        throw Stopped();
+    }
+    ++_frames;
     _clock->Advance(seconds);
     GetHost().GetRuntime().RunFrame();
 }

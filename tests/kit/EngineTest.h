@@ -14,6 +14,9 @@
 
 namespace Kit {
 
+/// Thrown in place of the frame at which a test asked the run to stop.
+struct Stopped {};
+
 /// Runs the engine headless, on a fresh data folder, with a manual clock and a seeded generator. The run starts in
 /// `SetUp`, so a fixture's constructor can write assets but must not touch the engine. Whatever cannot be done (a wait
 /// that runs out, an entity that is not there) throws, which ends and fails the test.
@@ -24,6 +27,11 @@ public:
     static constexpr double Patience = 30;
 
     void Step(int frames = 1);
+    /// Frames run since the test began, in all its runs.
+    int FramesRun() const { return _frames; }
+    /// After so many more frames, also over restarts, the next one throws `Stopped` instead of running, wherever the
+    /// test then is. None runs on.
+    void StopAfter(std::optional<int> frames) { _stopAfter = frames; }
     /// In ordinary frames.
     void RunFor(double seconds);
     /// A single frame of this length, as after a stay in the background.
@@ -104,6 +112,8 @@ private:
     std::unique_ptr<Engine::Host> _host;
     int _runs = 0;
     int _builds = 0;
+    int _frames = 0;
+    std::optional<int> _stopAfter;
 };
 
 } // namespace Kit

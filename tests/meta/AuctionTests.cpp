@@ -1,7 +1,12 @@
+#include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
+#include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
+#include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Auction/UI/TradeElementComponent.h"
+#include "meta/Game.Saga/SagaProfile.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
 
 namespace Game {
@@ -171,6 +176,7 @@ TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
 }
 
 TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
+    const auto windows = ListenToWindows();
     Use("AuctionTab");
     PressKey(Key::Escape);
     Settle();
@@ -186,6 +192,65 @@ TEST_F(AuctionTest, ItOpensAgainHoweverItWasClosed) {
     ASSERT_FALSE(TryFind("AuctionWindow"));
     Get<EventDispatcher>().Dispatch(AuctionEvent::SHOW);
     WaitFor("AuctionWindow");
+
+    // Called off, as the queue does with a window that it cuts short.
+    windows->Last<AuctionWindowModel>().Destroy();
+    Settle();
+    ASSERT_FALSE(TryFind("AuctionWindow"));
+    Use("AuctionTab");
+    EXPECT_TRUE(TryFind("AuctionWindow"));
+
+    // A change of state calls it off too, with the tab.
+    Kit::LevelPlayer(*this).Enter();
+}
+
+TEST_F(AuctionTest, AClaimCutShortEmptiesItsSlotAndPaysLater) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    GetClock().Advance(600);
+    const int coins = Held("Coin");
+    Use("AuctionTab");
+    const auto windows = ListenToWindows();
+    Use("Slot0/Claim");
+    windows->Last<AppraiserRewardScreenModel>().Destroy();
+    Settle();
+    EXPECT_TRUE(TryFind("Slot0/Add"));
+    EXPECT_FALSE(TryFind("Slot0/Claim"));
+    EXPECT_EQ(Held("Coin"), coins);
+
+    Reboot();
+    WaitFor("RewardScreen");
+    RunFor(2);
+    Tap(Vec2(270, 100));
+    Settle();
+    EXPECT_EQ(Held("Coin"), coins + 300);
+}
+
+TEST_F(AuctionTest, AClockOrAProfileOutOfStepBreaksNothing) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    Win("Vase");
+    Record<Saga::SagaProfile>().SetBiomeIndex(9); // Beyond the biomes, as if the settings had lost some.
+    constexpr std::int64_t Year = 365LL * 86'400'000;
+    for (const std::int64_t jump : {-10 * Year, 100 * Year, -100 * Year}) {
+        Quit();
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + jump);
+        Boot();
+        Use("AuctionTab");
+        RunFor(2);
+        Use("HomeTab");
+        Use("BiomeProgress/Map");
+        Use("MapWindow/Close");
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() - jump / 10); // While it runs.
+        RunFor(2);
+        if (TryFind("CollectButton")) {
+            Use("CollectButton");
+        }
+    }
+    Quit();
+    const std::string saved = FileSystem().Read(DataFolder() / "game" / "Profile.json");
+    for (const std::string_view unsound : {"NaN", "Infinity", "\"Amount\":-", "\"CollectedAmount\":-"}) {
+        EXPECT_EQ(saved.find(unsound), std::string::npos) << unsound;
+    }
+    Boot();
 }
 
 TEST_F(AuctionTest, PricesRoundHalvesToEvenAndNeverFallBelowZero) {

@@ -23,6 +23,28 @@ private:
     }
 };
 
+/// Keeps the model of every window that begins to show, so that a test can call one off.
+class ShownWindows final : public Object {
+public:
+    void Subscribe(Handlers& on) override { on(UI::WindowEvent::SHOW_INITIATION, &ShownWindows::OnShow); }
+
+    /// The last one of that class of window; throws if none has shown.
+    template <class TModel>
+    TModel& Last() const {
+        for (const auto& model : std::ranges::reverse_view(_models)) {
+            if (auto* found = dynamic_cast<TModel*>(model.get())) {
+                return *found;
+            }
+        }
+        throw std::runtime_error("No such window has shown");
+    }
+
+private:
+    void OnShow(const UI::WindowEvent& event) { _models.push_back(event.Model); }
+
+    std::vector<std::shared_ptr<UI::WindowModel>> _models;
+};
+
 /// The real game, for a player who needs no tutorial.
 class MetaTest : public Kit::GameTest {
 protected:
@@ -61,6 +83,7 @@ protected:
 
     Saga::SagaManager& GetSaga() { return Get<Saga::SagaManager>(); }
     std::shared_ptr<ShopRequests> ListenToShop() { return CurrentContainer().Create<ShopRequests>(); }
+    std::shared_ptr<ShownWindows> ListenToWindows() { return CurrentContainer().Create<ShownWindows>(); }
 
     /// Buys the current biome's upgrades, until so many are left.
     void UpgradeUntil(int left) {

@@ -22,6 +22,7 @@ TEST_F(RoadTest, FromTheFirstLevelToASecondDistrictAndTheAuction) {
     RunFor(0.3);
     SaveCapture("road-reward");
     EXPECT_EQ(Held("Coin"), 1060);
+    EXPECT_NE(TextOf("CoinWidget/Value"), "1 060"); // The coins are still on their way.
     RunFor(3);
     EXPECT_EQ(TextOf("CoinWidget/Value"), "1 060");
 
@@ -30,11 +31,21 @@ TEST_F(RoadTest, FromTheFirstLevelToASecondDistrictAndTheAuction) {
     Settle();
     EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 1);
     Use("CollectButton");
-    EXPECT_GT(Held("Coin"), 1060);
+    const int collected = Held("Coin");
+    EXPECT_GT(collected, 1060);
+
+    // The second level keeps a safe, which holds a find.
+    Use("PlayButton");
+    EXPECT_EQ(Held("Coin"), collected - 100);
+    WaitForState(GameStates::Core);
+    player.PlayToEnd();
+    player.LeaveWinWindow();
+    const auto finds = Get<Auction::InventoryController>().GetModel().Items;
+    ASSERT_EQ(finds.size(), 1u);
+    EXPECT_EQ(finds[0].RewardAmount, 100);
 
     // Some levels and a restart later.
     Hold("Brick", 30);
-    Hold("finds/Vase", 1);
     Hold("finds/Crown", 1);
     StartAfter(11);
     for (const int building : {0, 0, 1, 2, 2, 3, 3}) {

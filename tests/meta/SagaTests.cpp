@@ -1,6 +1,7 @@
 #include "economy/Core.Rewards/RewardProfile.h"
 #include "engine/render/Rendering.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.GameState/IActionQueueExecutor.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/meta/MetaTest.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
@@ -32,10 +33,13 @@ protected:
         return states;
     }
 
-    void TakeReward() {
+    /// Saves a capture of the screen under that name, if there is one.
+    void TakeReward(std::string_view capture = {}) {
         WaitFor("RewardScreen");
         RunFor(2);
-        SaveCapture("biome-reward");
+        if (!capture.empty()) {
+            SaveCapture(capture);
+        }
         Tap(Vec2(270, 100));
     }
 };
@@ -99,6 +103,15 @@ TEST_F(SagaTest, ThePawnshopPaysForTimeAwayUpToItsCapacity) {
     EXPECT_EQ(Pawned(), 0);
 }
 
+TEST_F(SagaTest, ThePawnshopsStepperStaysWithinItsCapacity) {
+    StartAfter(1);
+    PawnshopManager& pawnshop = Get<PawnshopManager>();
+    for (const auto& [value, held] : {std::pair(1000, 500), {120, 120}, {-50, 0}}) {
+        EXPECT_EQ(pawnshop.SetCollectedAmount(value), held) << value;
+        EXPECT_EQ(Record<PawnshopProfile>().CollectedAmount(), static_cast<float>(held)) << value;
+    }
+}
+
 TEST_F(SagaTest, SettingsWithoutAChargeTimeOrACapacityGiveZeros) {
     SagaSettings& settings = Get<SagaSettings>();
     settings.ChargeTime = 0;
@@ -160,7 +173,7 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
     UpgradeUntil(1);
     const int gems = Held("Gem");
     Tap(WidgetOf(3));
-    TakeReward();
+    TakeReward("biome-reward");
 
     WaitFor("SagaTransitionWindow");
     EXPECT_EQ(Held("Gem"), gems + 30);
@@ -186,6 +199,30 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
     WaitFor("TextTooltip");
     RunFor(0.5);
     SaveCapture("city-old-town");
+}
+
+TEST_F(SagaTest, ADistrictThatChangedSettingsHaveFinishedLeadsToTheNext) {
+    // As if every building had once had more states than it has now, and the player had bought them all.
+    for (const auto& building : Record<SagaProfile>().GetBiome("Harbour", 0).Buildings()) {
+        for (int upgrade = 0; upgrade < 9; ++upgrade) {
+            building->Upgrade();
+        }
+    }
+    const int gems = Held("Gem");
+    StartAfter(12);
+    TakeReward();
+    WaitFor("OldTown");
+    EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 1);
+    EXPECT_EQ(Held("Gem"), gems + 30);
+}
+
+TEST_F(SagaTest, AStoredBiomeOutsideTheSagaIsBroughtWithinIt) {
+    for (const auto& [stored, current] : {std::pair(-7, 0), {9, 3}}) {
+        Record<SagaProfile>().SetBiomeIndex(stored);
+        Reboot();
+        EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), current) << stored;
+        EXPECT_EQ(GetSaga().Biome()->ID(), Get<SagaSettings>().Biomes.at(current)->ID()) << stored;
+    }
 }
 
 TEST_F(SagaTest, ClosingTheMapAtOnceStillBringsTheNewDistrict) {
@@ -220,9 +257,13 @@ TEST_F(SagaTest, TheLastDistrictStaysAndIsMarkedAsDone) {
 
 TEST_F(SagaTest, ADistrictsRewardIsStoredBeforeItsSequenceStarts) {
     const int gems = Held("Gem");
+    // A queue that refuses the sequence, as it does while the state changes.
+    Get<IActionQueueExecutor>().Terminate();
     GetSaga().SwitchBiome(-7);
     EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 0);
     Reboot();
+    WaitFor("RewardScreen");
+    EXPECT_EQ(TextOf("RewardScreen/Notice"), "The district is as good as new!");
     TakeReward();
     Settle();
     EXPECT_EQ(Held("Gem"), gems + 30);

@@ -1,9 +1,18 @@
+#include "app/Core.ActionQueue/ActionQueue.h"
+#include "economy/Core.Items/PackExtensions.h"
+#include "engine/platform/Platform.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
+#include "shop/Game.Bank/BankItemModel.h"
+#include "shop/Game.Bank/BankProcessorProduct.h"
+#include "shop/Game.Bank/UI/BankWindowModel.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
 
 namespace {
 
 using namespace Core;
+using namespace Game::Bank;
 using BankTest = Kit::ShopTest;
 
 TEST_F(BankTest, GemsAreBoughtWithMoney) {
@@ -34,19 +43,97 @@ TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {
     OpenShop();
 }
 
-TEST_F(BankTest, ARemoteShopThatDoesNotParseLeavesTheDesignedOne) {
-    ExpectError("Cannot parse JSON for key 'Default'");
-    Arrange = [&] { Backend().Publish("Default", R"({"Segments": 7})"); };
+TEST_F(BankTest, APackThatCannotBePaidScrollsTheShopToTheMissingCurrency) {
     Boot();
-    OpenShop();
-    EXPECT_TRUE(TryFind("Gems/Buy"));
+    OpenShop("CoinWidget/Add");
+    const float height = float(Platform::Current().Screen.Size.y);
+    ASSERT_GT(ScreenPointOf(Find("Gems/Buy")).y, height);
+    ASSERT_TRUE(Get<Items::ItemManager>().Apply(
+        Items::Transaction(Items::Consumable(Items::ItemReference("settings/items/Gem"), -100), "test")));
+    Tap("Coins/Buy");
+    RunFor(1.5);
+    EXPECT_NEAR(ScreenPointOf(Find("Gems/Buy")).y, height / 2, height / 4);
+    Tap("Gems/Buy");
+    Tap("TestSheet/Pay");
+    Collect();
+    EXPECT_EQ(Amount("Gem"), 80);
+}
+
+TEST_F(BankTest, ABoosterThatCannotBePaidOpensTheShopAtTheCoins) {
+    Boot();
+    // Where the boosters are open.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(3);
+    Kit::LevelPlayer(*this).Enter();
+    const auto take = [&](const std::string& item) {
+        const Items::ItemReference reference("settings/items/" + item);
+        ASSERT_TRUE(
+            Get<Items::ItemManager>().Apply(Items::Transaction(Items::Consumable(reference, -Amount(item)), "test")));
+    };
+    take("Timer");
+    take("Coin");
+    RunFor(0.5);
+    Tap("TimerButton");
+    WaitForWindow("BuyTrickWindow");
+    Tap("BuyTrickWindow/Buy");
+    WaitForWindow("BankWindow");
+    EXPECT_TRUE(TryFind("BankWindow/Close"));
+    const float height = float(Platform::Current().Screen.Size.y);
+    EXPECT_NEAR(ScreenPointOf(Find("Coins/Buy")).y, height / 2, height / 4);
+    Tap("Coins/Buy");
+    Collect();
+    EXPECT_GT(Amount("Coin"), 0);
+}
+
+TEST_F(BankTest, RemoteSettingsThatDoNotParseLeaveTheDesignedOnes) {
+    int gems = 100;
+    for (const auto& [key, value] : {std::pair("Default", R"({"Segments": 7})"),
+                                     {"Default", "[1, 2]"},
+                                     {"ProductConfig", R"({"Products": {"ID": 1}})"}}) {
+        SCOPED_TRACE(value);
+        ExpectError(fmt::format("Cannot parse JSON for key '{}'", key));
+        Arrange = [&] { Backend().Publish(key, value); };
+        Boot();
+        OpenShop("GemWidget/Add");
+        Tap("Gems/Buy");
+        Tap("TestSheet/Pay");
+        Collect();
+        EXPECT_EQ(Amount("Gem"), gems += 80);
+        Quit();
+    }
 }
 
 TEST_F(BankTest, ARemoteShopWithoutSegmentsDoesNotOpen) {
     ExpectError("[Bank] Can't open bank Default - no segment!");
     Arrange = [&] { Backend().Publish("Default", "{}"); };
     Boot();
-    EXPECT_EQ(Get<Game::Bank::IBankManager>().Show("test", {}, {}, Items::ItemReference()), nullptr);
+    EXPECT_EQ(Get<IBankManager>().Show("test", {}, {}, Items::ItemReference()), nullptr);
+}
+
+TEST_F(BankTest, AShopThatTheQueueDropsOpensAgainLater) {
+    Boot();
+    auto& bank = Get<IBankManager>();
+    const auto dropped = bank.Show("test", BankReason::User, {}, {});
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(bank.Show("test", BankReason::User, {}, {}), dropped);
+    Get<ActionQueue>().Terminate();
+    Get<ActionQueue>().Prepare();
+    Get<ActionQueue>().Execute();
+    const auto again = bank.Show("test", BankReason::User, {}, {});
+    EXPECT_NE(again, dropped);
+    WaitForWindow("BankWindow");
+}
+
+TEST_F(BankTest, AnItemThatNoSellerTakesFails) {
+    Boot();
+    OpenShop();
+    auto& bank = Get<IBankManager>();
+    const auto window = std::dynamic_pointer_cast<BankWindowModel>(bank.Show("test", {}, {}, {}));
+    const auto item = Require(window).GetItems().front();
+    ASSERT_TRUE(std::dynamic_pointer_cast<BankItemModelProduct>(item));
+    bank.Unregister(Get<BankProcessorProduct>());
+    EXPECT_EQ(Await(bank.Purchase(window, item)), BankResult::Failure);
+    EXPECT_EQ(window->Result(), BankResult::Failure);
+    EXPECT_FALSE(TryFind("TestSheet"));
 }
 
 } // namespace

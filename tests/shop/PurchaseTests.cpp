@@ -1,5 +1,10 @@
+#include "economy/Core.Rewards/RewardProfile.h"
+#include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Json/Json.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
+#include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
 
 namespace {
@@ -7,11 +12,28 @@ namespace {
 using namespace Core;
 using namespace Core::Purchasing;
 
+/// Frames that each interrupted flow takes.
+constexpr int ShopFrames = 87;
+constexpr int LateFrames = 141;
+
 class PurchaseTest : public Kit::ShopTest {
 public:
-    Task<PurchaseResult> Buy() {
-        WaitUntil([&] { return Get<PurchaseManager>().GetProduct(SmallGems); });
-        return Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(SmallGems), {});
+    /// With nobody to grant the reward.
+    Task<PurchaseResult> Buy(const std::string& productID = SmallGems) {
+        WaitUntil([&] { return Get<PurchaseManager>().GetProduct(productID); });
+        return Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(productID), {});
+    }
+
+    /// Starts again from what is on disk, until the store has delivered all and every reward is granted.
+    void PlayOnFromDisk() {
+        Boot();
+        WaitUntil([&] { return Store().PendingCount() == 0; });
+        // Every stored reward is restored as the map shows.
+        Reboot();
+        if (!Record<Rewards::RewardProfile>().Records().empty()) {
+            Collect();
+        }
+        EXPECT_EQ(Store().PendingCount(), 0);
     }
 };
 
@@ -28,6 +50,35 @@ TEST_F(PurchaseTest, OnlyACancellationForgetsThePurchase) {
         RunFor(1);
     }
     EXPECT_EQ(Payments(), 0);
+}
+
+/// There, a payment that waits for the bank's own confirmation is first reported as a failure of no known reason.
+TEST_F(PurchaseTest, OnIosAFailureOfNoKnownReasonWaitsForASuccess) {
+    PlatformName = std::string(Device::IOS);
+    ExpectError("[Purchase] Failure: " + SmallGems + " with reason: Unknown");
+    Boot();
+    for (const bool succeeds : {true, false}) {
+        SCOPED_TRACE(succeeds);
+        const int failures = Logged().Count("[Purchase] Failure");
+        Store().Refusal = StoreFailureReason::Unknown;
+        const Task<PurchaseResult> purchase = Buy();
+        RunFor(1);
+        // A newer one of the kind takes the place of the first.
+        Get<PurchaseManager>().OnPurchaseFailed(SmallGems, StoreFailureReason::Unknown, "Again.");
+        RunFor(20);
+        EXPECT_FALSE(purchase.IsDone());
+        if (succeeds) {
+            Store().Charge(SmallGems);
+            EXPECT_EQ(Await(purchase).Status, PurchaseStatus::Success);
+            RunFor(31);
+            EXPECT_EQ(Logged().Count("[Purchase] Failure"), failures);
+        } else {
+            const PurchaseResult result = Await(purchase, 11);
+            EXPECT_EQ(result.Status, PurchaseStatus::Failure);
+            EXPECT_EQ(result.Reason, StoreFailureReason::Unknown);
+            EXPECT_EQ(Logged().Count("[Purchase] Failure"), failures + 1);
+        }
+    }
 }
 
 TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
@@ -48,14 +99,60 @@ TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
     EXPECT_EQ(Amount("Gem"), 180);
 }
 
-TEST_F(PurchaseTest, ADamagedInventoryStartsEmpty) {
+TEST_F(PurchaseTest, ADamagedInventoryStartsEmptyAndTheShopSells) {
     Boot();
+    int gems = 100;
     for (const char* text : {"null", "{\"Purchases\": [nu", "{\"Purchases\": [null], \"Unhandled\": [null]}"}) {
+        SCOPED_TRACE(text);
         Persistence::Save(InventoryManager::INVENTORY_FILE, text);
         Reboot();
         EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
+        OpenShop("GemWidget/Add");
+        Tap("Gems/Buy");
+        Tap("TestSheet/Pay");
+        Collect();
+        EXPECT_EQ(Amount("Gem"), gems += 80);
     }
     EXPECT_EQ(Logged().Count("[Inventory] Exception while reading"), 1);
+}
+
+/// Stands in for an offer, which takes its purchases from the inventory.
+class Buyer final : public Object, public IInventoryHandler {
+public:
+    std::string ID() const override { return "offer_1"; }
+    int Priority() const override { return 0; }
+    bool Handle(const Purchase& purchase) override {
+        Handled.push_back(purchase.Payload);
+        return true;
+    }
+
+    std::vector<std::string> Handled;
+};
+
+TEST_F(PurchaseTest, AnUnhandledPurchaseThatIsTakenOrStaleIsGoneForGood) {
+    ExpectError("[Inventory] Validate - remove stale unhandled purchase");
+    Boot();
+    const auto unhandled = [&](const char* payload, std::int64_t age) {
+        Purchase purchase("offer_1", *Get<IProductConfig>().GetProduct(SmallGems));
+        purchase.Payload = payload;
+        purchase.Timestamp = TimeMachine::NowUnixMilliseconds() - age;
+        return Json::Serialize(purchase);
+    };
+    Persistence::Save(InventoryManager::INVENTORY_FILE,
+                      fmt::format(R"({{"Unhandled": [{}, {}]}})", unhandled("fresh", 0),
+                                  unhandled("stale", 90 * TimeMachine::DAY_IN_MS + 1)));
+    Reboot();
+    Reboot();
+    EXPECT_EQ(Logged().Count("[Inventory] Validate"), 1);
+
+    const auto buyer = std::make_shared<Buyer>();
+    Get<InventoryManager>().AddHandler(buyer);
+    EXPECT_EQ(buyer->Handled, std::vector<std::string>{"fresh"});
+    Step();
+    Reboot();
+    const auto again = std::make_shared<Buyer>();
+    Get<InventoryManager>().AddHandler(again);
+    EXPECT_TRUE(again->Handled.empty());
 }
 
 TEST_F(PurchaseTest, EveryProductOfTheBackendIsKnownToTheStoreAndTheFallbackList) {
@@ -75,32 +172,150 @@ TEST_F(PurchaseTest, APriceWithoutANumberIsReadFromItsText) {
     EXPECT_EQ(PurchaseMetadata::Of({.PriceString = "1.234,56"}).Price, 0);
 }
 
-/// Frames after the press on "Pay". From the last of them on, the reward is stored, and its own tests take over.
-class InterruptedPurchaseTest : public PurchaseTest, public testing::WithParamInterface<int> {};
+struct SaveFailure {
+    const char* Name;
+    /// The disk works again before the game stops.
+    bool Mended;
+    /// Then another product is paid for, as it should be.
+    bool BuysAgain;
 
-TEST_P(InterruptedPurchaseTest, WhatWasPaidIsGrantedOnce) {
+    friend void PrintTo(const SaveFailure& failure, std::ostream* out) { *out << failure.Name; }
+};
+
+class FailingDiskTest : public PurchaseTest {
+protected:
+    void Configure(Platform& platform) override {
+        PurchaseTest::Configure(platform);
+        platform.Files = _disk;
+    }
+
+    std::shared_ptr<Kit::FailingDisk> _disk = std::make_shared<Kit::FailingDisk>();
+};
+
+TEST_F(FailingDiskTest, TheRecordOfAPurchaseIsWrittenOnceTheDiskWorksAgain) {
+    Logged().AllowError("[Persistent] Exception");
+    Logged().AllowError("[Purchase] Cancelled");
+    Boot();
+    Store().Stalls = true;
+    _disk->Arm(0, Kit::FailingDisk::Always);
+    const Task<PurchaseResult> purchase = Buy();
+    Step(2);
+    _disk->Mend();
+    Step();
+    Kill();
+
+    Boot();
+    EXPECT_NE(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
+}
+
+class FailedSaveTest : public FailingDiskTest, public testing::WithParamInterface<SaveFailure> {};
+
+TEST_P(FailedSaveTest, APaymentStaysPendingUntilItsRewardIsOnDisk) {
+    Logged().AllowError("[Persistent] Exception"); // The disk's own complaint.
+    ExpectError("[Purchase] Profile not saved, the store delivers again: " + SmallGems);
+    Boot();
+    OpenShop("GemWidget/Add");
+    Tap("Gems/Buy");
+    WaitFor("TestSheet/Pay");
+    _disk->Arm(0, Kit::FailingDisk::Always);
+    Tap("TestSheet/Pay");
+    WaitUntil([&] { return Logged().Has("[Purchase] Profile not saved"); });
+    Step();
+    EXPECT_EQ(Store().PendingCount(), 1);
+    if (GetParam().Mended) {
+        _disk->Mend();
+        Collect();
+        EXPECT_EQ(Amount("Gem"), 180);
+    }
+    if (GetParam().BuysAgain) {
+        const Task<PurchaseResult> other = Buy("example.tintrove.gems_2");
+        Tap("TestSheet/Pay");
+        EXPECT_EQ(Await(other).Status, PurchaseStatus::Success);
+    }
+    Logged().AllowError("[Purchase] Cancelled");
+    Kill();
+
+    _disk->Mend();
+    PlayOnFromDisk();
+    EXPECT_EQ(Payments(), Store().ChargedCount());
+    EXPECT_EQ(Amount("Gem"), 180);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FailedSaveTest,
+                         testing::Values(SaveFailure{"StoppedWhileTheDiskFails", false, false},
+                                         SaveFailure{"SavedLater", true, false},
+                                         SaveFailure{"SavedLaterAndAnotherPaid", true, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+/// Stops the game at one frame of a paid purchase, and plays on from what is on disk. The last frame of each range
+/// lets the purchase run to its end, and shows that the range covers it.
+class InterruptedPurchaseTest : public PurchaseTest, public testing::WithParamInterface<int> {
+public:
+    /// Runs until the grant is over, unless it is stopped first.
+    void StopDuring(const std::function<void()>& flow, int lastFrame) {
+        Logged().AllowError("[Purchase] Cancelled"); // The waiting screen goes down with the game.
+        StopAfter(GetParam());
+        const int start = FramesRun();
+        try {
+            flow();
+            EXPECT_EQ(GetParam(), lastFrame) << "The flow ended after " << FramesRun() - start << " frames";
+        } catch (const Kit::Stopped&) {
+            ASSERT_LT(GetParam(), lastFrame) << "The flow outlasts the frames that are tried";
+        }
+        StopAfter(std::nullopt);
+        Kill();
+    }
+
+    /// However far it got, each payment that was taken is granted, and only once.
+    void ExpectEachPaymentGrantedOnce() {
+        PlayOnFromDisk();
+        const int paid = Store().ChargedCount();
+        EXPECT_EQ(Payments(), paid);
+        EXPECT_EQ(Amount("Gem"), 100 + 80 * paid);
+    }
+};
+
+class InterruptedShopPurchaseTest : public InterruptedPurchaseTest {};
+class InterruptedLateDeliveryTest : public InterruptedPurchaseTest {};
+
+/// From the tap on the item to the grant, behind the reward screen.
+TEST_P(InterruptedShopPurchaseTest, WhatWasPaidIsGrantedOnce) {
+    Boot();
+    OpenShop("GemWidget/Add");
+    StopDuring(
+        [&] {
+            Tap("Gems/Buy");
+            Tap("TestSheet/Pay");
+            Collect();
+            Step();
+        },
+        ShopFrames);
+    ExpectEachPaymentGrantedOnce();
+}
+
+/// Paid in one run; delivered, restored behind the reward screen and granted in the next.
+TEST_P(InterruptedLateDeliveryTest, WhatWasPaidIsGrantedOnce) {
     Boot();
     OpenShop("GemWidget/Add");
     Tap("Gems/Buy");
     Press(ScreenPointOf(WaitFor("TestSheet/Pay")));
-    Store().Latency = 1.5 * FrameSeconds;
+    Store().Stalls = true;
     Release();
-    Step(GetParam());
-    const int paid = Store().PendingCount() + Payments();
-    ASSERT_TRUE(GetParam() < 2 || paid == 1);
-    Logged().AllowError("[Purchase] Cancelled"); // The waiting screen goes down with the game.
+    ASSERT_EQ(Store().PendingCount(), 1);
+    Logged().AllowError("[Purchase] Cancelled");
     Kill();
 
-    Boot();
-    WaitUntil([&] { return Store().PendingCount() == 0; });
-    Reboot();
-    if (paid > 0) {
-        Collect();
-    }
-    EXPECT_EQ(Payments(), paid);
-    EXPECT_EQ(Amount("Gem"), 100 + 80 * paid);
+    StopDuring(
+        [&] {
+            Boot();
+            Collect();
+            Step();
+        },
+        LateFrames);
+    ExpectEachPaymentGrantedOnce();
 }
 
-INSTANTIATE_TEST_SUITE_P(Frames, InterruptedPurchaseTest, testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(Frames, InterruptedShopPurchaseTest, testing::Range(0, ShopFrames + 1));
+INSTANTIATE_TEST_SUITE_P(Frames, InterruptedLateDeliveryTest, testing::Range(0, LateFrames + 1));
 
 } // namespace

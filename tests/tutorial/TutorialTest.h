@@ -28,12 +28,19 @@ protected:
         return words ? words->GetComponent<Localization::LocalizationModule>()->Key() : "";
     }
 
-    /// Waits for the hint, and captures it.
+    /// Waits for the hint, captures it, and sees that the appraiser stands clear of every hole.
     void Read(const std::string& key, std::source_location place = std::source_location::current()) {
         WaitUntil([&] { return Hint() == "tutorial." + key; }, Patience, place);
         Settle();
-        SaveCapture("tutorial-" + key);
+        SaveCapture(CaptureName(key));
+        Entity* speech = TryFind("HoleTextWindow/Speech");
+        for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
+            Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name));
+            EXPECT_FALSE(speech && hole && hole->GetRect().WorldRect().Overlaps(speech->GetRect().WorldRect()))
+                << key << ": " << name;
+        }
     }
+    virtual std::string CaptureName(const std::string& key) { return "tutorial-" + key; }
 
     void TapThrough(const std::string& key, std::source_location place = std::source_location::current()) {
         Read(key, place);
@@ -53,6 +60,7 @@ protected:
         EXPECT_EQ(Hint(), "");
         EXPECT_FALSE(TryFind("TapHand") || TryFind("SwipeHand"));
         EXPECT_FALSE(IsLocked());
+        EXPECT_EQ(Require(EventSystemContainer::Instance()).Counter(), 0);
     }
 
     Kit::LevelPlayer _player{*this};

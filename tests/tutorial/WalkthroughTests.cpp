@@ -1,4 +1,5 @@
 #include "meta/Game.Saga/Map/MapWindow.h"
+#include "services/Core.Notifications/NotificationProfile.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
@@ -6,7 +7,32 @@ namespace Game::Tutorial {
 
 using CoreKernel::TintroveCore::GameplayManager;
 
-TEST_F(TutorialTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgrade) {
+struct Shape {
+    const char* Name;
+    Vec2i Size;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
+const auto Shapes =
+    testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {450, 1050}}, Shape{"tablet", {720, 960}});
+
+/// The walks through the map and the auction on a phone, a tall phone and a tablet, where the hints and holes find
+/// their places anew.
+class WalkthroughTest : public TutorialTest, public testing::WithParamInterface<Shape> {
+protected:
+    void Configure(Platform& platform) override {
+        TutorialTest::Configure(platform);
+        platform.Screen.Size = GetParam().Size;
+    }
+    std::string CaptureName(const std::string& key) override {
+        return fmt::format("tutorial-{}-{}", key, GetParam().Name);
+    }
+};
+
+TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgradeAndTheFirstSale) {
     TapThrough("welcome.01");
     Read("welcome.02");
     TapHand();
@@ -36,9 +62,47 @@ TEST_F(TutorialTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgra
     for (const char* name : {"CoreBlocks", "MetaCity", "CoreTimer", "CoreSafe"}) {
         EXPECT_TRUE(IsDone(name)) << name;
     }
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+
+    // No hand leads to the next levels, but their lessons speak up, until the auction opens with its first sale.
+    Use("PlayButton");
+    TapThrough("layer.01");
+    for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
+        if (move.Layer == 0) {
+            _player.Play(move);
+        }
+    }
+    TapThrough("layer.02");
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+    for (int level = 4; level <= 6; ++level) {
+        Use("PlayButton");
+        for (int second = 0; second < 3; ++second) {
+            RunFor(1);
+            if (TryFind("UnlockTrickWindow")) {
+                Use("UnlockTrickWindow/Claim");
+            }
+        }
+        if (level == 6) {
+            TapThrough("lock");
+        }
+        _player.PlayToEnd();
+        _player.LeaveWinWindow();
+    }
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    TapHand();
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
 }
 
-TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
+TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     Hold("finds/Vase", 2);
     StartAfter(8);
     TapThrough("auction.01");
@@ -51,7 +115,7 @@ TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     EXPECT_EQ(Held("Gem"), gems);
-    SaveCapture("tutorial-auction.home");
+    SaveCapture(CaptureName("auction.home"));
     TapHand();
     ExpectFree();
 
@@ -64,12 +128,140 @@ TEST_F(TutorialTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     TapHand();
     WaitFor("AppraiserResultWindow");
     RunFor(5);
-    SaveCapture("tutorial-appraiser.verdict");
+    SaveCapture(CaptureName("appraiser.verdict"));
     Use("AppraiserResultWindow/Take");
     TapThrough("appraiser.02");
     TapHand();
     ExpectFree();
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, Shapes, testing::PrintToStringParamName());
+
+TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
+    const auto askToQuit = [this] {
+        PressKey(Key::Escape);
+        WaitFor("QuitWindow");
+        EXPECT_FALSE(TryFind("SwipeHand"));
+        Use("QuitWindow/Stay");
+        RunFor(1);
+    };
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    askToQuit();
+    SwipeWithHand();
+    askToQuit();
+    EXPECT_FALSE(TryFind("SwipeHand"));
+    ExpectFree();
+    _player.PlayToEnd();
+    EXPECT_TRUE(IsDone("CoreBlocks"));
+}
+
+/// Quits at every hint of the first levels and the first upgrade, and starts again: the city's lesson comes back at the
+/// step it had reached, every other one from its beginning, and no restart leaves the player where nothing leads on.
+TEST_F(TutorialTest, QuittingAtAnyHintResumesOrRestartsItsLesson) {
+    const auto quitAt = [this](const std::string& key) {
+        Read(key);
+        Reboot();
+    };
+    quitAt("welcome.01");
+    TapThrough("welcome.01");
+    quitAt("welcome.02");
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    quitAt("blocks");
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    SwipeWithHand();
+    ExpectFree();
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+
+    quitAt("city.01");
+    TapThrough("city.01");
+    quitAt("city.02");
+    TapThrough("city.01");
+    Read("city.02");
+    TapHand();
+    quitAt("city.03");
+    Read("city.03");
+    TapHand();
+    quitAt("city.04");
+    TapThrough("city.04");
+    quitAt("city.05");
+    EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 1);
+    TapThrough("city.04");
+    Read("city.05");
+    TapHand();
+
+    // The level's lessons begin again with the level, which the player now finds by himself.
+    quitAt("timer");
+    ExpectFree();
+    Use("PlayButton");
+    TapThrough("timer");
+    quitAt("safe");
+    ExpectFree();
+    Use("PlayButton");
+    Read("safe");
+    SwipeWithHand();
+    ExpectFree();
+    EXPECT_TRUE(Get<GameplayManager>().TimerStarted());
+    for (const char* name : {"CoreBlocks", "MetaCity", "CoreTimer", "CoreSafe"}) {
+        EXPECT_TRUE(IsDone(name)) << name;
+    }
+}
+
+/// The same in the auction, whose lessons always begin again.
+TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    Read("auction.01");
+    Reboot();
+    TapThrough("auction.01");
+    Read("auction.02");
+    Reboot();
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    Reboot();
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    TapHand();
+    ExpectFree();
+}
+
+TEST_F(TutorialTest, QuittingTheAppraisersLessonBeginsItAgainWhenThereIsAnAppraiserToSpend) {
+    Record<TutorialProfile>().CompleteTutorial(Named("AuctionFirst")->Reference());
+    Hold("finds/Vase", 1);
+    Hold("Appraiser", 1);
+    StartAfter(8);
+    Read("appraiser.01");
+    Reboot();
+    Read("appraiser.01");
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    RunFor(5);
+    Use("AppraiserResultWindow/Take");
+    Read("appraiser.02");
+    // The appraiser has been spent, so the lesson waits for the next one.
+    Reboot();
+    ExpectFree();
+    EXPECT_FALSE(IsDone("AuctionAppraiser"));
+    Hold("finds/Vase", 1);
+    Hold("Appraiser", 1);
+    Read("appraiser.01");
 }
 
 TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
@@ -118,6 +310,15 @@ TEST_F(TutorialTest, InputComesBackWhenTheRequestForNotificationsDoesNot) {
     StartAfter(10);
     EXPECT_GT(Require(EventSystemContainer::Instance()).Counter(), 0);
     ExpectFree();
+    EXPECT_TRUE(IsDone("NotificationRequest"));
+}
+
+TEST_F(TutorialTest, APlayerWhoHasBeenAskedForNotificationsIsNotHeldForTheRequest) {
+    Record<Core::Notifications::NotificationProfile>().CompleteRegistration();
+    StartAfter(10);
+    RunFor(3);
+    EXPECT_FALSE(IsDone("NotificationRequest"));
+    ExpectFree();
 }
 
 struct Lesson {
@@ -126,10 +327,20 @@ struct Lesson {
     const char* Hint;
 };
 
-class LevelHintTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+/// Each lesson in its level, on a phone, a tall phone and a tablet: the board's place and size change with the shape.
+class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Shape>> {
+protected:
+    void Configure(Platform& platform) override {
+        TutorialTest::Configure(platform);
+        platform.Screen.Size = std::get<Shape>(GetParam()).Size;
+    }
+    std::string CaptureName(const std::string& key) override {
+        return fmt::format("tutorial-{}-{}", key, std::get<Shape>(GetParam()).Name);
+    }
+};
 
 TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
-    const auto [tutorial, levelsWon, hint] = GetParam();
+    const auto [tutorial, levelsWon, hint] = std::get<Lesson>(GetParam());
     StartAfter(3);
     Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(levelsWon + 1, true);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
@@ -155,11 +366,15 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     EXPECT_TRUE(IsDone(tutorial));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest,
-                         testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
-                                         Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
-                                         Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
-                                         Lesson{"CoreBomb", 21, "bomb"}),
-                         [](const auto& info) { return info.param.Tutorial; });
+INSTANTIATE_TEST_SUITE_P(
+    , LevelHintTest,
+    testing::Combine(testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
+                                     Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
+                                     Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
+                                     Lesson{"CoreBomb", 21, "bomb"}),
+                     Shapes),
+    [](const auto& info) {
+        return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
+    });
 
 } // namespace Game::Tutorial

@@ -78,10 +78,11 @@ void ProfileManager::JoinWriter() {
     }
 }
 
-void ProfileManager::Flush() {
+bool ProfileManager::Flush() {
     JoinWriter();
     Save();
     JoinWriter();
+    return _active && !_dirty;
 }
 
 void ProfileManager::LateTick() {

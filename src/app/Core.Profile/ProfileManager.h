@@ -27,8 +27,8 @@ public:
 
     /// Late in this frame.
     void RequestSave() { _dirty = true; }
-    /// Returns once the profile as it is now has been written, or has failed to be.
-    void Flush();
+    /// Returns once the profile as it is now has been written, or has failed to be, and gives which.
+    bool Flush();
 
     void LateTick() override;
     void Dispose() override { JoinWriter(); }

@@ -199,6 +199,7 @@ Task<> ViewManager::ProcessKeyFly(Ref<LockFeatureView> lock, Ref<KeyFeatureView>
     lock->OnCounted();
     if (lock->VisualCount > 0) {
         lock->OnDamage();
+        _audioManager->PlaySound(GetViewConfig().LockHitSfx);
     }
     key->ReadyToDestroy = true;
 }

@@ -48,8 +48,8 @@ Result LevelFilesServer::Create(LevelPlace place, std::string record) {
 }
 
 Result LevelFilesServer::Save(LevelPlace place, std::string record) {
-    // Written beside the groups, where a file that is left over can be taken for no level.
-    const Path draft = _root / "saving.tmp";
+    // Written beside the root, where no group or level can have its name, nor a file that is left over be listed.
+    const Path draft = _root.parent_path() / (_root.filename().string() + ".saving");
     Files().Write(draft, record);
     Files().Rename(draft, FileOf(place));
     co_return RequestPackage::Done();

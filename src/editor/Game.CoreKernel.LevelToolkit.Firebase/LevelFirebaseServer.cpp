@@ -79,7 +79,9 @@ Result LevelFirebaseServer::Save(LevelPlace place, std::string record) {
 
 Result LevelFirebaseServer::MoveLevel(LevelPlace source, LevelPlace target) {
     const auto record = co_await Load(source);
-    const RequestPackage written = record ? co_await Create(target, *record) : Missing(source);
+    const RequestPackage written = !record                      ? Missing(source)
+                                   : !co_await IsListed(target) ? Missing({target.Group})
+                                                                : co_await Create(target, *record);
     co_return written.Success ? co_await DeleteLevel(source) : written;
 }
 
@@ -96,7 +98,9 @@ Result LevelFirebaseServer::SwapLevels(LevelPlace first, LevelPlace second) {
 
 Result LevelFirebaseServer::CopyLevel(LevelPlace source, LevelPlace target) {
     const auto record = co_await Load(source);
-    co_return record ? co_await Save(target, *record) : Missing(source);
+    co_return !record            ? Missing(source)
+    : !co_await IsListed(target) ? Missing({target.Group})
+                                 : co_await Save(target, *record);
 }
 
 Result LevelFirebaseServer::DeleteLevel(LevelPlace place) {
@@ -156,6 +160,10 @@ Result LevelFirebaseServer::DeleteGroup(std::string group) {
 
 Task<Groups> LevelFirebaseServer::ReadGroups() {
     co_return (co_await _database->Get(CollectionName, GroupsName)).value_or(Groups());
+}
+
+Task<bool> LevelFirebaseServer::IsListed(LevelPlace place) {
+    co_return (co_await ReadGroups()).contains(place.Group);
 }
 
 Task<bool> LevelFirebaseServer::IsForeign(LevelPlace place) {

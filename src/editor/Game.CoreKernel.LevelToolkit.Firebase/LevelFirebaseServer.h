@@ -39,6 +39,8 @@ private:
     using Document = IDocumentDatabase::Document;
 
     Task<Document> ReadGroups();
+    /// Whether the place's group is listed. A level moved into another group would be hidden until it is.
+    Task<bool> IsListed(LevelPlace place);
     /// Whether the place's document would belong to another group.
     Task<bool> IsForeign(LevelPlace place);
     Task<> Write(LevelPlace place, std::string record);

@@ -61,8 +61,13 @@ bool GameplayManager::HandleTimerFreeze() {
 
 void GameplayManager::UpdateTimers() {
     std::vector<std::shared_ptr<ILevelObject>> results;
+    const ViewConfig& config = _viewManager->GetViewConfig();
+    bool ticks = false;
     _levelModel->Layer().ForEachFeature<IFeatureTimer>([&](IFeatureTimer& timer) {
+        const int before = Truncate(timer.Remaining());
         timer.SetRemaining(timer.Remaining() - Time::Delta());
+        const int after = Truncate(timer.Remaining());
+        ticks = ticks || (after != before && after >= 0 && after < config.FuseTickTime);
         if (auto* view = _viewManager->TryGetView<ITimerFeatureView>(timer)) {
             view->OnTick();
         }
@@ -70,6 +75,9 @@ void GameplayManager::UpdateTimers() {
             results.push_back(timer.TimerResult());
         }
     });
+    if (ticks) {
+        _viewManager->AudioManager().PlaySound(config.FuseTickSfx);
+    }
     for (const auto& result : results) {
         Process(*result);
     }

@@ -141,6 +141,7 @@ void InputManager::HandleStopBlockMovement(std::shared_ptr<BlockModel> block) {
     if (!view) {
         return;
     }
+    _viewManager->AudioManager().PlaySound(_viewManager->GetViewConfig().DropSfx);
     const BlockModels group = GetAllBlockModels(*view);
     FollowViews(group);
     SnapToCells(*view, group);

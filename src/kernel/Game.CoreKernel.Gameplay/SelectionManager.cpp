@@ -34,6 +34,10 @@ bool SelectionManager::TrySelect(Vec2 worldPoint) {
         _selected = block;
     } else {
         ForceSelect(block);
+        // Only here: a dragged block is selected anew in each cell that it enters.
+        if (_selectedView) {
+            _viewManager->AudioManager().PlaySound(_viewManager->GetViewConfig().SwipeSfx);
+        }
     }
     return true;
 }
@@ -43,7 +47,6 @@ void SelectionManager::ForceSelect(std::shared_ptr<BlockModel> block) {
     _selectedView = _viewManager->TryGetBlockView(Require(_selected)).Dragged;
     if (_selectedView) {
         _selectedView->Select(_selected->Position());
-        _viewManager->AudioManager().PlaySound(_viewManager->GetViewConfig().SwipeSfx);
     }
 }
 

@@ -53,6 +53,7 @@ std::vector<CheatList> CalendarManager::Cheats() {
 Task<bool> CalendarManager::Setup() {
     TryStartCampaigns();
     GenerateManifest();
+    CompleteCampaigns();
     Update(CheckSeconds).Forget();
     co_return true;
 }

@@ -93,10 +93,15 @@ Task<> TradeController::Claim(TradeItemModel model) {
     _rewardManager->Store(reward);
     slot->Reset();
 
+    // A screen that is called off leaves the reward stored for the next restoration, and the slot must not look sold.
+    const Finally announce([this, anchorIndex = model.AnchorIndex] {
+        if (const TradeItemData* cleared = FindSlot(anchorIndex); cleared && _dispatcher) {
+            Announce(cleared->ToModel());
+        }
+    });
     co_await _windowManager->Show<AppraiserRewardScreenModel>(model.ItemReference, pack->Amount(), pack->Reference())
         ->HideCompletion();
     _rewardManager->Apply(reward);
-    Announce(Require(FindSlot(model.AnchorIndex)).ToModel());
 }
 
 TradeData& TradeController::Trade() const {

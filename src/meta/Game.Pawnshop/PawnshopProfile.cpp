@@ -10,7 +10,8 @@ void PawnshopProfile::Describe(Fields& field) {
 }
 
 void PawnshopProfile::Collect(float amount, float maximum) {
-    _collectedAmount = std::min(_collectedAmount + amount, maximum);
+    // What it holds is paid out as a grant, so it never falls below nothing.
+    _collectedAmount = std::max(std::min(_collectedAmount + amount, maximum), 0.0f);
     _collectTimeMillis = TimeMachine::NowMilliseconds();
     SetDirty();
 }

@@ -14,6 +14,7 @@ class PawnshopProfile final : public ProfileRecord {
     float CollectedAmount() const { return _collectedAmount; }
 
     // Both move the time to now.
+    /// Holds from 0 up to `maximum`.
     void Collect(float amount, float maximum);
     void Discharge();
 

@@ -3,6 +3,7 @@
 #include "app/Core.Cheats/CheatItems.h"
 #include "economy/Core.Items/PackExtensions.h"
 #include "foundation/Core.Common/PayloadGenerator.h"
+#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.UI/IHUDManager.h"
 #include "meta/Game.Saga/BiomeFinishQueueAction.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
@@ -39,6 +40,9 @@ void SagaManager::Inject(Injector& in) {
 }
 
 void SagaManager::OnInjected() {
+    // A profile from before a change of settings, or from an admin's input, may name a biome outside the saga.
+    const int last = static_cast<int>(_settings->Biomes.size()) - 1;
+    GetProfile().SetBiomeIndex(std::max(std::min(GetProfile().BiomeIndex(), last), 0));
     _biome = CreateBiomeModel(_settings->GetBiome(GetProfile().BiomeIndex()));
     _proxyController->SagaSettings = _settings;
     UpdatePawnshopIncome();
@@ -46,6 +50,7 @@ void SagaManager::OnInjected() {
 
 void SagaManager::Subscribe(Handlers& on) {
     on(UI::HUDEvent::SHOW_COMPLETION, &SagaManager::OnShowHUD);
+    on(GameStateEvent::CHANGED, &SagaManager::OnStateEntered);
     on(BiomeEvent::UPGRADED, &SagaManager::OnBiomeUpgraded);
     on(BiomeEvent::COMPLETED, &SagaManager::UpdatePawnshopIncome);
 }
@@ -161,6 +166,14 @@ void SagaManager::OnShowHUD() {
     _progressionManager->SetLevelSpend(Require(_biome->Settings->Config.PlayPrice).Amount());
     if (!BlockApplyingDeferredResultAndReward) {
         ApplyDeferredRewardAndResult();
+    }
+}
+
+void SagaManager::OnStateEntered() {
+    // Only changed settings can leave a finished biome current before the last, since its last upgrade moves on at
+    // once; no upgrade is left to move it on now. Its reward is stored after the restoration has taken its list.
+    if (_biome->IsCompleted() && GetProfile().BiomeIndex() < static_cast<int>(_settings->Biomes.size()) - 1) {
+        SwitchBiome(GetProfile().BiomeIndex() + 1);
     }
 }
 

@@ -54,6 +54,8 @@ private:
     std::shared_ptr<BiomeModel> CreateBiomeModel(const std::shared_ptr<BiomeSettings>& settings) const;
     void UpdatePawnshopIncome();
     void OnShowHUD();
+    /// The map's scene has loaded, and its state begins.
+    void OnStateEntered();
     void OnBiomeUpgraded(const BiomeEvent& event);
 
     Ref<UI::WindowManager> _windowManager;

@@ -24,15 +24,17 @@ class HardSoftUpdateRewardAction final : public QueueAction {
     }
 
     Task<> Execute(CancellationToken token) override {
-        // In the frame that stores the reward, so that a quit on its screen cannot earn it twice.
-        _profileManager->Get<StorageProfile>()->DeleteKey(HardSoftUpdateManager::LAST_VERSION);
+        const auto storage = _profileManager->Get<StorageProfile>();
         if (!_reward) {
+            storage->DeleteKey(HardSoftUpdateManager::LAST_VERSION);
             return {};
         }
         const auto screen = std::make_shared<Rewards::RewardScreenModel>(_reward);
         screen->Header = "rewardScreen.update.header";
         screen->Footer = "rewardScreen.action";
         _rewardManager->StoreAndApply({PayloadGenerator::Generate(), _reward, RewardSource}, screen);
+        // Once the reward is stored, and before its screen, so that a quit there cannot earn it twice.
+        storage->DeleteKey(HardSoftUpdateManager::LAST_VERSION);
         return WithCancellation(screen->HideCompletion(), std::move(token));
     }
 

@@ -31,8 +31,9 @@ Task<bool> InventoryManager::Setup() {
 }
 
 void InventoryManager::LateTick() {
-    if (std::exchange(_dirty, false)) {
-        Persistence::Save(INVENTORY_FILE, Json::Serialize(*_inventory));
+    // A failed write is tried again in the next frame.
+    if (_dirty) {
+        _dirty = !Persistence::Save(INVENTORY_FILE, Json::Serialize(*_inventory));
     }
 }
 

@@ -13,8 +13,12 @@ namespace Core::Purchasing {
 
 namespace {
 
-/// In the profile: the transaction whose reward it holds most recently.
-constexpr std::string_view LastTransactionKey = "System.Purchase.LastTransaction";
+/// In the profile: the transactions whose rewards it holds most recently, one a line, the newest last. The store
+/// delivers one again if the game stopped before the store heard that it was taken, or if the profile could not be
+/// saved; from a later save the profile may hold it all the same.
+constexpr std::string_view GrantedKey = "System.Purchase.LastTransaction";
+/// Far more than can be pending at once.
+constexpr std::size_t GrantedKept = 16;
 
 AppStore CurrentStore() {
     if (Device::Mobile()) {
@@ -163,9 +167,7 @@ void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
     if (!_available) {
         throw StateError("[Purchase] Billing is not initialized! Can't process any purchase before init");
     }
-    if (!product.TransactionID.empty() &&
-        _profileManager->Get<StorageProfile>()->GetString(LastTransactionKey) == product.TransactionID) {
-        // The last run ended after it had saved the reward, and before the store heard of that.
+    if (IsGranted(product.TransactionID)) {
         Log::Info("[Purchase] Already granted: {}", product.ID);
         return;
     }
@@ -181,13 +183,35 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const Store
     Log::Info("[Purchase] Success: {}", purchase->Product.ID);
     _scaTimer.Cancel();
     _profileManager->Get<PaymentProfile>()->AddPurchase(*purchase);
-    _profileManager->Get<StorageProfile>()->Set(LastTransactionKey, product.TransactionID);
-    _inventory->RemovePurchase(purchase);
+    SetGranted(product.TransactionID);
     purchase->Metadata = PurchaseMetadata::Of(product);
     Land(PurchaseStatus::Success, StoreFailureReason::Unknown);
-    _profileManager->Flush();
+    // The buyer has stored the reward by now. Until that is on the disk, the record stays for the next delivery.
+    const bool saved = _profileManager->Flush();
+    if (saved) {
+        _inventory->RemovePurchase(purchase);
+    }
     _dispatcher->Dispatch(PurchaseEvent(PurchaseEvent::SUCCESS, purchase));
     Guarded([&] { _tracker->Track(*purchase); });
+    if (!saved) {
+        throw StateError("[Purchase] Profile not saved, the store delivers again: {}", purchase->Product.ID);
+    }
+}
+
+bool PurchaseManager::IsGranted(const std::string& transactionID) const {
+    const std::string granted = _profileManager->Get<StorageProfile>()->GetString(GrantedKey);
+    return !transactionID.empty() && std::ranges::count(Split(granted, '\n'), transactionID) > 0;
+}
+
+void PurchaseManager::SetGranted(const std::string& transactionID) {
+    StorageProfile& storage = *_profileManager->Get<StorageProfile>();
+    std::vector<std::string> granted = Split(storage.GetString(GrantedKey), '\n');
+    std::erase(granted, "");
+    granted.push_back(transactionID);
+    if (granted.size() > GrantedKept) {
+        granted.erase(granted.begin(), granted.end() - GrantedKept);
+    }
+    storage.Set(GrantedKey, Join(granted, "\n"));
 }
 
 void PurchaseManager::OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason,

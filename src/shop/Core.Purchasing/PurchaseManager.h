@@ -8,7 +8,8 @@
 namespace Core::Purchasing {
 
 /// Buys real-money products, one at a time. The buyer stores the reward as soon as it has its result, without waiting
-/// in between: the profile is then put on the disk before the store hears that the transaction is complete.
+/// in between: the profile is then put on the disk before the store hears that the transaction is complete. When it
+/// cannot be, the delivery is refused, and the store delivers it again at the next start.
 class PurchaseManager final : public Object, public ISetupable, public IPaymentListener {
     ENGINE_TYPE(PurchaseManager, Object)
 
@@ -45,7 +46,11 @@ private:
     Task<PurchaseResult> Run(PurchasePtr purchase, CancellationToken token);
     /// Ends the flight, if there is one, and gives its buyer the result.
     void Land(PurchaseStatus status, StoreFailureReason reason);
+    /// Throws when the profile could not be saved, so that the store delivers again.
     void OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product);
+    /// Whether the profile holds the reward of that transaction.
+    bool IsGranted(const std::string& transactionID) const;
+    void SetGranted(const std::string& transactionID);
     Task<> ProcessPurchaseFailure(std::string storeID, StoreFailureReason reason, std::string message);
     void OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason, const std::string& message);
     std::string StoreIDInFlight() const { return _settings->ConvertToStoreID(_flight->purchase->Product.ID); }

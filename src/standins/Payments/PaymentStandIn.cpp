@@ -10,17 +10,24 @@ namespace {
 
 /// Product ids by transaction id.
 constexpr std::string_view Pending = "pending-payments";
+/// The same, for every payment ever taken.
+constexpr std::string_view Charged = "charged-payments";
 
 } // namespace
 
 void PaymentStandIn::Charge(const std::string& storeID) {
     const std::string transactionID = PayloadGenerator::Generate();
+    Store().Set(Charged, transactionID, storeID);
     Store().Set(Pending, transactionID, storeID);
     Deliver(transactionID, storeID).Forget();
 }
 
 int PaymentStandIn::PendingCount() const {
     return static_cast<int>(Store().List(Pending).size());
+}
+
+int PaymentStandIn::ChargedCount() const {
+    return static_cast<int>(Store().List(Charged).size());
 }
 
 void PaymentStandIn::Connect(AppStore, std::vector<ProductDefinition> products, Ref<IPaymentListener> listener) {

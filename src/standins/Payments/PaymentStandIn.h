@@ -29,6 +29,8 @@ public:
     /// Takes the money, and delivers later.
     void Charge(const std::string& storeID);
     int PendingCount() const;
+    /// Payments taken, in this run and before.
+    int ChargedCount() const;
 
     Task<> StartCoreServices(bool) override { return Reply(); }
     void Connect(Purchasing::AppStore store, std::vector<Purchasing::ProductDefinition> products,

@@ -1,10 +1,19 @@
 #include "tutorial/Game.Advisor/VeilWindows.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/WiredEvent.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
 namespace Game::Advisor {
+
+namespace {
+
+/// Between a hole and the text that is moved out of its way, in canvas units.
+constexpr float HoleClearance = 40;
+
+} // namespace
 
 void BaseVeilWindow::Describe(Fields& field) {
     field("_image", _image);
@@ -112,9 +121,49 @@ void HoleTextWindow::OnRefresh() {
     _textRect->Owner().SetActive(Model().ShowText);
     if (Model().ShowText) {
         _textRect->Owner().SetPosition(Vec2(Model().TextRectTransform->Owner().Position()));
+        KeepTextClearOfHoles();
     }
     _touchZone->SetRaycastTarget(Model().FullRaycastBlock);
     LockInput().Forget();
+}
+
+void HoleTextWindow::KeepTextClearOfHoles() {
+    // The anchors are fixed on the screen while the holes follow the board, whose size and place change with the
+    // level and the screen's shape; so the text slides up or down, by the least that will do, until it leaves every
+    // hole open. Where no place will do it stays where it was put.
+    const RectTransform& root = Owner().GetRect();
+    const Rect screen = root.WorldRect();
+    const float unit = screen.height / std::max(root.Size().y, 1.0f);
+    const float clearance = HoleClearance * unit;
+    std::vector<Rect> holes;
+    for (const HoleInfo& hole : Model().Holes) {
+        const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * unit);
+        holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
+    }
+    const Rect text = _textRect->WorldRect();
+    const auto isClear = [&](float shift) {
+        const Rect moved{text.x, text.y + shift, text.width, text.height};
+        return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); });
+    };
+    if (isClear(0)) {
+        return;
+    }
+    const float pixels = std::max(float(Platform::Current().Screen.Size.y), 1.0f);
+    const Rect safe = UI::SafeArea::GetSafeArea();
+    const float floor = screen.y + screen.height * safe.y / pixels;
+    const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
+    std::optional<float> best;
+    for (const Rect& hole : holes) {
+        for (const float shift : {hole.Max().y - text.y + unit, hole.y - text.Max().y - unit}) {
+            const bool fits = text.y + shift >= floor && text.Max().y + shift <= ceiling;
+            if (fits && isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) {
+                best = shift;
+            }
+        }
+    }
+    if (best) {
+        _textRect->Owner().SetPosition(Vec2(_textRect->Owner().Position()) + Vec2(0, *best));
+    }
 }
 
 void HoleTextWindow::ShowVeil() {

@@ -64,6 +64,8 @@ class HoleTextWindow final : public UI::UIComponentOf<HoleTextWindowModel, BaseH
 private:
     Task<> ShowCompletion(CancellationToken token) override;
     void OnRefresh() override;
+    /// Moves the text off the holes.
+    void KeepTextClearOfHoles();
     void ShowVeil();
     /// Keeps a hasty tap from skipping a text unread.
     Task<> LockInput();

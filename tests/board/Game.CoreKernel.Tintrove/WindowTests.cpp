@@ -41,6 +41,7 @@ TEST_F(ResultWindowTest, TheFirstWinWaitsForATapBeforeItCountsTheBonusAndOffersT
     Await(window->ShowCompletion());
     EXPECT_EQ(Find<Label>("WinWindow/Reward/Value").Text(), "160");
     EXPECT_EQ(Find<Label>("WinWindow/Stars/Value").Text(), "3");
+    SaveCapture("win");
     Tap("WinWindow/Claim");
     WaitForState(GameStates::Meta);
 }
@@ -63,6 +64,8 @@ TEST_F(ResultWindowTest, AReviveIsPaidInFullOrNotAtAll) {
     SetAmount(gem, cost - 1);
     const auto window = Windows().Show<LoseWindowModel>(100, 40, 10, 0, cost, 30, true, false);
     Await(window->ShowCompletion());
+    RunFor(1);
+    SaveCapture("lose");
     EXPECT_EQ(Find<Label>("LoseWindow/Reward/Value").Text(), "50");
     Tap(Vec2(270, 20));
     Tap("LoseWindow/Revive");
@@ -88,6 +91,7 @@ TEST_F(ResultWindowTest, OnlyARetryThatIsNotFreeCostsThePlayPrice) {
     for (const bool free : {true, false}) {
         const auto window = Windows().Show<RetryWindowModel>(free, 100);
         Await(window->ShowCompletion());
+        SaveCapture(free ? "retry-free" : "retry");
         Tap("RetryWindow/Retry");
         EXPECT_EQ(Await(window->Action()), RetryWindowResult::Retry);
         EXPECT_EQ(Amount(coin), free ? 100 : 0);

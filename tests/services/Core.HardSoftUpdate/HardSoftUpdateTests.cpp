@@ -46,7 +46,7 @@ TEST_F(UpdateTest, ARemoteHardUpdateCannotBeClosed) {
 
 TEST_F(UpdateTest, UpdatingAfterASoftPromptIsRewardedOnceEvenIfThePlayerQuitsOnTheReward) {
     BootWith(R"({"SoftVersion": "99.0"})");
-    WaitForWindow("UpdateWindow");
+    WaitForWindow("UpdateWindow", "update-soft");
     PressKey(Key::Escape);
     WaitUntilGone("UpdateWindow");
     ASSERT_TRUE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));

@@ -30,12 +30,17 @@ void CoreHUD::Describe(Fields& field) {
     field("_timerText", _timerText);
     field("_timerEffect", _timerEffect);
     field("_timerEndTime", _timerEndTime);
+    field("_tickTime", _tickTime);
+    field("_tickSfx", _tickSfx);
+    field("_timeUpSfx", _timeUpSfx);
     field("_freezeAnimator", _freezeAnimator);
     field("_freezeProgressBar", _freezeProgressBar);
     field("_progressBar", _progressBar);
     field("_progressAnimator", _progressAnimator);
     field("_progressBarThreshold", _progressBarThreshold);
     field("_progressBarThresholdText", _progressBarThresholdText);
+    field("_profitSfx", _profitSfx);
+    field("_layerSfx", _layerSfx);
     field("_layersContainer", _layersContainer);
     field("_layers", _layers);
     field("_tricks", _tricks);
@@ -54,6 +59,7 @@ void CoreHUD::Inject(Injector& in) {
     in.Optional(_bank);
     in(_tutorialLocker);
     in(_itemConfig);
+    in(_audioManager);
 }
 
 void CoreHUD::Subscribe(Handlers& on) {
@@ -106,10 +112,16 @@ void CoreHUD::SetUpProgress() {
     const float x = bar.x + bar.width / _config->FinalRewardSpendMultiplier();
     _progressBarThreshold->SetAnchoredPosition({x, _progressBarThreshold->AnchoredPosition().y});
     _progressBar->UpdateValue(0);
+    _inProfit = false;
 }
 
 void CoreHUD::OnProgress() {
     const float progress = _level->CalculateProgress().Value;
+    const float profit = 1 / _config->FinalRewardSpendMultiplier();
+    if (!_inProfit && progress >= profit) {
+        _inProfit = true;
+        _audioManager->PlaySound(_profitSfx);
+    }
     if (!Approximately(progress, _progressBar->Value())) {
         _progressAnimator->SetTrigger("fill");
         _progressBar->UpdateValue(progress, false).Forget();
@@ -132,6 +144,7 @@ void CoreHUD::ShowLayersCleared(int count) {
 }
 
 void CoreHUD::OnLayer() {
+    _audioManager->PlaySound(_layerSfx);
     _timerAnimator->SetTrigger("wait");
     ShowLayersCleared(_level->LayerIndex());
 }
@@ -165,6 +178,9 @@ void CoreHUD::ShowTimerState() {
 
 void CoreHUD::OnTimerUpdate() {
     _timerEffect->SetText(_timerText->Text());
+    if (const std::int64_t left = SecondsLeft(); _gameplay->TimerStarted() && left <= _tickTime) {
+        _audioManager->PlaySound(left > 0 ? _tickSfx : _timeUpSfx);
+    }
     if (!_endTimer && SecondsLeft() < _timerEndTime) {
         _timerState->SetState("end");
         _timerAnimator->SetBool("end", true);

@@ -3,6 +3,7 @@
 #include "economy/Core.Items/ItemConfig.h"
 #include "engine/animation/Animator.h"
 #include "engine/text/Label.h"
+#include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
 #include "ui/Core.UI/Controls/ProgressBar.h"
@@ -60,6 +61,7 @@ private:
     Ref<Bank::IBankManager> _bank;
     Ref<UI::UITutorialLocker> _tutorialLocker;
     Ref<Items::ItemConfig> _itemConfig;
+    Ref<Audio::IAudioManager> _audioManager;
 
     Ref<Entity> _timerContainer;
     Ref<UI::Timer> _timer;
@@ -70,6 +72,10 @@ private:
     Ref<Label> _timerEffect;
     /// With fewer seconds left than this, the clock looks alarmed.
     int _timerEndTime = 30;
+    /// With so many seconds left or fewer, each second ticks; the last one rings.
+    int _tickTime = 10;
+    Audio::AudioReference _tickSfx;
+    Audio::AudioReference _timeUpSfx;
     Ref<Animator> _freezeAnimator;
     Ref<UI::ProgressBar> _freezeProgressBar;
 
@@ -78,6 +84,10 @@ private:
     /// Marks where the earnings pass the play price.
     Ref<RectTransform> _progressBarThreshold;
     Ref<Label> _progressBarThresholdText;
+    /// When the earnings pass the play price, and when a layer is cleared.
+    Audio::AudioReference _profitSfx;
+    Audio::AudioReference _layerSfx;
+    bool _inProfit = false;
 
     Ref<Entity> _layersContainer;
     std::vector<Ref<UI::StateViewContainer>> _layers;

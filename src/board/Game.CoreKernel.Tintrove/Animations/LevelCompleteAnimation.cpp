@@ -18,6 +18,7 @@ Routine LevelCompleteAnimation::Play() {
 
     Entity& overlay = Require(Board().GetCameraManager().GetUILayerTransform(UI::UILayer::Overlay)).Owner();
     Board().CreateAnimatedSafe(config.AnimatedSafe, config.SafeAppearPoint, overlay).Forget();
+    PlaySound(config.Sfx);
     const double deadline = Time::UnscaledElapsed() + config.DelayBeforeRemoveView;
     while (!Board().SafeLevelEndFlow() && Time::UnscaledElapsed() < deadline) {
         co_yield NextStep;

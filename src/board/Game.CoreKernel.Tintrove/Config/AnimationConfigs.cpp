@@ -14,6 +14,7 @@ void LevelCompleteAnimationConfig::Describe(Fields& field) {
     field("_safeAppearPoint", SafeAppearPoint);
     field("_delayBeforeRemoveView", DelayBeforeRemoveView);
     field("_blockFly", BlockFly);
+    field("_sfx", Sfx);
 }
 
 void HammerAnimationConfig::Describe(Fields& field) {

@@ -26,6 +26,8 @@ struct LevelCompleteAnimationConfig {
     /// The longest wait for the animated safe, in real time.
     float DelayBeforeRemoveView = 0.2f;
     Lerping::LerpAnimation BlockFly;
+    /// As the animated safe appears.
+    Audio::AudioReference Sfx;
 
     void Describe(Fields& field);
 };

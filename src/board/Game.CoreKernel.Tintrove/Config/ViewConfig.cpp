@@ -74,6 +74,10 @@ void ViewConfig::DescribeEffects(Fields& field) {
     field("_horizontalGumEffect", HorizontalGumEffect);
     field("_verticalGumEffect", VerticalGumEffect);
     field("_swipeSfx", SwipeSfx);
+    field("_dropSfx", DropSfx);
+    field("_lockHitSfx", LockHitSfx);
+    field("_fuseTickSfx", FuseTickSfx);
+    field("_fuseTickTime", FuseTickTime);
     field("_freezeDamageSfx", FreezeDamageSfx);
     field("_freezeDestroySfx", FreezeDestroySfx);
 }

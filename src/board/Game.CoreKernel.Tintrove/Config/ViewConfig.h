@@ -75,8 +75,14 @@ class ViewConfig final : public Asset {
     std::shared_ptr<Effects::IEffectData> HorizontalGumEffect;
     std::shared_ptr<Effects::IEffectData> VerticalGumEffect;
 
-    /// For picking a block up.
+    /// For picking a block up, and for letting it go where it is not taken out.
     Audio::AudioReference SwipeSfx;
+    Audio::AudioReference DropSfx;
+    /// A key reaches a lock that still has chains left.
+    Audio::AudioReference LockHitSfx;
+    /// Each of the last whole seconds that a bomb shows.
+    Audio::AudioReference FuseTickSfx;
+    int FuseTickTime = 5;
     Audio::AudioReference FreezeDamageSfx;
     Audio::AudioReference FreezeDestroySfx;
 

@@ -72,8 +72,9 @@ void AuctionSwitchButton::OnRequestAuctionShow() {
 }
 
 Task<> AuctionSwitchButton::ReturnWhenClosed(std::shared_ptr<UI::IUILifecycle> window) {
-    // The back key closes the window without a word to the menu, which would then take this tab for the open one.
-    co_await window->HideInitiation();
+    // The back key closes the window without a word to the menu, which would then take this tab for the open one. So
+    // does a window that is called off before it closes.
+    co_await window->HideInitiation().Settled();
     if (_isCurrent) {
         Return();
     }

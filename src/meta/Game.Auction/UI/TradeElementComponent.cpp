@@ -9,6 +9,7 @@ namespace Game::Auction {
 
 void TradeElementComponent::Describe(Fields& field) {
     field("_stateViewContainer", _stateViewContainer);
+    field("_stateMap", _stateMap);
     field("_itemView", _itemView);
     field("_unlockPriceView", _unlockPriceView);
     field("_rewardView", _rewardView);
@@ -42,7 +43,7 @@ void TradeElementComponent::Expose(Actions& action) {
 
 Task<> TradeElementComponent::Init(TradeItemModel model) {
     _model = model;
-    _stateViewContainer->SetState(model.State);
+    ShowState();
     RefreshTimer();
     const Task<> prices =
         WhenAll({_unlockPriceView->Initialize(_tradeController->Settings().UnlockSlotPrice, DestroyToken()),
@@ -60,8 +61,17 @@ void TradeElementComponent::MarkAsFree() {
     model.IsTutorial = true;
     model.State = TradeItemState::InProcess;
     model.CompletionTime = TimeMachine::NowSeconds() + _tradeController->Settings().TradeTime;
-    _stateViewContainer->SetState(model.State);
+    ShowState();
     RefreshTimer();
+}
+
+std::optional<std::string> TradeElementComponent::GetStringState() const {
+    const auto found = std::ranges::find(_stateMap, Require(_model).State, &StateMapItem::State);
+    return found == _stateMap.end() ? std::nullopt : std::optional(found->StringState);
+}
+
+void TradeElementComponent::ShowState() {
+    _stateViewContainer->SetState(GetStringState().value_or(""));
 }
 
 void TradeElementComponent::OnUpdate() {

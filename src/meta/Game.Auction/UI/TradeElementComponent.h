@@ -8,7 +8,18 @@
 
 namespace Game::Auction {
 
-/// A sale slot. Its look, which is named after the slot's state, offers the one action that the state allows.
+/// The name of the look that a sale slot shows in one state.
+struct StateMapItem {
+    void Describe(Fields& field) {
+        field("_state", State);
+        field("_stringState", StringState);
+    }
+
+    TradeItemState State = TradeItemState::Vacant;
+    std::string StringState;
+};
+
+/// A sale slot. Its look, which `_stateMap` names for the slot's state, offers the one action that the state allows.
 class TradeElementComponent final : public Component {
     ENGINE_TYPE(TradeElementComponent, Component)
 
@@ -18,11 +29,14 @@ class TradeElementComponent final : public Component {
     void Expose(Actions& action) override;
 
     Task<> Init(TradeItemModel model);
+    /// Of the look for the slot's state; none when the map has no entry for it.
+    std::optional<std::string> GetStringState() const;
     /// For a tutorial: shows a sale that has just begun and stands still, and makes its speed-up free.
     void MarkAsFree();
 
 private:
     void OnUpdate() override;
+    void ShowState();
     void RefreshTimer();
     void OnTradeItemUpdated(const TradeItemEvent& event);
 
@@ -33,6 +47,7 @@ private:
     void PlayOutcome(bool succeeded, const Audio::AudioReference& success) const;
 
     Ref<UI::StateViewContainer> _stateViewContainer;
+    std::vector<StateMapItem> _stateMap;
     Ref<Items::ItemView> _itemView;
     Ref<Items::SinglePackView> _unlockPriceView;
     Ref<Items::SinglePackView> _rewardView;

@@ -17,6 +17,7 @@ void ButtonAnimator::Describe(Fields& field) {
     field("soundUp", _soundUp);
     field("soundDown", _soundDown);
     field("soundClick", _soundClick);
+    field("soundRefuse", _soundRefuse);
 }
 
 void ButtonAnimator::Inject(Injector& in) {
@@ -47,9 +48,7 @@ void ButtonAnimator::OnPointerUp(const PointerEvent&) {
 }
 
 void ButtonAnimator::OnPointerClick(const PointerEvent&) {
-    if (IsInteractable()) {
-        Play(_soundClick);
-    }
+    Play(IsInteractable() ? _soundClick : _soundRefuse);
 }
 
 void ButtonAnimator::OnEnable() {

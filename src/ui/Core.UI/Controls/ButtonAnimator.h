@@ -7,8 +7,9 @@
 
 namespace Core::UI {
 
-/// The feel of the button beside it: motion, sounds and a light vibration with each sound. Its animator gets the
-/// triggers "Pressed" and "Released", and the bool "Breathing".
+/// The feel of the button beside it: motion, sounds and a light vibration with each sound. A tap on a button that is
+/// not interactable sounds a refusal. Its animator gets the triggers "Pressed" and "Released", and the bool
+/// "Breathing".
 class ButtonAnimator final : public Component,
                              public IPointerDownHandler,
                              public IPointerUpHandler,
@@ -39,6 +40,7 @@ private:
     Audio::AudioReference _soundUp;
     Audio::AudioReference _soundDown;
     Audio::AudioReference _soundClick;
+    Audio::AudioReference _soundRefuse;
     bool _pointerDown = false;
 };
 

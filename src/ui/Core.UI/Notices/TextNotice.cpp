@@ -14,12 +14,20 @@ void TextNotice::Describe(Fields& field) {
     field("_appearFadeSeconds", _appearFadeSeconds);
     field("_disappearMoveSeconds", _disappearMoveSeconds);
     field("_disappearFadeSeconds", _disappearFadeSeconds);
+    field("_soundShow", _soundShow);
+}
+
+void TextNotice::Inject(Injector& in) {
+    in.Optional(_audioManager);
 }
 
 Task<> TextNotice::ShowInitiation(CancellationToken) {
     _locale->UpdateKey(Model().Text);
     _group->Owner().SetLocalPosition(Vec3(0, _showYPosition, 0));
     _group->SetAlpha(0);
+    if (_audioManager) {
+        _audioManager->PlaySound(_soundShow);
+    }
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "ui/Core.Localization/LocalizationModule.h"
 #include "ui/Core.UI/Notices/Notice.h"
 
@@ -22,6 +23,7 @@ class TextNotice final : public NoticeOf<TextNoticeModel> {
     ENGINE_TYPE(TextNotice, NoticeOf<TextNoticeModel>)
 
     void Describe(Fields& field) override;
+    void Inject(Injector& in) override;
 
 private:
     Task<> ShowInitiation(CancellationToken token) override;
@@ -29,6 +31,8 @@ private:
     Task<> HideInitiation(CancellationToken token) override;
     Tween Slide(float y, float moveSeconds, float alpha, float fadeSeconds) const;
 
+    Ref<Audio::IAudioManager> _audioManager;
+    Audio::AudioReference _soundShow;
     Ref<Localization::LocalizationModule> _locale;
     Ref<CanvasGroup> _group;
     float _showYPosition = 0;
