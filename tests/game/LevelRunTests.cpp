@@ -13,9 +13,11 @@
 #include "kernel/Game.CoreKernel.Gameplay/GameplayTracker.h"
 #include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "ui/Core.UI/Modules/UIModule.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
+#include "ui/Core.UI/Widgets/Widget.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -184,6 +186,40 @@ TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin)
     WaitForState(GameStates::Meta);
     EXPECT_EQ(Progress().GlobalLevelID(), 1);
     EXPECT_TRUE(Record<StorageProfile>().GetBool(GameplayManager::LoseKey));
+}
+
+TEST_F(LevelRunTest, TheCoinsShowInTheLevelOnlyWhileAWindowCallsThemUp) {
+    // The hammer is unlocked by then, and without one its button sells it.
+    Record<Progression::ProgressionProfile>().SetLevelGlobalID(4);
+    Items::ItemManager& items = Get<Items::ItemManager>();
+    items.Apply({Items::Consumable(Booster("Hammer"), -items.GetAmount(Booster("Hammer"))), "test"});
+    _player.Enter({{Room}});
+    const UI::Widget& coins = Find<UI::Widget>("Top/Coins");
+    const UI::Widget& gems = Find<UI::Widget>("Top/Gems");
+    EXPECT_EQ(coins.State(), UI::WidgetState::Hidden);
+
+    Tap("HammerButton");
+    WaitFor("BuyTrickWindow");
+    WaitForInput();
+    EXPECT_EQ(coins.State(), UI::WidgetState::ForegroundPart);
+    PressKey(Key::Escape);
+    WaitUntil([&] { return !TryFind("BuyTrickWindow"); });
+    EXPECT_EQ(coins.State(), UI::WidgetState::Hidden);
+
+    Tap("Top/Gems");
+    WaitFor("BankWindow");
+    WaitForInput();
+    EXPECT_EQ(coins.State(), UI::WidgetState::ForegroundFull);
+    Tap("BankWindow/Close");
+    WaitUntil([&] { return !TryFind("BankWindow"); });
+    EXPECT_EQ(coins.State(), UI::WidgetState::Hidden);
+
+    RunOutOfTime();
+    EXPECT_EQ(gems.State(), UI::WidgetState::ForegroundPart);
+    TakeFreeRevive();
+    RunFor(0.5);
+    EXPECT_EQ(coins.State(), UI::WidgetState::Hidden);
+    EXPECT_EQ(gems.State(), UI::WidgetState::BackgroundFull);
 }
 
 TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {

@@ -36,6 +36,35 @@ TEST_F(TrickInLevelTest, ABoosterBoughtFromItsButtonIsAimedAtOnceWhileTheClockSt
     EXPECT_EQ(Held("Coin"), 550);
 }
 
+TEST_F(TrickInLevelTest, ATimerBoughtWithCoinsOrATokenIsConfirmedAndTheBoardIsFreeTheMomentItsWindowHasGone) {
+    Record<Progression::ProgressionProfile>().SetLevelGlobalID(4);
+    SetHeld("Coin", 1000);
+    SetHeld("AdToken", 1);
+    Kit::LevelPlayer player(*this);
+    player.Enter({{{"      ", " A...0", " .... ", " B..C ", " .... ", "      "}, ""}});
+    GameplayManager& run = Get<GameplayManager>();
+    run.StartTimer();
+    for (const auto& [pay, block] : {std::pair{"BuyTrickWindow/Buy", 'B'}, std::pair{"BuyTrickWindow/Watch", 'C'}}) {
+        SCOPED_TRACE(pay);
+        SetHeld("Timer", 0);
+        Tap("TimerButton");
+        WaitFor("BuyTrickWindow");
+        WaitForInput();
+        Tap(pay);
+        // Bought, it is used at once, and so asks for the word as a timer held would.
+        WaitFor("TimerWindow/Confirm");
+        WaitForInput();
+        Tap("TimerWindow/Confirm");
+        WaitUntil([] { return !TryFind("TimerWindow"); });
+        EXPECT_EQ(run.State(), GameplayState::Ordinary);
+        EXPECT_GT(player.Level().TimerFreeze(), 0);
+
+        const Tile from = player.Level().Layer().TryGetBlock(block)->Position();
+        Drag(player.PointOf(from), player.PointOf(from.Add({0, 1})));
+        EXPECT_EQ(player.Level().Layer().TryGetBlock(block)->Position(), from.Add({0, 1}));
+    }
+}
+
 } // namespace
 
 } // namespace Game::CoreKernel::TintroveCore

@@ -60,6 +60,7 @@ void CoreHUD::Inject(Injector& in) {
     in(_tutorialLocker);
     in(_itemConfig);
     in(_audioManager);
+    in(_widgetManager);
 }
 
 void CoreHUD::Subscribe(Handlers& on) {
@@ -91,9 +92,21 @@ Task<> CoreHUD::ShowInitiation(CancellationToken token) {
     SetUpDebugLine();
 }
 
-Task<> CoreHUD::ShowCompletion(CancellationToken token) {
-    _softWidget->UpdateState(UI::WidgetState::Hidden);
-    return Super::ShowCompletion(token);
+void CoreHUD::UpdateWidget(UI::Widget& widget) {
+    widget.UpdateState(_softWidget == &widget ? UI::WidgetState::Hidden : UI::WidgetState::BackgroundFull);
+}
+
+// It comes before the level's windows, and so those of them that rule the widgets rule above it.
+void CoreHUD::OnEnable() {
+    if (_widgetManager) {
+        _widgetManager->Register(*this);
+    }
+}
+
+void CoreHUD::OnDisable() {
+    if (_widgetManager) {
+        _widgetManager->Unregister(*this);
+    }
 }
 
 void CoreHUD::OnUpdate() {

@@ -11,24 +11,27 @@
 #include "ui/Core.UI/Hud/HUD.h"
 #include "ui/Core.UI/StateViews/StateViewContainer.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
-#include "ui/Core.UI/Widgets/Widget.h"
+#include "ui/Core.UI/Widgets/WidgetManager.h"
 
 namespace Game {
 
 class CoreStateContext;
 
-/// A level's controls: the clock and its freeze, the progress towards the play price, the layers and the boosters.
-class CoreHUD final : public UI::HUD {
+/// A level's controls: the clock and its freeze, the progress towards the play price, the layers and the boosters. It
+/// rules the widgets under every window that does: the coins stay hidden, except while such a window calls them up.
+class CoreHUD final : public UI::HUD, public UI::IWidgetController {
     ENGINE_TYPE(CoreHUD, UI::HUD)
 
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
     void Expose(Actions& action) override;
+    void UpdateWidget(UI::Widget& widget) override;
 
 private:
     Task<> ShowInitiation(CancellationToken token) override;
-    Task<> ShowCompletion(CancellationToken token) override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnUpdate() override;
 
     void SetUpProgress();
@@ -62,6 +65,7 @@ private:
     Ref<UI::UITutorialLocker> _tutorialLocker;
     Ref<Items::ItemConfig> _itemConfig;
     Ref<Audio::IAudioManager> _audioManager;
+    Ref<UI::WidgetManager> _widgetManager;
 
     Ref<Entity> _timerContainer;
     Ref<UI::Timer> _timer;
