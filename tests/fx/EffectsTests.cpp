@@ -86,6 +86,7 @@ TEST_F(EffectsTest, AnEffectIsSeenOnlyWhileItLasts) {
     const auto empty = Capture().Bytes;
     const auto effect = Show(Timed);
     EXPECT_TRUE(Capture().Bytes != empty);
+    SaveCapture("effect");
     effect->Kill();
     EXPECT_TRUE(Capture().Bytes == empty);
 }

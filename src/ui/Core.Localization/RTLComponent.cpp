@@ -26,7 +26,12 @@ void RTLComponent::OnDestroy() {
     }
 }
 
-// The scale is captured here and not on creation, because an entity that is still inactive can be injected.
+// The designed scale is taken on creation, before an animation can change it; an entity that is still inactive can be
+// injected before that, and then gives it at the first flip.
+void RTLTransform::OnCreate() {
+    _designedScaleX = _designedScaleX.value_or(Owner().LocalScale().x);
+}
+
 void RTLTransform::Validate(bool rtl) {
     Vec3 scale = Owner().LocalScale();
     _designedScaleX = _designedScaleX.value_or(scale.x);

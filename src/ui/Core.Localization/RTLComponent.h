@@ -30,6 +30,7 @@ class RTLTransform final : public RTLComponent {
     ENGINE_TYPE(RTLTransform, RTLComponent)
 
 private:
+    void OnCreate() override;
     void Validate(bool rtl) override;
 
     std::optional<float> _designedScaleX;

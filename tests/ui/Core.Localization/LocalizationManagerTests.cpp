@@ -185,6 +185,14 @@ TEST_F(LocalizationManagerTest, ArabicMirrorsOnceAndEnglishRestores) {
     EXPECT_EQ(Find("A").SiblingIndex(), 0);
 }
 
+TEST_F(LocalizationManagerTest, ASwitchToArabicMirrorsTheDesignedScaleAndNotAPoppingOne) {
+    BuildInjected(R"({"children": {"Frame": {"scale": 2, "RTLTransform": {}}}})");
+    Step();
+    Find("Frame").SetLocalScale(Vec3(0.5F));
+    Await(Manager().Apply(Locale::AR));
+    EXPECT_EQ(Find("Frame").LocalScale(), Vec3(-2, 0.5F, 0.5F));
+}
+
 TEST_F(LocalizationManagerTest, ALanguageContainerTakesTheLocaleAsItsState) {
     StartIn("ja");
     auto& container = Entity::Create("Logo").AddComponent<UI::StateViewLanguageContainer>();

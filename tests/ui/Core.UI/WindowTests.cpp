@@ -276,6 +276,24 @@ TEST_F(WindowTest, TheTimeoutScreenCanBeLeftOnlyAfterItsOwnTimeout) {
     Await(model->HideCompletion(), 1);
 }
 
+TEST_F(WindowTest, AnEarlierScreensTimeoutDoesNotFreeTheNextOneWhileItOpens) {
+    const auto earlier = Windows().Show<TimeoutScreenModel>(1);
+    Await(earlier->ShowCompletion());
+    const int due = FramesRun() + 60;
+    earlier->Dispose();
+    Await(earlier->HideCompletion());
+    Step(due - 6 - FramesRun());
+
+    const auto model = Open(std::make_shared<TimeoutScreenModel>(30));
+    ASSERT_GT(FramesRun(), due);
+    EXPECT_FALSE(TryFind("Abort"));
+    Tap(Vec2(270, 480));
+    RunFor(0.5);
+    EXPECT_FALSE(model->HideInitiation().IsDone());
+    model->Dispose();
+    Await(model->HideCompletion());
+}
+
 } // namespace
 
 } // namespace Core::UI
