@@ -1,9 +1,9 @@
-// The real game on a crowded board: the main thread's work for a frame, short of the GL calls,
-// while a block is dragged around; and how many frames allocate while nothing is touched.
+// The real game on a crowded board while a block is dragged around: the main thread's work for a frame, short of the
+// GL calls, and the whole frame; and how many frames allocate while nothing is touched.
 
 #include "bench/Allocations.h"
 #include "bench/FullBoard.h"
-#include "bench/RunningGame.h"
+#include "bench/SceneFrames.h"
 #include "board/Game.CoreKernel.Tintrove/ViewManager.h"
 #include "engine/platform/RawInput.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
@@ -18,38 +18,12 @@ namespace {
 using namespace Game;
 using namespace Game::CoreKernel::TintroveCore;
 
-/// The shipped layer with the most blocks, as a level of its own.
-std::shared_ptr<LevelData> FullestLevel() {
-    std::shared_ptr<LevelData> fullest;
-    for (const std::string& address : Assets::List("levels")) {
-        const auto level = LevelData::Parse(Assets::Load<TextAsset>(address)->Text);
-        for (const auto& layer : level->Layers) {
-            if (!fullest || layer->BlocksCount() > fullest->Layer(0).BlocksCount()) {
-                fullest = std::make_shared<LevelData>(*level);
-                fullest->Layers = {layer};
-            }
-        }
-    }
-    return fullest;
-}
-
 /// With two cells free beside the first block, so that it can be dragged.
 std::shared_ptr<LevelData> PackedLevel() {
     const auto level = FullBoard();
     auto& blocks = level->Layer(0).Blocks;
     blocks.erase(blocks.begin() + 1, blocks.begin() + 3);
     return level;
-}
-
-/// Its clock and its bombs outlast the benchmark.
-std::string Prolonged(LevelData& level) {
-    level.Time = 600;
-    for (const auto& feature : level.Layer(0).Features) {
-        if (auto* bomb = dynamic_cast<BombFeatureData*>(feature.get())) {
-            bomb->SetTimer(99);
-        }
-    }
-    return level.ToJson();
 }
 
 class LevelScene : public RunningGame {
@@ -88,29 +62,21 @@ void Drag(benchmark::State& state, std::shared_ptr<LevelData> (*makeLevel)()) {
         scene.Frame();
         allocatingFrames += Allocations() > before;
     }
-    // The periodic save and the pawnshop's clock account for a few.
+    // The pawnshop's income, counted and stored each second, and the calendar's look at the date every five.
     state.counters["allocating_of_600_idle"] = allocatingFrames;
 
     const Vec2 center = scene.Grab();
     scene.Run(2);
-    std::vector<double> seconds;
-    int drawCalls = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        const float angle = float(seconds.size()) / 8;
+    MeasureFrames(state, scene, [&](int frame) {
+        const float angle = float(frame) / 8;
         RawInput::Current().ReportPointer(center + 150.0f * Vec2(std::cos(angle), std::sin(angle)));
-        const auto start = std::chrono::steady_clock::now();
-        drawCalls = std::max(drawCalls, scene.Frame().DrawCalls);
-        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    });
     if (!scene.Get<SelectionManager>().Selected()) {
         state.SkipWithError("The block was not held to the end");
     }
-    std::ranges::sort(seconds);
-    state.counters["p99_us"] = seconds[seconds.size() * 99 / 100] * 1e6;
-    state.counters["draw_calls"] = drawCalls;
     state.counters["blocks"] = double(scene.Get<LevelModel>().Layer().Blocks().size());
 }
-BENCHMARK_CAPTURE(Drag, shipped, FullestLevel)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Drag, shipped, FullestShippedLevel)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Drag, packed, PackedLevel)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -83,6 +83,7 @@ void Trips(benchmark::State& state) {
         travel();
     }
     state.counters["heap_after_KiB"] = heapKiB();
+    state.counters["growth_pct"] = (state.counters["heap_after_KiB"] / state.counters["heap_before_KiB"] - 1) * 100;
 }
 BENCHMARK(Trips)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -1,5 +1,8 @@
 #include "bench/FullBoard.h"
 
+#include "engine/assets/Assets.h"
+#include "kernel/Game.CoreKernel.Tintrove/Data/FeatureData.h"
+
 namespace Bench {
 
 using namespace Game::CoreKernel::TintroveCore;
@@ -21,6 +24,30 @@ std::shared_ptr<LevelData> FullBoard() {
         }
     }
     return level;
+}
+
+std::shared_ptr<LevelData> FullestShippedLevel() {
+    std::shared_ptr<LevelData> fullest;
+    for (const std::string& address : Engine::Assets::List("levels")) {
+        const auto level = LevelData::Parse(Engine::Assets::Load<Engine::TextAsset>(address)->Text);
+        for (const auto& layer : level->Layers) {
+            if (!fullest || layer->BlocksCount() > fullest->Layer(0).BlocksCount()) {
+                fullest = std::make_shared<LevelData>(*level);
+                fullest->Layers = {layer};
+            }
+        }
+    }
+    return fullest;
+}
+
+std::string Prolonged(LevelData& level) {
+    level.Time = 600;
+    for (const auto& feature : level.Layer(0).Features) {
+        if (auto* bomb = dynamic_cast<BombFeatureData*>(feature.get())) {
+            bomb->SetTimer(99);
+        }
+    }
+    return level.ToJson();
 }
 
 } // namespace Bench

@@ -8,4 +8,10 @@ namespace Bench {
 /// every three others a lock, a freeze, gum or a bomb.
 std::shared_ptr<Game::CoreKernel::TintroveCore::LevelData> FullBoard();
 
+/// The shipped layer with the most blocks, as a level of its own.
+std::shared_ptr<Game::CoreKernel::TintroveCore::LevelData> FullestShippedLevel();
+
+/// The level as text, with a clock and bombs that outlast any benchmark.
+std::string Prolonged(Game::CoreKernel::TintroveCore::LevelData& level);
+
 } // namespace Bench

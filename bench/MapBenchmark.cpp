@@ -1,6 +1,7 @@
-// The real game's map in its busiest district: the main thread's work for a frame, short of the GL calls.
+// The real game's map in its busiest district, and its shop: the main thread's work for a frame, short of the GL
+// calls, and the whole frame.
 
-#include "bench/RunningGame.h"
+#include "bench/SceneFrames.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
@@ -23,14 +24,21 @@ void Map(benchmark::State& state) {
     if (game.Get<Saga::SagaViewManager>().UpgradeWidgets().empty()) {
         state.SkipWithError("The map was not built anew");
     }
-
-    int drawCalls = 0;
-    for ([[maybe_unused]] const auto iteration : state) {
-        drawCalls = std::max(drawCalls, game.Frame().DrawCalls);
-    }
-    state.counters["draw_calls"] = drawCalls;
+    MeasureFrames(state, game, [](int) {});
 }
-BENCHMARK(Map)->Iterations(1200)->Unit(benchmark::kMillisecond);
+BENCHMARK(Map)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+
+/// A new player's shop, which the map's bottom menu opens.
+void Shop(benchmark::State& state) {
+    RunningGame game;
+    game.Tap("BankTab");
+    game.Run(180);
+    if (!ScreenPointOf("BankWindow")) {
+        state.SkipWithError("The shop did not open");
+    }
+    MeasureFrames(state, game, [](int) {});
+}
+BENCHMARK(Shop)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Bench

@@ -6,20 +6,35 @@
 
 namespace Bench {
 
-/// The real game, headless, on a data folder of its own. It begins on the map.
+/// A service of the current scene, or else of the project.
+template <class T>
+T& Service(Engine::Runtime& runtime) {
+    Engine::Container* scene = Core::ContainerContext::Instance().GetContainer();
+    return *(scene ? *scene : runtime.ProjectContainer()).Resolve<T>();
+}
+
+/// On the map, with nothing in the way of a tap on Play.
+bool CanTapPlay(Engine::Runtime& runtime);
+/// Where a tap hits the middle of the active entity with that name, or nothing.
+std::optional<Engine::Vec2> ScreenPointOf(std::string_view name);
+
+/// The real game, headless, on a data folder of its own, and on a clock that moves 1/60 s a frame. It begins on the
+/// map.
 class RunningGame {
 public:
     RunningGame();
 
     /// The main thread's work for one frame, short of the GL calls.
     Engine::DrawStatistics Frame();
+    /// The whole frame, drawn under GL, which opens a context the first time.
+    void DrawnFrame();
     void Run(int frames);
     void WaitForState(std::string_view state);
+    void Tap(std::string_view name);
 
     template <class T>
     T& Get() {
-        Engine::Container* scene = Core::ContainerContext::Instance().GetContainer();
-        return *(scene ? *scene : _host.GetRuntime().ProjectContainer()).Resolve<T>();
+        return Service<T>(_host.GetRuntime());
     }
 
 private:

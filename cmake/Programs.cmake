@@ -45,4 +45,10 @@ tintrove_program(level-check SOURCES tools/level-check/Main.cpp LINK level-solve
 if(NOT TINTROVE_TESTS)
     find_package(benchmark REQUIRED)
     tintrove_program(tintrove-bench SOURCES bench/*.cpp LINK game-layer level-solver PkgConfig::Devices benchmark::benchmark)
+    # The benchmark's yardstick for start-up, which must not pay for the game's libraries.
+    pkg_check_modules(BareWindow REQUIRED IMPORTED_TARGET sdl2 glesv2)
+    add_executable(bare-window tools/bare-window/Main.cpp)
+    target_link_libraries(bare-window PRIVATE PkgConfig::BareWindow)
+    target_compile_options(bare-window PRIVATE -Wall -Wextra -Werror)
+    add_dependencies(tintrove-bench bare-window)
 endif()

@@ -21,6 +21,8 @@ if(CCACHE)
         CCACHE_PCH_EXTSUM=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Each test program links the whole game; compressing its line tables makes it nearly a third smaller on disk.
+add_link_options($<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
 
 # What all of the game's code is compiled with.
 add_library(tintrove-options INTERFACE)

@@ -9,6 +9,7 @@
 #include "engine/text/TextInput.h"
 #include "engine/toolkit/Document.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreeExitFeatureModel.h"
 #include "standins/Documents/DocumentsStandIn.h"
 #include "tests/kit/game/GameTest.h"
 
@@ -300,6 +301,85 @@ TEST_F(LevelEditorTest, TheLayerButtonsAndTheBoardFollowUndoAndDeletion) {
     EXPECT_EQ(Find<Engine::Label>("Width/Value").Text(), "1");
     Click({"ControlBar/arrow-left-icon"});
     EXPECT_EQ(Editor().GetCurrentFieldSize(), Vec2i(2, 8));
+}
+
+TEST_F(LevelEditorTest, ExitTilesJoinSplitAndFollowTheBorder) {
+    StartNewLevel();
+    LevelModelEditor& editor = Editor();
+    const auto counter = [&] { return editor.Level().GetLevelData().maxInstanceId; };
+
+    // Drawn just before a two-tile exit, a tile starts it anew under its own id.
+    editor.AddExitTile({-4, 1}, -1, true);
+    editor.AddExitTile({-4, 2}, -1, true);
+    const int before = counter();
+    editor.AddExitTile({-4, 0}, -1, true);
+    const auto joined = editor.ExitAt({-4, 2});
+    EXPECT_EQ(joined->Data().Position(), (Tile{-4, 0}));
+    EXPECT_EQ(joined->Data().Size(), 3);
+    EXPECT_EQ(joined->ID(), before + 1);
+    EXPECT_EQ(editor.Layer().Exits().size(), 1u);
+
+    // Taking out its middle leaves two free exits under new ids.
+    EXPECT_TRUE(editor.RemoveExitTile({-4, 1}));
+    const auto lower = editor.ExitAt({-4, 0});
+    const auto upper = editor.ExitAt({-4, 2});
+    ASSERT_TRUE(lower && upper && lower != upper);
+    EXPECT_FALSE(editor.ExitAt({-4, 1}));
+    EXPECT_GT(std::min(lower->ID(), upper->ID()), joined->ID());
+    EXPECT_TRUE(lower->HasFeature<FreeExitFeatureModel>() && upper->HasFeature<FreeExitFeatureModel>());
+
+    // A corner is no border, though it takes an id.
+    const int ids = counter();
+    editor.AddExitTile({-4, -5}, 2, false);
+    EXPECT_FALSE(editor.ExitAt({-4, -5}));
+    EXPECT_EQ(counter(), ids + 1);
+
+    // Losing the left column, the left exits move in with the border, and a bottom exit over the lost column goes.
+    editor.AddExitTile({-3, -5}, 2, false);
+    editor.AddExitTile({-2, -5}, 2, false);
+    editor.AddExitTile({1, -5}, 3, false);
+    editor.ChangeFieldSize({5, 8});
+    EXPECT_TRUE(editor.ExitAt({-3, 0}) && editor.ExitAt({-3, 2}));
+    EXPECT_FALSE(editor.ExitAt({-2, -5}));
+    EXPECT_TRUE(editor.ExitAt({1, -5}));
+    EXPECT_EQ(editor.Layer().Exits().size(), 3u);
+}
+
+TEST_F(LevelEditorTest, MechanicsGoWhereTheirSettingsAllow) {
+    StartNewLevel();
+    LevelModelEditor& editor = Editor();
+    const auto& items = Get<EditorStateSettings>().Items;
+    const auto& bomb = items.at(0);
+    const auto& gum = items.at(2);
+    const auto& key = items.at(3);
+    const auto& lock = items.at(4);
+    BlockBrush(editor, 1, 0).Draw({0, 0}, nullptr);
+    SafeBrush(editor, false).Draw({-2, 2}, nullptr);
+    const auto block = editor.BlockAt({0, 0});
+    const auto safe = editor.BlockAt({-2, 2});
+
+    MechanicBrush(editor, bomb).Draw({-2, 2}, safe.get());
+    GumMechanicBrush(editor, gum).Draw({-2, 2}, safe.get());
+    EXPECT_FALSE(safe->HasFeature<BombFeatureModel>());
+    EXPECT_TRUE(safe->HasFeature<GumFeatureModel>());
+
+    // A lock does not share a block with a key; a bomb does, and goes first when a mechanic is taken off.
+    MechanicBrush(editor, key).Draw({0, 0}, block.get());
+    MechanicBrush(editor, lock).Draw({0, 0}, block.get());
+    MechanicBrush(editor, bomb).Draw({0, 0}, block.get());
+    EXPECT_FALSE(block->HasFeature<LockFeatureModel>());
+    MechanicRemoveBrush(editor).Draw({0, 0}, block.get());
+    EXPECT_FALSE(block->HasFeature<BombFeatureModel>());
+    EXPECT_TRUE(block->HasFeature<KeyFeatureModel>());
+
+    // Glue belongs to cells: the last one unglued takes the gum away.
+    GumMechanicBrush(editor, gum).Draw({1, 0}, block.get());
+    GumMechanicBrush(editor, gum).Draw({0, 0}, block.get());
+    EXPECT_EQ(block->GetFeature<GumFeatureModel>()->Tiles().size(), 2u);
+    MechanicRemoveBrush(editor).Draw({0, 0}, block.get());
+    MechanicRemoveBrush(editor).Draw({1, 0}, block.get());
+    EXPECT_FALSE(block->HasFeature<GumFeatureModel>());
+    EXPECT_TRUE(block->HasFeature<KeyFeatureModel>());
 }
 
 TEST_F(LevelEditorTest, TheToolsFollowTheirButtons) {

@@ -151,6 +151,21 @@ TEST_F(AudioTest, EachStateHasItsMusicAndReleasesWhatOnlyTheLastNeeded) {
     EXPECT_THROW(Await(Manager().LoadConfigs({"settings/Missing"})), AssetError);
 }
 
+TEST_F(AudioTest, MusicThatHasStoppedFreesItsSourceForTheNextState) {
+    const auto sources = [] { return Scene::Current().FindComponents<AudioSource>().size(); };
+    std::vector<std::size_t> counts;
+    for (int trip = 0; trip < 4; ++trip) {
+        for (const std::string state : {"core", "meta"}) {
+            EnterState(fmt::format("settings/{}/AudioConfig", state));
+            RunFor(1.1);
+            Assets::ReleaseUnused();
+        }
+        counts.push_back(sources());
+    }
+    EXPECT_THAT(counts, testing::Each(counts.front()));
+    EXPECT_THAT(Playing(), testing::ElementsAre("map"));
+}
+
 TEST_F(AudioTest, APackThatIsRegisteredAgainStaysAcrossStates) {
     const auto pack = Assets::Load<AudioConfig>("settings/Pack");
     Await(Manager().Register("pack", pack));

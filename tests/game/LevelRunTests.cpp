@@ -2,8 +2,11 @@
 #include "economy/Core.Items/ItemConfig.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Core.Rewards/Reward.h"
+#include "engine/physics/Body.h"
 #include "engine/scene/Template.h"
+#include "engine/text/Label.h"
 #include "interfaces/Core.Interface.Admin/IAdminController.h"
+#include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "interfaces/Game.Interface.Settings/SettingsEvent.h"
@@ -12,6 +15,7 @@
 #include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "ui/Core.UI/Modules/UIModule.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -91,6 +95,21 @@ TEST_F(LevelRunTest, EveryMechanicIsPlayedThroughTwoLayers) {
     EXPECT_EQ(Progress().GlobalLevelID(), 0) << "A test run moved progression on";
 }
 
+TEST_F(LevelRunTest, TheThirdLevelIsReportedAsTheThirdFromItsStartToItsWin) {
+    Get<Analytics::IAnalytics>().SetVerbose(true);
+    Progress().LevelWin();
+    Progress().LevelWin();
+    _player.Enter();
+    EXPECT_TRUE(Logged().Has("event_name:level_start param_str_a:hud "));
+    EXPECT_TRUE(Logged().Has("event_name:start_funnel param_a:14 ")) << "LevelStarted3";
+    _player.PlayToEnd();
+    WaitFor("WinWindow");
+    EXPECT_TRUE(Logged().Has("event_name:start_funnel param_a:17 ")) << "LevelFinished3";
+    EXPECT_TRUE(Logged().Has(fmt::format("event_name:level_win param_a:{} param_b:{} param_c:160 param_str_a:{{}} ",
+                                         Level().GetLevelData().Time, std::trunc(Level().Time()))));
+    EXPECT_TRUE(Logged().Has("event_name:item_got param_a:160 param_b:1160 param_str_b:soft param_str_c:level_win "));
+}
+
 TEST_F(LevelRunTest, ABlockStopsAtWhatIsInItsWayAndAHeldOneCannotBePicked) {
     _player.Enter({{Room, "C:freeze2"}});
     Hold('B');
@@ -137,9 +156,11 @@ TEST_F(LevelRunTest, TheClockRunsFromTheFirstTouchAndStandsForWindowsAndFreezes)
 }
 
 TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {
+    Get<Analytics::IAnalytics>().SetVerbose(true);
     _player.Enter();
     RunOutOfTime();
     TakeFreeRevive();
+    EXPECT_FALSE(Logged().Has("event_name:level_lose")) << "A revive is no loss";
     EXPECT_EQ(Level().Time(), float(Level().Config().ExtraTime()));
     EXPECT_FALSE(Run().TimerStarted());
     EXPECT_THAT(Get<GameplayTracker>().GetTrackLoseParams(0, 10, "time"),
@@ -159,6 +180,7 @@ TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin)
     TapWhenReady("LoseWindow/Close");
     TapWhenReady("RetryWindow/Close");
     EXPECT_EQ(DeferredCoins(), 10);
+    EXPECT_TRUE(Logged().Has("event_name:level_lose param_a:1 param_b:10 param_str_a:{} param_str_b:time "));
     WaitForState(GameStates::Meta);
     EXPECT_EQ(Progress().GlobalLevelID(), 1);
     EXPECT_TRUE(Record<StorageProfile>().GetBool(GameplayManager::LoseKey));
@@ -183,11 +205,14 @@ TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {
 }
 
 TEST_F(LevelRunTest, LeavingThroughTheSettingsPaysForWhatIsCleared) {
+    Get<Analytics::IAnalytics>().SetVerbose(true);
     _player.Enter({{Room}});
     _player.Play(LevelCheck::Solve(Level()).Moves.at(0));
     Send(SettingsEvent::EXIT);
     WaitFor("WinWindow");
     EXPECT_EQ(DeferredCoins(), 433);
+    // The report counts the bonus for failing too, which leaving does not pay.
+    EXPECT_TRUE(Logged().Has("event_name:level_lose param_a:1 param_b:500 param_str_a:{} param_str_b:exit "));
 }
 
 TEST_F(LevelRunTest, ALevelThatFailsToLoadSaysSoAndCanBeLeft) {
@@ -203,6 +228,16 @@ TEST_F(LevelRunTest, ALevelThatFailsToLoadSaysSoAndCanBeLeft) {
     Send(SettingsEvent::EXIT);
     WaitForState(GameStates::Meta);
     EXPECT_EQ(Progress().GlobalLevelID(), 0);
+}
+
+TEST_F(LevelRunTest, TheEntryPriceStandsOnTheBarWhereTheTakingsWouldPayIt) {
+    // Also where it costs nothing, and so is paid back at once.
+    _player.Enter(0);
+    Entity& marker = Find("CoreHUD/Threshold");
+    const Rect bar = Require(marker.Parent()).GetRect().LocalRect();
+    EXPECT_EQ(Find<Label>("CoreHUD/Threshold/Spend").Text(), "0");
+    EXPECT_FLOAT_EQ(marker.GetRect().AnchoredPosition().x,
+                    bar.x + bar.width / Level().Config().FinalRewardSpendMultiplier());
 }
 
 TEST_F(LevelRunTest, BombsThatTakeTheHeldBlockAndTheLayerLeaveTheNextLayerPlayable) {
@@ -246,6 +281,9 @@ TEST_F(LevelRunTest, WhatIsLeftOfAGluedChainComesToRestWhenItsHeldEndLeaves) {
         const Vec2 shown = Get<ViewManager>().TryGetBlockView(*block).Own->Position();
         EXPECT_LT(glm::distance(shown, Level().GetLayout().TileToPixel(block->Position())), 0.01f) << char(id);
     }
+    for (const auto& body : Get<ViewManager>().GetLevelView().Owner().GetComponentsInChildren<Body>()) {
+        EXPECT_EQ(body->Type(), BodyType::Static) << body->Owner().Name();
+    }
     _player.PlayToEnd();
 }
 
@@ -274,6 +312,17 @@ TEST_F(LevelRunTest, ABoosterIsSpentOnlyOnATargetThatItCanTake) {
         EXPECT_EQ(Has(target), result != ResultType::Success);
         WaitUntil([&] { return Run().State() == GameplayState::Ordinary; });
     }
+
+    // While a tutorial holds the window open, the veil takes the tap and the clock's booster waits for its button.
+    Get<UI::UITutorialLocker>().SetLock();
+    const auto use = Aim("Timer");
+    Tap(_player.PointOf('D'));
+    RunFor(0.5);
+    EXPECT_FALSE(use.IsDone());
+    EXPECT_EQ(Spent("Timer"), 0);
+    Get<UI::UITutorialLocker>().Unlock();
+    Tap("Confirm");
+    EXPECT_EQ(Await(use).Result, ResultType::Success);
     _player.WaitUntilStill();
     EXPECT_EQ(Run().TimerPaused(), 0);
 }
@@ -286,6 +335,16 @@ TEST_F(LevelRunTest, ATargetThatExplodesUnderTheFingerCostsNothing) {
     Release();
     EXPECT_EQ(Await(use).Result, ResultType::Cancel);
     EXPECT_EQ(Spent("Hammer"), 0);
+}
+
+TEST_F(LevelRunTest, ABoosterWhoseWindowIsDestroyedGivesTheBoardBack) {
+    _player.Enter({{Room}});
+    const auto use = Aim("Hammer");
+    Find("HammerWindow").DestroyImmediately();
+    WaitUntil([&] { return use.IsDone(); });
+    EXPECT_EQ(Run().State(), GameplayState::Ordinary);
+    EXPECT_EQ(Spent("Hammer"), 0);
+    _player.PlayToEnd();
 }
 
 TEST_F(LevelRunTest, TheAdminControlsSkipALevelAndGoBack) {

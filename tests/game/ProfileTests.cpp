@@ -2,6 +2,7 @@
 #include "engine/platform/Platform.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/kit/game/GameTest.h"
 
@@ -90,22 +91,42 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAsideAndANewGameStarts) {
     }
 }
 
-TEST_F(ProfileTest, TheGameStartsWhicheverStoredFileIsDamaged) {
+TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
     Logged().AllowError("");
+    // A level and the shop, so that the stand-ins keep their journals and the store its database too.
+    Tap("PlayButton");
+    WaitForState(GameStates::Core);
+    Get<Game::IGameStateGateway>().EnterMeta().Forget();
+    WaitForState(GameStates::Meta);
+    Tap("BankTab");
+    WaitFor("BankWindow");
     Quit();
-    std::vector<Path> files;
+    std::map<Path, std::string> sound;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
         if (entry.is_regular_file()) {
-            files.push_back(entry.path());
+            sound[entry.path()] = _disk->Read(entry.path());
         }
     }
-    ASSERT_GT(files.size(), 2u);
+    ASSERT_GT(sound.size(), 6u);
 
-    for (const Path& file : files) {
-        SCOPED_TRACE(file);
-        _disk->Write(file, "{\"damaged\xFF");
-        Boot();
-        Quit();
+    const std::vector<std::function<std::string(const std::string&)>> damages = {
+        [](const std::string& text) { return text.substr(0, text.size() / 2); },
+        [](const std::string&) { return std::string(); },
+        [](const std::string&) { return std::string("[1, 2]"); },
+        [](const std::string&) { return std::string("{\"damaged\xFF\0\x01", 13); },
+    };
+    for (const auto& [file, content] : sound) {
+        for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+            SCOPED_TRACE(fmt::format("{}, damage {}", file.filename().string(), damage));
+            for (const auto& [each, text] : sound) {
+                _disk->Write(each, each == file ? damages[damage](text) : text);
+            }
+            Boot();
+            WaitForInput();
+            Tap("PlayButton");
+            WaitForState(GameStates::Core);
+            Quit();
+        }
     }
 }
 

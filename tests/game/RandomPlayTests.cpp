@@ -90,6 +90,7 @@ TEST_P(RandomPlayTest, NothingBreaksAndInputComesBack) {
             ExpectInputBack();
         }
     }
+    RecordProperty("game_seconds", std::to_string(GetClock().MonotonicSeconds()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 9));

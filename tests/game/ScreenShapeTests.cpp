@@ -1,5 +1,3 @@
-#include "engine/canvas/Button.h"
-#include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -30,14 +28,7 @@ protected:
 
     void ExpectButtonsWithinReach(std::string_view screen) {
         SaveCapture(fmt::format("shape-{}-{}", GetParam().Name, screen));
-        const Rect safe = Platform::Current().Screen.SafeArea();
-        const auto buttons = Find(screen).GetComponentsInChildren<Button>();
-        EXPECT_FALSE(buttons.empty()) << screen;
-        for (const Ref<Button>& button : buttons) {
-            const Rect area = ScreenRectOf(button->Owner().GetRect());
-            const Vec2 beyond = glm::max(safe.Min() - area.Min(), area.Max() - safe.Max());
-            EXPECT_LT(std::max(beyond.x, beyond.y), 1) << button->Owner().PathInScene();
-        }
+        ServicesTest::ExpectButtonsWithinReach(Find(screen));
     }
 };
 

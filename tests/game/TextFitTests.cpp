@@ -37,6 +37,7 @@ const std::vector<LateLabel> LateLabels = {
     {"rewards/RewardScreen", "Title", {"rewardScreen.header"}},
     {"rewards/RewardScreen", "Notice", {"meta.main.townname.reward"}},
     {"notices/TextNotice", "Label", {"meta.main.metacoin.hint", "auction.main.hint", "ads.rewarded.error"}},
+    {"offers/BankOfferCard", "Title", {"offers.treasure.title"}},
 };
 
 /// The parameter is the screen's size.

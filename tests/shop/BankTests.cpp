@@ -1,9 +1,12 @@
+#include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
 #include "engine/platform/Platform.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Game.Bank/BankItemModel.h"
 #include "shop/Game.Bank/BankProcessorProduct.h"
 #include "shop/Game.Bank/UI/BankWindowModel.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
 
 namespace {
@@ -56,6 +59,31 @@ TEST_F(BankTest, APackThatCannotBePaidScrollsTheShopToTheMissingCurrency) {
     EXPECT_EQ(Amount("Gem"), 80);
 }
 
+TEST_F(BankTest, ABoosterThatCannotBePaidOpensTheShopAtTheCoins) {
+    Boot();
+    // Where the boosters are open.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(3);
+    Kit::LevelPlayer(*this).Enter();
+    const auto take = [&](const std::string& item) {
+        const Items::ItemReference reference("settings/items/" + item);
+        ASSERT_TRUE(
+            Get<Items::ItemManager>().Apply(Items::Transaction(Items::Consumable(reference, -Amount(item)), "test")));
+    };
+    take("Timer");
+    take("Coin");
+    RunFor(0.5);
+    Tap("TimerButton");
+    WaitForWindow("BuyTrickWindow");
+    Tap("BuyTrickWindow/Buy");
+    WaitForWindow("BankWindow");
+    EXPECT_TRUE(TryFind("BankWindow/Close"));
+    const float height = float(Platform::Current().Screen.Size.y);
+    EXPECT_NEAR(ScreenPointOf(Find("Coins/Buy")).y, height / 2, height / 4);
+    Tap("Coins/Buy");
+    Collect();
+    EXPECT_GT(Amount("Coin"), 0);
+}
+
 TEST_F(BankTest, RemoteSettingsThatDoNotParseLeaveTheDesignedOnes) {
     int gems = 100;
     for (const auto& [key, value] : {std::pair("Default", R"({"Segments": 7})"),
@@ -79,6 +107,20 @@ TEST_F(BankTest, ARemoteShopWithoutSegmentsDoesNotOpen) {
     Arrange = [&] { Backend().Publish("Default", "{}"); };
     Boot();
     EXPECT_EQ(Get<IBankManager>().Show("test", {}, {}, Items::ItemReference()), nullptr);
+}
+
+TEST_F(BankTest, AShopThatTheQueueDropsOpensAgainLater) {
+    Boot();
+    auto& bank = Get<IBankManager>();
+    const auto dropped = bank.Show("test", BankReason::User, {}, {});
+    ASSERT_NE(dropped, nullptr);
+    EXPECT_EQ(bank.Show("test", BankReason::User, {}, {}), dropped);
+    Get<ActionQueue>().Terminate();
+    Get<ActionQueue>().Prepare();
+    Get<ActionQueue>().Execute();
+    const auto again = bank.Show("test", BankReason::User, {}, {});
+    EXPECT_NE(again, dropped);
+    WaitForWindow("BankWindow");
 }
 
 TEST_F(BankTest, AnItemThatNoSellerTakesFails) {

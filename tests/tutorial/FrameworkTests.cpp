@@ -10,6 +10,8 @@
 
 namespace Game::Tutorial {
 
+using CoreKernel::TintroveCore::GameplayManager;
+
 namespace {
 
 class ProbeConfig final : public TutorialConfigOf<class Probe> {
@@ -121,6 +123,30 @@ TEST_F(TutorialCheatTest, SkipsResetsCompletesAndSwitchesOff) {
     Cheat(2).Execute({});
     Reboot();
     ExpectFree();
+}
+
+/// A lesson skipped in the middle of a pause, or while it holds the clock, gives both back.
+TEST_F(TutorialCheatTest, ASkippedLessonGivesBackInputAndTheClock) {
+    StartAfter(1);
+    TapThrough("city.01");
+    Read("city.02");
+    Tap("TapHand");
+    Step(5);
+    ASSERT_GT(Require(EventSystemContainer::Instance()).Counter(), 0);
+    Cheat(1).Execute({});
+    ExpectFree();
+    EXPECT_TRUE(IsDone("MetaCity"));
+
+    Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(2, true);
+    Use("PlayButton");
+    TapThrough("timer");
+    Read("safe");
+    EXPECT_FALSE(Get<GameplayManager>().TimerStarted());
+    Cheat(1).Execute({});
+    ExpectFree();
+    _player.Play(LevelCheck::Solve(_player.Level()).Moves.at(0));
+    Settle();
+    EXPECT_TRUE(Get<GameplayManager>().TimerStarted());
 }
 
 } // namespace Game::Tutorial

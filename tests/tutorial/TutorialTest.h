@@ -60,6 +60,7 @@ protected:
         EXPECT_EQ(Hint(), "");
         EXPECT_FALSE(TryFind("TapHand") || TryFind("SwipeHand"));
         EXPECT_FALSE(IsLocked());
+        EXPECT_EQ(Require(EventSystemContainer::Instance()).Counter(), 0);
     }
 
     Kit::LevelPlayer _player{*this};

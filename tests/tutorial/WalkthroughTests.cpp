@@ -32,7 +32,7 @@ protected:
     }
 };
 
-TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUpgrade) {
+TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgradeAndTheFirstSale) {
     TapThrough("welcome.01");
     Read("welcome.02");
     TapHand();
@@ -62,6 +62,44 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsAndTheFirstUp
     for (const char* name : {"CoreBlocks", "MetaCity", "CoreTimer", "CoreSafe"}) {
         EXPECT_TRUE(IsDone(name)) << name;
     }
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+
+    // No hand leads to the next levels, but their lessons speak up, until the auction opens with its first sale.
+    Use("PlayButton");
+    TapThrough("layer.01");
+    for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
+        if (move.Layer == 0) {
+            _player.Play(move);
+        }
+    }
+    TapThrough("layer.02");
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+    for (int level = 4; level <= 6; ++level) {
+        Use("PlayButton");
+        for (int second = 0; second < 3; ++second) {
+            RunFor(1);
+            if (TryFind("UnlockTrickWindow")) {
+                Use("UnlockTrickWindow/Claim");
+            }
+        }
+        if (level == 6) {
+            TapThrough("lock");
+        }
+        _player.PlayToEnd();
+        _player.LeaveWinWindow();
+    }
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    TapHand();
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
 }
 
 TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
@@ -99,6 +137,132 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, Shapes, testing::PrintToStringParamName());
+
+TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
+    const auto askToQuit = [this] {
+        PressKey(Key::Escape);
+        WaitFor("QuitWindow");
+        EXPECT_FALSE(TryFind("SwipeHand"));
+        Use("QuitWindow/Stay");
+        RunFor(1);
+    };
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    askToQuit();
+    SwipeWithHand();
+    askToQuit();
+    EXPECT_FALSE(TryFind("SwipeHand"));
+    ExpectFree();
+    _player.PlayToEnd();
+    EXPECT_TRUE(IsDone("CoreBlocks"));
+}
+
+/// Quits at every hint of the first levels and the first upgrade, and starts again: the city's lesson comes back at the
+/// step it had reached, every other one from its beginning, and no restart leaves the player where nothing leads on.
+TEST_F(TutorialTest, QuittingAtAnyHintResumesOrRestartsItsLesson) {
+    const auto quitAt = [this](const std::string& key) {
+        Read(key);
+        Reboot();
+    };
+    quitAt("welcome.01");
+    TapThrough("welcome.01");
+    quitAt("welcome.02");
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    quitAt("blocks");
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    SwipeWithHand();
+    ExpectFree();
+    _player.PlayToEnd();
+    _player.LeaveWinWindow();
+
+    quitAt("city.01");
+    TapThrough("city.01");
+    quitAt("city.02");
+    TapThrough("city.01");
+    Read("city.02");
+    TapHand();
+    quitAt("city.03");
+    Read("city.03");
+    TapHand();
+    quitAt("city.04");
+    TapThrough("city.04");
+    quitAt("city.05");
+    EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 1);
+    TapThrough("city.04");
+    Read("city.05");
+    TapHand();
+
+    // The level's lessons begin again with the level, which the player now finds by himself.
+    quitAt("timer");
+    ExpectFree();
+    Use("PlayButton");
+    TapThrough("timer");
+    quitAt("safe");
+    ExpectFree();
+    Use("PlayButton");
+    Read("safe");
+    SwipeWithHand();
+    ExpectFree();
+    EXPECT_TRUE(Get<GameplayManager>().TimerStarted());
+    for (const char* name : {"CoreBlocks", "MetaCity", "CoreTimer", "CoreSafe"}) {
+        EXPECT_TRUE(IsDone(name)) << name;
+    }
+}
+
+/// The same in the auction, whose lessons always begin again.
+TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    Read("auction.01");
+    Reboot();
+    TapThrough("auction.01");
+    Read("auction.02");
+    Reboot();
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    Reboot();
+    TapThrough("auction.01");
+    Read("auction.02");
+    TapHand();
+    Read("auction.03");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    TapHand();
+    ExpectFree();
+}
+
+TEST_F(TutorialTest, QuittingTheAppraisersLessonBeginsItAgainWhenThereIsAnAppraiserToSpend) {
+    Record<TutorialProfile>().CompleteTutorial(Named("AuctionFirst")->Reference());
+    Hold("finds/Vase", 1);
+    Hold("Appraiser", 1);
+    StartAfter(8);
+    Read("appraiser.01");
+    Reboot();
+    Read("appraiser.01");
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    RunFor(5);
+    Use("AppraiserResultWindow/Take");
+    Read("appraiser.02");
+    // The appraiser has been spent, so the lesson waits for the next one.
+    Reboot();
+    ExpectFree();
+    EXPECT_FALSE(IsDone("AuctionAppraiser"));
+    Hold("finds/Vase", 1);
+    Hold("Appraiser", 1);
+    Read("appraiser.01");
+}
 
 TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
     Hold("Brick", 20);

@@ -29,13 +29,23 @@ void AddShape(b2Body& body, const b2Shape& shape) {
     body.CreateFixture(&fixture);
 }
 
-/// A polygon's own radius rounds it only for ray casts: its corners still collide square, and snag on the mouth of
-/// a gap. So the box is built of four discs and the octagon between them, which has no right angle to catch on a seam.
+/// Against another polygon, a polygon's own radius does not round its corners: they collide square, and snag on the
+/// mouth of a gap. So a box that moves is built of four discs and the octagon between them, which has no right angle
+/// to catch on a seam. A box that stands still meets only those, whose discs see its radius and whose slanted sides
+/// cut its corners off, so it is one rounded polygon. That matters for speed: a fast block's margins in the broad
+/// phase reach a dozen boxes, and each pair of shapes is a contact to keep.
 void AddBox(b2Body& body, const RoundedBox& box) {
     const b2Transform frame(ToBox2D(box.Center), b2Rot(box.Angle));
     const auto place = [&](Vec2 point) { return b2Mul(frame, ToBox2D(point)); };
     const Vec2 half = glm::max(box.HalfSize, Vec2(SmallestSide));
     const float margin = box.Radius - b2_polygonRadius;
+    if (body.GetType() == b2_staticBody && margin >= SmallestSide) {
+        b2PolygonShape rounded;
+        rounded.SetAsBox(half.x, half.y, ToBox2D(box.Center), box.Angle);
+        rounded.m_radius = box.Radius;
+        AddShape(body, rounded);
+        return;
+    }
 
     std::vector<b2Vec2> outline;
     for (const Vec2& corner : Corners) {
@@ -95,10 +105,14 @@ void Solid::SetBoxes(const std::vector<RoundedBox>& boxes) {
         return;
     }
     _boxes = boxes;
+    MakeFixtures();
+}
+
+void Solid::MakeFixtures() {
     while (b2Fixture* fixture = _body->GetFixtureList()) {
         _body->DestroyFixture(fixture);
     }
-    for (const RoundedBox& box : boxes) {
+    for (const RoundedBox& box : _boxes) {
         AddBox(*_body, box);
     }
 }
@@ -108,6 +122,7 @@ void Solid::SetDynamic(bool dynamic) {
         return;
     }
     _body->SetType(dynamic ? b2_dynamicBody : b2_staticBody);
+    MakeFixtures();
     // A change of type drops the contacts, and only a placement has them found again before the next step's move.
     Teleport(Position());
 }

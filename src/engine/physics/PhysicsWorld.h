@@ -54,6 +54,9 @@ public:
     void SetVelocity(Vec2 velocity);
 
 private:
+    /// The shapes of `_boxes`, which depend on the type.
+    void MakeFixtures();
+
     std::shared_ptr<b2World> _world;
     b2Body* _body;
     std::vector<RoundedBox> _boxes;

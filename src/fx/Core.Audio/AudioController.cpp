@@ -32,7 +32,13 @@ Task<> AudioController::PlayMusic(AssetPtr asset, float volume, CancellationToke
 
 Task<> AudioController::StopMusic(AssetPtr asset, float volume, CancellationToken token) {
     const auto* bound = _music.busy.Find(asset);
-    return bound ? Stop(bound->front(), asset, volume, token) : Task<>();
+    if (!bound) {
+        co_return;
+    }
+    // The next state's music is another asset, which would otherwise need a source of its own each time.
+    const Ref<AudioSource> source = bound->front();
+    const Finally release([&] { _music.GiveBack(asset, source); });
+    co_await Stop(source, asset, volume, token);
 }
 
 Task<> AudioController::PlaySound(AssetPtr asset, float volume, CancellationToken token) {

@@ -16,6 +16,7 @@ class AudioController final : public Component {
 
     /// Ends with the fade-in. A track that is playing is left alone.
     Task<> PlayMusic(AssetPtr asset, float volume, CancellationToken token = {});
+    /// Ends with the fade-out, when the track's source is free for any other.
     Task<> StopMusic(AssetPtr asset, float volume, CancellationToken token = {});
     void SetMusicMute(bool mute) { _music.SetMute(mute); }
 

@@ -58,7 +58,11 @@
 #include "services/Game.RateUs/RateUsManager.h"
 #include "services/Game.Settings/SettingsInstaller.h"
 #include "shop/Core.Purchasing/PurchasingInstaller.h"
+#include "shop/Game.Bank.Offer/BankOfferInstaller.h"
 #include "shop/Game.Bank/BankInstaller.h"
+#include "shop/Game.Offers.Advert/AdvertOfferInstaller.h"
+#include "shop/Game.Offers/OfferInstaller.h"
+#include "shop/Game.Offers/UI/OfferUIInstaller.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "tutorial/Game.Advisor/AdvisorInstaller.h"
@@ -141,6 +145,10 @@ Runtime::Installers GameInstallers() {
     Add<Purchasing::PurchasingInstaller>(all);
     Add<Bank::BankInstaller>(all);
     Add<Bank::BalancyBankInstaller>(all);
+    Add<Offers::OfferSettingsInstaller>(all);
+    Add<Offers::OfferInstaller>(all);
+    Add<Offers::OfferUIInstaller>(all);
+    Add<Bank::BankOfferInstaller>(all);
 
     // Adverts
     Add<Advert::AdvertInstaller>(all);
@@ -148,6 +156,7 @@ Runtime::Installers GameInstallers() {
     Add<Bank::BankAdvertInstaller>(all);
     Add<Interstitial::InterstitialInstaller>(all);
     Add<Applovin::ApplovinInstaller>(all);
+    Add<Offers::AdvertOfferInstaller>(all);
 
     // Live operations
     Add<BalancyClient::BalancyInstaller>(all);

@@ -16,6 +16,8 @@ TEST_F(AdvertTest, TheBannerKeepsToItsStripLeavesForMarkedWindowsAndSparesOwners
     EXPECT_GT(top, 0);
     EXPECT_NEAR(UI::SafeArea::GetSafeArea().Min().y, top, 1);
     RunFor(3);
+    // The lowest of the map's buttons stands on it.
+    EXPECT_NEAR(ScreenRectOf(Find("BankTab").GetRect()).Min().y, top, 1);
     SaveCapture("banner-map");
 
     Tap("Settings");

@@ -2,6 +2,8 @@
 #include "adverts/Core.Advert/Cheats/AdvertCheats.h"
 #include "adverts/Core.Advert/UI/AdvertPlacementView.h"
 #include "app/Core.Cheats/CheatItems.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
@@ -42,6 +44,58 @@ TEST_F(AdvertTest, TheBoosterWindowPaysForAWatchedAdvertButNotForOneClosedEarly)
     EXPECT_TRUE(Logged().Has("booster_timer - watch result Success"));
     EXPECT_EQ(Keeper().GetWatchCount(AdvertType::Rewarded), 1);
 }
+
+struct NothingToWatch {
+    const char* Name;
+    bool Online;
+    int Tokens;
+    AdvertStatus Status;
+
+    friend void PrintTo(const NothingToWatch& each, std::ostream* out) { *out << each.Name; }
+};
+
+class NothingToWatchTest : public AdvertTest, public testing::WithParamInterface<NothingToWatch> {};
+
+/// Offline, or with no advert to give, the booster window offers only its price, and the level plays on with its music;
+/// unless a token pays in the advert's place.
+TEST_P(NothingToWatchTest, TheBoosterWindowOffersWhatThereIsAndPlayGoesOn) {
+    IsOnline = GetParam().Online;
+    Arrange = [&] { Mediation().NoFill = true; };
+    Boot();
+    SetLevelsWon(3);
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    Give("Timer", -Held("Timer"));
+    Give("AdToken", GetParam().Tokens);
+    RunFor(0.5);
+    Tap("TimerButton");
+    WaitForWindow("BuyTrickWindow");
+    EXPECT_EQ(StatusOf("booster_timer"), GetParam().Status);
+    EXPECT_TRUE(TryFind("BuyTrickWindow/Buy"));
+    if (GetParam().Tokens > 0) {
+        Tap("BuyTrickWindow/Watch");
+        WaitUntilGone("BuyTrickWindow");
+        EXPECT_FALSE(TryFind("TestAdvert"));
+        EXPECT_GT(Held("Timer"), 0);
+        EXPECT_EQ(Held("AdToken"), GetParam().Tokens - 1);
+    } else {
+        EXPECT_FALSE(TryFind("BuyTrickWindow/Watch"));
+        PressKey(Key::Escape);
+        WaitUntilGone("BuyTrickWindow");
+        const auto sources = Scene::Current().FindComponents<AudioSource>();
+        EXPECT_TRUE(std::ranges::any_of(sources, [](const auto& source) {
+            return source->IsPlaying() && source->GetClip() && source->GetClip()->Name() == "level";
+        }));
+        player.PlayToEnd();
+        player.LeaveWinWindow();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NothingToWatchTest,
+                         testing::Values(NothingToWatch{"Offline", false, 0, AdvertStatus::Offline},
+                                         NothingToWatch{"NoAdvertToGive", true, 0, AdvertStatus::Unready},
+                                         NothingToWatch{"OfflineWithAToken", false, 1, AdvertStatus::Instant}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST_F(AdvertTest, ASecondWatchFailsAndLeavesTheFirstItsReward) {
     Boot();

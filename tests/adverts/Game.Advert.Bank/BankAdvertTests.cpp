@@ -50,12 +50,17 @@ TEST_F(BankAdvertTest, TheShopPaysForAWatchedAdvertOrATokenAndRestsInBetween) {
     EXPECT_EQ(Held("AdToken"), 0);
 }
 
-TEST_F(BankAdvertTest, WithoutANetworkTheItemSaysSoInPlaceOfItsButton) {
-    IsOnline = false;
-    Boot();
-    OpenShop();
-    EXPECT_FALSE(TryFind("BankAdvertCard/Buy"));
-    EXPECT_EQ(Find<Label>("BankAdvertCard/Reason").Text(), "Offline");
+TEST_F(BankAdvertTest, WithNothingToWatchTheItemSaysWhyInPlaceOfItsButton) {
+    for (const auto& [online, reason] : {std::pair(false, "Offline"), {true, "No video yet"}}) {
+        SCOPED_TRACE(reason);
+        IsOnline = online;
+        Arrange = [&] { Mediation().NoFill = online; };
+        Boot();
+        OpenShop();
+        EXPECT_FALSE(TryFind("BankAdvertCard/Buy"));
+        EXPECT_EQ(Find<Label>("BankAdvertCard/Reason").Text(), reason);
+        Quit();
+    }
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+#include "board/Game.CoreKernel.Tintrove/Animations/MechanicAnimations.h"
 #include "board/Game.CoreKernel.Tintrove/Features/LockFeatureView.h"
 #include "board/Game.CoreKernel.Tintrove/Field/ObstacleOutline.h"
 #include "board/Game.CoreKernel.Tintrove/Views/ObstacleViews.h"
 #include "engine/physics/BoxCollider.h"
+#include "fx/Core.Effects/EffectSettings.h"
 #include "tests/board/Game.CoreKernel.Tintrove/BoardTest.h"
 
 namespace Game::CoreKernel::TintroveCore {
@@ -111,6 +113,21 @@ TEST_F(ViewTest, ALockCountsAKeyWhenItArrivesAndHoldsItsBlockUntilItHasBurst) {
     EXPECT_EQ(Count<FeatureView>(), 0u);
 }
 
+TEST_F(ViewTest, ALockBurstsAlsoWhenItsEffectHasNothingToShow) {
+    WriteAsset("templates/Bare.json", "{}");
+    WriteAsset("settings/Bare.json", R"({"__type": "EffectSettings", "_effects": [
+        {"__type": "SimpleEffectData", "_key": 1, "_asset": "templates/Bare"}]})");
+    const auto bare = Assets::Load<Effects::EffectSettings>("settings/Bare")->Effects().at(0);
+    _player.Enter({{{"      ", " A...0", " C... ", "      "}, "A:key C:lock"}});
+    const Finally restore([&, kept = std::exchange(Get<ViewConfig>().LockDestroyEffect, bare)] {
+        Get<ViewConfig>().LockDestroyEffect = kept;
+    });
+    Slide('A', {3, 0});
+    RunFor(1.5);
+    EXPECT_FALSE(Board().IsLockedByAnimation());
+    EXPECT_EQ(Count<FeatureView>(), 0u);
+}
+
 TEST_F(ViewTest, NoMechanicOutstaysItsBlock) {
     const std::vector<std::string> rows = {"      ", " AB..0", " ....0", " ...Z ", "      "};
     const std::pair<std::string, std::function<void()>> cases[] = {
@@ -128,6 +145,30 @@ TEST_F(ViewTest, NoMechanicOutstaysItsBlock) {
         EXPECT_FALSE(Board().IsLockedByAnimation());
         EXPECT_EQ(Count<FeatureView>(), 0u);
         EXPECT_EQ(Count<BlockView>(), Level().Layer().Blocks().size());
+    }
+}
+
+TEST_F(ViewTest, AMechanicWhoseViewHasGoneIsTakenOffWithoutANewOne) {
+    _player.Enter({{{"      ", " AB..0", " C...0", "      "}, "A:gum:bomb9 B:gum C:freeze2"}});
+    const auto gum = Block('A')->GetFeature<GumFeatureModel>();
+    const auto bomb = Block('A')->GetFeature<BombFeatureModel>();
+    const auto freeze = Block('C')->GetFeature<FreezeFeatureModel>();
+    const std::pair<IGraphModel*, std::function<std::shared_ptr<BoardAnimation>()>> cases[] = {
+        {gum.get(), [&] { return std::make_shared<DestroyGumAnimation>(gum); }},
+        {bomb.get(), [&] { return std::make_shared<DestroyBombAnimation>(bomb); }},
+        {freeze.get(), [&] { return std::make_shared<DestroyFreezeAnimation>(freeze); }},
+    };
+    for (const auto& [model, animation] : cases) {
+        SCOPED_TRACE(model->ID());
+        Board().RemoveView(*model);
+        Board().RemoveView(*model);
+        Board().Animations().Build(
+            [&](GraphAnimationBuilder& builder) { builder.AddQueue("Remove")->Enqueue("Remove", animation()); });
+        for (int frame = 0; frame < 3; ++frame) {
+            EXPECT_FALSE(Board().FindView(*model));
+            Step(1);
+        }
+        EXPECT_FALSE(Board().IsLockedByAnimation());
     }
 }
 

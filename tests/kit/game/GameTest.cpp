@@ -5,6 +5,7 @@
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "main/admin/AdminInstallers.h"
 #include "main/game/GameInstallers.h"
+#include "shop/Game.Offers/OfferConfig.h"
 #include "tutorial/Game.Tutorial/TutorialManager.h"
 
 namespace Kit {
@@ -20,6 +21,16 @@ public:
 
 private:
     bool _on;
+};
+
+/// An empty catalogue in place of the shipped one, which it must precede.
+class NoOffers final : public Installer {
+public:
+    void Install(Container& container) override {
+        if (!container.Has<Game::Offers::OfferCatalog>()) {
+            container.BindInstance(std::make_shared<Game::Offers::OfferCatalog>());
+        }
+    }
 };
 
 } // namespace
@@ -58,6 +69,9 @@ Runtime::Installers GameTest::Installers() {
 
 Runtime::Installers GameTest::ForTest(Runtime::Installers installers) const {
     installers.push_back(std::make_shared<TutorialSwitch>(WithTutorials()));
+    if (!WithOffers()) {
+        installers.insert(installers.begin(), std::make_shared<NoOffers>());
+    }
     return installers;
 }
 

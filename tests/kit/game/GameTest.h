@@ -40,6 +40,9 @@ protected:
     virtual void BeforeFirstFrame() {}
     /// Asked at every start. Most tests are about a player who needs none.
     virtual bool WithTutorials() const { return false; }
+    /// Whether the shipped offers take part; without them no offer is registered, unless the fixture binds a catalogue
+    /// of its own.
+    virtual bool WithOffers() const { return false; }
     /// Adds what makes a build's installers obey the fixture.
     Engine::Runtime::Installers ForTest(Engine::Runtime::Installers installers) const;
 };

@@ -1,5 +1,7 @@
 #include "tests/kit/game/ServicesTest.h"
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "foundation/Core.Json/Json.h"
 
 using namespace Core;
@@ -30,6 +32,17 @@ void ServicesTest::WaitForWindow(std::string_view name, std::string_view picture
 void ServicesTest::WaitUntilGone(std::string_view name) {
     WaitUntil([&] { return !TryFind(name); });
     WaitForInput();
+}
+
+void ServicesTest::ExpectButtonsWithinReach(const Entity& screen) {
+    const Rect safe = Platform::Current().Screen.SafeArea();
+    const auto buttons = screen.GetComponentsInChildren<Button>();
+    EXPECT_FALSE(buttons.empty()) << screen.PathInScene();
+    for (const Ref<Button>& button : buttons) {
+        const Rect area = ScreenRectOf(button->Owner().GetRect());
+        const Vec2 beyond = glm::max(safe.Min() - area.Min(), area.Max() - safe.Max());
+        EXPECT_LT(std::max(beyond.x, beyond.y), 1) << button->Owner().PathInScene();
+    }
 }
 
 std::vector<Properties> ServicesTest::Calls(std::string_view journal, std::string_view call) {

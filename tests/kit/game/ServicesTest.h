@@ -26,6 +26,8 @@ public:
     /// Until it has opened and takes input. `picture` names a capture to save of it.
     void WaitForWindow(std::string_view name, std::string_view picture = {});
     void WaitUntilGone(std::string_view name);
+    /// Every button below `screen` lies within the screen's safe area, clear of its edges and of the notch.
+    void ExpectButtonsWithinReach(const Engine::Entity& screen);
 
     /// The lines with this "call" in a stand-in's journal.
     std::vector<Core::Properties> Calls(std::string_view journal, std::string_view call);

@@ -3,6 +3,7 @@
 #include "engine/scene/Entity.h"
 #include "foundation/Core.Common/ApplicationEventSignal.h"
 #include "liveops/Game.ExportedContent/IContentModel.h"
+#include "shop/Game.Offers/UI/OfferWidgetModel.h"
 
 namespace Game {
 
@@ -19,6 +20,7 @@ void MetaHUD::Inject(Injector& in) {
     in.Optional(_progression);
     in(_bank);
     in(_itemConfig);
+    in(_offers);
     in.All(_widgetProviders);
     in.All(_injectionProviders);
 }
@@ -32,6 +34,9 @@ void MetaHUD::Subscribe(Handlers& on) {
     on(ExportedContent::ContentEvent::ACTIVATED, &MetaHUD::RefreshContentWidgets);
     on(ExportedContent::ContentEvent::DESTROYED, &MetaHUD::RefreshContentWidgets);
     on(Bank::BankEvent::HIDE, &MetaHUD::HideBank);
+    on(Offers::OfferEvent::PRODUCE, &MetaHUD::OnOfferStart);
+    on(Offers::OfferEvent::DESTROY, &MetaHUD::OnOfferFinish);
+    on(Offers::OfferEvent::FULFILL, &MetaHUD::OnOfferFinish);
 }
 
 void MetaHUD::Expose(Actions& action) {
@@ -51,6 +56,7 @@ Task<> MetaHUD::ShowCompletion(CancellationToken token) {
         InjectWidget(provider->GetWidget()).Forget();
     }
     RefreshContentWidgets();
+    co_await InjectWidgets(OfferWidgets());
     co_await Super::ShowCompletion(token);
 }
 
@@ -84,6 +90,31 @@ void MetaHUD::RefreshContentWidgets() {
         std::ranges::move(provider->GetInjections(INJECTION_CONTEXT), std::back_inserter(_contentWidgets));
     }
     InjectWidgets(_contentWidgets).Forget();
+}
+
+UI::Injections MetaHUD::OfferWidgets() const {
+    UI::Injections widgets;
+    for (const Offers::OfferControllerPtr& controller : _offers->Controllers()) {
+        if (const Offers::OfferModelPtr& offer = controller->Model()) {
+            if (auto widget = offer->GetWidget(false)) {
+                widgets.push_back(std::move(widget));
+            }
+        }
+    }
+    return widgets;
+}
+
+void MetaHUD::OnOfferStart(const Offers::OfferEvent& event) {
+    if (auto widget = event.Offer->GetWidget(false)) {
+        InjectWidget(std::move(widget)).Forget();
+    }
+}
+
+// A finished offer's widget is asked for unchecked, so that it is found whatever its requirements say now.
+void MetaHUD::OnOfferFinish(const Offers::OfferEvent& event) {
+    if (const auto widget = event.Offer->GetWidget(true)) {
+        RejectWidget(widget);
+    }
 }
 
 } // namespace Game

@@ -6,11 +6,13 @@
 #include "interfaces/Game.Interface.Bank/BankEvent.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "interfaces/Game.Interface.Widgets/IWidgetProvider.h"
+#include "shop/Game.Offers/OfferManager.h"
 #include "ui/Core.UI/Hud/HUD.h"
 
 namespace Game {
 
-/// The map's controls, with the widgets that other modules put among them, and the map's ambient sound.
+/// The map's controls, with the widgets that other modules and the live offers put among them, and the map's ambient
+/// sound.
 class MetaHUD final : public UI::HUD {
     ENGINE_TYPE(MetaHUD, UI::HUD)
 
@@ -35,11 +37,16 @@ private:
     void OnWidgetRegistered(const WidgetProviderEvent& event);
     void OnWidgetUnregistered(const WidgetProviderEvent& event);
     void RefreshContentWidgets();
+    /// Those of the live offers whose widget requirements hold.
+    UI::Injections OfferWidgets() const;
+    void OnOfferStart(const Offers::OfferEvent& event);
+    void OnOfferFinish(const Offers::OfferEvent& event);
 
     Ref<Audio::IAudioManager> _audioManager;
     Ref<Bank::IBankManager> _bank;
     Ref<Items::ItemConfig> _itemConfig;
     Ref<Progression::IProgressionManager> _progression;
+    Ref<Offers::OfferManager> _offers;
     std::vector<Ref<IWidgetProvider>> _widgetProviders;
     std::vector<Ref<UI::IInjectionProvider>> _injectionProviders;
     UI::Injections _contentWidgets;

@@ -1,0 +1,95 @@
+#include "adverts/Core.Advert/AdvertJournal.h"
+#include "shop/Game.Offers/UI/OfferProductListView.h"
+#include "standins/Mediation/MediationStandIn.h"
+#include "tests/shop/ShippedOfferTest.h"
+
+namespace {
+
+using namespace Game::Offers;
+
+class AdvertOfferTest : public Kit::ShippedOfferTest {
+public:
+    void Watch(double seconds) {
+        WaitFor("TestAdvert");
+        RunFor(seconds);
+        Tap("TestAdvert/Close");
+        WaitUntilGone("TestAdvert");
+    }
+    void WatchToEnd() { Watch(StandIns::MediationStandIn::AdvertSeconds + 0.5); }
+    void Give(const std::string& item, int amount) {
+        ASSERT_TRUE(Get<Core::Items::ItemManager>().Apply(
+            {Core::Items::Consumable(Core::Items::ItemReference("settings/items/" + item), amount), "test"}));
+    }
+    int Displays() {
+        int count = 0;
+        for (const auto& entry : Get<Core::Advert::AdvertJournalKeeper>().Journal().Entries) {
+            count += entry.Action == Core::Advert::AdvertAction::Display ? 1 : 0;
+        }
+        return count;
+    }
+};
+
+TEST_F(AdvertOfferTest, AWatchedAdvertPaysAndOneClosedEarlyPaysNothingAndSaysNothing) {
+    Boot();
+    const OfferModelPtr offer = Produce("VideoOffer");
+    Display(offer, "VideoWindow", "offer-video");
+    Tap("VideoWindow/AdvertProduct/Buy");
+    Watch(1);
+    RunFor(1);
+    EXPECT_EQ(Amount("Coin"), 1000);
+    EXPECT_FALSE(TryFind("AlertWindow"));
+    EXPECT_EQ(Events("offer_purchase_failure").size(), 1u);
+    EXPECT_TRUE(TryFind("VideoWindow"));
+
+    WaitForInput();
+    Tap("VideoWindow/AdvertProduct/Buy");
+    WatchToEnd();
+    Collect();
+    EXPECT_EQ(Amount("Coin"), 1300);
+    EXPECT_EQ(offer->Record()->Purchases(), std::vector<std::string>{"video_coins"});
+}
+
+TEST_F(AdvertOfferTest, AnAdTokenPaysInPlaceOfTheAdvertAndEveryWatchCountsAsAPurchase) {
+    Boot();
+    Give("AdToken", 4);
+    const OfferModelPtr offer = Produce("VideoOffer");
+    for (int watch = 0; watch < 3; ++watch) {
+        Display(offer, "VideoWindow");
+        EXPECT_EQ(Find<OfferProductListView>("VideoWindow/Products").ActiveInstances().size(), 2u);
+        Tap("VideoWindow/AdvertProduct/Buy"); // Coins, three times.
+        Collect();
+        WaitUntilGone("VideoWindow");
+    }
+    EXPECT_FALSE(TryFind("TestAdvert"));
+    EXPECT_EQ(Amount("Coin"), 1900);
+    Display(offer, "VideoWindow");
+    EXPECT_EQ(Find<OfferProductListView>("VideoWindow/Products").ActiveInstances().size(), 1u);
+    Tap("VideoWindow/AdvertProduct/Buy");
+    Collect();
+    EXPECT_EQ(Amount("Gem"), 120);
+    EXPECT_EQ(offer->Status(), OfferStatus::Success);
+    EXPECT_EQ(Get<Core::Items::ItemManager>().GetAmount(Core::Items::ItemReference("settings/items/AdToken")), 0);
+}
+
+TEST_F(AdvertOfferTest, EachShowingOfTheWindowIsADisplayOfEveryPlacement) {
+    Boot();
+    const OfferModelPtr offer = Produce("VideoOffer");
+    for (int showing = 1; showing <= 2; ++showing) {
+        Display(offer, "VideoWindow");
+        EXPECT_EQ(Displays(), 2 * showing);
+        PressKey(Engine::Key::Escape);
+        WaitUntilGone("VideoWindow");
+    }
+}
+
+TEST_F(AdvertOfferTest, AnOfferMadeWhileAdvertsAreOffFailsAtOnce) {
+    Arrange = [&] { Backend().Publish("advert_disabled", "true"); };
+    Boot();
+    const OfferModelPtr offer = Produce("VideoOffer");
+    EXPECT_TRUE(Logged().Has("Advert is DISABLED!"));
+    const OfferPurchase purchase = Await(offer->Purchase(offer->Segment()->Products().at(0), "test"));
+    EXPECT_EQ(purchase.Result, OfferPurchase::FAILURE);
+    EXPECT_FALSE(TryFind("TestAdvert"));
+}
+
+} // namespace

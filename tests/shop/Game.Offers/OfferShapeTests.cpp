@@ -1,0 +1,58 @@
+#include "engine/platform/Platform.h"
+#include "tests/shop/ShippedOfferTest.h"
+
+namespace {
+
+using namespace Engine;
+
+struct ScreenShape {
+    const char* Name;
+    Vec2i Size;
+    int Notch;
+    const char* Language;
+};
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
+class OfferShapeTest : public Kit::ShippedOfferTest, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void Configure(Platform& platform) override {
+        ShippedOfferTest::Configure(platform);
+        platform.Screen.Size = GetParam().Size;
+        platform.Screen.TopInset = GetParam().Notch;
+        platform.Language = GetParam().Language;
+    }
+
+    void Look(std::string_view screen, std::string_view picture) {
+        SaveCapture(fmt::format("offer-{}-{}", GetParam().Name, picture));
+        ExpectButtonsWithinReach(Find(screen));
+    }
+};
+
+TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) {
+    Boot();
+    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer"}) {
+        const auto offer = Produce(type);
+        const std::string window = std::string(type, std::string_view(type).find("Offer")) + "Window";
+        Display(offer, window);
+        Look(window + "/Frame", window);
+        PressKey(Key::Escape);
+        WaitUntilGone(window);
+    }
+    Produce("TreasureOffer");
+    RunFor(1);
+    Look("MetaHUD/Offers", "widgets");
+    OpenShop();
+    RunFor(1);
+    Look("Offers/BankOfferCard", "shop");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OfferShapeTest,
+                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
+                                         ScreenShape{"Notched", {411, 960}, 44, "de"},
+                                         ScreenShape{"Tablet", {720, 960}, 0, "ar"}),
+                         testing::PrintToStringParamName());
+
+} // namespace
