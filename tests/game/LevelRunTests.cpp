@@ -204,7 +204,7 @@ TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {
     EXPECT_EQ(Progress().GlobalLevelID(), 0);
 }
 
-TEST_F(LevelRunTest, LeavingThroughTheSettingsPaysForWhatIsCleared) {
+TEST_F(LevelRunTest, LeavingThroughTheSettingsPaysForWhatIsClearedAndCountsAsAWin) {
     Get<Analytics::IAnalytics>().SetVerbose(true);
     _player.Enter({{Room}});
     _player.Play(LevelCheck::Solve(Level()).Moves.at(0));
@@ -213,6 +213,14 @@ TEST_F(LevelRunTest, LeavingThroughTheSettingsPaysForWhatIsCleared) {
     EXPECT_EQ(DeferredCoins(), 433);
     // The report counts the bonus for failing too, which leaving does not pay.
     EXPECT_TRUE(Logged().Has("event_name:level_lose param_a:1 param_b:500 param_str_a:{} param_str_b:exit "));
+    _player.LeaveWinWindow();
+    EXPECT_EQ(Progress().GlobalLevelID(), 0) << "A test run moved progression on";
+
+    // A level of the campaign that is left counts as won.
+    _player.Enter();
+    Send(SettingsEvent::EXIT);
+    _player.LeaveWinWindow();
+    EXPECT_EQ(Progress().GlobalLevelID(), 1);
 }
 
 TEST_F(LevelRunTest, ALevelThatFailsToLoadSaysSoAndCanBeLeft) {

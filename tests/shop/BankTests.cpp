@@ -8,6 +8,7 @@
 #include "shop/Game.Bank/UI/BankWindowModel.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 namespace {
 
@@ -41,6 +42,18 @@ TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {
     PressKey(Key::Escape);
     WaitUntilGone("BankWindow");
     OpenShop();
+}
+
+TEST_F(BankTest, ACounterOpensNoShopWhileATutorialHoldsTheScreen) {
+    Boot();
+    WaitForInput();
+    // The tab that the counter asks for the shop says no, with the tutorial's notice.
+    Get<UI::UITutorialLocker>().SetLock();
+    Tap("CoinWidget/Add");
+    RunFor(1);
+    EXPECT_EQ(TryFind("BankWindow"), nullptr);
+    Get<UI::UITutorialLocker>().Unlock();
+    OpenShop("CoinWidget/Add");
 }
 
 TEST_F(BankTest, APackThatCannotBePaidScrollsTheShopToTheMissingCurrency) {

@@ -2,6 +2,7 @@
 
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
@@ -53,6 +54,18 @@ protected:
     void SwipeWithHand() {
         const Vec2 from = ScreenPointOf(WaitFor("SwipeHand"));
         Drag(from, from - Vec2(0, 300), 40);
+    }
+
+    /// Enters the level that follows so many won, and waits for a hint there. Boosters introduce themselves first.
+    void EnterLevelAfter(int levelsWon) {
+        Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(levelsWon + 1, true);
+        _player.Enter();
+        for (int second = 0; Hint().empty() && second < Patience; ++second) {
+            RunFor(1);
+            if (TryFind("UnlockTrickWindow")) {
+                Use("UnlockTrickWindow/Claim");
+            }
+        }
     }
 
     void ExpectFree() {

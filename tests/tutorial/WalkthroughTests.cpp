@@ -292,7 +292,14 @@ TEST_F(TutorialTest, EachLossHintComesOnceAndLeavesNoLockBehind) {
 
 TEST_F(TutorialTest, TheWorldMapsHandYieldsToATouchAndGoesWithTheWindow) {
     StartAfter(3);
-    Use("BiomeProgress/Map");
+    Tap("BiomeProgress/Map");
+    {
+        // Input that somebody else holds off stays off when the hint has shown.
+        const InputBlocker other("Test");
+        WaitUntil([] { return Hint() == "tutorial.map"; });
+        RunFor(1);
+        EXPECT_EQ(Require(EventSystemContainer::Instance()).Counter(), 1);
+    }
     TapThrough("map");
     EXPECT_TRUE(IsDone("MetaMap"));
     WaitFor("TapHand");
@@ -342,16 +349,8 @@ protected:
 TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     const auto [tutorial, levelsWon, hint] = std::get<Lesson>(GetParam());
     StartAfter(3);
-    Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(levelsWon + 1, true);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
-    _player.Enter();
-    // Boosters introduce themselves first.
-    for (int second = 0; Hint().empty() && second < Patience; ++second) {
-        RunFor(1);
-        if (TryFind("UnlockTrickWindow")) {
-            Use("UnlockTrickWindow/Claim");
-        }
-    }
+    EnterLevelAfter(levelsWon);
     TapThrough(hint);
     if (std::string_view(tutorial) == "CoreLayer") {
         ExpectFree();
@@ -366,15 +365,45 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     EXPECT_TRUE(IsDone(tutorial));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , LevelHintTest,
-    testing::Combine(testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
-                                     Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
-                                     Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
-                                     Lesson{"CoreBomb", 21, "bomb"}),
-                     Shapes),
-    [](const auto& info) {
-        return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
-    });
+const auto Lessons =
+    testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
+                    Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
+                    Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"}, Lesson{"CoreBomb", 21, "bomb"});
+
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(Lessons, Shapes), [](const auto& info) {
+    return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
+});
+
+/// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
+class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(LessonRestartTest, BeginsAgainWithItsLevel) {
+    const auto [tutorial, levelsWon, hint] = GetParam();
+    const bool afterLoss = std::string_view(tutorial) == "CoreNotWin";
+    StartAfter(3);
+    Record<StorageProfile>().Set(GameplayManager::NotWinKey, afterLoss);
+    EnterLevelAfter(levelsWon);
+    Read(hint);
+    Reboot();
+    if (afterLoss) {
+        TapThrough("loss.01");
+    }
+    ExpectFree();
+    EnterLevelAfter(levelsWon);
+    TapThrough(hint);
+    if (std::string_view(tutorial) == "CoreLayer") {
+        // Left before the second layer, it has both of its hints to give again.
+        Reboot();
+        EnterLevelAfter(levelsWon);
+        TapThrough(hint);
+        EXPECT_FALSE(IsDone(tutorial));
+    } else {
+        EXPECT_TRUE(IsDone(tutorial));
+    }
+    ExpectFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonRestartTest, Lessons,
+                         [](const auto& info) { return std::string(info.param.Tutorial); });
 
 } // namespace Game::Tutorial

@@ -182,26 +182,31 @@ TEST_F(ViewTest, ABombWithoutABlockTakesNothingAndLocksNothing) {
     EXPECT_EQ(Count<BlockView>(), 2u);
 }
 
-TEST_F(ViewTest, ABlockThatFlewOverTheFrameIsClippedAgainOnTheNextLayer) {
+TEST_F(ViewTest, ABlockViewUsedAgainOnTheNextLayerIsClippedAndFreeToMove) {
     const std::vector<std::string> rows = {"    ", " A. ", "    "};
     _player.Enter({{rows}, {rows}});
     const Ref<BlockView> view = ViewOf('A');
+    view->BlockHorizontalMove = true;
     UseBooster("Magnet", 'A');
     WaitUntil([&] { return Level().LayerIndex() == 1; });
     ASSERT_EQ(view, &ViewOf('A'));
     EXPECT_EQ(view->Merged().GetMaskInteraction(), MaskInteraction::VisibleInsideMask);
+    EXPECT_FALSE(view->BlockHorizontalMove);
     EXPECT_TRUE(IsInOrder());
 }
 
 TEST_F(ViewTest, ABoosterThatIsCutShortGivesInputAndTheClockBack) {
-    _player.Enter({{{"     ", " A.B ", "     "}, "B1"}});
-    const Ref<BlockView> view = ViewOf('A');
-    UseBooster("Hammer", 'A');
-    Step(5);
-    ExpectError("");
-    view->Owner().DestroyImmediately();
-    _player.WaitUntilStill();
-    EXPECT_EQ(Get<GameplayManager>().TimerPaused(), 0);
+    for (const char* booster : {"Hammer", "Magnet"}) {
+        SCOPED_TRACE(booster);
+        _player.Enter({{{"     ", " A.B ", "     "}, "B1"}});
+        const Ref<BlockView> view = ViewOf('A');
+        UseBooster(booster, 'A');
+        Step(5);
+        ExpectError("");
+        view->Owner().DestroyImmediately();
+        _player.WaitUntilStill();
+        EXPECT_EQ(Get<GameplayManager>().TimerPaused(), 0);
+    }
 }
 
 TEST_F(ViewTest, AShakeMovesTheCameraAndPutsItBack) {

@@ -45,6 +45,9 @@ void OfferWindow::Purchase(OfferProductPtr product) {
 Task<> OfferWindow::ProcessPurchase(OfferProductPtr product) {
     // The model outlives the showing, which ends as soon as the window has hidden.
     const std::shared_ptr<OfferWindowModel> model = SharedModel();
+    if (!model) {
+        co_return;
+    }
     const OfferPurchase purchase = co_await model->Purchase(std::move(product));
     if (purchase.IsSuccess() && SharedModel() != model) {
         // The window has moved on while the purchase went on; the reward is still presented.

@@ -36,7 +36,11 @@ Task<> TutorialCoreBlocks::Step1(CancellationToken token) {
     co_await Open(token);
 
     _block = Level().Layer().TryGetBlock(Config().TargetCell);
-    Require(ViewOf(_block)).BlockHorizontalMove = true;
+    // Settings whose cell holds no block end the lesson here, which gives the board back.
+    Require(_block);
+    if (BlockView* view = ViewOf(_block)) {
+        view->BlockHorizontalMove = true;
+    }
     RestrictTo(_block);
     NewHint(TextAnchor::Middle, Config().FirstHint).VeilStatus = Advisor::VeilStatus::None;
     co_await ShowHint(token);
