@@ -47,5 +47,28 @@ TEST_F(Entities, ARectangleFollowsItsParentOrKeepsItsPlaceInTheWorld) {
     EXPECT_EQ(bar.WorldRect(), expected);
 }
 
+TEST_F(Entities, ZeroAndNegativeScalesArePlacedWithoutNaN) {
+    const auto finite = [](const Vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); };
+    Entity& parent = Entity::Create("Parent");
+    parent.SetLocalPosition(Vec2(10, 20));
+    parent.SetLocalAngle(90);
+    parent.SetLocalScale(Vec3(-2, 0.5f, 1));
+    Entity& child = Entity::Create("Child");
+    child.SetLocalPosition(Vec2(4, 6));
+    child.SetParent(&parent, true);
+    EXPECT_NEAR(child.Position().x, 4, 1e-4f);
+    EXPECT_NEAR(child.Position().y, 6, 1e-4f);
+
+    parent.SetLocalScale(0);
+    EXPECT_TRUE(finite(child.Position()));
+    EXPECT_EQ(Vec2(child.Position()), Vec2(10, 20));
+    child.SetPosition(Vec2(1, 2));
+    EXPECT_TRUE(finite(child.LocalPosition()));
+    child.SetParent(nullptr, true);
+    EXPECT_TRUE(finite(child.Position()));
+    EXPECT_TRUE(finite(child.LocalScale()));
+    EXPECT_EQ(child.LocalScale(), Vec3(0));
+}
+
 } // namespace
 } // namespace Engine

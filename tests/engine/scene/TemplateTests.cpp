@@ -37,11 +37,20 @@ struct Stall : Component {
     WiredEvent Tapped;
 };
 
+struct Lamp : Component {
+    ENGINE_TYPE(Lamp, Component)
+    void Describe(Fields& field) override { field("name", Name); }
+    void OnEnable() override { CoreTest::Note(Name + " on"); }
+    void OnDisable() override { CoreTest::Note(Name + " off"); }
+
+    std::string Name;
+};
+
 class Templates : public CoreTest {
 protected:
     void SetUp() override {
         Start();
-        TypeRegistry::Current().Add<Stall, TillInstaller>();
+        TypeRegistry::Current().Add<Stall, TillInstaller, Lamp>();
     }
 
     void Write(const std::string& name, std::string_view text) { WriteAsset("templates/" + name + ".json", text); }
@@ -97,6 +106,19 @@ TEST_F(Templates, ASceneInjectsOnceAndItsServicesOutlastItsComponents) {
     EXPECT_EQ(counting.Status(), TaskStatus::Cancelled);
     EXPECT_FALSE(till);
     EXPECT_NE(scene.Find("Music"), nullptr);
+}
+
+TEST_F(Templates, LoadingASceneSwitchesTheOldOneOffBeforeTheNewOneOn) {
+    Write("Old", R"({"children": {"A": {"Lamp": {"name": "old"}}, "B": {"Lamp": {"name": "older"}}}})");
+    Write("New", R"({"children": {"A": {"Lamp": {"name": "new"}}, "B": {"Lamp": {"name": "newer"}}}})");
+    Scene& scene = Scene::Current();
+    scene.Load("templates/Old");
+    Step();
+    Notes();
+    scene.Load("templates/New");
+    EXPECT_EQ(Notes(), "old off older off new on newer on");
+    Step();
+    EXPECT_EQ(scene.Find("A")->GetComponent<Lamp>()->Name, "new");
 }
 
 } // namespace

@@ -36,6 +36,25 @@ Routine DestroyOwner(Ref<Component> component) {
     CoreTest::Note("too late");
 }
 
+Task<> Finished() {
+    co_return;
+}
+
+Task<int> AwaitAgainAndAgain(Task<> task, int times) {
+    int count = 0;
+    while (count < times) {
+        co_await task;
+        ++count;
+    }
+    co_return count;
+}
+
+TEST_F(Tasks, AwaitingAFinishedTaskCostsNoFrameAndNoStack) {
+    const Task<int> counting = AwaitAgainAndAgain(Finished(), 1'000'000);
+    ASSERT_TRUE(counting.IsDone());
+    EXPECT_EQ(counting.Result(), 1'000'000);
+}
+
 TEST_F(Tasks, WaitersResumeInOrderInsideTheCallAndAnUnawaitedFailureIsLogged) {
     const CompletionSource<int> source;
     NoteAfter(source.GetTask(), "a").Forget();
