@@ -58,7 +58,10 @@ Task<OfferPurchase> AdvertOfferModel::PurchaseInternal(OfferProductPtr product, 
 }
 
 void AdvertOfferModel::OnPurchaseFailure(const OfferPurchase& purchase) {
-    Tracker().Track("offer_purchase_failure", *this, *purchase.Product, purchase.Source);
+    // A purchase of nothing is refused before it starts, and has no product to report.
+    if (purchase.Product) {
+        Tracker().Track("offer_purchase_failure", *this, *purchase.Product, purchase.Source);
+    }
 }
 
 void AdvertOfferModel::OnDispose() {

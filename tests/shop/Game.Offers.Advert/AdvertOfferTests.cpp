@@ -47,6 +47,11 @@ TEST_F(AdvertOfferTest, AWatchedAdvertPaysAndOneClosedEarlyPaysNothingAndSaysNot
     Collect();
     EXPECT_EQ(Amount("Coin"), 1300);
     EXPECT_EQ(offer->Record()->Purchases(), std::vector<std::string>{"video_coins"});
+
+    EXPECT_EQ(Await(offer->Purchase(nullptr, "test")).Result, OfferPurchase::FAILURE);
+    RunFor(1);
+    EXPECT_FALSE(TryFind("AlertWindow"));
+    EXPECT_EQ(Events("offer_purchase_failure").size(), 1u);
 }
 
 TEST_F(AdvertOfferTest, AnAdTokenPaysInPlaceOfTheAdvertAndEveryWatchCountsAsAPurchase) {

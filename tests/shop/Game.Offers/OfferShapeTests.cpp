@@ -1,4 +1,7 @@
 #include "engine/platform/Platform.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
+#include "meta/Game.Saga/View/SagaViewManager.h"
+#include "shop/Game.Offers/UI/OfferWidget.h"
 #include "tests/shop/ShippedOfferTest.h"
 
 namespace {
@@ -47,6 +50,34 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
     OpenShop();
     RunFor(1);
     Look("Offers/BankOfferCard", "shop");
+}
+
+TEST_P(OfferShapeTest, EveryLiveOffersWidgetStandsClearOfTheMapsButtons) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    for (const char* type : {"TreasureOffer", "StarterOffer", "BoostersOffer", "coin_chest", "VideoOffer"}) {
+        Produce(type);
+    }
+    RunFor(1);
+    SaveCapture(fmt::format("offer-{}-all-widgets", GetParam().Name));
+    std::vector<Ref<Entity>> buttons;
+    for (const auto& [index, widget] : Get<Game::Saga::SagaViewManager>().UpgradeWidgets()) {
+        buttons.emplace_back(widget->Owner());
+    }
+    for (const char* path : {"PlayButton", "CollectButton", "BiomeProgress", "CoinWidget", "Settings"}) {
+        buttons.emplace_back(Find(path));
+    }
+    const auto widgets = Find("MetaHUD/Offers").GetComponentsInChildren<Game::Offers::OfferWidget>();
+    ASSERT_EQ(widgets.size(), 5u);
+    ExpectButtonsWithinReach(Find("MetaHUD/Offers"));
+    for (const auto& widget : widgets) {
+        const Rect area = ScreenRectOf(widget->Owner().GetRect());
+        for (const Ref<Entity>& button : buttons) {
+            EXPECT_FALSE(area.Overlaps(ScreenRectOf(button->GetRect())))
+                << widget->Owner().PathInScene() << " covers " << button->PathInScene();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OfferShapeTest,
