@@ -1,29 +1,19 @@
 #include "engine/platform/Platform.h"
 #include "tests/kit/game/LevelPlayer.h"
+#include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
 
 using namespace Engine;
 
 namespace {
 
-struct ScreenShape {
-    const char* Name;
-    Vec2i Size;
-    int Notch;
-    const char* Language;
-};
-
-void PrintTo(const ScreenShape& shape, std::ostream* out) {
-    *out << shape.Name;
-}
+using Kit::ScreenShape;
 
 class ScreenShapeTest : public Kit::ServicesTest, public testing::WithParamInterface<ScreenShape> {
 protected:
     void Configure(Platform& platform) override {
         ServicesTest::Configure(platform);
-        platform.Screen.Size = GetParam().Size;
-        platform.Screen.TopInset = GetParam().Notch;
-        platform.Language = GetParam().Language;
+        GetParam().ApplyTo(platform);
     }
 
     void ExpectButtonsWithinReach(std::string_view screen) {

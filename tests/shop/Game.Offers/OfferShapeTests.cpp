@@ -2,30 +2,20 @@
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/View/SagaViewManager.h"
 #include "shop/Game.Offers/UI/OfferWidget.h"
+#include "tests/kit/game/ScreenShape.h"
 #include "tests/shop/ShippedOfferTest.h"
 
 namespace {
 
 using namespace Engine;
 
-struct ScreenShape {
-    const char* Name;
-    Vec2i Size;
-    int Notch;
-    const char* Language;
-};
-
-void PrintTo(const ScreenShape& shape, std::ostream* out) {
-    *out << shape.Name;
-}
+using Kit::ScreenShape;
 
 class OfferShapeTest : public Kit::ShippedOfferTest, public testing::WithParamInterface<ScreenShape> {
 protected:
     void Configure(Platform& platform) override {
         ShippedOfferTest::Configure(platform);
-        platform.Screen.Size = GetParam().Size;
-        platform.Screen.TopInset = GetParam().Notch;
-        platform.Language = GetParam().Language;
+        GetParam().ApplyTo(platform);
     }
 
     void Look(std::string_view screen, std::string_view picture) {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/platform/Platform.h"
+
+#include <ostream>
+
+namespace Kit {
+
+/// A screen that a test is run on: its size in pixels, the notch at its top and the device's language.
+struct ScreenShape {
+    const char* Name;
+    Engine::Vec2i Size;
+    int Notch;
+    const char* Language;
+
+    void ApplyTo(Engine::Platform& platform) const {
+        platform.Screen.Size = Size;
+        platform.Screen.TopInset = Notch;
+        platform.Language = Language;
+    }
+};
+
+inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
+    *out << shape.Name;
+}
+
+} // namespace Kit
