@@ -58,9 +58,15 @@ TEST_F(AdvertOfferTest, AnAdTokenPaysInPlaceOfTheAdvertAndEveryWatchCountsAsAPur
     Boot();
     Give("AdToken", 4);
     const OfferModelPtr offer = Produce("VideoOffer");
+    // From the offer's text down to its first card, whatever is left to buy.
+    const auto gap = [&] {
+        return ScreenPointOf(Find("VideoWindow/Text")).y - ScreenPointOf(Find("VideoWindow/AdvertProduct")).y;
+    };
+    float full = 0;
     for (int watch = 0; watch < 3; ++watch) {
         Display(offer, "VideoWindow");
         EXPECT_EQ(Find<OfferProductListView>("VideoWindow/Products").ActiveInstances().size(), 2u);
+        full = gap();
         Tap("VideoWindow/AdvertProduct/Buy"); // Coins, three times.
         Collect();
         WaitUntilGone("VideoWindow");
@@ -69,6 +75,9 @@ TEST_F(AdvertOfferTest, AnAdTokenPaysInPlaceOfTheAdvertAndEveryWatchCountsAsAPur
     EXPECT_EQ(Amount("Coin"), 1900);
     Display(offer, "VideoWindow");
     EXPECT_EQ(Find<OfferProductListView>("VideoWindow/Products").ActiveInstances().size(), 1u);
+    RunFor(0.5);
+    SaveCapture("offer-video-one-left");
+    EXPECT_NEAR(gap(), full, 2);
     Tap("VideoWindow/AdvertProduct/Buy");
     Collect();
     EXPECT_EQ(Amount("Gem"), 120);

@@ -8,6 +8,7 @@ namespace Game::Offers {
 void OfferWindow::Describe(Fields& field) {
     field("_products", _products);
     field("_timer", _timer);
+    field("_productHeight", _productHeight);
     Super::Describe(field);
 }
 
@@ -24,12 +25,19 @@ Task<> OfferWindow::ShowInitiation(CancellationToken token) {
 Task<> OfferWindow::SpawnProducts(CancellationToken token) {
     const OfferModelPtr& offer = Model().Offer();
     OfferProducts products;
+    std::size_t all = 0;
     if (const OfferSegmentPtr segment = offer->Segment()) {
         // A product that is bought out cannot be bought again, so it is not offered.
         std::ranges::copy_if(segment->Products(), std::back_inserter(products), [&](const OfferProductPtr& product) {
             return product && !offer->IsProductPurchased(*product);
         });
+        all = segment->Products().size();
     }
+    // The frame is drawn up for every product, and closes up over those that are left out.
+    Vec2 frame = Root().SizeDelta();
+    _frameHeight = _frameHeight.value_or(frame.y);
+    frame.y = *_frameHeight - float(all - products.size()) * _productHeight;
+    Root().SetSizeDelta(frame);
     co_await _products->Spawn(products, token);
     for (const Ref<UI::ListViewComponent>& view : _products->ActiveInstances()) {
         if (auto* buyer = dynamic_cast<IOfferProductView*>(view.Get())) {

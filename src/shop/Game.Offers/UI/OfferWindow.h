@@ -34,6 +34,10 @@ private:
 
     Ref<UI::ListView> _products;
     Ref<UI::Timer> _timer;
+    /// What one product adds to the frame's height: its card and the space between cards, in canvas units.
+    float _productHeight = 330;
+    /// The frame's height as drawn up, for every product of the offer.
+    std::optional<float> _frameHeight;
 };
 
 /// The window of an offer made for one moment. However it is closed, the offer ends as a failure.
