@@ -51,6 +51,14 @@ protected:
 
     void TapHand() { Use("TapHand"); }
 
+    /// The auction's first lesson, from its welcome until the find is on the shelf and the hint offers to speed it up.
+    void PutTheFirstFindUpForSale(std::source_location place = std::source_location::current()) {
+        TapThrough("auction.01", place);
+        Read("auction.02", place);
+        TapHand();
+        Read("auction.03", place);
+    }
+
     void SwipeWithHand() {
         const Vec2 from = ScreenPointOf(WaitFor("SwipeHand"));
         Drag(from, from - Vec2(0, 300), 40);

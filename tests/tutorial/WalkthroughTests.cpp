@@ -90,10 +90,7 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
         _player.PlayToEnd();
         _player.LeaveWinWindow();
     }
-    TapThrough("auction.01");
-    Read("auction.02");
-    TapHand();
-    Read("auction.03");
+    PutTheFirstFindUpForSale();
     TapHand();
     WaitFor("SpeedupWindow");
     TapHand();
@@ -105,10 +102,7 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
 TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal) {
     Hold("finds/Vase", 2);
     StartAfter(8);
-    TapThrough("auction.01");
-    Read("auction.02");
-    TapHand();
-    Read("auction.03");
+    PutTheFirstFindUpForSale();
     const int gems = Held("Gem");
     TapHand();
     WaitFor("SpeedupWindow");
@@ -225,15 +219,9 @@ TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
     TapThrough("auction.01");
     Read("auction.02");
     Reboot();
-    TapThrough("auction.01");
-    Read("auction.02");
-    TapHand();
-    Read("auction.03");
+    PutTheFirstFindUpForSale();
     Reboot();
-    TapThrough("auction.01");
-    Read("auction.02");
-    TapHand();
-    Read("auction.03");
+    PutTheFirstFindUpForSale();
     TapHand();
     WaitFor("SpeedupWindow");
     TapHand();
