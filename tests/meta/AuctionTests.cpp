@@ -131,6 +131,16 @@ TEST_F(AuctionTest, WhatCannotBePaidOrPlacedChangesNothing) {
     EXPECT_EQ(shop->Heard, (std::vector<std::string>{"slot_auction: Gem", "boost_auction: Gem"}));
 }
 
+TEST_F(AuctionTest, AnAppraiserWithoutVerdictsIsNotSpent) {
+    Get<AuctionSettings>().AppraiserProbabilities.clear();
+    const InventoryItemModel find = Win("Gramophone");
+    const int appraisers = Held("Appraiser");
+    ExpectError("The appraiser has no verdicts to give");
+    EXPECT_FALSE(Await(Manager().TryAppraiser(find)));
+    EXPECT_EQ(Held("Appraiser"), appraisers);
+    EXPECT_EQ(Finds().size(), 1u);
+}
+
 TEST_F(AuctionTest, TheAppraiserPaysAtOnceAndIsOfferedWhenNoneIsLeft) {
     Get<AuctionSettings>().AppraiserProbabilities.resize(1);
     Hold("Appraiser", 0);

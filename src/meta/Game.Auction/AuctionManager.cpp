@@ -72,12 +72,17 @@ bool AuctionManager::TryBid(const InventoryItemModel& entry, int anchorIndex) {
 
 Task<bool> AuctionManager::TryAppraiser(InventoryItemModel entry) {
     const AuctionAnalyticsSettings& sources = _settings->Analytics;
+    // The verdict is drawn before the appraiser is spent: settings without one must not cost the player it.
+    const auto verdict = WeightedRandomization::Choose(_settings->AppraiserProbabilities);
+    if (!verdict) {
+        Log::Error("[Auction] The appraiser has no verdicts to give");
+        co_return false;
+    }
     if (!_inventoryController->CanSell(entry) ||
         !_itemManager->Apply({Items::Consumable(AppraiserItem(), -1), sources.SpendAppraiser})) {
         co_return false;
     }
-    const auto verdict = WeightedRandomization::Choose(_settings->AppraiserProbabilities);
-    const int price = RoundToInt(Require(verdict).Fraction * static_cast<float>(entry.RewardAmount));
+    const int price = RoundToInt(verdict->Fraction * static_cast<float>(entry.RewardAmount));
     const Items::ItemReference& currency = _settings->FinalRewardCurrency;
     co_await _windowManager->Show<AppraiserResultWindowModel>(entry, verdict->Result, price, currency)
         ->HideInitiation();
