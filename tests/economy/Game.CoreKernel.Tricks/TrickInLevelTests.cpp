@@ -75,7 +75,8 @@ TEST_F(TrickInLevelTest, CoinsGainedInALevelFlyToItsCounter) {
     Give(Some("Coin", 3), context);
     const Task<> firstLanding = context->GetAnimationSource(ItemNamed("Coin"), true);
     EXPECT_FALSE(firstLanding.IsDone());
-    RunFor(0.3);
+    RunFor(0.5);
+    SaveCapture("coins-flying-in-level");
     EXPECT_FALSE(Scene::Current().FindComponents<Fly::ProjectileItemView>().empty());
     EXPECT_EQ(TextOf("Coins/Value"), "100");
     WaitUntil([&] { return firstLanding.IsDone(); }, 2);
