@@ -1,3 +1,5 @@
+#include "engine/scene/Scene.h"
+#include "fx/Core.Fly/ProjectileItemView.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/economy/EconomyScreenTest.h"
@@ -63,6 +65,22 @@ TEST_F(TrickInLevelTest, ATimerBoughtWithCoinsOrATokenIsConfirmedAndTheBoardIsFr
         Drag(player.PointOf(from), player.PointOf(from.Add({0, 1})));
         EXPECT_EQ(player.Level().Layer().TryGetBlock(block)->Position(), from.Add({0, 1}));
     }
+}
+
+TEST_F(TrickInLevelTest, CoinsGainedInALevelFlyToItsCounter) {
+    SetHeld("Coin", 100);
+    Kit::LevelPlayer player(*this);
+    player.Enter({{{"     ", " A.B ", "     "}, ""}});
+    const auto context = std::make_shared<Items::PositionTransactionContext>(Vec3());
+    Give(Some("Coin", 3), context);
+    const Task<> firstLanding = context->GetAnimationSource(ItemNamed("Coin"), true);
+    EXPECT_FALSE(firstLanding.IsDone());
+    RunFor(0.5);
+    SaveCapture("coins-flying-in-level");
+    EXPECT_FALSE(Scene::Current().FindComponents<Fly::ProjectileItemView>().empty());
+    EXPECT_EQ(TextOf("Coins/Value"), "100");
+    WaitUntil([&] { return firstLanding.IsDone(); }, 2);
+    WaitUntil([] { return TextOf("Coins/Value") == "103"; }, 1);
 }
 
 } // namespace

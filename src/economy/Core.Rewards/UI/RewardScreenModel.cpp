@@ -13,14 +13,18 @@ struct AlphabeticalOrder {
     }
 };
 
-void MergeInto(Reward::EntryList& group, const std::shared_ptr<RewardEntry>& entry) {
-    for (std::shared_ptr<RewardEntry>& listed : group) {
-        if (Items::PackPtr merged = listed->Pack()->Merge(entry->Pack())) {
-            listed = std::make_shared<RewardEntry>(std::move(merged), listed->View ? listed->View : entry->View);
-            return;
+/// Each entry takes in the later ones of its kind and item, from the last back. It keeps its own view, or takes that of
+/// the last of them that has one.
+void Merge(Reward::EntryList& group) {
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        for (std::size_t j = group.size() - 1; j > i; --j) {
+            if (Items::PackPtr merged = group[i]->Pack()->Merge(group[j]->Pack())) {
+                group[i] =
+                    std::make_shared<RewardEntry>(std::move(merged), group[i]->View ? group[i]->View : group[j]->View);
+                group.erase(group.begin() + std::ptrdiff_t(j));
+            }
         }
     }
-    group.push_back(entry);
 }
 
 } // namespace
@@ -37,11 +41,12 @@ RewardScreenModel::RewardScreenModel(const RewardModel::RewardList& rewards, UI:
         Reward::EntryList& group = groups[IsBlank(name) ? std::string(CommonGroup) : name];
         for (const std::shared_ptr<RewardEntry>& entry : reward->Entries()) {
             if (entry && entry->Pack() && !(entry->View && entry->View->Hidden)) {
-                MergeInto(group, entry);
+                group.push_back(entry);
             }
         }
     }
     for (auto& [name, group] : groups) {
+        Merge(group);
         _groups.push_back(std::move(group));
     }
 }
