@@ -2,6 +2,7 @@
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -100,6 +101,23 @@ TEST_F(SyncTest, AQuitWhileTheFirstLoadWaitsLosesNothing) {
 
     Arrange = [] {};
     Boot();
+    EXPECT_EQ(Mark(), "played");
+}
+
+// A push from the fresh profile of a reinstall would raise its SaveID to the cloud's version, so that the cloud copy
+// no longer counted as newer.
+TEST_F(SyncTest, APauseBeforeTheFirstLoadLeavesTheCloudCopyNewer) {
+    Boot();
+    SetMark("played");
+    Reinstall();
+
+    Arrange = [&] { Mediation().InConsentRegion = true; };
+    Launch();
+    WaitFor("TestSheet");
+    ASSERT_EQ(CloudVersion(), 1);
+    VisitBackground();
+    Tap("TestSheet/Accept");
+    WaitForState(GameStates::Meta);
     EXPECT_EQ(Mark(), "played");
 }
 
