@@ -2,6 +2,7 @@
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
@@ -168,6 +169,8 @@ TEST_F(SyncTest, AConflictEndsOnlyWithAConfirmedChoice) {
     WaitForWindow("SynchroWindow");
     Tap("Server/Keep");
     Confirm();
+    Get<Analytics::IAnalytics>().LogEvent("probe");
+    EXPECT_EQ(Events("probe").at(0)["inactive"], "$$set") << "The profile of another player was taken.";
     Reboot();
     EXPECT_EQ(Mark(), "cloud");
 }
