@@ -21,7 +21,10 @@ Task<bool> BalancyLoader::Setup() {
     try {
         _isInitialized = co_await _backend->Start(
             {_settings->ApiGameID, _settings->PublicKey, Constants::Admin() ? Development : Production});
-    } catch (const Error&) {
+    } catch (const Cancelled&) {
+        throw;
+    } catch (...) {
+        // Whatever the client throws, the game goes on without live data rather than wait for ever.
         Log::Exception();
     }
     co_return true;

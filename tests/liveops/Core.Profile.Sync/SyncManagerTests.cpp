@@ -2,6 +2,8 @@
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Analytics/IAnalytics.h"
+#include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -103,6 +105,23 @@ TEST_F(SyncTest, AQuitWhileTheFirstLoadWaitsLosesNothing) {
     EXPECT_EQ(Mark(), "played");
 }
 
+// A push from the fresh profile of a reinstall would raise its SaveID to the cloud's version, so that the cloud copy
+// no longer counted as newer.
+TEST_F(SyncTest, APauseBeforeTheFirstLoadLeavesTheCloudCopyNewer) {
+    Boot();
+    SetMark("played");
+    Reinstall();
+
+    Arrange = [&] { Mediation().InConsentRegion = true; };
+    Launch();
+    WaitFor("TestSheet");
+    ASSERT_EQ(CloudVersion(), 1);
+    VisitBackground();
+    Tap("TestSheet/Accept");
+    WaitForState(GameStates::Meta);
+    EXPECT_EQ(Mark(), "played");
+}
+
 TEST_F(SyncTest, APausePushesAtOnceUnlessTheProfileIsBeingReset) {
     Boot();
     EXPECT_EQ(CloudVersion(), 0);
@@ -150,6 +169,8 @@ TEST_F(SyncTest, AConflictEndsOnlyWithAConfirmedChoice) {
     WaitForWindow("SynchroWindow");
     Tap("Server/Keep");
     Confirm();
+    Get<Analytics::IAnalytics>().LogEvent("probe");
+    EXPECT_EQ(Events("probe").at(0)["inactive"], "$$set") << "The profile of another player was taken.";
     Reboot();
     EXPECT_EQ(Mark(), "cloud");
 }

@@ -2,6 +2,7 @@
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Core.Interface.Haptic/IHapticManager.h"
 #include "interfaces/Core.Interface.UI/UILayer.h"
+#include "standins/Vibrator/VibratorStandIn.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
@@ -27,6 +28,15 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
     EXPECT_FALSE(Get<Audio::IAudioManager>().Music());
     EXPECT_TRUE(Get<Audio::IAudioManager>().Sound());
     EXPECT_FALSE(Get<Haptic::IHapticManager>().Enabled());
+}
+
+TEST_F(SettingsTest, APhoneWithoutAMotorHasNoVibrationSwitch) {
+    Arrange = [&] { Get<StandIns::VibratorStandIn>().HasMotor = false; };
+    Boot();
+    Tap("MetaHUD/Settings");
+    WaitForWindow("SettingsWindow");
+    EXPECT_TRUE(TryFind("Sound/Switch"));
+    EXPECT_FALSE(TryFind("Haptic/Switch"));
 }
 
 TEST_F(SettingsTest, InALevelItOffersAWayOut) {
