@@ -31,8 +31,8 @@ TEST_F(LevelFileTest, ALevelWithEveryMechanicIsWrittenBackAsItWasRead) {
 
 TEST_F(LevelFileTest, WhatIsUnknownOrDoesNotFitIsLeftOut) {
     Load(LevelData::Parse(OneLayer(
-        R"("Blocks":[{"__type":"Crate","ID":1},{"ID":2},{"__type":"SafeData","ID":3,"X2":true,"Figure":5,"Skin":3}],)"
-        R"("Obstacles":null,"Colour":"blue","_features":[{"__type":"KeyFeatureData","ID":9,"OwnerID":1}],"Exits":[)"
+        R"("Blocks":[{"__type":"Crate","ID":1},null,{"ID":2},{"__type":"SafeData","ID":3,"X2":true,"Figure":5,"Skin":3}],)"
+        R"("Obstacles":null,"Colour":"blue","_features":[null,{"__type":"KeyFeatureData","ID":9,"OwnerID":1}],"Exits":[)"
         R"({"ID":4,"Position":{"X":0,"Y":4},"Size":3},{"ID":5,"Position":{"X":0,"Y":4},"Size":4},)"
         R"({"ID":6,"Position":{"X":-4,"Y":-5},"Size":1},{"ID":7,"Position":{"X":0,"Y":0},"Size":1},)"
         R"({"ID":8,"Position":{"X":-4,"Y":-4},"Size":2147483647}])")));

@@ -100,8 +100,9 @@ Object* ReadReference(const JsonReader& in, const DeclaredType& declared) {
     return target;
 }
 
+// A null element counts as one of no known class.
 bool IsDropped(const JsonReader& element, FieldOptions options) {
-    return options.Polymorphic && !element.Assets() && !StoredPolymorph(element);
+    return options.Polymorphic && !element.Assets() && (element.IsNull() || !StoredPolymorph(element));
 }
 
 void ReadFloats(const JsonReader& in, float* values, std::size_t count) {
