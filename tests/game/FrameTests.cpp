@@ -1,4 +1,5 @@
 #include "app/Core.ActionQueue/ActionQueue.h"
+#include "app/Core.Cheats/CheatList.h"
 #include "app/Core.GameState/GameState.h"
 #include "app/Core.Requirements/LogicRequirements.h"
 #include "app/Core.Requirements/ProfileRequirements.h"
@@ -235,6 +236,42 @@ TEST_F(FrameTest, TheFocusTriggerFiresOnceAfterHalfAMinuteAway) {
         Step(2);
         EXPECT_EQ(fired, total);
     }
+}
+
+TEST(CheatModelTest, ListsComeByPriorityThenHeaderAndItemsTellOnlyOfRealChanges) {
+    std::vector<CheatList> lists{{"Zoo"}, {"!General"}, {"Top", {}, 10}};
+    std::stable_sort(lists.begin(), lists.end());
+    std::vector<std::string> headers;
+    std::ranges::transform(lists, std::back_inserter(headers), &CheatList::Header);
+    EXPECT_THAT(headers, ElementsAre("Top", "!General", "Zoo"));
+
+    int changes = 0;
+    Cheats::Text text("same");
+    Cheats::Button button("same", [] {});
+    Cheats::IncrementInt number(1, [](int value) { return value * 2; }, {1});
+    for (Signal<>* changed : {&text.OnValueChange, &button.OnLabelChange, &text.OnTitleChange, &number.OnValueChange}) {
+        changed->Connect([&] { ++changes; });
+    }
+    text.SetValue("same");
+    button.SetLabel("same");
+    text.SetTitle("");
+    EXPECT_EQ(changes, 0);
+    text.SetValue("other");
+    EXPECT_EQ(changes, 1);
+
+    EXPECT_EQ(number.Execute(Value(3)), CheatAction::None);
+    EXPECT_EQ(number.GetValue(), 6);
+    number.Action = CheatAction::Hide;
+    EXPECT_EQ(number.Execute(Value(3)), CheatAction::Hide);
+    EXPECT_EQ(changes, 2);
+
+    Cheats::Dropdown dropdown("two", {"one", "two"}, [](std::string option) { return option; });
+    dropdown.UpdateOptions({"two", "three"});
+    EXPECT_EQ(dropdown.GetValue(), "two");
+    dropdown.UpdateOptions({"three"});
+    EXPECT_EQ(dropdown.GetValue(), "three");
+    dropdown.UpdateOptions({});
+    EXPECT_EQ(dropdown.GetValue(), "");
 }
 
 using AutomationTest = Kit::AdminGameTest;
