@@ -89,6 +89,28 @@ TEST_F(ActionQueueTest, ItRunsAgainAfterAnActionThatOutlivedAChangeOfState) {
     EXPECT_EQ(waiting->Completion().Status(), TaskStatus::Cancelled);
 }
 
+TEST_F(ActionQueueTest, AnActionStartedBesideARunningOneBypassesTheQueueAndItsFailureCountsForNothing) {
+    Drain();
+    const auto host = Hold("OfferEnqueueDisplay", "host");
+    Step(2);
+    Pass("Tutorial", "queued meanwhile");
+    ExpectError("Executor exception");
+    ExpectError("broken");
+    const auto broken = std::make_shared<Stubborn>([this] { started.emplace_back("broken"); });
+    Get<ActionQueue>().Execute("Tutorial", broken);
+    broken->End.TrySetException(std::make_exception_ptr(StateError("broken")));
+    host->End.TrySetResult();
+    Drain();
+    EXPECT_EQ(host->Completion().Status(), TaskStatus::Succeeded);
+
+    // The host failed beside its helper, so it did not count: three more promotions fit in.
+    for (const char* name : {"offer 1", "offer 2", "offer 3"}) {
+        Pass("OfferEnqueueDisplay", name);
+    }
+    Drain();
+    EXPECT_THAT(started, ElementsAre("host", "broken", "queued meanwhile", "offer 1", "offer 2", "offer 3"));
+}
+
 using RequirementTest = Kit::GameTest;
 
 TEST_F(RequirementTest, StoredConditionsAreJudged) {
