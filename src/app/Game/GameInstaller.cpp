@@ -30,7 +30,7 @@ void GameInstaller::Install(Container& container) {
     }
     container.Bind<GameStarter>();
     container.Bind<GameStateGateway>();
-    container.Bind<GameAnalyticsParametersProvider>();
+    container.Bind<GameAnalyticsParametersProvider>().Eager();
     container.Bind<LoadingTracker>().Eager();
     container.Bind<ProfileDataMigration>();
     container.Bind<ProfileJsonMigration>();
