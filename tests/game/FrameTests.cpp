@@ -1,4 +1,5 @@
 #include "app/Core.ActionQueue/ActionQueue.h"
+#include "app/Core.Cheats/CheatList.h"
 #include "app/Core.GameState/GameState.h"
 #include "app/Core.Requirements/LogicRequirements.h"
 #include "app/Core.Requirements/ProfileRequirements.h"
@@ -86,6 +87,28 @@ TEST_F(ActionQueueTest, ItRunsAgainAfterAnActionThatOutlivedAChangeOfState) {
 
     EXPECT_THAT(started, ElementsAre("advert", "next"));
     EXPECT_EQ(waiting->Completion().Status(), TaskStatus::Cancelled);
+}
+
+TEST_F(ActionQueueTest, AnActionStartedBesideARunningOneBypassesTheQueueAndItsFailureCountsForNothing) {
+    Drain();
+    const auto host = Hold("OfferEnqueueDisplay", "host");
+    Step(2);
+    Pass("Tutorial", "queued meanwhile");
+    ExpectError("Executor exception");
+    ExpectError("broken");
+    const auto broken = std::make_shared<Stubborn>([this] { started.emplace_back("broken"); });
+    Get<ActionQueue>().Execute("Tutorial", broken);
+    broken->End.TrySetException(std::make_exception_ptr(StateError("broken")));
+    host->End.TrySetResult();
+    Drain();
+    EXPECT_EQ(host->Completion().Status(), TaskStatus::Succeeded);
+
+    // The host failed beside its helper, so it did not count: three more promotions fit in.
+    for (const char* name : {"offer 1", "offer 2", "offer 3"}) {
+        Pass("OfferEnqueueDisplay", name);
+    }
+    Drain();
+    EXPECT_THAT(started, ElementsAre("host", "broken", "queued meanwhile", "offer 1", "offer 2", "offer 3"));
 }
 
 using RequirementTest = Kit::GameTest;
@@ -235,6 +258,42 @@ TEST_F(FrameTest, TheFocusTriggerFiresOnceAfterHalfAMinuteAway) {
         Step(2);
         EXPECT_EQ(fired, total);
     }
+}
+
+TEST(CheatModelTest, ListsComeByPriorityThenHeaderAndItemsTellOnlyOfRealChanges) {
+    std::vector<CheatList> lists{{"Zoo"}, {"!General"}, {"Top", {}, 10}};
+    std::stable_sort(lists.begin(), lists.end());
+    std::vector<std::string> headers;
+    std::ranges::transform(lists, std::back_inserter(headers), &CheatList::Header);
+    EXPECT_THAT(headers, ElementsAre("Top", "!General", "Zoo"));
+
+    int changes = 0;
+    Cheats::Text text("same");
+    Cheats::Button button("same", [] {});
+    Cheats::IncrementInt number(1, [](int value) { return value * 2; }, {1});
+    for (Signal<>* changed : {&text.OnValueChange, &button.OnLabelChange, &text.OnTitleChange, &number.OnValueChange}) {
+        changed->Connect([&] { ++changes; });
+    }
+    text.SetValue("same");
+    button.SetLabel("same");
+    text.SetTitle("");
+    EXPECT_EQ(changes, 0);
+    text.SetValue("other");
+    EXPECT_EQ(changes, 1);
+
+    EXPECT_EQ(number.Execute(Value(3)), CheatAction::None);
+    EXPECT_EQ(number.GetValue(), 6);
+    number.Action = CheatAction::Hide;
+    EXPECT_EQ(number.Execute(Value(3)), CheatAction::Hide);
+    EXPECT_EQ(changes, 2);
+
+    Cheats::Dropdown dropdown("two", {"one", "two"}, [](std::string option) { return option; });
+    dropdown.UpdateOptions({"two", "three"});
+    EXPECT_EQ(dropdown.GetValue(), "two");
+    dropdown.UpdateOptions({"three"});
+    EXPECT_EQ(dropdown.GetValue(), "three");
+    dropdown.UpdateOptions({});
+    EXPECT_EQ(dropdown.GetValue(), "");
 }
 
 using AutomationTest = Kit::AdminGameTest;

@@ -91,6 +91,24 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAsideAndANewGameStarts) {
     }
 }
 
+TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
+    SetMark(1);
+    Get<ProfileManager>().Flush();
+    const Path file = FileNamed(Profile::FILE_NAME);
+    Quit();
+    const std::string sound = _disk->Read(file);
+    const std::string_view items = R"("__type":"ItemProfile")";
+    const auto at = sound.find(items);
+    ASSERT_NE(at, std::string::npos);
+    _disk->Write(file, std::string(sound).replace(at, items.size(), R"("__type":"StorageProfile")"));
+
+    Boot();
+    WaitForInput();
+    EXPECT_EQ(Mark(), 1);
+    Quit();
+    EXPECT_THAT(_disk->Read(file), testing::HasSubstr(items));
+}
+
 TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
     Logged().AllowError("");
     // A level and the shop, so that the stand-ins keep their journals and the store its database too.

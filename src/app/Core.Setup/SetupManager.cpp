@@ -72,7 +72,7 @@ Task<> SetupManager::Run(std::shared_ptr<SetupData> data) {
     try {
         succeeded = co_await data->service->Setup();
         Log::Info("[Loading] {}: {} ({}ms)", name, succeeded ? "success!" : "failure!",
-                  GeneralText(stopwatch.ElapsedSeconds() * 1000, 7));
+                  NumberText(stopwatch.ElapsedSeconds() * 1000));
     } catch (const Cancelled&) {
         // The game is shutting down, or the service has given up: neither is worth an error.
     } catch (...) {

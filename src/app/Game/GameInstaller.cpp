@@ -25,10 +25,12 @@ void GameInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void GameInstaller::Install(Container& container) {
-    container.BindInstance(Assets::Load<GameConfig>("settings/app/GameConfig"));
+    if (!container.Has<GameConfig>()) {
+        container.BindInstance(Assets::Load<GameConfig>("settings/app/GameConfig"));
+    }
     container.Bind<GameStarter>();
     container.Bind<GameStateGateway>();
-    container.Bind<GameAnalyticsParametersProvider>();
+    container.Bind<GameAnalyticsParametersProvider>().Eager();
     container.Bind<LoadingTracker>().Eager();
     container.Bind<ProfileDataMigration>();
     container.Bind<ProfileJsonMigration>();

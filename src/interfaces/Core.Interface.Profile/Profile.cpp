@@ -69,14 +69,18 @@ Properties Profile::Parameters() const {
 }
 
 const std::shared_ptr<ProfileRecord>& Profile::Get(const TypeInfo& type) {
-    if (const auto* record = _records.Find(type.Name())) {
-        if (!Require(*record).GetType().IsA(type)) {
-            throw StateError("The profile holds a {} in place of its {}.", (*record)->GetType().Name(), type.Name());
-        }
+    const auto* record = _records.Find(type.Name());
+    if (record && Require(*record).GetType().IsA(type)) {
         return *record;
     }
     if (!TypeRegistry::Current().Has(type, TypeRegistry::Access::Polymorph)) {
         throw StateError("{} cannot be kept in the profile: it is not registered as a polymorph.", type.Name());
+    }
+    // Only a damaged file puts another record under this one's name. That record is of no use here, and keeping it
+    // would leave the feature broken for good, since it would be saved again as it is.
+    if (record) {
+        Log::Warning("[Profile] A {} in place of the {} is replaced by a new one", (*record)->GetType().Name(),
+                     type.Name());
     }
     return _records[type.Name()] = std::static_pointer_cast<ProfileRecord>(type.Create());
 }

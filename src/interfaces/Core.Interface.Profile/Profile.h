@@ -43,7 +43,7 @@ class Profile final : public ProfileRecord, public IProfileParameterProvider {
     void SetTimespend(std::int64_t seconds) { Set(_timespend, seconds); }
     void SetTimelapse(std::int64_t seconds) { Set(_timelapse, seconds); }
 
-    /// The record of that class, which is created on first use.
+    /// The record of that class, which is created on first use, or in place of another that a damaged file put there.
     template <class TRecord>
     std::shared_ptr<TRecord> Get() {
         return std::static_pointer_cast<TRecord>(Get(TypeOf<TRecord>()));

@@ -115,6 +115,23 @@ TEST_F(AdminPanelTest, DeletingTheDeviceProfileLeavesNoFileAfterTheQuit) {
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
 }
 
+TEST_F(AdminPanelTest, ResettingTheProfileQuitsAndLeavesNoFileBehind) {
+    Panel().Open();
+    std::shared_ptr<CheatItem> reset;
+    for (const CheatList& page : Panel().Pages()) {
+        for (const auto& item : page.Cheats) {
+            if (const auto* group = dynamic_cast<const Group*>(item.get()); group && group->Title() == "Profile") {
+                reset = group->Cheats().at(1);
+            }
+        }
+    }
+    Require(reset).Execute({});
+    WaitUntil([] { return Application::Current().IsQuitRequested(); });
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
+    Quit();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
+}
+
 class ChatUploadTest : public Kit::AdminGameTest {
 public:
     void SendLogTo(const Kit::LoopbackServer& server) {
