@@ -57,3 +57,8 @@ foreach(fuzzer IN LISTS fuzzers)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_test(NAME ${name} COMMAND ${name} -runs=0 ${cases})
 endforeach()
+
+# The game itself, in a window on a display of its own.
+add_test(NAME quit-on-signal
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/window/quit_on_signal_test.py $<TARGET_FILE:tintrove>)
+set_tests_properties(quit-on-signal PROPERTIES TIMEOUT 600)

@@ -10,6 +10,12 @@ namespace Kit {
 /// A real HTTP server on this computer, on a thread of its own.
 class LoopbackServer {
 public:
+    enum class Transport {
+        Plain,
+        /// HTTPS, with a certificate for "localhost" and 127.0.0.1 that it makes and signs itself as it starts.
+        SelfSigned,
+    };
+
     struct Call {
         std::string Method;
         /// The path with its query.
@@ -30,11 +36,11 @@ public:
     };
 
     /// `answer` runs on the server's thread.
-    explicit LoopbackServer(std::function<Answer(const Call&)> answer);
+    explicit LoopbackServer(std::function<Answer(const Call&)> answer, Transport transport = Transport::Plain);
     ~LoopbackServer();
 
     int Port() const;
-    /// Without a slash at its end.
+    /// Without a slash at its end; "https" when it is secure.
     std::string Url() const;
     /// Every call so far.
     std::vector<Call> Calls() const;

@@ -48,6 +48,10 @@ DesktopWindow::DesktopWindow(const std::string& title, Vec2i size, Kind kind) : 
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!IsDisplayNamed()) {
         Fail("there is no display");
+    } else {
+        // SDL turns SIGINT and SIGTERM into a request to quit, unless the environment says otherwise: here they must
+        // always be one, so that an interrupted game saves.
+        SDL_SetHintWithPriority(SDL_HINT_NO_SIGNAL_HANDLERS, "0", SDL_HINT_OVERRIDE);
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

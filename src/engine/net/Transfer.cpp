@@ -59,6 +59,9 @@ Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handle
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // libcurl's defaults, spelled out: a server whose certificate does not verify for its host gets nothing.
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 0)));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);

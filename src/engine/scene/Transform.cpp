@@ -14,6 +14,19 @@ Vec3 DivideOrZero(const Vec3& value, const Vec3& divisor) {
     return result;
 }
 
+/// The rotation `rotation` looks like when seen through a mirror with these signs on its axes: a reflection turns the
+/// other way about every axis that it does not flip. A zero scale counts as positive.
+Quat Mirrored(const Quat& rotation, const Vec3& scale) {
+    const Vec3 signs(scale.x < 0 ? -1 : 1, scale.y < 0 ? -1 : 1, scale.z < 0 ? -1 : 1);
+    const float handedness = signs.x * signs.y * signs.z;
+    const Vec3 axis = handedness * signs * Vec3(rotation.x, rotation.y, rotation.z);
+    Quat mirrored = rotation;
+    mirrored.x = axis.x;
+    mirrored.y = axis.y;
+    mirrored.z = axis.z;
+    return mirrored;
+}
+
 } // namespace
 
 float Transform::LocalAngle() const {
@@ -44,7 +57,10 @@ void Transform::SetLocalScale(const Vec3& scale) {
 }
 
 Quat Transform::Rotation() const {
-    return _parentTransform ? _parentTransform->Rotation() * _rotation : _rotation;
+    if (!_parentTransform) {
+        return _rotation;
+    }
+    return _parentTransform->Rotation() * Mirrored(_rotation, _parentTransform->WorldScale());
 }
 
 Vec3 Transform::WorldScale() const {
@@ -56,7 +72,12 @@ void Transform::SetPosition(const Vec3& position) {
 }
 
 void Transform::SetRotation(const Quat& rotation) {
-    SetLocalRotation(_parentTransform ? glm::conjugate(_parentTransform->Rotation()) * rotation : rotation);
+    if (!_parentTransform) {
+        SetLocalRotation(rotation);
+        return;
+    }
+    // A mirror is its own inverse.
+    SetLocalRotation(Mirrored(glm::conjugate(_parentTransform->Rotation()) * rotation, _parentTransform->WorldScale()));
 }
 
 const Mat4& Transform::LocalToWorld() const {

@@ -23,8 +23,10 @@ public:
     void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
 
     Vec3 Position() const { return LocalToWorld()[3]; }
+    /// The turn as drawn: `LocalToWorld` is this rotation after `WorldScale`, as long as nothing is skewed. Under a
+    /// mirrored parent it therefore turns the other way from the local rotation.
     Quat Rotation() const;
-    /// The product of the scales above it, which is exact as long as nothing is skewed.
+    /// The product of the scales above it, signs included.
     Vec3 WorldScale() const;
 
     void SetPosition(const Vec3& position);

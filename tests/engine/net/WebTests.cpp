@@ -56,6 +56,21 @@ TEST_F(WebTest, TellsFailuresApart) {
     EXPECT_THROW(Finish(Web::Send({base, "GET", {{"A", "1\r\nB: 2"}}})), ArgumentError);
 }
 
+TEST_F(WebTest, RefusesAServerWhoseCertificateDoesNotVerify) {
+    const Kit::LoopbackServer secure(Echo, Kit::LoopbackServer::Transport::SelfSigned);
+    const std::string address = secure.Url() + "/echo";
+    for (const std::string& url : {address, "https://localhost:" + std::to_string(secure.Port()) + "/echo"}) {
+        SCOPED_TRACE(url);
+        const WebResponse response = Finish(Web::Send({url, "POST", {}, "secret"}));
+        EXPECT_EQ(response.Result, WebResult::ConnectionError);
+        EXPECT_FALSE(response.Succeeded());
+        EXPECT_EQ(response.Status, 0);
+        EXPECT_THAT(response.Error, testing::HasSubstr("certificate"));
+        EXPECT_EQ(response.Body, "");
+    }
+    EXPECT_TRUE(secure.Calls().empty()) << "nothing is sent to a server that is not trusted";
+}
+
 TEST_F(WebTest, AQueuedRequestWaitsForAFreePlace) {
     const CancellationSource stalled;
     std::vector<Task<WebResponse>> ahead;

@@ -48,6 +48,64 @@ TEST_F(RenderingTest, SpriteStandsUprightAndIsFlippedAndTinted) {
     EXPECT_NEAR(sprite.Bounds().y, 30, 1e-3);
 }
 
+TEST_F(RenderingTest, ReParentingKeepsWhatIsDrawnUnderAMirroredOrTurnedParent) {
+    struct Parent {
+        Vec3 Scale;
+        float Angle;
+    };
+    for (const auto& [scale, angle] : {Parent{{-1, 1, 1}, 0}, Parent{{1, -1, 1}, 25}, Parent{{-2, -2, 1}, 0},
+                                       Parent{{-0.5f, -0.5f, 1}, -70}, Parent{{2, 2, -1}, 40}}) {
+        SCOPED_TRACE(fmt::format("parent scaled ({}, {}, {}), turned {}", scale.x, scale.y, scale.z, angle));
+        Entity& parent = Entity::Create("Parent");
+        parent.SetLocalPosition(Vec2(30, 60));
+        parent.SetLocalAngle(angle);
+        parent.SetLocalScale(scale);
+        Entity& entity = Put(Chequer(2, {Red, Green, Blue, White})).Owner();
+        entity.SetLocalAngle(30);
+        entity.SetLocalScale(Vec3(1.5f, 1, 1));
+
+        // The middle of each square, and the corners, where they are drawn before any re-parenting.
+        const std::vector<std::pair<Vec2, Color>> squares{
+            {{-5, 5}, Red}, {{5, 5}, Green}, {{-5, -5}, Blue}, {{5, -5}, White}};
+        std::vector<Pixel> seen;
+        for (const auto& [local, color] : squares) {
+            const Vec3 world = entity.TransformPoint(Vec3(local, 0));
+            seen.push_back({FloorToInt(world.x), FloorToInt(world.y), color});
+        }
+        const auto corners = [&entity] {
+            std::vector<Vec2> points;
+            for (const Vec2& corner : {Vec2(-10, -10), Vec2(10, -10), Vec2(-10, 10)}) {
+                points.emplace_back(entity.TransformPoint(Vec3(corner, 0)));
+            }
+            return points;
+        };
+        const std::vector<Vec2> drawn = corners();
+        const Quat rotation = entity.Rotation();
+        const Vec3 worldScale = entity.WorldScale();
+        const auto expectKept = [&] {
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                EXPECT_NEAR(glm::distance(corners()[i], drawn[i]), 0, 1e-3f) << "corner " << i;
+            }
+            EXPECT_NEAR(std::abs(glm::dot(entity.Rotation(), rotation)), 1, 1e-5f);
+            EXPECT_NEAR(glm::distance(entity.WorldScale(), worldScale), 0, 1e-5f);
+            EXPECT_TRUE(Shows(seen));
+        };
+        ASSERT_TRUE(Shows(seen));
+
+        entity.SetParent(&parent, true);
+        expectKept();
+        entity.SetParent(nullptr, true);
+        expectKept();
+        EXPECT_NEAR(entity.LocalAngle(), 30, 1e-3f);
+        entity.SetParent(&parent, true);
+        entity.SetRotation(rotation);
+        expectKept();
+
+        parent.Destroy();
+        Step();
+    }
+}
+
 TEST_F(RenderingTest, BordersKeepTheirSizeAndTilesRepeat) {
     SpriteRenderer& sprite = Put(Chequer(4, {Red, Green, Blue, White}, {5, 0, 5, 0}));
     sprite.SetSize({64, 20});

@@ -1,0 +1,91 @@
+"""Interrupts the game on the map, as Ctrl-C in a terminal or a plain kill would, and checks that it saves and closes
+as it does when its window is closed. The argument is the game's program."""
+import json
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+PROGRAM = sys.argv[1]
+ON_THE_MAP = "Execute at MetaState"
+PATIENCE = 180  # seconds; the sanitizers make the start slow on a busy machine
+SETTLE = 1  # seconds on the map before the signal
+
+
+def read_profile(folder):
+    # The game writes its files with a byte-order mark.
+    return json.loads((folder / "game" / "Profile.json").read_text(encoding="utf-8-sig"))
+
+
+class QuitOnSignalTest(unittest.TestCase):
+    def play_until(self, signal_number):
+        data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        log = data / "log"
+        # The leaks of the display's own libraries are not the game's; anything else the sanitizers find still ends
+        # the program with an error. Nor may the quit depend on what the environment tells SDL about signals.
+        environment = dict(os.environ, ALSOFT_DRIVERS="null", ASAN_OPTIONS="detect_leaks=0", SDL_NO_SIGNAL_HANDLERS="1")
+        with open(log, "w") as output:
+            game = subprocess.Popen([PROGRAM, "--data-dir", data], stdout=output, stderr=subprocess.STDOUT,
+                                    env=environment)
+        try:
+            deadline = time.monotonic() + PATIENCE
+            while ON_THE_MAP not in log.read_text():
+                self.assertIsNone(game.poll(), "the game ended before the map:\n" + log.read_text())
+                self.assertLess(time.monotonic(), deadline, "no map:\n" + log.read_text())
+                time.sleep(0.1)
+            time.sleep(SETTLE)
+            before = read_profile(data)
+            game.send_signal(signal_number)
+            status = game.wait(PATIENCE)
+        finally:
+            if game.poll() is None:
+                game.kill()
+                game.wait()
+        return data, status, before, log.read_text()
+
+    def test_an_interrupt_or_a_termination_saves_and_closes_cleanly(self):
+        for signal_number in (signal.SIGINT, signal.SIGTERM):
+            with self.subTest(signal.Signals(signal_number).name):
+                data, status, before, log = self.play_until(signal_number)
+                self.assertEqual(status, 0, log)
+                errors = [line for line in log.splitlines() if " E " in line[:16]]
+                self.assertEqual(errors, [], log)
+
+                after = read_profile(data)
+                self.assertEqual(after["UserID"], before["UserID"])
+                self.assertEqual(after["UserSeed"], before["UserSeed"])
+                self.assertEqual(sorted(after["Records"]), sorted(before["Records"]))
+                self.assertGreaterEqual(after["Timespend"], before["Timespend"])
+                leftovers = sorted(file.name for file in (data / "game").iterdir()
+                                   if file.suffix not in (".json",))
+                self.assertEqual(leftovers, [], "a half-written or damaged file is left")
+                sessions = json.loads((data / "game" / "Sessions.json").read_text(encoding="utf-8-sig"))
+                self.assertEqual(sessions[-1]["Status"], "closed", "the quit was not told to the game")
+
+
+def own_display():
+    """Starts a virtual display of the phone's size on a number that the server picks itself, so that runs side by
+    side never take the same one."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
+                              pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as answer:
+        number = answer.readline().strip()
+    if not number:
+        sys.exit("The virtual display did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
+
+
+if __name__ == "__main__":
+    display = own_display()
+    try:
+        unittest.main(argv=sys.argv[:1])
+    finally:
+        display.terminate()
+        display.wait()
