@@ -1,8 +1,11 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PngPixels.h"
 
 #include <GLES3/gl3.h>
+
+#include <array>
 
 namespace Engine {
 namespace {
@@ -18,14 +21,15 @@ void Upload(const Texture& texture) {
                      single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Texels().data());
         return;
     }
-    Bitmap bitmap{1, 1, {0, 0, 0, 0}};
     try {
-        bitmap = Bitmap::ReadPng(texture.File());
+        const PngPixels pixels(texture.File());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     pixels.Bytes().data());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
+        constexpr std::array<std::uint8_t, 4> clear{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Bytes.data());
 }
 
 GLuint Create(const Texture& texture) {
