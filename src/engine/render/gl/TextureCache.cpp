@@ -5,7 +5,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -23,8 +25,13 @@ void Upload(const Texture& texture) {
     }
     try {
         const PngPixels pixels(texture.File());
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels.Bytes().data());
+        // Room for the smaller copies from the start: made later, they moved the whole picture to new storage, and
+        // until the copy was done the old and the new were both held. Their pages stay untouched until they are made.
+        const int levels =
+            std::min(SmallestCopy + 1, int(std::bit_width(unsigned(std::max(pixels.Width(), pixels.Height())))));
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Bytes().data());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         constexpr std::array<std::uint8_t, 4> clear{};
