@@ -42,6 +42,10 @@ public:
         }
         std::ranges::move(_ended, std::back_inserter(_spare));
         _ended.clear();
+        // What a scene's end cancels all at once is more than its waits will need again.
+        if (_spare.size() > MostSpare) {
+            _spare.resize(MostSpare);
+        }
     }
 
     ~WaitList() {
@@ -66,6 +70,8 @@ private:
             state.reset();
         }
     };
+
+    static constexpr std::size_t MostSpare = 256;
 
     static void Cancel(Detail::TaskState& state) { state.Finish(std::make_exception_ptr(Cancelled())); }
 
