@@ -1,6 +1,7 @@
 // The real game on a crowded board while a block is dragged around: the main thread's work for a frame, short of the
 // GL calls, and the whole frame; and how many frames allocate while nothing is touched.
 
+#include "app/Core.Profile/ProfileManager.h"
 #include "bench/Allocations.h"
 #include "bench/FullBoard.h"
 #include "bench/SceneFrames.h"
@@ -56,14 +57,20 @@ public:
 void Drag(benchmark::State& state, std::shared_ptr<LevelData> (*makeLevel)()) {
     constexpr int IdleFrames = 600;
     LevelScene scene(makeLevel);
+    const ProfileManager& profile = scene.Get<ProfileManager>();
     int allocatingFrames = 0;
+    int savingFrames = 0;
     for (int frame = 0; frame < IdleFrames; ++frame) {
         const std::int64_t before = Allocations();
+        const std::int64_t saves = profile.SaveCount();
         scene.Frame();
         allocatingFrames += Allocations() > before;
+        savingFrames += profile.SaveCount() > saves;
     }
-    // The pawnshop's income, counted and stored each second, and the calendar's look at the date every five.
+    // The pawnshop counts its income each second, and the profile that holds it is then stored: a frame that does so
+    // allocates as it turns the profile into text.
     state.counters["allocating_of_600_idle"] = allocatingFrames;
+    state.counters["saving_of_600_idle"] = savingFrames;
 
     const Vec2 center = scene.Grab();
     scene.Run(2);

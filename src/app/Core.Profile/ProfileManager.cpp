@@ -49,6 +49,7 @@ void ProfileManager::Save() {
     }
 
     try {
+        ++_saveCount;
         StartWriter(Json::Serialize(*_profile, Constants::Debug() ? Formatting::Indented : Formatting::Compact));
     } catch (...) {
         _dirty = true;

@@ -31,6 +31,8 @@ public:
     bool Flush();
 
     void LateTick() override;
+    /// How many times the profile has been turned into text for a writer.
+    std::int64_t SaveCount() const { return _saveCount; }
     void Dispose() override { JoinWriter(); }
     std::vector<CheatList> Cheats() override;
 
@@ -47,6 +49,7 @@ private:
     std::future<bool> _writer;
     /// Whole seconds of scaled time at the last save.
     std::int64_t _stamp = 0;
+    std::int64_t _saveCount = 0;
     bool _dirty = false;
     bool _active = false;
 };

@@ -3,7 +3,8 @@
 #include "engine/assets/Asset.h"
 
 #include <array>
-#include <fstream>
+#include <cstdio>
+#include <memory>
 #include <ranges>
 
 namespace Engine {
@@ -12,8 +13,9 @@ namespace {
 /// Only the head of the file is searched, so that listing the assets does not mean parsing them all.
 std::string PinnedGuid(const Path& file) {
     std::array<char, 1024> buffer{};
-    std::ifstream stream(file);
-    const std::string_view head(buffer.data(), stream.read(buffer.data(), buffer.size()).gcount());
+    // A plain stream, since there are hundreds of files, and a file stream costs several times as much to open.
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    const std::string_view head(buffer.data(), stream ? std::fread(buffer.data(), 1, buffer.size(), stream.get()) : 0);
     constexpr std::string_view key = "\"guid\":";
     const std::size_t at = head.find(key);
     if (at == std::string_view::npos) {

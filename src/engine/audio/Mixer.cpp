@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SoundDevice.h"
+#include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
 #include "engine/platform/Application.h"
 #include "engine/tasks/FrameLoop.h"
@@ -37,11 +38,23 @@ void Mixer::Open(AudioOutput output) {
     PerRun<RunMixer>().mixer.emplace(output);
 }
 
-Mixer::Mixer(AudioOutput output) : _device(SoundDevice::Open(output)) {}
+Mixer::Mixer(AudioOutput output) {
+    if (output == AudioOutput::Speakers) {
+        _opening = std::async(std::launch::async, SoundDevice::Open, output);
+    } else if (output != AudioOutput::Silent) {
+        _device = SoundDevice::Open(output);
+        if (!_device) {
+            Log::Info("[Audio] No sound device; running silent");
+        }
+    }
+}
 
 Mixer::~Mixer() {
     for (const Channel& channel : _channels) {
         channel.playback->Playing = false;
+    }
+    if (_opening.valid()) {
+        _opening.wait();
     }
 }
 
@@ -52,6 +65,7 @@ std::shared_ptr<Playback> Mixer::Start(std::shared_ptr<const AudioClip> clip, co
 }
 
 void Mixer::Advance(float seconds) {
+    AwaitDevice();
     std::erase_if(_channels, [](const Channel& channel) { return !channel.playback->Playing; });
     if (_paused) {
         return;
@@ -79,6 +93,16 @@ void Mixer::SetPaused(bool paused) {
 
 std::vector<float> Mixer::TakeMix() {
     return _device ? _device->TakeMix() : std::vector<float>{};
+}
+
+void Mixer::AwaitDevice() {
+    if (!_opening.valid() || _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        return;
+    }
+    _device = _opening.get();
+    if (!_device) {
+        Log::Info("[Audio] No sound device; running silent");
+    }
 }
 
 void Mixer::Apply(Channel& channel) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -38,7 +39,8 @@ public:
 
     /// The run's mixer, which the frame loop advances in real time. It is silent until `Open` says otherwise.
     static Mixer& Current();
-    /// Whatever is playing stops.
+    /// Whatever is playing stops. The speakers open on a thread of their own, since that takes a good part of the
+    /// start on some computers; until they are open, playbacks advance unheard.
     static void Open(AudioOutput output);
 
     explicit Mixer(AudioOutput output);
@@ -61,7 +63,11 @@ private:
     void Apply(Channel& channel);
     static void Follow(Channel& channel, float seconds);
 
+    /// Takes in the speakers once they are open.
+    void AwaitDevice();
+
     std::unique_ptr<SoundDevice> _device;
+    std::future<std::unique_ptr<SoundDevice>> _opening;
     std::vector<Channel> _channels;
     bool _paused = false;
 };

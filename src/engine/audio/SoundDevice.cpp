@@ -1,7 +1,6 @@
 #include "engine/audio/SoundDevice.h"
 
 #include "engine/audio/AudioClip.h"
-#include "engine/core/Log.h"
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
@@ -69,7 +68,6 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(AudioOutput output) {
         handles->context.reset(alcCreateContext(handles->device.get(), loopback ? LoopbackFormat : SpeakerFormat));
     }
     if (!handles->context) {
-        Log::Info("[Audio] No sound device; running silent");
         return nullptr;
     }
     alcMakeContextCurrent(handles->context.get());

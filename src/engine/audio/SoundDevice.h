@@ -25,7 +25,7 @@ private:
 /// The mixer's side of OpenAL. It must outlive its voices.
 class SoundDevice {
 public:
-    /// Null for `Silent`, and where the output cannot be opened.
+    /// Null for `Silent`, and where the output cannot be opened. Any thread may call it; it writes no log.
     static std::unique_ptr<SoundDevice> Open(AudioOutput output);
 
     SoundDevice(const SoundDevice&) = delete;

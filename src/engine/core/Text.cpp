@@ -217,8 +217,10 @@ std::string DecodeBase64(std::string_view text) {
 }
 
 std::string Md5Hex(std::string_view bytes) {
+    // Fetched once: a digest looked up on each call took a good part of listing the assets at the start.
+    static EVP_MD* const md5 = EVP_MD_fetch(nullptr, "MD5", nullptr);
     std::array<unsigned char, 16> digest{};
-    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr);
+    EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, md5, nullptr);
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 

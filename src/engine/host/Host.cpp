@@ -8,6 +8,7 @@
 #include "engine/render/gl/GraphicsDevice.h"
 #include "engine/tasks/FrameLoop.h"
 
+#include <malloc.h>
 #include <thread>
 
 namespace Engine {
@@ -15,11 +16,16 @@ namespace {
 
 constexpr int DefaultFrameRate = 60;
 constexpr auto PausedPeriod = std::chrono::milliseconds(50);
+/// Blocks from this size up are mapped on their own, and go back to the system when freed. Left to itself, the C
+/// library raises the bound to the largest block freed so far, which after the first picture is an atlas page: the
+/// pages that a scene let go of then stayed in the process as holes that later pages filled only in part.
+constexpr int OwnMappingBytes = 1 << 20;
 
 } // namespace
 
 Host::Host(Platform platform, std::unique_ptr<DesktopWindow> window)
     : _window(std::move(window)), _runtime(std::move(platform)) {
+    mallopt(M_MMAP_THRESHOLD, OwnMappingBytes);
     if (_window) {
         Platform::Current().Screen.Size = _window->PixelSize();
         FrameLoop::On(Phase::Draw).Connect([this] { DrawToWindow(); });

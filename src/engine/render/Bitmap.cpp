@@ -1,6 +1,7 @@
 #include "engine/render/Bitmap.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/PngPixels.h"
 
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
@@ -12,16 +13,26 @@ constexpr int Channels = 4;
 
 } // namespace
 
-Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
-    Bitmap bitmap;
+PngPixels::PngPixels(const std::filesystem::path& file) {
     stbi_set_flip_vertically_on_load_thread(1);
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> bytes(
-        stbi_load(file.c_str(), &bitmap.Width, &bitmap.Height, nullptr, Channels), stbi_image_free);
-    if (!bytes) {
+    _bytes.reset(stbi_load(file.c_str(), &_width, &_height, nullptr, Channels));
+    if (!_bytes) {
         throw Error("Cannot read the picture {}: {}", file.string(), stbi_failure_reason());
     }
-    bitmap.Bytes.assign(bytes.get(), bytes.get() + std::size_t(bitmap.Width) * bitmap.Height * Channels);
-    return bitmap;
+}
+
+std::span<const std::uint8_t> PngPixels::Bytes() const {
+    return {_bytes.get(), std::size_t(_width) * _height * Channels};
+}
+
+void PngPixels::Free::operator()(std::uint8_t* bytes) const {
+    stbi_image_free(bytes);
+}
+
+Bitmap Bitmap::ReadPng(const std::filesystem::path& file) {
+    const PngPixels pixels(file);
+    const std::span<const std::uint8_t> bytes = pixels.Bytes();
+    return {pixels.Width(), pixels.Height(), {bytes.begin(), bytes.end()}};
 }
 
 void Bitmap::WritePng(const std::filesystem::path& file) const {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 
-#include <map>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -11,8 +11,17 @@ namespace Engine {
 struct Detail::CancellationState {
     bool cancelled = false;
     std::uint64_t lastId = 0;
-    std::map<std::uint64_t, std::function<void()>> callbacks;
+    /// In the order of their ids, which is that of registering. A vector keeps its room, so that a token on which a
+    /// timer registers again and again allocates nothing.
+    std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
     std::vector<std::pair<CancellationToken, CancellationRegistration>> links;
+
+    /// Taken out before it runs or dies: what the callback holds may come back to this list.
+    std::function<void()> Take(std::vector<std::pair<std::uint64_t, std::function<void()>>>::iterator entry) {
+        std::function<void()> callback = std::move(entry->second);
+        callbacks.erase(entry);
+        return callback;
+    }
 };
 
 namespace {
@@ -23,8 +32,8 @@ void CancelState(std::shared_ptr<Detail::CancellationState> state) {
     }
     // One at a time, since a callback may take a later one off the token.
     while (!state->callbacks.empty()) {
-        const auto entry = state->callbacks.extract(state->callbacks.begin());
-        Guarded(entry.mapped());
+        const std::function<void()> callback = state->Take(state->callbacks.begin());
+        Guarded(callback);
     }
 }
 
@@ -41,8 +50,11 @@ CancellationRegistration& CancellationRegistration::operator=(CancellationRegist
 
 CancellationRegistration::~CancellationRegistration() {
     if (const auto state = _state.lock()) {
-        // Taken out before it dies: what the callback holds may come back to this map.
-        const auto entry = state->callbacks.extract(_id);
+        const auto entry =
+            std::ranges::lower_bound(state->callbacks, _id, {}, &decltype(state->callbacks)::value_type::first);
+        if (entry != state->callbacks.end() && entry->first == _id) {
+            const std::function<void()> callback = state->Take(entry);
+        }
     }
 }
 
@@ -60,7 +72,7 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
     if (IsCancelled()) {
         Guarded(callback);
     } else if (_state) {
-        _state->callbacks.emplace(++_state->lastId, std::move(callback));
+        _state->callbacks.emplace_back(++_state->lastId, std::move(callback));
         return {_state, _state->lastId};
     }
     return {};

@@ -43,15 +43,19 @@ bool TaskState::Finish(std::exception_ptr exception) {
               : IsCancellation(exception) ? TaskStatus::Cancelled
                                           : TaskStatus::Failed;
     _exception = std::move(exception);
-    for (const auto& waiter : std::exchange(_waiters, {})) {
-        Guarded(waiter);
+    const Waiter first = std::exchange(_firstWaiter, {});
+    const std::vector<Waiter> later = std::exchange(_laterWaiters, {});
+    _waiterCount = 0;
+    Run(first);
+    for (const Waiter& waiter : later) {
+        Run(waiter);
     }
     return true;
 }
 
 void TaskState::AddWaiter(std::function<void()> waiter) {
     if (_status == TaskStatus::Pending) {
-        _waiters.push_back(std::move(waiter));
+        Queue({.callback = std::move(waiter)});
     } else {
         Guarded(waiter);
     }
@@ -61,11 +65,24 @@ void TaskState::Suspend(std::coroutine_handle<> coroutine, TaskState& awaited) {
     _coroutine = coroutine;
     awaited._lastAwaiter = weak_from_this();
     awaited._lastAwaitersWait = _wait;
-    awaited._waiters.emplace_back([self = shared_from_this(), wait = _wait] {
-        if (self->_wait == wait) {
-            self->Resume();
-        }
-    });
+    awaited.Queue({.coroutine = shared_from_this(), .wait = _wait});
+}
+
+void TaskState::Queue(Waiter waiter) {
+    if (_waiterCount++ == 0) {
+        _firstWaiter = std::move(waiter);
+    } else {
+        _laterWaiters.push_back(std::move(waiter));
+    }
+}
+
+void TaskState::Run(const Waiter& waiter) {
+    if (waiter.callback) {
+        Guarded(waiter.callback);
+    } else if (waiter.coroutine && waiter.coroutine->_wait == waiter.wait) {
+        // An interruption has resumed it meanwhile, if its count of waits has moved on.
+        Guarded([&] { waiter.coroutine->Resume(); });
+    }
 }
 
 void TaskState::OnResumed() {
@@ -75,7 +92,7 @@ void TaskState::OnResumed() {
 }
 
 bool TaskState::IsAwaitedInVain() const {
-    const auto awaiter = _waiters.size() == 1 ? _lastAwaiter.lock() : nullptr;
+    const auto awaiter = _waiterCount == 1 ? _lastAwaiter.lock() : nullptr;
     return awaiter && awaiter->_wait == _lastAwaitersWait && awaiter->_owner && awaiter->_owner->IsRetired();
 }
 

@@ -43,11 +43,23 @@ public:
 private:
     friend class PromiseBase;
 
+    /// A coroutine that waits for the task, or else a callback.
+    struct Waiter {
+        std::shared_ptr<TaskState> coroutine;
+        std::uint32_t wait = 0;
+        std::function<void()> callback;
+    };
+
     void Resume();
+    void Queue(Waiter waiter);
+    static void Run(const Waiter& waiter);
 
     TaskStatus _status = TaskStatus::Pending;
     std::exception_ptr _exception;
-    std::vector<std::function<void()>> _waiters;
+    // Most tasks have one waiter at most, so the first has a place of its own and waiting allocates nothing.
+    Waiter _firstWaiter;
+    std::vector<Waiter> _laterWaiters;
+    std::size_t _waiterCount = 0;
     std::coroutine_handle<> _coroutine;
     const Object* _owner = nullptr; // Of the coroutine, which keeps it alive.
     std::weak_ptr<TaskState> _lastAwaiter;

@@ -1,15 +1,23 @@
 #include "engine/tasks/Waits.h"
 
 #include "engine/core/PerRun.h"
+#include "engine/tasks/Recycling.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace Engine {
 namespace {
 
-/// The waits that look, in one phase of each frame, whether they are over.
+/// The waits that look, in one phase of each frame, whether they are over. A wait that has ended leaves its record and
+/// the memory of its state for the next, so that a timer which waits again and again allocates nothing.
 class WaitList {
 public:
     Task<> Add(std::function<bool()> isOver, const CancellationToken& token) {
-        auto wait = std::make_unique<Wait>(std::make_shared<Detail::TaskStateOf<void>>(), std::move(isOver));
+        std::unique_ptr<Wait> wait = _spare.empty() ? std::make_unique<Wait>() : TakeSpare();
+        wait->state =
+            std::allocate_shared<Detail::TaskStateOf<void>>(Detail::RecyclingAllocator<Detail::TaskStateOf<void>>());
+        wait->isOver = std::move(isOver);
         Task<> task(wait->state);
         wait->token = token;
         wait->registration = token.Register([state = wait->state.get()] { Cancel(*state); });
@@ -22,14 +30,22 @@ public:
         for (std::size_t i = 0, count = _waits.size(); i < count; ++i) {
             Test(*_waits[i]);
         }
-        // They die only once the list is whole again: what a predicate holds may begin a wait as it goes.
-        std::vector<std::unique_ptr<Wait>> ended;
+        // They end only once the list is whole again: what a predicate holds may begin a wait as it goes.
         for (auto& wait : _waits) {
             if (!wait->IsWanted()) {
-                ended.push_back(std::move(wait));
+                _ended.push_back(std::move(wait));
             }
         }
         std::erase(_waits, nullptr);
+        for (const auto& wait : _ended) {
+            wait->Clear();
+        }
+        std::ranges::move(_ended, std::back_inserter(_spare));
+        _ended.clear();
+        // What a scene's end cancels all at once is more than its waits will need again.
+        if (_spare.size() > MostSpare) {
+            _spare.resize(MostSpare);
+        }
     }
 
     ~WaitList() {
@@ -46,7 +62,16 @@ private:
         CancellationRegistration registration;
 
         bool IsWanted() const { return state->Status() == TaskStatus::Pending && state.use_count() > 1; }
+
+        void Clear() {
+            registration = {};
+            token = {};
+            isOver = nullptr;
+            state.reset();
+        }
     };
+
+    static constexpr std::size_t MostSpare = 256;
 
     static void Cancel(Detail::TaskState& state) { state.Finish(std::make_exception_ptr(Cancelled())); }
 
@@ -62,7 +87,15 @@ private:
         wait.state->Finish(failure);
     }
 
+    std::unique_ptr<Wait> TakeSpare() {
+        std::unique_ptr<Wait> wait = std::move(_spare.back());
+        _spare.pop_back();
+        return wait;
+    }
+
     std::vector<std::unique_ptr<Wait>> _waits;
+    std::vector<std::unique_ptr<Wait>> _ended;
+    std::vector<std::unique_ptr<Wait>> _spare;
 };
 
 struct WaitLists {
@@ -79,14 +112,16 @@ Task<> WaitIn(Phase phase, std::function<bool()> isOver, const CancellationToken
     return PerRun<WaitLists>().lists[static_cast<std::size_t>(phase)].Add(std::move(isOver), token);
 }
 
-Task<> DelayOn(double (*clock)(), double seconds, const CancellationToken& token) {
+/// The clock is a template argument, so that the predicate is small enough to be held without allocating.
+template <double (*Clock)()>
+Task<> DelayOn(double seconds, const CancellationToken& token) {
     if (!(seconds >= 0)) {
         return {};
     }
     // The deltas are summed in floating point: without the allowance 30 frames of 1/60 s could fall short of 0.5 s.
     constexpr double allowance = 1e-6;
-    const auto isOver = [clock, frame = Time::FrameCount(), end = clock() + seconds - allowance] {
-        return Time::FrameCount() > frame && clock() >= end;
+    const auto isOver = [frame = Time::FrameCount(), end = Clock() + seconds - allowance] {
+        return Time::FrameCount() > frame && Clock() >= end;
     };
     return WaitIn(Phase::Routines, isOver, token);
 }
@@ -169,11 +204,11 @@ Task<> Frames(int count, CancellationToken token) {
 }
 
 Task<> Delay(double seconds, CancellationToken token) {
-    return DelayOn(Time::Elapsed, seconds, token);
+    return DelayOn<Time::Elapsed>(seconds, token);
 }
 
 Task<> RealDelay(double seconds, CancellationToken token) {
-    return DelayOn(Time::UnscaledElapsed, seconds, token);
+    return DelayOn<Time::UnscaledElapsed>(seconds, token);
 }
 
 Task<> Until(std::function<bool()> predicate, CancellationToken token) {

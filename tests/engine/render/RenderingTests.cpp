@@ -279,5 +279,23 @@ TEST_F(RenderingTest, AtlasPageIsUploadedWhenDrawnAndFreedWithItsLastSprite) {
     EXPECT_EQ(resident(), 0U);
 }
 
+TEST_F(RenderingTest, AShrunkenAtlasPageIsReadThroughItsSmallerCopies) {
+    const Kit::TemporaryFolder folder;
+    folder.Write("art/field.atlas.json",
+                 R"({"pages": ["field-0.png"], "sprites": {"all": {"page": 0, "rect": [0, 0, 64, 64],
+        "size": [16, 16], "pivot": [0, 0], "border": [0, 0, 0, 0], "pixelsPerUnit": 2}}})");
+    Bitmap page{64, 64, {}};
+    for (int texel = 0; texel < 64 * 64; ++texel) {
+        page.Bytes.insert(page.Bytes.end(), {0, 255, 0, 255});
+    }
+    page.WritePng(folder.GetPath() / "art/field-0.png");
+    Assets::AddLocator("field", {folder.GetPath()});
+    SpriteRenderer& sprite = Put(Assets::Load<Sprite>("art/field/all"), {0, 0});
+
+    EXPECT_TRUE(Shows({{4, 4, Green}, {9, 4, Black}}));
+    sprite.Owner().SetLocalScale(Vec3(4, 4, 1));
+    EXPECT_TRUE(Shows({{20, 20, Green}})) << "read at full size again once it is shrunk less";
+}
+
 } // namespace
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "tests/engine/CoreTest.h"
 
+#include <sanitizer/allocator_interface.h>
+
 namespace Engine {
 namespace {
 
@@ -34,6 +36,15 @@ Routine DestroyOwner(Ref<Component> component) {
     component->Owner().DestroyImmediately();
     co_yield NextStep;
     CoreTest::Note("too late");
+}
+
+/// A timer as the game's services keep them: on both clocks, and one with a token that it is never cancelled by.
+Task<> Tick(std::shared_ptr<int> ticks, CancellationToken token) {
+    while (true) {
+        co_await Delay(1, token);
+        co_await RealDelay(0.5);
+        ++*ticks;
+    }
 }
 
 Task<> Finished() {
@@ -79,6 +90,28 @@ TEST_F(Tasks, WaitsEndInTheirPhaseAndOnTheirClock) {
     EXPECT_EQ(Notes(), "until end");
     Step();
     EXPECT_EQ(Notes(), "real");
+}
+
+TEST_F(Tasks, ATimerThatWaitsAgainAndAgainAllocatesNothingOnceUnderWay) {
+    static thread_local int allocations = 0;
+    const CancellationSource stop;
+    const auto ticks = std::make_shared<int>(0);
+    Tick(ticks, stop.Token()).Forget();
+    Step(200);
+    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
+                                                          [](const volatile void*) {}));
+
+    allocations = 0;
+    const int before = *ticks;
+    Step(600);
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(*ticks - before, 6);
+
+    stop.Cancel();
+    Step(60);
+    const int stopped = *ticks;
+    Step(200);
+    EXPECT_EQ(*ticks, stopped);
 }
 
 TEST_F(Tasks, CombinedWaitsFollowTheirParts) {

@@ -1,8 +1,13 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/PngPixels.h"
 
 #include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <array>
+#include <bit>
 
 namespace Engine {
 namespace {
@@ -18,14 +23,20 @@ void Upload(const Texture& texture) {
                      single ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, texture.Texels().data());
         return;
     }
-    Bitmap bitmap{1, 1, {0, 0, 0, 0}};
     try {
-        bitmap = Bitmap::ReadPng(texture.File());
+        const PngPixels pixels(texture.File());
+        // Room for the smaller copies from the start: made later, they moved the whole picture to new storage, and
+        // until the copy was done the old and the new were both held. Their pages stay untouched until they are made.
+        const int levels =
+            std::min(SmallestCopy + 1, int(std::bit_width(unsigned(std::max(pixels.Width(), pixels.Height())))));
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, pixels.Width(), pixels.Height());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Bytes().data());
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
+        constexpr std::array<std::uint8_t, 4> clear{};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Bytes.data());
 }
 
 GLuint Create(const Texture& texture) {
