@@ -28,4 +28,16 @@ TEST_F(StoredRequirementTest, WhatARequirementLooksAtIsWrittenLast) {
     }
 }
 
+// Remote data may name a class only from the table of those that it may hold.
+TEST_F(StoredRequirementTest, ATypeNameReachesOnlyTheClassesThatDataMayHold) {
+    constexpr const char* disabled = R"({"NOT":{"$type":"Core.Requirements.RequirementDISABLED, Core.Requirements"}})";
+    const auto inverted = Json::Deserialize<RequirementNOT>(disabled);
+    EXPECT_EQ(Json::Serialize(inverted), disabled);
+    EXPECT_EQ(Json::Serialize(inverted, Formatting::Compact, JsonSettings::Plain()), R"({"NOT":{}})");
+    for (const char* name : {"Core.ContainerContextHook, Core", "Engine.EventDispatcher, Engine"}) {
+        const std::string text = fmt::format(R"({{"NOT": {{"$type": "{}"}}}})", name);
+        EXPECT_THROW(Json::Deserialize<RequirementNOT>(text), JsonException) << name;
+    }
+}
+
 } // namespace
