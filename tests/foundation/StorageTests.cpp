@@ -1,3 +1,4 @@
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Cache/CacheManager.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
@@ -29,6 +30,20 @@ TEST_F(StorageTest, TextIsSavedWithAMarkAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(Persistence::Copy("other.txt", "a/b/c.txt", true));
     EXPECT_EQ(Await(Persistence::LoadAsync("a/b/c.txt")), "other");
     EXPECT_EQ(Persistence::Load("missing.txt"), std::nullopt);
+}
+
+TEST_F(StorageTest, EmptyingAFolderTakesOnlyTheChosenEntries) {
+    for (const char* file : {"box/a.json", "box/b.txt", "box/inner/c.json", "box/old.json/d.txt"}) {
+        Persistence::Save(file, "");
+    }
+    Persistence::DeleteDirectoryContent("box", [](const Path& entry) { return entry.string().ends_with(".json"); });
+    EXPECT_FALSE(Persistence::Exists("box/a.json") || Persistence::Exists("box/old.json/d.txt"));
+    EXPECT_TRUE(Persistence::Exists("box/b.txt") && Persistence::Exists("box/inner/c.json"));
+
+    EXPECT_TRUE(Persistence::Delete("missing", true));
+    Persistence::DeleteDirectoryContent("missing");
+    Persistence::DeleteDirectoryContent("box");
+    EXPECT_TRUE(Platform::Current().Files->List(Persistence::FullPath("box")).empty());
 }
 
 TEST_F(StorageTest, AKindOfFailureIsLoggedOnce) {

@@ -5,7 +5,9 @@
 #include "foundation/Core.Common/Collections/Tree.h"
 #include "foundation/Core.Common/Extensions/TextExtensions.h"
 #include "foundation/Core.Common/Extensions/XmlExtensions.h"
+#include "foundation/Core.Common/HashObject.h"
 #include "foundation/Core.Common/MathAlgorithms.h"
+#include "foundation/Core.Common/PayloadGenerator.h"
 #include "foundation/Core.Common/Period.h"
 #include "foundation/Core.Common/Range.h"
 #include "foundation/Core.Common/WeightedRandomization.h"
@@ -34,6 +36,36 @@ struct Sample {
     TimeSpan span{};
     OrderedMap<Period, int> counts;
 };
+
+class Tuning final : public HashObject {
+    ENGINE_TYPE(Tuning, HashObject)
+
+    void Describe(Fields& field) override {
+        field("Speed", Speed);
+        Super::Describe(field);
+    }
+
+    int Speed = 1;
+};
+
+TEST_F(ValueTest, IdsAndDigestsHaveTheirFixedForms) {
+    EXPECT_EQ(Hash::Compute(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Hash::Compute("абв"), "9817de3f4bd1d1d149fc366d46e5e134");
+    EXPECT_THAT(PayloadGenerator::Generate(), testing::MatchesRegex("[0-9a-f-]{36}:[0-9]{10}"));
+
+    // A settings asset's digest covers its own compact text, whatever digest it held before.
+    Tuning tuning;
+    tuning.OnReadFromAsset();
+    const std::string digest = Hash::Compute(R"({"Speed":1,"Hash":""})");
+    EXPECT_EQ(tuning.Hash(), digest);
+    tuning.OnReadFromAsset();
+    EXPECT_EQ(tuning.Hash(), digest);
+    // Remote data keeps the digest that it came with.
+    EXPECT_EQ(Json::Deserialize<Tuning>(Json::Serialize(tuning))->Hash(), digest);
+    tuning.Speed = 2;
+    tuning.OnReadFromAsset();
+    EXPECT_NE(tuning.Hash(), digest);
+}
 
 TEST_F(ValueTest, ConvertersWriteTheirStoredForms) {
     const char* text = R"({"Version":"1.4.2","Period":"Total","Point":"0.062;-12","Span":"-1.02:03:04.5000000",)"

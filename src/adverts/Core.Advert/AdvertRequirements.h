@@ -24,7 +24,7 @@ template <class T>
 class AdvertPeriodRequirement : public AdvertRequirement<T> {
 public:
     void Describe(Fields& field) override {
-        field("Period", Within);
+        field("Period", Within).Order(QualifierOrder);
         AdvertRequirement<T>::Describe(field);
     }
 

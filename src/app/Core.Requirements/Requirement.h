@@ -12,6 +12,10 @@ public:
     virtual ~IRequirement() = default;
 };
 
+/// The order of the "Reference" and "Period" keys that some requirements add: stored data has them after every other
+/// key of their object.
+constexpr int QualifierOrder = 66;
+
 /// Stored with `.Polymorphic()`.
 using RequirementList = std::vector<std::shared_ptr<IRequirement>>;
 

@@ -11,7 +11,7 @@ class RequirementRateUsCNT final : public Requirement<int> {
     ENGINE_TYPE(RequirementRateUsCNT, Requirement<int>)
 
     void Describe(Fields& field) override {
-        field("Period", Period);
+        field("Period", Period).Order(QualifierOrder);
         Super::Describe(field);
     }
 

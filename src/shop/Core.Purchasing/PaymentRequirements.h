@@ -12,7 +12,7 @@ class RequirementPayment : public Requirement<T> {
 public:
     void Describe(Fields& field) override {
         Requirement<T>::Describe(field);
-        field("Period", Period);
+        field("Period", Period).Order(QualifierOrder);
     }
 
     std::string Parameter() const override { return Requirement<T>::Parameter() + "_" + EnumName(Period); }

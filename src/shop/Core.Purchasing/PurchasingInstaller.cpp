@@ -9,7 +9,7 @@ namespace Core::Purchasing {
 void PurchasingInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<PurchasingSettings>();
     types.AddPolymorphs<PaymentProfile, RequirementPaymentSUM, RequirementPaymentCNT, RequirementPaymentAVG,
-                        RequirementPaymentMAX, RequirementPaymentLST, RequirementPaymentRealTime>();
+                        RequirementPaymentMAX, RequirementPaymentLST, RequirementPaymentRealTime, ProductConfig>();
 }
 
 void PurchasingInstaller::Install(Container& container) {

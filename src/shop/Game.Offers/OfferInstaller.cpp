@@ -13,7 +13,7 @@ void OfferInstaller::RegisterTypes(TypeRegistry& types) {
     types.AddPolymorphs<SimpleOfferVisual, OfferProfile, OfferRecord, OfferProductPack, OfferProductBonus,
                         OfferProductIAP, SingleProductOfferSegment, PluralProductOfferSegment, SegmentationOfferBalance,
                         DurationOfferTiming, TriggerOfferSettings, ContextOfferSettings, OfferVisual,
-                        SimpleOfferRewardScreen>();
+                        SimpleOfferRewardScreen, OfferData>();
 }
 
 void OfferInstaller::Install(Container& container) {

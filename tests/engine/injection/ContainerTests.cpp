@@ -44,6 +44,23 @@ struct Listener : Object {
     int Priority;
 };
 
+struct Quiet : Object, IEventListener {
+    explicit Quiet(std::string name) : Name(std::move(name)) {}
+    void Subscribe(Handlers& on) override { on("Test.PING", &Quiet::OnPing); }
+    bool IsListenerActive() const override { return Active; }
+    bool IsListenerKilled() const override { return Killed; }
+    void OnPing() const {
+        CoreTest::Note(Name);
+        if (React) {
+            React();
+        }
+    }
+    std::string Name;
+    bool Active = true;
+    bool Killed = false;
+    std::function<void()> React;
+};
+
 TEST_F(Containers, HooksRunInBindingOrderAndDisposalInReverse) {
     const auto scene = NewChild();
     scene->Bind<Hooked>("a");
@@ -92,6 +109,32 @@ TEST_F(Containers, HandlersRunByPriorityOnceEachUntilTheirContainerGoes) {
     scene->Dispose();
     bus->Dispatch("Test.PING");
     EXPECT_EQ(Notes(), "last");
+}
+
+TEST_F(Containers, ADispatchGoesByTheHandlersAsTheyWereWhenItBegan) {
+    const auto scene = NewChild();
+    const auto bus = scene->Resolve<EventDispatcher>();
+    const auto first = scene->Create<Quiet>("first");
+    const auto second = scene->Create<Quiet>("second");
+    std::shared_ptr<Quiet> late;
+    first->React = [&] {
+        bus->RemoveListener({second, 0});
+        late = scene->Create<Quiet>("late");
+    };
+    bus->Dispatch("Test.PING");
+    EXPECT_EQ(Notes(), "first second");
+
+    first->React = nullptr;
+    first->Active = false;
+    bus->Dispatch("Test.PING");
+    EXPECT_EQ(Notes(), "late");
+
+    first->Active = true;
+    late->Killed = true;
+    bus->Dispatch("Test.PING");
+    late->Killed = false;
+    bus->Dispatch("Test.PING");
+    EXPECT_EQ(Notes(), "first first");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ class RequirementOfferOf : public Requirement<T>, public IRequirementOffer {
 public:
     void Describe(Fields& field) override {
         Requirement<T>::Describe(field);
-        field("Reference", _reference);
+        field("Reference", _reference).Order(QualifierOrder);
     }
 
     const OfferReference& Reference() const final { return _reference; }
@@ -36,7 +36,7 @@ class RequirementOfferPeriodOf : public RequirementOfferOf<T> {
 public:
     void Describe(Fields& field) override {
         RequirementOfferOf<T>::Describe(field);
-        field("Period", Period);
+        field("Period", Period).Order(QualifierOrder);
     }
 
     std::string Parameter() const override { return RequirementOfferOf<T>::Parameter() + "_" + EnumName(Period); }
