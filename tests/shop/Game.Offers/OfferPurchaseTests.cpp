@@ -92,6 +92,11 @@ TEST_F(OfferPaymentSaveTest, ARedeliveryAfterAFailedProfileWriteIsGrantedAndCoun
     Boot();
     const OfferModelPtr offer = Produce();
     WaitUntil([&] { return Get<Purchasing::PurchaseManager>().GetProduct(SmallGems); });
+    // The offer's record is on disk.
+    WaitUntil([&] {
+        return Persistence::Load(Core::Profile::FILE_NAME).value_or("").find(offer->Config()->Reference().Guid()) !=
+               std::string::npos;
+    });
     const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
     Press(ScreenPointOf(WaitFor("TestSheet/Pay")));
     Store().Stalls = true;
