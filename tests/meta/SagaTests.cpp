@@ -255,6 +255,42 @@ TEST_F(SagaTest, TheLastDistrictStaysAndIsMarkedAsDone) {
     EXPECT_TRUE(TryFind("Castle3") && !TryFind("UpgradeWidget") && !TryFind("BiomeProgress/Gift"));
 }
 
+/// Once `_appended`, each start finds a fifth district in the settings, after the last.
+class LongerSagaTest : public SagaTest {
+protected:
+    void BeforeFirstFrame() override {
+        if (_appended) {
+            // Held, so that the map loads it as changed here.
+            _settings = Assets::Load<SagaSettings>("settings/saga/SagaSettings");
+            _settings->Biomes.push_back(_settings->Biomes.front());
+        }
+    }
+
+    bool _appended = false;
+    std::shared_ptr<SagaSettings> _settings;
+};
+
+TEST_F(LongerSagaTest, ADistrictAddedAfterTheLastWasFinishedFollowsItWithoutPayingItAgain) {
+    Record<SagaProfile>().SetBiomeIndex(3);
+    StartAfter(50);
+    UpgradeUntil(0);
+    TakeReward();
+    Use("MapWindow/Close");
+    const int gems = Held("Gem");
+
+    _appended = true;
+    // Neither now, nor from a stored reward at the next start.
+    for (int run = 0; run < 2; ++run) {
+        Reboot();
+        RunFor(3);
+        EXPECT_EQ(Record<SagaProfile>().BiomeIndex(), 4);
+        EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 0);
+        EXPECT_FALSE(TryFind("RewardScreen"));
+        EXPECT_TRUE(Record<Rewards::RewardProfile>().Records().empty());
+        EXPECT_EQ(Held("Gem"), gems);
+    }
+}
+
 TEST_F(SagaTest, ADistrictsRewardIsStoredBeforeItsSequenceStarts) {
     const int gems = Held("Gem");
     // A queue that refuses the sequence, as it does while the state changes.

@@ -28,8 +28,10 @@ Task<> BiomeFinishQueueAction::Execute(CancellationToken token) {
         co_return;
     }
     co_await _viewManager->FinishBiome(_biomeSettings);
-    co_await ShowReward(token);
-    co_await Delay(PauseAfterReward, token);
+    if (_reward) {
+        co_await ShowReward(token);
+        co_await Delay(PauseAfterReward, token);
+    }
 
     _windowManager->Show<SagaTransitionWindowModel>(TransitionOnScreen);
     co_await Delay(TransitionBeforeMap, token);

@@ -15,7 +15,7 @@ struct BiomeFinishActionPriorities {
 class BiomeFinishQueueAction final : public QueueAction {
     ENGINE_TYPE(BiomeFinishQueueAction, QueueAction)
 
-    /// The reward is stored already.
+    /// The reward is stored already; there is none for a biome that was paid for before.
     BiomeFinishQueueAction(std::shared_ptr<Rewards::RewardModel> reward, std::shared_ptr<BiomeSettings> biomeSettings,
                            bool lastBiomeCompleted)
         : _reward(std::move(reward)),

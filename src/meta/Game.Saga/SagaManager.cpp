@@ -103,15 +103,23 @@ void SagaManager::SwitchBiome(int index) {
     index = std::clamp(index, 0, static_cast<int>(_settings->Biomes.size()) - 1);
     const bool stays = index == GetProfile().BiomeIndex();
     const std::shared_ptr<BiomeSettings> finished = _biome->Settings;
+    BiomeRecord& record = GetProfile().GetBiome(finished->ID(), GetProfile().BiomeIndex());
+
+    // Stored in the same save as the new index, so the reward is safe even if the sequence never gets its turn. A
+    // biome is paid for once: the last one stays current when it is finished, and moves on only if districts are
+    // added after it.
+    std::shared_ptr<Rewards::RewardModel> reward;
+    if (!record.IsFinished()) {
+        reward = std::make_shared<Rewards::RewardModel>(PayloadGenerator::Generate(), finished->Config.Reward, "stage");
+        _rewardManager->Store(*reward);
+        if (_biome->IsCompleted()) {
+            record.SetFinished();
+        }
+    }
     GetProfile().SetBiomeIndex(index);
     if (!stays) {
         _biome = CreateBiomeModel(_settings->GetBiome(index));
     }
-
-    // Stored in the same save as the new index, so the reward is safe even if the sequence never gets its turn.
-    const auto reward =
-        std::make_shared<Rewards::RewardModel>(PayloadGenerator::Generate(), finished->Config.Reward, "stage");
-    _rewardManager->Store(*reward);
     _actionQueue->Execute(BiomeFinishActionPriorities::BiomeFinish,
                           std::make_shared<BiomeFinishQueueAction>(reward, finished, stays));
 }
@@ -171,7 +179,8 @@ void SagaManager::OnShowHUD() {
 
 void SagaManager::OnStateEntered() {
     // Only changed settings can leave a finished biome current before the last, since its last upgrade moves on at
-    // once; no upgrade is left to move it on now. Its reward is stored after the restoration has taken its list.
+    // once: settings that finish it, or that add biomes after the last one. No upgrade is left to move it on now. Its
+    // reward, unless it was paid, is stored after the restoration has taken its list.
     if (_biome->IsCompleted() && GetProfile().BiomeIndex() < static_cast<int>(_settings->Biomes.size()) - 1) {
         SwitchBiome(GetProfile().BiomeIndex() + 1);
     }

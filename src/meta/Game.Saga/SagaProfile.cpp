@@ -17,6 +17,7 @@ void BiomeRecord::Describe(Fields& field) {
     field("ID", _id);
     field("Index", _index);
     field("Buildings", _buildingRecords);
+    field("Finished", _finished);
 }
 
 BuildingRecord* BiomeRecord::FindBuilding(int index) const {

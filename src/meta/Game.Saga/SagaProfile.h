@@ -37,6 +37,9 @@ class BiomeRecord final : public ProfileRecord {
     const std::string& ID() const { return _id; }
     int Index() const { return _index; }
     const std::vector<std::shared_ptr<BuildingRecord>>& Buildings() const { return _buildingRecords; }
+    /// Whether its reward has been paid for finishing it.
+    bool IsFinished() const { return _finished; }
+    void SetFinished() { Set(_finished, true); }
 
     /// Null when there is none.
     BuildingRecord* FindBuilding(int index) const;
@@ -46,6 +49,7 @@ private:
     std::string _id;
     int _index;
     std::vector<std::shared_ptr<BuildingRecord>> _buildingRecords;
+    bool _finished = false;
 };
 
 class SagaProfile final : public ProfileRecord {

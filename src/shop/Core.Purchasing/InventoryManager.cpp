@@ -94,8 +94,16 @@ void InventoryManager::HandlePurchase(const PurchasePtr& purchase) {
                          });
     _rewardManager->Store(Rewards::RewardModel(purchase->Payload, purchase->Product.Reward, source));
     if (!handled) {
+        // A delivery that comes again because the profile could not be saved is the purchase that this list may
+        // already hold: its buyer takes it once.
+        std::vector<PurchasePtr>& unhandled = Change().Unhandled;
+        if (std::ranges::any_of(unhandled,
+                                [&](const PurchasePtr& each) { return each->Payload == purchase->Payload; })) {
+            Log::Info("[Inventory] Unhandled purchase already held: {}", purchase->Product.ID);
+            return;
+        }
         Log::Info("[Inventory] Persist unhandled purchase: {}", purchase->Product.ID);
-        Change().Unhandled.push_back(purchase);
+        unhandled.push_back(purchase);
     }
 }
 

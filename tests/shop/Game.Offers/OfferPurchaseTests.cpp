@@ -1,5 +1,8 @@
 #include "economy/Core.Rewards/RewardProfile.h"
 #include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Json/Json.h"
+#include "shop/Core.Purchasing/InventoryManager.h"
+#include "tests/kit/FailingDisk.h"
 #include "tests/shop/Game.Offers/OfferTest.h"
 
 namespace {
@@ -65,5 +68,74 @@ TEST_P(InterruptedOfferPaymentTest, WhatWasPaidIsGrantedAndCountedOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, InterruptedOfferPaymentTest, testing::Range(0, PurchaseFrames + 1));
+
+class OfferPaymentSaveTest : public InterruptedOfferPaymentTest {
+protected:
+    void Configure(Engine::Platform& platform) override {
+        InterruptedOfferPaymentTest::Configure(platform);
+        platform.Files = _disk;
+    }
+
+    /// The purchases that no offer has taken yet, as "Inventory.json" holds them.
+    static std::size_t StoredUnhandled() {
+        const Persistence::Text text = Persistence::Load(Purchasing::InventoryManager::INVENTORY_FILE);
+        return text ? Json::Deserialize<Purchasing::Inventory>(*text).value_or(Purchasing::Inventory()).Unhandled.size()
+                    : 0;
+    }
+
+    std::shared_ptr<Kit::FailingDisk> _disk = std::make_shared<Kit::FailingDisk>();
+};
+
+/// Paid in one run; delivered in the next, whose profile cannot be written although the list of purchases can; and
+/// delivered again in a third.
+TEST_F(OfferPaymentSaveTest, ARedeliveryAfterAFailedProfileWriteIsGrantedAndCountedOnce) {
+    Boot();
+    const OfferModelPtr offer = Produce();
+    WaitUntil([&] { return Get<Purchasing::PurchaseManager>().GetProduct(SmallGems); });
+    // The offer's record is on disk.
+    WaitUntil([&] {
+        return Persistence::Load(Core::Profile::FILE_NAME).value_or("").find(offer->Config()->Reference().Guid()) !=
+               std::string::npos;
+    });
+    const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
+    Press(ScreenPointOf(WaitFor("TestSheet/Pay")));
+    Store().Stalls = true;
+    Release();
+    ASSERT_EQ(Store().PendingCount(), 1);
+    Step(2);
+    Logged().AllowError("[Purchase] Cancelled");
+    Kill();
+
+    Logged().AllowError("[Persistent] Exception");
+    ExpectError("[Purchase] Profile not saved, the store delivers again: " + SmallGems);
+    // The profile is read, but every write of it fails on the copy that would be renamed into place.
+    _disk->Arm(0, Kit::FailingDisk::Always, std::string(Core::Profile::FILE_NAME) + ".tmp");
+    Launch();
+    WaitUntil([&] { return Logged().Has("[Purchase] Profile not saved"); });
+    Step(2);
+    EXPECT_EQ(Store().PendingCount(), 1);
+    ASSERT_EQ(StoredUnhandled(), 1); // No offer was there to take it.
+    Kill();
+
+    _disk->Mend();
+    Boot();
+    WaitUntil([&] { return Store().PendingCount() == 0; });
+    Reboot();
+    if (!Record<Rewards::RewardProfile>().Records().empty()) {
+        Collect();
+    }
+    // And no later start finds anything more to grant.
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_EQ(Store().ChargedCount(), 1);
+        EXPECT_EQ(Payments(), 1);
+        EXPECT_EQ(Amount("Gem"), 180);
+        const OfferRecordPtr record = Profile().Get(ReferenceOf("trial"));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(std::ssize(record->Purchases()), 1);
+        EXPECT_EQ(StoredUnhandled(), 0);
+        Reboot();
+        EXPECT_FALSE(TryFind("RewardScreen"));
+    }
+}
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "shop/Core.Purchasing/PurchaseScreens.h"
 #include "shop/Game.Offers/UI/OfferProductListView.h"
 #include "shop/Game.Offers/UI/OfferWidget.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
@@ -132,6 +133,43 @@ TEST_F(OfferWindowTest, ACancelledPaymentLeavesTheWindowOpen) {
     EXPECT_TRUE(TryFind("StarterWindow"));
     EXPECT_EQ(Events("offer_purchase_cancel").size(), 1u);
     EXPECT_EQ(offer->Status(), OfferStatus::Initial);
+}
+
+/// An alert stands over every window until it is closed, and takes every tap meanwhile: one beside its frame closes
+/// it, and reaches nothing beneath.
+TEST_F(OfferWindowTest, AnOfferNeitherOpensThroughAnAlertNorTakesItsTaps) {
+    Boot();
+    Produce("StarterOffer");
+    WaitForWindow("StarterWindow");
+    PressKey(Engine::Key::Escape);
+    WaitUntilGone("StarterWindow");
+    const Engine::Vec2 widget = ScreenPointOf(WaitFor("MetaHUD/StarterWidget"));
+    const auto alert = [&] {
+        WaitForInput();
+        Get<Core::UI::WindowManager>().Show(Core::Purchasing::MakeFailureAlert());
+        WaitForWindow("AlertWindow");
+        RunFor(0.5); // Its veil takes taps a moment after it appears.
+    };
+    alert();
+    Tap(widget);
+    WaitUntilGone("AlertWindow");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("StarterWindow"));
+
+    // Asked for while an alert is open, as an offer's trigger may: it opens in the alert's turn, beneath it.
+    alert();
+    Controller("StarterOffer")->ExecuteDisplay("Test");
+    WaitFor("StarterWindow");
+    RunFor(1);
+    SaveCapture("offer-beneath-alert");
+    Tap("StarterWindow/Buy");
+    WaitUntilGone("AlertWindow");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("TestSheet"));
+    WaitForInput();
+    Tap("StarterWindow/Buy");
+    WaitFor("TestSheet/Pay");
+    Logged().AllowError("[Purchase] Cancelled"); // The sheet goes down with the game.
 }
 
 TEST_F(OfferWindowTest, ClosingAContextWindowEndsTheOfferAsAFailure) {

@@ -62,6 +62,37 @@ TEST_F(TriggerOfferTest, ATriggerOfAChangeOfStateWaitsItsTurnAndOthersActAtOnce)
     WaitUntil([&] { return Model("queued")->Record()->DisplayCount() == 1; });
 }
 
+/// The settings of the queue show the player a few promotions in one visit to a state; the rest come at a later one.
+TEST_F(TriggerOfferTest, OffersBeyondTheQueuesLimitComeAtTheNextVisit) {
+    const std::string settings = R"({"__type": "TriggerOfferSettings", "AutoProduce": false,
+        "ProduceTriggers": [{"Trigger": "GameStateChangedTrigger"}], "AutoDisplay": false})";
+    const std::vector<std::string> names = {"first", "second", "third", "fourth"};
+    std::vector<Kit::OfferSpec> offers;
+    for (const std::string& name : names) {
+        offers.push_back({name, settings});
+    }
+    Define(offers);
+    const auto produced = [&] {
+        return std::ranges::count_if(names, [&](const auto& name) { return Model(name) != nullptr; });
+    };
+    // As the map's state is entered once the offers are registered.
+    const auto visit = [&] {
+        Boot();
+        WaitForInput();
+        Get<GameStateChangedTrigger>().Fire();
+        RunFor(1);
+    };
+    visit();
+    EXPECT_EQ(produced(), 3);
+    EXPECT_EQ(Model("fourth"), nullptr);
+    EXPECT_EQ(Profile().Count(ReferenceOf("fourth")), 0);
+    EXPECT_EQ(Lines("[ActionQueue] Dequeue: ProduceOfferAction (fourth - GameStateChangedTrigger) is SKIPPED"), 1);
+
+    Quit();
+    visit();
+    EXPECT_EQ(produced(), 4);
+}
+
 TEST_F(TriggerOfferTest, SuccessAndFailureTriggersEndOnlyALiveCopy) {
     Define({{"trial", R"({"__type": "TriggerOfferSettings", "AutoProduce": false, "AutoDisplay": false,
         "SuccessTriggers": [{"Trigger": "ItemChangedTrigger"}],
