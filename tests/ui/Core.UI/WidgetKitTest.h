@@ -2,6 +2,7 @@
 
 #include "engine/scene/RectTransform.h"
 #include "tests/kit/EngineTest.h"
+#include "ui/Core.Localization/LocalizationInstaller.h"
 #include "ui/Core.UI/UIInstaller.h"
 
 namespace Core::UI {
@@ -9,7 +10,10 @@ namespace Core::UI {
 /// A screen of 540 x 960 with the game's canvas of 1440 x 2560 on it.
 class WidgetKitTest : public Kit::EngineTest {
 protected:
-    Runtime::Installers Installers() override { return {std::make_shared<UIInstaller>()}; }
+    /// The kit's window turns its corner for Arabic.
+    Runtime::Installers Installers() override {
+        return {std::make_shared<Localization::LocalizationInstaller>(), std::make_shared<UIInstaller>()};
+    }
 
     void SetUp() override {
         Start();

@@ -1,0 +1,170 @@
+#include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "interfaces/Game.Interface.Bank/IBankManager.h"
+#include "meta/Game.Saga/Map/MapWindow.h"
+#include "tests/kit/game/LevelPlayer.h"
+#include "tests/kit/game/ScreenShape.h"
+#include "tests/kit/game/ServicesTest.h"
+#include "ui/Core.Localization/RTLComponent.h"
+#include "ui/Core.UI/Windows/UIContainer.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
+
+using namespace Engine;
+
+namespace {
+
+using Kit::ScreenShape;
+
+/// Two parts of a screen that English shows in this order from left to right, and Arabic from right to left.
+struct Sides {
+    Entity* First;
+    Entity* Second;
+};
+
+class MirrorTest : public Kit::ServicesTest, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void Configure(Platform& platform) override {
+        ServicesTest::Configure(platform);
+        GetParam().ApplyTo(platform);
+    }
+
+    bool IsArabic() const { return std::string_view(GetParam().Language) == "ar"; }
+
+    static Entity& Child(std::string_view list, int index) {
+        Entity& parent = Find(list);
+        EXPECT_GT(int(parent.Children().size()), index) << list;
+        return *At(parent.Children(), index);
+    }
+
+    void ExpectSides(const Sides& sides) {
+        const float first = ScreenPointOf(Require(sides.First)).x;
+        const float second = ScreenPointOf(Require(sides.Second)).x;
+        SCOPED_TRACE(fmt::format("{} and {}", sides.First->PathInScene(), sides.Second->PathInScene()));
+        EXPECT_EQ(first > second, IsArabic()) << first << " " << second;
+    }
+
+    /// Whatever mirrors a part of the screen leaves its texts the right way round.
+    static void ExpectEveryTextReadable(const Entity& screen) {
+        for (const auto& label : screen.GetComponentsInChildren<Label>()) {
+            float sign = 1;
+            for (const Entity* entity = &label->Owner(); entity; entity = entity->Parent()) {
+                sign *= entity->LocalScale().x;
+            }
+            EXPECT_GE(sign, 0) << label->Owner().PathInScene() << ": " << label->Text();
+        }
+    }
+};
+
+/// How to reach a screen, and which of its parts change sides. A screen is left by its close button, which is tapped
+/// where it shows.
+struct Screen {
+    std::string_view Name;
+    std::string_view Root;
+    std::function<void(MirrorTest&)> Open;
+    std::function<std::vector<Sides>()> Parts;
+};
+
+TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight) {
+    Boot();
+    const std::vector<Screen> screens = {
+        {"settings", "SettingsWindow",
+         [](MirrorTest& test) {
+             test.Tap("MetaHUD/Settings");
+             test.WaitForWindow("SettingsWindow");
+         },
+         [] { return std::vector<Sides>{{&Find("SettingsWindow/Frame/Ribbon"), &Find("SettingsWindow/Close")}}; }},
+        {"map", "MapWindow",
+         [](MirrorTest& test) {
+             test.Get<Core::UI::WindowManager>().Show<Game::Saga::MapWindowModel>(
+                 test.CurrentContainer().Resolve<Game::Saga::SagaSettings>(), false, false);
+             test.WaitForWindow("MapWindow");
+         },
+         [] { return std::vector<Sides>{{&Find("MapWindow/Ribbon"), &Find("MapWindow/Close")}}; }},
+        {"shop", "BankWindow",
+         [](MirrorTest& test) {
+             test.Get<Game::Bank::IBankManager>().Show("test", Game::Bank::BankReason::User,
+                                                       Game::Bank::BankOption::ShowClose, {});
+             test.WaitForWindow("BankWindow");
+             test.RunFor(1);
+         },
+         [] {
+             return std::vector<Sides>{
+                 {&Child("Gems/List", 0), &Child("Gems/List", 1)}, {&Child("Coins/List", 0), &Child("Coins/List", 1)},
+                 {&Find("Gems/Badges"), &Find("Gems/Picture")},    {&Find("Boosters/Picture"), &Find("Boosters/Buy")},
+                 {&Find("Bundles/Picture"), &Find("Bundles/Buy")},
+             };
+         }},
+        {"win", "WinWindow",
+         [](MirrorTest& test) {
+             Kit::LevelPlayer(test).Enter();
+             const auto window =
+                 test.Get<Core::UI::WindowManager>().Show<Game::CoreKernel::TintroveCore::WinWindowModel>(
+                     100, 130, 30, 0, 3, Core::Items::ItemReference(), false);
+             test.Await(window->ShowCompletion(), 8);
+             test.RunFor(2);
+         },
+         [] {
+             return std::vector<Sides>{
+                 {&Find("WinWindow/Cost/Name"), &Find("WinWindow/Cost/Value")},
+                 {&Find("WinWindow/Bonus/Name"), &Find("WinWindow/Coins/Value")},
+                 {&Find("WinWindow/Coins/Value"), &Find("WinWindow/Bricks/Value")},
+             };
+         }},
+    };
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(screen.Name);
+        WaitForInput();
+        screen.Open(*this);
+        SaveCapture(fmt::format("mirror-{}-{}", GetParam().Name, screen.Name));
+        for (const Sides& sides : screen.Parts()) {
+            ExpectSides(sides);
+        }
+        ExpectEveryTextReadable(Find(screen.Root));
+        if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
+            WaitForInput();
+            Tap(*close);
+            WaitUntilGone(screen.Root);
+        }
+    }
+}
+
+// The pool injects a window before its show, which is when its corners take their sides.
+TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts) {
+    Boot();
+    WaitForInput();
+    int windows = 0;
+    for (const auto& locator : Assets::Locators()) {
+        for (const auto& [address, location] : locator->Locations()) {
+            // The counters hold the shop's top left in every language; the developers' tools are in English.
+            const bool player = address.starts_with("templates/") && !address.starts_with("templates/admin/") &&
+                                !address.starts_with("templates/editor/") && address != "templates/shop/BankWindow";
+            const auto asset = player ? Assets::Load<Template>(address) : nullptr;
+            if (!asset || !asset->Root().GetComponent<Core::UI::UIContainer>() ||
+                !asset->Root().FindDescendant("Close")) {
+                continue;
+            }
+            SCOPED_TRACE(address);
+            Entity& window = asset->InstantiateInactive(&Find("CanvasUI"));
+            for (const auto& component :
+                 window.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
+                CurrentContainer().InjectInto(*component.Lock());
+            }
+            const float middle = Require(window.FindDescendant("Frame")).Position().x;
+            EXPECT_EQ(Require(window.FindDescendant("Close")).Position().x < middle, IsArabic());
+            window.DestroyImmediately();
+            ++windows;
+        }
+    }
+    EXPECT_GT(windows, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MirrorTest,
+                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
+                                         ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                                         ScreenShape{"Notched", {411, 960}, 44, "en"},
+                                         ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
+                         testing::PrintToStringParamName());
+
+} // namespace
