@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
@@ -32,6 +33,9 @@ protected:
     /// Waits for the hint, captures it, and sees that the appraiser stands clear of every hole.
     void Read(const std::string& key, std::source_location place = std::source_location::current()) {
         WaitUntil([&] { return Hint() == "tutorial." + key; }, Patience, place);
+        // Nothing that was gained is still flying to its counter, across the hint.
+        const auto flights = CurrentContainer().TryResolve<Core::Items::ItemsTransactionFly>();
+        EXPECT_FALSE(flights && flights->IsFlying()) << key;
         Settle();
         SaveCapture(CaptureName(key));
         Entity* speech = TryFind("HoleTextWindow/Speech");
