@@ -57,7 +57,12 @@ protected:
 
     /// The auction's first lesson, from its welcome until the find is on the shelf and the hint offers to speed it up.
     void PutTheFirstFindUpForSale(std::source_location place = std::source_location::current()) {
-        TapThrough("auction.01", place);
+        Read("auction.01", place);
+        // The welcome leaves the finds and their heading in sight.
+        EXPECT_FALSE(
+            ScreenRectOf(Find("HoleTextWindow/Speech").GetRect()).Overlaps(ScreenRectOf(Find("Inventory").GetRect())));
+        Tap("HoleTextWindow/Words");
+        Step(3);
         Read("auction.02", place);
         TapHand();
         Read("auction.03", place);

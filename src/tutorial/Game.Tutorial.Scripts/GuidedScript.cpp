@@ -73,7 +73,12 @@ Task<> GuidedScript::Pause(double seconds, CancellationToken token) {
 }
 
 Task<> GuidedScript::WaitForHUD(CancellationToken token) {
-    co_await Until([this] { return _hudManager->IsShown() && !(_flights && _flights->IsFlying()); }, token);
+    co_await Until([this] { return _hudManager->IsShown(); }, token);
+    co_await WaitForLanding(token);
+}
+
+Task<> GuidedScript::WaitForLanding(CancellationToken token) {
+    co_await Until([this] { return !(_flights && _flights->IsFlying()); }, token);
 }
 
 GuidedScript::HintModel& GuidedScript::NewHint(std::string_view anchor, const Hint& hint) {

@@ -53,8 +53,10 @@ protected:
     void UnblockInput() { _blocker.Release(); }
     /// With input off.
     Task<> Pause(double seconds, CancellationToken token);
-    /// Until the HUD has come in, and what it brought has landed on its counters rather than flying across a hint.
+    /// Until the HUD has come in, and what it brought has landed.
     Task<> WaitForHUD(CancellationToken token);
+    /// Until what was gained has landed on its counters, rather than flying across a hint.
+    Task<> WaitForLanding(CancellationToken token);
 
     /// The hint that `ShowHint` will show, on a dark veil.
     HintModel& NewHint(std::string_view anchor, const Hint& hint);
