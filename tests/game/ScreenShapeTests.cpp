@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -36,6 +37,22 @@ TEST_P(ScreenShapeTest, TheButtonsOfTheMapAWindowAndALevelKeepClearOfTheEdgesAnd
     Kit::LevelPlayer(*this).Enter();
     RunFor(1);
     ExpectButtonsWithinReach("CoreHUD");
+}
+
+TEST_P(ScreenShapeTest, ThePlayerFurtherOnFindsTheCityTheShopAndTheAuctionInReach) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    RunFor(1);
+    ExpectButtonsWithinReach("MetaHUD");
+
+    // The shop scrolls, so only its picture is judged.
+    Tap("BankTab");
+    WaitForWindow("BankWindow", fmt::format("shape-{}-BankWindow", GetParam().Name));
+
+    Tap("AuctionTab");
+    WaitForWindow("AuctionWindow");
+    ExpectButtonsWithinReach("AuctionWindow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
