@@ -34,9 +34,16 @@ TEST_P(ScreenShapeTest, TheButtonsOfTheMapAWindowAndALevelKeepClearOfTheEdgesAnd
     PressKey(Key::Escape);
     WaitUntilGone("SettingsWindow");
 
-    Kit::LevelPlayer(*this).Enter();
+    Kit::LevelPlayer player(*this);
+    player.Enter();
     RunFor(1);
     ExpectButtonsWithinReach("CoreHUD");
+
+    // Its button comes in once the appraiser has had his say, so only its picture is judged.
+    player.PlayToEnd();
+    WaitFor("WinWindow");
+    RunFor(4);
+    SaveCapture(fmt::format("shape-{}-WinWindow", GetParam().Name));
 }
 
 TEST_P(ScreenShapeTest, ThePlayerFurtherOnFindsTheCityTheShopAndTheAuctionInReach) {
