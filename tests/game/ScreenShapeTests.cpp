@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -33,9 +34,32 @@ TEST_P(ScreenShapeTest, TheButtonsOfTheMapAWindowAndALevelKeepClearOfTheEdgesAnd
     PressKey(Key::Escape);
     WaitUntilGone("SettingsWindow");
 
-    Kit::LevelPlayer(*this).Enter();
+    Kit::LevelPlayer player(*this);
+    player.Enter();
     RunFor(1);
     ExpectButtonsWithinReach("CoreHUD");
+
+    // Its button comes in once the appraiser has had his say, so only its picture is judged.
+    player.PlayToEnd();
+    WaitFor("WinWindow");
+    RunFor(4);
+    SaveCapture(fmt::format("shape-{}-WinWindow", GetParam().Name));
+}
+
+TEST_P(ScreenShapeTest, ThePlayerFurtherOnFindsTheCityTheShopAndTheAuctionInReach) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    RunFor(1);
+    ExpectButtonsWithinReach("MetaHUD");
+
+    // The shop scrolls, so only its picture is judged.
+    Tap("BankTab");
+    WaitForWindow("BankWindow", fmt::format("shape-{}-BankWindow", GetParam().Name));
+
+    Tap("AuctionTab");
+    WaitForWindow("AuctionWindow");
+    ExpectButtonsWithinReach("AuctionWindow");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,

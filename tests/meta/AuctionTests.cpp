@@ -4,6 +4,7 @@
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
 #include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
+#include "meta/Game.Auction/UI/InventoryElementComponent.h"
 #include "meta/Game.Auction/UI/TradeElementComponent.h"
 #include "meta/Game.Saga/SagaProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
@@ -40,6 +41,27 @@ TEST_F(AuctionTest, ItStaysClosedForABeginner) {
     EXPECT_FALSE(TryFind("AuctionWindow"));
     EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
     SaveCapture("auction-closed");
+}
+
+TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
+    for (const char* find : {"Crown", "Vase", "Teddy", "Violin", "Robot"}) {
+        Win(find);
+    }
+    Use("AuctionTab");
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(411, 960), Vec2i(720, 960)}) {
+        Platform::Current().Screen.Size = size;
+        Settle();
+        const float gap = ScreenRectOf(Find("Inventory").GetRect()).y - ScreenRectOf(Find("Menu").GetRect()).Max().y;
+        EXPECT_LT(std::abs(gap), 0.04F * static_cast<float>(size.y)) << size.x;
+        // A card is wholly in sight or wholly scrolled away, never cut at the edge.
+        const Rect finds = ScreenRectOf(Find("Finds").GetRect());
+        for (const Ref<InventoryElementComponent>& card :
+             Find("Items").GetComponentsInChildren<InventoryElementComponent>()) {
+            const Rect rect = ScreenRectOf(card->Owner().GetRect());
+            EXPECT_TRUE(rect.x >= finds.x && rect.Max().x <= finds.Max().x || rect.x >= finds.Max().x - 1)
+                << size.x << ": " << rect.x << " to " << rect.Max().x << " in " << finds.x << " to " << finds.Max().x;
+        }
+    }
 }
 
 TEST_F(AuctionTest, AFindIsSoldSpedUpAndClaimed) {

@@ -328,6 +328,20 @@ TEST_F(SagaTest, TheWidgetsStayOverTheirBuildingsOnAnyScreen) {
     }
 }
 
+TEST_F(SagaTest, TheRoadRunsJustAboveThePlayButtonOnAnyScreenAndOverABanner) {
+    // From the sixteenth level on, a banner lifts the controls.
+    for (const int levels : {12, 20}) {
+        StartAfter(levels);
+        for (const Vec2i& size : {Vec2i(540, 960), Vec2i(411, 960), Vec2i(720, 960)}) {
+            Platform::Current().Screen.Size = size;
+            Settle();
+            const float gap = ScreenPointOf(Find("Truck")).y - ScreenRectOf(Find("PlayButton").GetRect()).Max().y;
+            EXPECT_GT(gap, 0) << levels << " " << size.x;
+            EXPECT_LT(gap, 0.08F * static_cast<float>(size.y)) << levels << " " << size.x;
+        }
+    }
+}
+
 TEST_F(SagaTest, WhatTheTutorialsPointAtIsAnchored) {
     StartAfter(1);
     for (const auto& [id, entity] : {std::pair("play_button", "PlayButton"),

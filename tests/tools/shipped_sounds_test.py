@@ -12,6 +12,7 @@ SOURCES, BUILT = (Path(folder) for folder in sys.argv[1:3])
 CEILING = -1.5  # dB of full scale: the build leaves room for the encoder's overshoot
 SHORTEST_LOOP = 30
 LONGEST_EFFECT = 5
+LONGEST_INTERFACE_SOUND = 1.5  # a tap, a window or a reward is answered, not celebrated
 
 
 def stats(file):
@@ -51,7 +52,8 @@ class ShippedSoundsTest(unittest.TestCase):
                 measured = stats(file)
                 self.assertLess(measured["Pk lev dB"], CEILING)
                 if not loop:
-                    self.assertLess(measured["Length s"], LONGEST_EFFECT)
+                    longest = LONGEST_INTERFACE_SOUND if address.startswith("audio/ui/") else LONGEST_EFFECT
+                    self.assertLess(measured["Length s"], longest)
                     continue
                 self.assertGreaterEqual(measured["Length s"], SHORTEST_LOOP)
                 # Across the join the wave moves no more than it does anywhere near it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
@@ -32,6 +33,9 @@ protected:
     /// Waits for the hint, captures it, and sees that the appraiser stands clear of every hole.
     void Read(const std::string& key, std::source_location place = std::source_location::current()) {
         WaitUntil([&] { return Hint() == "tutorial." + key; }, Patience, place);
+        // Nothing that was gained is still flying to its counter, across the hint.
+        const auto flights = CurrentContainer().TryResolve<Core::Items::ItemsTransactionFly>();
+        EXPECT_FALSE(flights && flights->IsFlying()) << key;
         Settle();
         SaveCapture(CaptureName(key));
         Entity* speech = TryFind("HoleTextWindow/Speech");
@@ -53,7 +57,12 @@ protected:
 
     /// The auction's first lesson, from its welcome until the find is on the shelf and the hint offers to speed it up.
     void PutTheFirstFindUpForSale(std::source_location place = std::source_location::current()) {
-        TapThrough("auction.01", place);
+        Read("auction.01", place);
+        // The welcome leaves the finds and their heading in sight.
+        EXPECT_FALSE(
+            ScreenRectOf(Find("HoleTextWindow/Speech").GetRect()).Overlaps(ScreenRectOf(Find("Inventory").GetRect())));
+        Tap("HoleTextWindow/Words");
+        Step(3);
         Read("auction.02", place);
         TapHand();
         Read("auction.03", place);

@@ -72,6 +72,8 @@ Task<> TransactionFlyProcessor::Launch(Entity& instance, const Flight& flight, i
 }
 
 Task<> TransactionFlyProcessor::Play(Flight flight, int index, Task<> start) {
+    ++_flying;
+    const Finally landed([this] { --_flying; });
     Ref<Entity> instance;
     try {
         co_await start;

@@ -13,6 +13,9 @@ public:
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
 
+    /// Whether a piece of some transaction has still to land, or to set off.
+    bool IsFlying() const { return _flying > 0; }
+
 protected:
     struct Burst {
         TemplateReference Projectile;
@@ -59,6 +62,7 @@ private:
     Ref<Fly::IFlySystem> _flySystem;
     Ref<Camera> _cameraGameplay;
     std::shared_ptr<AssetPool> _pool = std::make_shared<AssetPool>();
+    int _flying = 0;
 };
 
 } // namespace Core::Items

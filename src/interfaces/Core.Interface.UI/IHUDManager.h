@@ -12,6 +12,8 @@ public:
     virtual ~IHUDManager() = default;
 
     virtual bool IsVisible() const = 0;
+    /// Whether it has come in wholly, and has not begun to go; what the map pays on its arrival is paid by then.
+    virtual bool IsShown() const = 0;
     /// It begins hidden.
     virtual Task<> CreateHUD(std::string address) = 0;
     virtual Task<> Show() = 0;

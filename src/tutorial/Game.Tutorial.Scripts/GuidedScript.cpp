@@ -28,6 +28,7 @@ void GuidedScript::Inject(Injector& in) {
     in(_advisorController);
     in(_tutorialLocker);
     in(_noticeController);
+    in.Optional(_flights);
 }
 
 void GuidedScript::Subscribe(Handlers& on) {
@@ -72,7 +73,12 @@ Task<> GuidedScript::Pause(double seconds, CancellationToken token) {
 }
 
 Task<> GuidedScript::WaitForHUD(CancellationToken token) {
-    co_await Until([this] { return _hudManager->IsVisible(); }, token);
+    co_await Until([this] { return _hudManager->IsShown(); }, token);
+    co_await WaitForLanding(token);
+}
+
+Task<> GuidedScript::WaitForLanding(CancellationToken token) {
+    co_await Until([this] { return !(_flights && _flights->IsFlying()); }, token);
 }
 
 GuidedScript::HintModel& GuidedScript::NewHint(std::string_view anchor, const Hint& hint) {

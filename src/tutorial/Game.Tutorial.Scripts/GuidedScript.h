@@ -1,5 +1,6 @@
 #pragma once
 
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.UI/IHUDManager.h"
 #include "services/Game.Funnel/FunnelTracker.h"
@@ -52,7 +53,10 @@ protected:
     void UnblockInput() { _blocker.Release(); }
     /// With input off.
     Task<> Pause(double seconds, CancellationToken token);
+    /// Until the HUD has come in, and what it brought has landed.
     Task<> WaitForHUD(CancellationToken token);
+    /// Until what was gained has landed on its counters, rather than flying across a hint.
+    Task<> WaitForLanding(CancellationToken token);
 
     /// The hint that `ShowHint` will show, on a dark veil.
     HintModel& NewHint(std::string_view anchor, const Hint& hint);
@@ -97,6 +101,7 @@ private:
     Ref<Advisor::AdvisorController> _advisorController;
     Ref<UI::UITutorialLocker> _tutorialLocker;
     Ref<TutorialNoticeController> _noticeController;
+    Ref<Core::Items::ItemsTransactionFly> _flights;
 
     std::shared_ptr<HintModel> _veil;
     std::shared_ptr<Advisor::AdvisorModel> _advisor;

@@ -2,12 +2,20 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Entity.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 
 namespace Game::Saga {
 
 void CityCamera::OnUpdate() {
     Camera& camera = Require(Owner().GetComponent<Camera>());
-    camera.SetOrthographicSize(std::max(_size.y, _size.x / camera.Aspect()) / 2);
+    const Vec2 screen = glm::max(camera.PixelSize(), Vec2(1));
+    const Rect safe = UI::SafeArea::GetSafeArea();
+    // Pixels to a world unit, at which the city fits between the notch and whatever covers the foot of the screen.
+    const float scale = std::max(std::min(safe.width / _size.x, safe.height / _size.y), 1e-3F);
+    camera.SetOrthographicSize(screen.y / scale / 2);
+    Vec3 position = Owner().LocalPosition();
+    position.y = (screen.y / 2 - safe.y) / scale - _size.y / 2;
+    Owner().SetLocalPosition(position);
 }
 
 } // namespace Game::Saga

@@ -28,6 +28,25 @@ void SagaViewManager::Subscribe(Handlers& on) {
     on(BiomeEvent::UPGRADED, &SagaViewManager::OnBiomeUpgraded);
 }
 
+void SagaViewManager::LateTick() {
+    // While a scene ends, its canvas or a camera may already be gone.
+    const RectTransform* canvas = _uiManager->GetCanvasTransform(UI::UILayer::UI);
+    if (!canvas || !_cameraGameplay || !_cameraUI) {
+        return;
+    }
+    const auto view = std::tuple(_cameraGameplay->Owner().Position(), _cameraGameplay->OrthographicSize(),
+                                 _cameraUI->OrthographicSize(), _cameraUI->PixelSize(), canvas->Owner().LocalScale());
+    if (std::exchange(_placedFor, view) == view || !_biomeView || _startEnterCoreFlow) {
+        return;
+    }
+    for (const auto& [index, widget] : _upgradeWidgets) {
+        const Ref<BuildingStateView>* state = _biomeView->CurrentStates().Find(index);
+        if (widget && state && *state) {
+            widget->SetPosition(WidgetPosition(**state));
+        }
+    }
+}
+
 Task<> SagaViewManager::Initialize() {
     const auto city = co_await InstantiateAsync(_viewConfig->SagaViewTemplate.Guid(), {}, _cancellation.Token());
     _sagaCityView = city->GetComponent<SagaCityView>();

@@ -10,13 +10,16 @@
 namespace Game::Saga {
 
 /// Builds and drives what the player sees of the city. It keeps no game state of its own.
-class SagaViewManager final : public Object, public IDisposable {
+class SagaViewManager final : public Object, public ILateTickable, public IDisposable {
     ENGINE_TYPE(SagaViewManager, Object)
 
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
     /// Stops every wait and move, its views' too.
     void Dispose() override { _cancellation.Cancel(); }
+    /// Puts the widgets back over their buildings when a camera has changed its view, as for a banner or a new shape
+    /// of screen.
+    void LateTick() override;
 
     BiomeView& GetBiomeView() const { return *_biomeView; }
     /// By the building's index. There are none before the first level is won.
@@ -52,6 +55,8 @@ private:
     OrderedMap<int, Ref<UpgradeWidgetView>> _upgradeWidgets;
     CancellationSource _cancellation;
     bool _startEnterCoreFlow = false;
+    /// The views of the cameras, and the scale of the canvas, for which the widgets were last placed.
+    std::tuple<Vec3, float, float, Vec2, Vec3> _placedFor;
 };
 
 } // namespace Game::Saga

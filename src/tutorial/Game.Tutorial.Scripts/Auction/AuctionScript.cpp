@@ -31,6 +31,7 @@ Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, Ca
     TrackStep(stepId);
     LockUI();
     co_await Pause(0.3, token);
+    co_await WaitForLanding(token);
     _funnelTracker->Track(funnelStep);
 }
 

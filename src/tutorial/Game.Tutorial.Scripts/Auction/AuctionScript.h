@@ -16,6 +16,8 @@ class AuctionScript : public GuidedScript {
 
 protected:
     static constexpr std::string_view TopText = "auction_tutorial_text_anchor_top";
+    /// Over the lower shelves, for a remark that points at nothing and leaves the finds in sight.
+    static constexpr std::string_view MiddleText = "auction_tutorial_text_anchor_middle";
     static constexpr std::string_view BottomText = "auction_tutorial_text_anchor_bottom";
 
     void OnCompleted() final { Mark(); }

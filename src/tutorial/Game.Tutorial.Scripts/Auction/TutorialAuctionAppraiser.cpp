@@ -41,8 +41,9 @@ Task<> TutorialAuctionAppraiser::Step1(CancellationToken token) {
     hint.Refresh();
     co_await WithCancellation(_verdictWindow->HideInitiation(), token);
     _funnelTracker->Track("AuctionTutorial02_appraiser");
+    co_await WaitForLanding(token);
 
-    ChangeHint(BottomText, Config().Hints[1]);
+    ChangeHint(MiddleText, Config().Hints[1]);
     hint.ShowText = hint.CloseOnClick = hint.TapToContinue = true;
     hint.Refresh();
     co_await Delay(0.3, token);

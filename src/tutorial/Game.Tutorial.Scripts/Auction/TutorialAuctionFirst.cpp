@@ -30,7 +30,7 @@ Task<> TutorialAuctionFirst::Step1(CancellationToken token) {
 
 Task<> TutorialAuctionFirst::PutOnSale(CancellationToken token) {
     co_await OpenAuction("a1", "AuctionTutorial01_open", token);
-    HintModel& hint = NewOverlayHint(BottomText, Config().Hints[0]);
+    HintModel& hint = NewOverlayHint(MiddleText, Config().Hints[0]);
     hint.TapToContinue = true;
     hint.VeilStatus = Advisor::VeilStatus::OnlyRaycast;
     co_await ShowHint(token);

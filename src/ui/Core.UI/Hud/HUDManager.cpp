@@ -6,12 +6,18 @@ void HUDManager::Inject(Injector& in) {
     in.Optional(_uiManager);
 }
 
+void HUDManager::Subscribe(Handlers& on) {
+    on(HUDEvent::SHOW_COMPLETION, &HUDManager::OnShown);
+    on(HUDEvent::HIDE_INITIATION, &HUDManager::OnHiding);
+}
+
 Task<> HUDManager::CreateHUD(std::string address) {
     if (_hud) {
         Log::Error("HUD is already exists!");
     } else if (_uiManager) {
         _hud = co_await _uiManager->CreateUI<IHUD>(address, UILayer::UI);
         _hudVisibility = 0;
+        _shown = false;
     }
 }
 
