@@ -64,6 +64,23 @@ protected:
         WaitFor("LoseWindow");
     }
 
+    /// Loses, passes on the lose window's offer, and retries in a new run.
+    void LoseAndRetry() {
+        RunOutOfTime();
+        TapWhenReady("LoseWindow/Close");
+        const Ref<GameplayManager> first = Run();
+        TapWhenReady("RetryWindow/Retry");
+        WaitUntil([&] { return !first; });
+        WaitForState(GameStates::Core);
+    }
+
+    /// Loses, and turns both the revive and the retry down.
+    void LoseAndLeave() {
+        RunOutOfTime();
+        TapWhenReady("LoseWindow/Close");
+        TapWhenReady("RetryWindow/Close");
+    }
+
     static Items::ItemReference Booster(std::string_view name) {
         return Items::ItemReference(fmt::format("settings/items/{}", name));
     }
@@ -169,18 +186,11 @@ TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin)
                 testing::ElementsAre(Pair("param_a", "1"), Pair("param_b", "10"),
                                      Pair("param_str_a", R"({"mb_1":"1"})"), Pair("param_str_b", "time")));
 
-    RunOutOfTime();
-    TapWhenReady("LoseWindow/Close");
-    const Ref<GameplayManager> first = Run();
-    TapWhenReady("RetryWindow/Retry");
-    WaitUntil([&] { return !first; });
-    WaitForState(GameStates::Core);
+    LoseAndRetry();
     EXPECT_EQ(Progress().GlobalLevelID(), 0);
     EXPECT_FALSE(Record<StorageProfile>().Has(GameplayManager::NotWinKey));
 
-    RunOutOfTime();
-    TapWhenReady("LoseWindow/Close");
-    TapWhenReady("RetryWindow/Close");
+    LoseAndLeave();
     EXPECT_EQ(DeferredCoins(), 10);
     EXPECT_TRUE(Logged().Has("event_name:level_lose param_a:1 param_b:10 param_str_a:{} param_str_b:time "));
     WaitForState(GameStates::Meta);
@@ -225,17 +235,10 @@ TEST_F(LevelRunTest, TheCoinsShowInTheLevelOnlyWhileAWindowCallsThemUp) {
 TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {
     Record<TintroveCoreProfile>().SetLoseFreeRevived(true);
     _player.Enter({{Room}});
-    RunOutOfTime();
-    TapWhenReady("LoseWindow/Close");
-    const Ref<GameplayManager> first = Run();
-    TapWhenReady("RetryWindow/Retry");
-    WaitUntil([&] { return !first; });
-    WaitForState(GameStates::Core);
+    LoseAndRetry();
     EXPECT_TRUE(Has('A'));
 
-    RunOutOfTime();
-    TapWhenReady("LoseWindow/Close");
-    TapWhenReady("RetryWindow/Close");
+    LoseAndLeave();
     WaitForState(GameStates::Meta);
     EXPECT_EQ(Progress().GlobalLevelID(), 0);
 }

@@ -1,6 +1,7 @@
 #include "services/Game.Admin/GameAdminInstaller.h"
 
 #include "services/Game.Admin/GameCheatProvider.h"
+#include "services/Game.Admin/MasterWindow.h"
 #include "services/Game.Admin/RewardCheatProvider.h"
 #include "services/Game.Admin/StateControlsCheatProvider.h"
 #include "services/Game.Admin/TimeCheatProvider.h"

@@ -5,6 +5,7 @@
 #include "app/Core.Transitions/Transitions.h"
 #include "engine/platform/Platform.h"
 #include "services/Core.GDPR/GDPRWindow.h"
+#include "services/Game.Admin/MasterWindow.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
 
 namespace Game::Admin {

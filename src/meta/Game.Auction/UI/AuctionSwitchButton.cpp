@@ -8,8 +8,6 @@ void AuctionSwitchButton::Describe(Fields& field) {
     field("_notificator", _notificator);
     field("_flyItemReaction", _flyItemReaction);
     field("_checkInterval", _checkInterval);
-    field("_inactiveNotificationPosition", _inactiveNotificationPosition);
-    field("_activeNotificationPosition", _activeNotificationPosition);
     Super::Describe(field);
 }
 
@@ -90,10 +88,6 @@ void AuctionSwitchButton::CheckUpdates() {
     } else {
         _notificator->Hide(true);
     }
-}
-
-void AuctionSwitchButton::MoveBadge(Vec2 position) {
-    Super::MoveBadge(_notificator->Owner().GetRect(), position);
 }
 
 } // namespace Game::Auction

@@ -11,8 +11,8 @@
 namespace Game::Auction {
 
 /// The auction's tab, with a badge for when there is something to sell or to claim.
-class AuctionSwitchButton final : public UI::AbstractSwitchButton {
-    ENGINE_TYPE(AuctionSwitchButton, UI::AbstractSwitchButton)
+class AuctionSwitchButton final : public UI::BadgedSwitchButton {
+    ENGINE_TYPE(AuctionSwitchButton, UI::BadgedSwitchButton)
 
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
@@ -20,16 +20,14 @@ class AuctionSwitchButton final : public UI::AbstractSwitchButton {
 
     bool Show(Task<>& task) override;
     bool Hide(Task<>& task) override;
-    void OnStartTransitionShow() override { MoveBadge(_activeNotificationPosition); }
-    void OnStartTransitionHide() override { MoveBadge(_inactiveNotificationPosition); }
 
 private:
+    RectTransform& Badge() override { return _notificator->Owner().GetRect(); }
     void OnEnable() override;
     void OnUpdate() override;
     void OnRequestAuctionShow();
     Task<> ReturnWhenClosed(std::shared_ptr<UI::IUILifecycle> window);
     void CheckUpdates();
-    void MoveBadge(Vec2 position);
 
     Ref<Entity> _tooltipAnchor;
     Ref<UI::StateViewContainer> _stateViewContainer;
@@ -37,8 +35,6 @@ private:
     Ref<Fly::FlyReactionBase> _flyItemReaction;
     /// Seconds of real time.
     float _checkInterval = 3;
-    Vec2 _inactiveNotificationPosition{122, 122};
-    Vec2 _activeNotificationPosition{203, 122};
 
     Ref<UI::UITutorialLocker> _tutorialLocker;
     Ref<UI::TooltipController> _tooltipController;

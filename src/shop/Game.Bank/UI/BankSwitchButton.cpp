@@ -6,8 +6,6 @@ void BankSwitchButton::Describe(Fields& field) {
     field("_notification", _notification);
     field("_refreshInterval", _refreshInterval);
     field("_bankAdPlacement", _bankAdPlacement);
-    field("_inactiveNotificationPosition", _inactiveNotificationPosition);
-    field("_activeNotificationPosition", _activeNotificationPosition);
     Super::Describe(field);
 }
 

@@ -9,8 +9,8 @@
 namespace Game::Bank {
 
 /// The shop's tab, through which the map opens the shop. Its badge shows while the shop's advert is ready.
-class BankSwitchButton final : public UI::AbstractSwitchButton {
-    ENGINE_TYPE(BankSwitchButton, UI::AbstractSwitchButton)
+class BankSwitchButton final : public UI::BadgedSwitchButton {
+    ENGINE_TYPE(BankSwitchButton, UI::BadgedSwitchButton)
 
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
@@ -18,12 +18,9 @@ class BankSwitchButton final : public UI::AbstractSwitchButton {
 
     bool Show(Task<>& task) override;
     bool Hide(Task<>& task) override;
-    void OnStartTransitionShow() override { MoveBadge(_notification->Owner().GetRect(), _activeNotificationPosition); }
-    void OnStartTransitionHide() override {
-        MoveBadge(_notification->Owner().GetRect(), _inactiveNotificationPosition);
-    }
 
 private:
+    RectTransform& Badge() override { return _notification->Owner().GetRect(); }
     void OnEnable() override { UpdateBadge(); }
     void OnUpdate() override;
     void OnShowRequest(const BankEvent& event);
@@ -33,8 +30,6 @@ private:
     /// Seconds of real time.
     float _refreshInterval = 1;
     std::string _bankAdPlacement;
-    Vec2 _inactiveNotificationPosition{122, 122};
-    Vec2 _activeNotificationPosition{203, 122};
 
     Ref<IBankManager> _bankManager;
     Ref<UI::UITutorialLocker> _tutorialLocker;

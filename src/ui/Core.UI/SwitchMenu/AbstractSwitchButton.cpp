@@ -37,7 +37,14 @@ void AbstractSwitchButton::SetActive(bool active) {
     }
 }
 
-void AbstractSwitchButton::MoveBadge(RectTransform& badge, Vec2 position) {
+void BadgedSwitchButton::Describe(Fields& field) {
+    field("_inactiveNotificationPosition", _inactiveNotificationPosition);
+    field("_activeNotificationPosition", _activeNotificationPosition);
+    Super::Describe(field);
+}
+
+void BadgedSwitchButton::MoveBadge(Vec2 position) {
+    RectTransform& badge = Badge();
     Tween::KillOf(&badge);
     Tween::Between(badge.AnchoredPosition(), position, 0.25f, Weakly(&badge, &RectTransform::SetAnchoredPosition))
         .SetEase(Ease::Linear)

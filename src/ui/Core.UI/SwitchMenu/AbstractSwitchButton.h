@@ -40,9 +40,6 @@ class AbstractSwitchButton : public Component {
     /// The highlight sets off towards another.
     virtual void OnStartTransitionHide() {}
 
-protected:
-    static void MoveBadge(RectTransform& badge, Vec2 position);
-
 private:
     Ref<Audio::IAudioManager> _audioManager;
     Ref<StateViewContainer> _container;
@@ -51,6 +48,25 @@ private:
     Audio::AudioReference _soundHide;
     Ref<SwitchMenu> _switch;
     bool _active = false;
+};
+
+/// A tab with a badge, which takes one place while the tab is shown and another while it is not.
+class BadgedSwitchButton : public AbstractSwitchButton {
+    ENGINE_TYPE(BadgedSwitchButton, AbstractSwitchButton)
+
+    void Describe(Fields& field) override;
+
+    void OnStartTransitionShow() override { MoveBadge(_activeNotificationPosition); }
+    void OnStartTransitionHide() override { MoveBadge(_inactiveNotificationPosition); }
+
+protected:
+    virtual RectTransform& Badge() = 0;
+
+private:
+    void MoveBadge(Vec2 position);
+
+    Vec2 _inactiveNotificationPosition{122, 122};
+    Vec2 _activeNotificationPosition{203, 122};
 };
 
 /// A tab without a screen of its own, which never refuses.
