@@ -38,6 +38,9 @@ class QuitOnSignalTest(unittest.TestCase):
                 self.assertLess(time.monotonic(), deadline, "no map:\n" + log.read_text())
                 time.sleep(0.1)
             time.sleep(SETTLE)
+            while not (data / "game" / "Profile.json").exists():
+                self.assertLess(time.monotonic(), deadline, "no profile:\n" + log.read_text())
+                time.sleep(0.1)
             before = read_profile(data)
             game.send_signal(signal_number)
             status = game.wait(PATIENCE)
@@ -58,7 +61,8 @@ class QuitOnSignalTest(unittest.TestCase):
                 after = read_profile(data)
                 self.assertEqual(after["UserID"], before["UserID"])
                 self.assertEqual(after["UserSeed"], before["UserSeed"])
-                self.assertEqual(sorted(after["Records"]), sorted(before["Records"]))
+                # The records that a busy start had not yet written may come with the quit's save; none may go.
+                self.assertLessEqual(set(before["Records"]), set(after["Records"]))
                 self.assertGreaterEqual(after["Timespend"], before["Timespend"])
                 leftovers = sorted(file.name for file in (data / "game").iterdir()
                                    if file.suffix not in (".json",))
