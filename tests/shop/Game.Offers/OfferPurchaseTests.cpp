@@ -24,17 +24,23 @@ public:
             {"__type": "ConsumablePack", "Reference": "settings/items/Gem", "Amount": 80}}}]}}}]}])";
         Define({offer});
     }
+
+protected:
+    /// Starts the game and produces the offer, once its product is on sale and its record is on disk.
+    OfferModelPtr BootWithStoredOffer() {
+        Boot();
+        OfferModelPtr offer = Produce();
+        WaitUntil([&] { return Get<Purchasing::PurchaseManager>().GetProduct(SmallGems); });
+        WaitUntil([&] {
+            return Persistence::Load(Core::Profile::FILE_NAME).value_or("").find(offer->Config()->Reference().Guid()) !=
+                   std::string::npos;
+        });
+        return offer;
+    }
 };
 
 TEST_P(InterruptedOfferPaymentTest, WhatWasPaidIsGrantedAndCountedOnce) {
-    Boot();
-    const OfferModelPtr offer = Produce();
-    WaitUntil([&] { return Get<Purchasing::PurchaseManager>().GetProduct(SmallGems); });
-    // The offer's record is on disk.
-    WaitUntil([&] {
-        return Persistence::Load(Core::Profile::FILE_NAME).value_or("").find(offer->Config()->Reference().Guid()) !=
-               std::string::npos;
-    });
+    const OfferModelPtr offer = BootWithStoredOffer();
     Logged().AllowError("[Purchase] Cancelled");
     StopAfter(GetParam());
     const int start = FramesRun();
@@ -89,14 +95,7 @@ protected:
 /// Paid in one run; delivered in the next, whose profile cannot be written although the list of purchases can; and
 /// delivered again in a third.
 TEST_F(OfferPaymentSaveTest, ARedeliveryAfterAFailedProfileWriteIsGrantedAndCountedOnce) {
-    Boot();
-    const OfferModelPtr offer = Produce();
-    WaitUntil([&] { return Get<Purchasing::PurchaseManager>().GetProduct(SmallGems); });
-    // The offer's record is on disk.
-    WaitUntil([&] {
-        return Persistence::Load(Core::Profile::FILE_NAME).value_or("").find(offer->Config()->Reference().Guid()) !=
-               std::string::npos;
-    });
+    const OfferModelPtr offer = BootWithStoredOffer();
     const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
     Press(ScreenPointOf(WaitFor("TestSheet/Pay")));
     Store().Stalls = true;
