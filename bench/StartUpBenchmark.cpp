@@ -185,7 +185,7 @@ double Median(const std::vector<Started>& runs, std::string_view moment) {
 }
 
 void StartUp(benchmark::State& state) {
-    constexpr int Runs = 5;
+    constexpr int Runs = 11;
     const Path data = std::filesystem::temp_directory_path() / fmt::format("tintrove-start-{}", getpid());
     std::vector<Started> bare;
     std::vector<Started> returning;
