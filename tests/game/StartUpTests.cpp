@@ -2,7 +2,10 @@
 #include "economy/Core.Items/ItemConfig.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "engine/host/FolderLock.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
+#include "main/game/GameInstallers.h"
 #include "meta/Game.Saga/SagaProfile.h"
 #include "tests/kit/game/ServicesTest.h"
 
@@ -24,6 +27,14 @@ TEST_F(StartUpTest, ReachesTheMapAndReportsEachStageOfLoading) {
     }
     EXPECT_THAT(stages,
                 testing::ElementsAre("loading_initial", "loading_startup", "loading_setuped", "loading_complete"));
+}
+
+TEST_F(StartUpTest, TheWindowOpensInTheColourOfTheFirstScene) {
+    Boot();
+    const auto first = Assets::Load<Template>("scenes/First");
+    const auto* camera = first->Root().GetComponentInChildren<Camera>(Search::IncludeInactive);
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(camera->Background(), GameProgram().LaunchColor);
 }
 
 TEST_F(StartUpTest, EventsCarryThePlayersProgressAndBalances) {

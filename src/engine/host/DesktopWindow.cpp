@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 namespace Engine {
@@ -102,6 +103,12 @@ int DesktopWindow::RefreshRate() const {
 
 void DesktopWindow::Present() {
     SDL_GL_SwapWindow(_window);
+}
+
+void DesktopWindow::Show(Color color) {
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Present();
 }
 
 void DesktopWindow::Fail(std::string_view reason) {

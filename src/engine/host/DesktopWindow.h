@@ -29,6 +29,8 @@ public:
     /// Frames a second; 0 when the display does not say.
     int RefreshRate() const;
     void Present();
+    /// Fills the window with one colour and shows it at once, before anything is drawn.
+    void Show(Color color);
 
 private:
     [[noreturn]] void Fail(std::string_view reason);

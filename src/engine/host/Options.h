@@ -13,6 +13,9 @@ struct ProgramInfo {
     /// Names the window, and in lower case the default data folder.
     std::string Title;
     std::string Version;
+    /// What the window shows from the moment it opens until the game draws its first frame, as a phone shows its
+    /// launch screen while the program loads: the colour of the game's first scene.
+    Color LaunchColor = Color::Black();
 };
 
 /// What the command line, or a test, chooses about the simulated phone.

@@ -51,6 +51,9 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
     try {
         const FolderLock lock(options.DataFolder);
         auto window = std::make_unique<DesktopWindow>(program.Title, options.Size, DesktopWindow::Kind::OnDisplay);
+        // Listing the assets and starting the game take longer than opening the window: the player sees the launch
+        // colour meanwhile, not an empty frame.
+        window->Show(program.LaunchColor);
         Host host(DesktopPlatform(options), std::move(window));
         Mixer::Open(AudioOutput::Speakers);
         host.Start(game);

@@ -1,9 +1,9 @@
 #include "engine/net/Transfer.h"
 
 #include "engine/core/Errors.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Url.h"
 
-#include <curl/curl.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -37,41 +37,41 @@ std::string UrlEncoded(const WebForm& form) {
 float Fraction(CURL* easy, CURLINFO done, CURLINFO total) {
     curl_off_t doneBytes = 0;
     curl_off_t totalBytes = 0;
-    curl_easy_getinfo(easy, done, &doneBytes);
-    curl_easy_getinfo(easy, total, &totalBytes);
+    Curl().EasyGetinfo(easy, done, &doneBytes);
+    Curl().EasyGetinfo(easy, total, &totalBytes);
     return totalBytes > 0 ? std::min(1.f, static_cast<float>(doneBytes) / static_cast<float>(totalBytes)) : 0;
 }
 
 } // namespace
 
 struct Transfer::Handles {
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
-    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> multipart{nullptr, curl_mime_free};
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, Curl().SlistFreeAll};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{Curl().EasyInit(), Curl().EasyCleanup};
+    std::unique_ptr<curl_mime, decltype(&curl_mime_free)> multipart{nullptr, Curl().MimeFree};
     bool uploads = false;
 };
 
 Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handles>()) {
     CURL* easy = Handle();
-    curl_easy_setopt(easy, CURLOPT_URL, Url(request.Url).ToString().c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Curl().EasySetopt(easy, CURLOPT_URL, Url(request.Url).ToString().c_str());
+    Curl().EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    Curl().EasySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https") ? "https" : "http,https");
+    Curl().EasySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    Curl().EasySetopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    Curl().EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
     // libcurl's defaults, spelled out: a server whose certificate does not verify for its host gets nothing.
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 0)));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &_received);
+    Curl().EasySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Curl().EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    Curl().EasySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+    Curl().EasySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 0)));
+    Curl().EasySetopt(easy, CURLOPT_WRITEFUNCTION, Append);
+    Curl().EasySetopt(easy, CURLOPT_WRITEDATA, &_received);
     SetHeaders(request);
     SetBody(request);
     if (request.Method == "HEAD") {
-        curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+        Curl().EasySetopt(easy, CURLOPT_NOBODY, 1L);
     } else if (request.Method != "POST") {
-        curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, OneLine(request.Method).c_str());
+        Curl().EasySetopt(easy, CURLOPT_CUSTOMREQUEST, OneLine(request.Method).c_str());
     }
 }
 
@@ -89,13 +89,13 @@ float Transfer::Progress() const {
 
 WebResponse Transfer::Finish(int code) {
     long status = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    Curl().EasyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     WebResponse response{
         .Result = WebResult::Success, .Status = static_cast<int>(status), .Body = std::move(_received)};
     if (code != CURLE_OK) {
         response.Result =
             code == CURLE_BAD_CONTENT_ENCODING ? WebResult::DataProcessingError : WebResult::ConnectionError;
-        response.Error = curl_easy_strerror(static_cast<CURLcode>(code));
+        response.Error = Curl().EasyStrerror(static_cast<CURLcode>(code));
     } else if (status >= 400) {
         response.Result = WebResult::ProtocolError;
         response.Error = fmt::format("HTTP {}", status);
@@ -112,12 +112,12 @@ void Transfer::SetHeaders(const WebRequest& request) {
     if (!std::holds_alternative<WebForm>(request.Body)) {
         AddHeader("Content-Type:");
     }
-    curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, _handles->headers.get());
+    Curl().EasySetopt(Handle(), CURLOPT_HTTPHEADER, _handles->headers.get());
 }
 
 void Transfer::AddHeader(const std::string& line) {
     const char* text = OneLine(line).c_str();
-    _handles->headers.reset(curl_slist_append(_handles->headers.release(), text));
+    _handles->headers.reset(Curl().SlistAppend(_handles->headers.release(), text));
 }
 
 void Transfer::SetBody(const WebRequest& request) {
@@ -134,23 +134,23 @@ void Transfer::SetBody(const WebRequest& request) {
 }
 
 void Transfer::SetRawBody(const std::string& bytes) {
-    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
-    curl_easy_setopt(Handle(), CURLOPT_COPYPOSTFIELDS, bytes.data());
+    Curl().EasySetopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(bytes.size()));
+    Curl().EasySetopt(Handle(), CURLOPT_COPYPOSTFIELDS, bytes.data());
 }
 
 void Transfer::SetMultipartBody(const WebForm& form) {
-    _handles->multipart.reset(curl_mime_init(Handle()));
+    _handles->multipart.reset(Curl().MimeInit(Handle()));
     for (const FormField& field : form) {
-        curl_mimepart* part = curl_mime_addpart(_handles->multipart.get());
-        curl_mime_name(part, field.Name.c_str());
-        curl_mime_data(part, field.Value.data(), field.Value.size());
+        curl_mimepart* part = Curl().MimeAddpart(_handles->multipart.get());
+        Curl().MimeName(part, field.Name.c_str());
+        Curl().MimeData(part, field.Value.data(), field.Value.size());
         if (!field.FileName) {
             continue;
         }
-        curl_mime_filename(part, field.FileName->c_str());
-        curl_mime_type(part, OneLine(field.ContentType).c_str());
+        Curl().MimeFilename(part, field.FileName->c_str());
+        Curl().MimeType(part, OneLine(field.ContentType).c_str());
     }
-    curl_easy_setopt(Handle(), CURLOPT_MIMEPOST, _handles->multipart.get());
+    Curl().EasySetopt(Handle(), CURLOPT_MIMEPOST, _handles->multipart.get());
 }
 
 } // namespace Engine

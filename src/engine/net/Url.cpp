@@ -2,8 +2,7 @@
 
 #include "engine/core/Errors.h"
 #include "engine/core/Text.h"
-
-#include <curl/curl.h>
+#include "engine/net/CurlLibrary.h"
 
 #include <memory>
 
@@ -11,7 +10,7 @@ namespace Engine {
 namespace {
 
 std::string Adopt(char* text) {
-    const std::unique_ptr<char, decltype(&curl_free)> owned(text, curl_free);
+    const std::unique_ptr<char, decltype(&curl_free)> owned(text, Curl().Free);
     return owned ? owned.get() : "";
 }
 
@@ -20,22 +19,22 @@ public:
     explicit UrlParts(const std::string& url) { Set(CURLUPART_URL, url); }
 
     UrlParts& Set(CURLUPart part, const std::string& value) {
-        const CURLUcode code = curl_url_set(_handle.get(), part, value.c_str(), CURLU_NON_SUPPORT_SCHEME);
+        const CURLUcode code = Curl().UrlSet(_handle.get(), part, value.c_str(), CURLU_NON_SUPPORT_SCHEME);
         // The address stays out of the message: its query may hold a secret.
         if (code != CURLUE_OK) {
-            throw FormatError("Invalid address: {}", curl_url_strerror(code));
+            throw FormatError("Invalid address: {}", Curl().UrlStrerror(code));
         }
         return *this;
     }
 
     std::string Get(CURLUPart part) const {
         char* text = nullptr;
-        curl_url_get(_handle.get(), part, &text, 0);
+        Curl().UrlGet(_handle.get(), part, &text, 0);
         return Adopt(text);
     }
 
 private:
-    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> _handle{curl_url(), curl_url_cleanup};
+    std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> _handle{Curl().UrlInit(), Curl().UrlCleanup};
 };
 
 } // namespace
@@ -62,7 +61,7 @@ Url Url::WithQuery(const std::string& query) const {
 }
 
 std::string Url::Escape(std::string_view text) {
-    return text.empty() ? "" : Adopt(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
+    return text.empty() ? "" : Adopt(Curl().EasyEscape(nullptr, text.data(), static_cast<int>(text.size())));
 }
 
 } // namespace Engine

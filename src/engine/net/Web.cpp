@@ -2,11 +2,10 @@
 
 #include "engine/core/Finally.h"
 #include "engine/core/PerRun.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Transfer.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/Waits.h"
-
-#include <curl/curl.h>
 
 namespace Engine {
 namespace {
@@ -14,18 +13,18 @@ namespace {
 /// All transfers of the run, which share their connections.
 class Connections {
 public:
-    void Add(void* transfer) { curl_multi_add_handle(_multi.get(), transfer); }
+    void Add(void* transfer) { Curl().MultiAddHandle(_multi.get(), transfer); }
 
     void Remove(void* transfer) {
-        curl_multi_remove_handle(_multi.get(), transfer);
+        Curl().MultiRemoveHandle(_multi.get(), transfer);
         _results.erase(transfer);
     }
 
     /// Moves all transfers on without blocking. None while this one is still under way.
     std::optional<CURLcode> Poll(void* transfer) {
         int count = 0;
-        curl_multi_perform(_multi.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(_multi.get(), &count)) {
+        Curl().MultiPerform(_multi.get(), &count);
+        while (const CURLMsg* message = Curl().MultiInfoRead(_multi.get(), &count)) {
             _results[message->easy_handle] = message->data.result;
         }
         const auto found = _results.find(transfer);
@@ -33,7 +32,7 @@ public:
     }
 
 private:
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{curl_multi_init(), curl_multi_cleanup};
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> _multi{Curl().MultiInit(), Curl().MultiCleanup};
     std::map<void*, CURLcode> _results;
 };
 
