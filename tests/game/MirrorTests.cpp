@@ -1,5 +1,6 @@
 #include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
@@ -45,14 +46,25 @@ protected:
         EXPECT_EQ(first > second, IsArabic()) << first << " " << second;
     }
 
-    /// Whatever mirrors a part of the screen leaves its texts the right way round.
-    static void ExpectEveryTextReadable(const Entity& screen) {
+    static bool IsMirrored(const Entity& shown) {
+        float sign = 1;
+        for (const Entity* entity = &shown; entity; entity = entity->Parent()) {
+            sign *= entity->LocalScale().x;
+        }
+        return sign < 0;
+    }
+
+    /// Whatever mirrors a part of the screen leaves its texts and pictures the right way round. Frames and panels look
+    /// the same either way, and arrows may point the way the language runs.
+    static void ExpectEveryTextAndPictureReadable(const Entity& screen) {
         for (const auto& label : screen.GetComponentsInChildren<Label>()) {
-            float sign = 1;
-            for (const Entity* entity = &label->Owner(); entity; entity = entity->Parent()) {
-                sign *= entity->LocalScale().x;
-            }
-            EXPECT_GE(sign, 0) << label->Owner().PathInScene() << ": " << label->Text();
+            EXPECT_FALSE(IsMirrored(label->Owner())) << label->Owner().PathInScene() << ": " << label->Text();
+        }
+        for (const auto& image : screen.GetComponentsInChildren<Image>()) {
+            const std::string address = image->GetSprite() ? image->GetSprite()->Address() : "";
+            const bool picture = (address.starts_with("art/icons/") && !address.starts_with("art/icons/arrow")) ||
+                                 address.starts_with("art/shop/");
+            EXPECT_FALSE(picture && IsMirrored(image->Owner())) << image->Owner().PathInScene() << ": " << address;
         }
     }
 };
@@ -121,7 +133,7 @@ TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight
         for (const Sides& sides : screen.Parts()) {
             ExpectSides(sides);
         }
-        ExpectEveryTextReadable(Find(screen.Root));
+        ExpectEveryTextAndPictureReadable(Find(screen.Root));
         if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
             WaitForInput();
             Tap(*close);
@@ -160,11 +172,11 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
     EXPECT_GT(windows, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MirrorTest,
-                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
-                                         ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                                         ScreenShape{"Notched", {411, 960}, 44, "en"},
-                                         ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MirrorTest,
+    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                    ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
+                    ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
+    testing::PrintToStringParamName());
 
 } // namespace
