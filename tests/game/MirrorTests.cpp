@@ -1,6 +1,5 @@
 #include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "engine/assets/Assets.h"
-#include "engine/canvas/Image.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
@@ -44,28 +43,6 @@ protected:
         const float second = ScreenPointOf(Require(sides.Second)).x;
         SCOPED_TRACE(fmt::format("{} and {}", sides.First->PathInScene(), sides.Second->PathInScene()));
         EXPECT_EQ(first > second, IsArabic()) << first << " " << second;
-    }
-
-    static bool IsMirrored(const Entity& shown) {
-        float sign = 1;
-        for (const Entity* entity = &shown; entity; entity = entity->Parent()) {
-            sign *= entity->LocalScale().x;
-        }
-        return sign < 0;
-    }
-
-    /// Whatever mirrors a part of the screen leaves its texts and pictures the right way round. Frames and panels look
-    /// the same either way, and arrows may point the way the language runs.
-    static void ExpectEveryTextAndPictureReadable(const Entity& screen) {
-        for (const auto& label : screen.GetComponentsInChildren<Label>()) {
-            EXPECT_FALSE(IsMirrored(label->Owner())) << label->Owner().PathInScene() << ": " << label->Text();
-        }
-        for (const auto& image : screen.GetComponentsInChildren<Image>()) {
-            const std::string address = image->GetSprite() ? image->GetSprite()->Address() : "";
-            const bool picture = (address.starts_with("art/icons/") && !address.starts_with("art/icons/arrow")) ||
-                                 address.starts_with("art/shop/");
-            EXPECT_FALSE(picture && IsMirrored(image->Owner())) << image->Owner().PathInScene() << ": " << address;
-        }
     }
 };
 
@@ -133,7 +110,7 @@ TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight
         for (const Sides& sides : screen.Parts()) {
             ExpectSides(sides);
         }
-        ExpectEveryTextAndPictureReadable(Find(screen.Root));
+        ExpectTextsAndPicturesReadable(Find(screen.Root));
         if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
             WaitForInput();
             Tap(*close);

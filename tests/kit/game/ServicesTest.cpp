@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
 #include "foundation/Core.Json/Json.h"
 
 using namespace Core;
@@ -42,6 +44,30 @@ void ServicesTest::ExpectButtonsWithinReach(const Entity& screen) {
         const Rect area = ScreenRectOf(button->Owner().GetRect());
         const Vec2 beyond = glm::max(safe.Min() - area.Min(), area.Max() - safe.Max());
         EXPECT_LT(std::max(beyond.x, beyond.y), 1) << button->Owner().PathInScene();
+    }
+}
+
+namespace {
+
+bool IsMirrored(const Entity& shown) {
+    float sign = 1;
+    for (const Entity* entity = &shown; entity; entity = entity->Parent()) {
+        sign *= entity->LocalScale().x;
+    }
+    return sign < 0;
+}
+
+} // namespace
+
+void ServicesTest::ExpectTextsAndPicturesReadable(const Entity& screen) {
+    for (const auto& label : screen.GetComponentsInChildren<Label>()) {
+        EXPECT_FALSE(IsMirrored(label->Owner())) << label->Owner().PathInScene() << ": " << label->Text();
+    }
+    for (const auto& image : screen.GetComponentsInChildren<Image>()) {
+        const std::string address = image->GetSprite() ? image->GetSprite()->Address() : "";
+        const bool picture = (address.starts_with("art/icons/") && !address.starts_with("art/icons/arrow")) ||
+                             address.starts_with("art/shop/");
+        EXPECT_FALSE(picture && IsMirrored(image->Owner())) << image->Owner().PathInScene() << ": " << address;
     }
 }
 
