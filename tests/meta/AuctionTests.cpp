@@ -9,6 +9,7 @@
 #include "meta/Game.Saga/SagaProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 namespace Game {
 
@@ -41,6 +42,20 @@ TEST_F(AuctionTest, ItStaysClosedForABeginner) {
     EXPECT_FALSE(TryFind("AuctionWindow"));
     EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
     SaveCapture("auction-closed");
+}
+
+TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScreen) {
+    Get<UI::UITutorialLocker>().SetLock();
+    for (const auto& [tab, window] : {std::pair{"AuctionTab", "AuctionWindow"}, std::pair{"BankTab", "BankWindow"}}) {
+        SCOPED_TRACE(tab);
+        Use(tab);
+        EXPECT_FALSE(TryFind(window));
+        EXPECT_EQ(TextOf("TextNotice/Label"), "Not unlocked yet!");
+        RunFor(4);
+    }
+    Get<UI::UITutorialLocker>().Unlock();
+    Use("AuctionTab");
+    EXPECT_TRUE(TryFind("AuctionWindow"));
 }
 
 TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
