@@ -111,6 +111,7 @@ TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight
             ExpectSides(sides);
         }
         ExpectTextsAndPicturesReadable(Find(screen.Root));
+        ExpectTextsApart(Find(screen.Root));
         if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
             WaitForInput();
             Tap(*close);

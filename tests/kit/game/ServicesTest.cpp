@@ -71,6 +71,38 @@ void ServicesTest::ExpectTextsAndPicturesReadable(const Entity& screen) {
     }
 }
 
+void ServicesTest::ExpectTextsApart(const Entity& screen) {
+    std::vector<std::pair<const Label*, Rect>> inked;
+    for (const auto& label : screen.GetComponentsInChildren<Label>()) {
+        std::optional<Rect> ink;
+        for (const TextQuad& quad : label->Layout().Quads) {
+            // The outline is ink too.
+            const float outline = label->GetTextMaterial().OutlineWidth * quad.Size;
+            Vec2 low = quad.Corners[0] - outline;
+            Vec2 high = quad.Corners[0] + outline;
+            for (const Vec2& corner : quad.Corners) {
+                low = glm::min(low, corner - outline);
+                high = glm::max(high, corner + outline);
+            }
+            for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                const Vec2 world = label->Owner().TransformPoint(Vec3(corner, 0));
+                ink = ink ? Rect::FromCorners(glm::min(ink->Min(), world), glm::max(ink->Max(), world))
+                          : Rect::FromCorners(world, world);
+            }
+        }
+        if (ink) {
+            inked.emplace_back(label.Get(), *ink);
+        }
+    }
+    for (auto one = inked.begin(); one != inked.end(); ++one) {
+        for (auto other = std::next(one); other != inked.end(); ++other) {
+            EXPECT_FALSE(one->second.Overlaps(other->second))
+                << one->first->Owner().PathInScene() << " \"" << one->first->Text() << "\" runs into "
+                << other->first->Owner().PathInScene() << " \"" << other->first->Text() << "\"";
+        }
+    }
+}
+
 std::vector<Properties> ServicesTest::Calls(std::string_view journal, std::string_view call) {
     const Path file = DataFolder() / "stand-ins" / (std::string(journal) + ".jsonl");
     std::vector<Properties> calls;

@@ -37,6 +37,7 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
                   std::string_view(GetParam().Language) == "ar")
             << window;
         ExpectTextsAndPicturesReadable(Find(window));
+        ExpectTextsApart(Find(window));
         PressKey(Key::Escape);
         WaitUntilGone(window);
     }
