@@ -14,14 +14,7 @@ using testing::ElementsAre;
 
 class WindowTest : public ScreenTest {
 protected:
-    /// How many veils darken the screen.
-    static int Veils() {
-        return int(std::ranges::count_if(Scene::Current().FindComponents<Image>(), [](const Ref<Image>& image) {
-            return image->Owner().Name() == "Shade" && image->Alpha() > 0;
-        }));
-    }
-
-    /// The canvases whose veils darken the screen.
+    /// The canvases whose veils darken the screen, one for each veil.
     static std::vector<std::string> ShadedCanvases() {
         std::vector<std::string> canvases;
         for (const Ref<Image>& image : Scene::Current().FindComponents<Image>()) {
@@ -31,6 +24,7 @@ protected:
         }
         return canvases;
     }
+    static int Veils() { return int(ShadedCanvases().size()); }
 
     /// Opens a window beneath whatever `mishap` does to another, and checks that it still gets its veil and the back
     /// key.
