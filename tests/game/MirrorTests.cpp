@@ -44,17 +44,6 @@ protected:
         SCOPED_TRACE(fmt::format("{} and {}", sides.First->PathInScene(), sides.Second->PathInScene()));
         EXPECT_EQ(first > second, IsArabic()) << first << " " << second;
     }
-
-    /// Whatever mirrors a part of the screen leaves its texts the right way round.
-    static void ExpectEveryTextReadable(const Entity& screen) {
-        for (const auto& label : screen.GetComponentsInChildren<Label>()) {
-            float sign = 1;
-            for (const Entity* entity = &label->Owner(); entity; entity = entity->Parent()) {
-                sign *= entity->LocalScale().x;
-            }
-            EXPECT_GE(sign, 0) << label->Owner().PathInScene() << ": " << label->Text();
-        }
-    }
 };
 
 /// How to reach a screen, and which of its parts change sides. A screen is left by its close button, which is tapped
@@ -121,7 +110,8 @@ TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight
         for (const Sides& sides : screen.Parts()) {
             ExpectSides(sides);
         }
-        ExpectEveryTextReadable(Find(screen.Root));
+        ExpectTextsAndPicturesReadable(Find(screen.Root));
+        ExpectTextsApart(Find(screen.Root));
         if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
             WaitForInput();
             Tap(*close);
@@ -160,11 +150,11 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
     EXPECT_GT(windows, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, MirrorTest,
-                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
-                                         ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                                         ScreenShape{"Notched", {411, 960}, 44, "en"},
-                                         ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, MirrorTest,
+    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                    ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
+                    ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
+    testing::PrintToStringParamName());
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "meta/Game.Saga/SagaProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
+#include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 namespace Game {
 
@@ -43,6 +44,20 @@ TEST_F(AuctionTest, ItStaysClosedForABeginner) {
     SaveCapture("auction-closed");
 }
 
+TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScreen) {
+    Get<UI::UITutorialLocker>().SetLock();
+    for (const auto& [tab, window] : {std::pair{"AuctionTab", "AuctionWindow"}, std::pair{"BankTab", "BankWindow"}}) {
+        SCOPED_TRACE(tab);
+        Use(tab);
+        EXPECT_FALSE(TryFind(window));
+        EXPECT_EQ(TextOf("TextNotice/Label"), "Not unlocked yet!");
+        RunFor(4);
+    }
+    Get<UI::UITutorialLocker>().Unlock();
+    Use("AuctionTab");
+    EXPECT_TRUE(TryFind("AuctionWindow"));
+}
+
 TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
     for (const char* find : {"Crown", "Vase", "Teddy", "Violin", "Robot"}) {
         Win(find);
@@ -53,13 +68,24 @@ TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
         Settle();
         const float gap = ScreenRectOf(Find("Inventory").GetRect()).y - ScreenRectOf(Find("Menu").GetRect()).Max().y;
         EXPECT_LT(std::abs(gap), 0.04F * static_cast<float>(size.y)) << size.x;
-        // A card is wholly in sight or wholly scrolled away, never cut at the edge.
+        // A card is wholly in sight or wholly scrolled away, never cut at the edge, at either end of the row.
         const Rect finds = ScreenRectOf(Find("Finds").GetRect());
-        for (const Ref<InventoryElementComponent>& card :
-             Find("Items").GetComponentsInChildren<InventoryElementComponent>()) {
-            const Rect rect = ScreenRectOf(card->Owner().GetRect());
-            EXPECT_TRUE(rect.x >= finds.x && rect.Max().x <= finds.Max().x || rect.x >= finds.Max().x - 1)
-                << size.x << ": " << rect.x << " to " << rect.Max().x << " in " << finds.x << " to " << finds.Max().x;
+        for (const float swipe : {0.8f, -0.8f}) {
+            const Vec2 middle = ScreenPointOf(Find("Finds"));
+            const Vec2 half(float(size.x) * swipe / 2, 0);
+            Drag(middle - half, middle + half);
+            Drag(middle - half, middle + half);
+            RunFor(3);
+            Settle();
+            SaveCapture(fmt::format("auction-finds-{}-{}", size.x, swipe < 0 ? "end" : "start"));
+            for (const Ref<InventoryElementComponent>& card :
+                 Find("Items").GetComponentsInChildren<InventoryElementComponent>()) {
+                const Rect rect = ScreenRectOf(card->Owner().GetRect());
+                EXPECT_TRUE((rect.x >= finds.x - 1 && rect.Max().x <= finds.Max().x + 1) ||
+                            rect.x >= finds.Max().x - 1 || rect.Max().x <= finds.x + 1)
+                    << size.x << ", " << swipe << ": " << rect.x << " to " << rect.Max().x << " in " << finds.x
+                    << " to " << finds.Max().x;
+            }
         }
     }
 }

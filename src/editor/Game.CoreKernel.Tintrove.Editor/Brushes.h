@@ -73,27 +73,28 @@ public:
     void Draw(Tile tile, const BlockModel* block) override;
 };
 
-class MechanicBrush final : public Brush {
+/// Puts a mechanic of the palette on the picked block.
+class MechanicPaletteBrush : public Brush {
 public:
-    MechanicBrush(LevelModelEditor& editor, std::shared_ptr<MechanicContainerSettings> mechanic)
+    MechanicPaletteBrush(LevelModelEditor& editor, std::shared_ptr<MechanicContainerSettings> mechanic)
         : Brush(editor), _mechanic(std::move(mechanic)) {}
-    void Draw(Tile tile, const BlockModel* block) override;
     bool WorksOnBlocks() const override { return true; }
 
-private:
+protected:
     std::shared_ptr<MechanicContainerSettings> _mechanic;
 };
 
-/// Glues one cell, also of a safe.
-class GumMechanicBrush final : public Brush {
+class MechanicBrush final : public MechanicPaletteBrush {
 public:
-    GumMechanicBrush(LevelModelEditor& editor, std::shared_ptr<MechanicContainerSettings> mechanic)
-        : Brush(editor), _mechanic(std::move(mechanic)) {}
+    using MechanicPaletteBrush::MechanicPaletteBrush;
     void Draw(Tile tile, const BlockModel* block) override;
-    bool WorksOnBlocks() const override { return true; }
+};
 
-private:
-    std::shared_ptr<MechanicContainerSettings> _mechanic;
+/// Glues one cell, also of a safe.
+class GumMechanicBrush final : public MechanicPaletteBrush {
+public:
+    using MechanicPaletteBrush::MechanicPaletteBrush;
+    void Draw(Tile tile, const BlockModel* block) override;
 };
 
 class MechanicRemoveBrush final : public Brush {

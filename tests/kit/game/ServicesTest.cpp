@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
 #include "foundation/Core.Json/Json.h"
 
 using namespace Core;
@@ -42,6 +44,62 @@ void ServicesTest::ExpectButtonsWithinReach(const Entity& screen) {
         const Rect area = ScreenRectOf(button->Owner().GetRect());
         const Vec2 beyond = glm::max(safe.Min() - area.Min(), area.Max() - safe.Max());
         EXPECT_LT(std::max(beyond.x, beyond.y), 1) << button->Owner().PathInScene();
+    }
+}
+
+namespace {
+
+bool IsMirrored(const Entity& shown) {
+    float sign = 1;
+    for (const Entity* entity = &shown; entity; entity = entity->Parent()) {
+        sign *= entity->LocalScale().x;
+    }
+    return sign < 0;
+}
+
+} // namespace
+
+void ServicesTest::ExpectTextsAndPicturesReadable(const Entity& screen) {
+    for (const auto& label : screen.GetComponentsInChildren<Label>()) {
+        EXPECT_FALSE(IsMirrored(label->Owner())) << label->Owner().PathInScene() << ": " << label->Text();
+    }
+    for (const auto& image : screen.GetComponentsInChildren<Image>()) {
+        const std::string address = image->GetSprite() ? image->GetSprite()->Address() : "";
+        const bool picture = (address.starts_with("art/icons/") && !address.starts_with("art/icons/arrow")) ||
+                             address.starts_with("art/shop/");
+        EXPECT_FALSE(picture && IsMirrored(image->Owner())) << image->Owner().PathInScene() << ": " << address;
+    }
+}
+
+void ServicesTest::ExpectTextsApart(const Entity& screen) {
+    std::vector<std::pair<const Label*, Rect>> inked;
+    for (const auto& label : screen.GetComponentsInChildren<Label>()) {
+        std::optional<Rect> ink;
+        for (const TextQuad& quad : label->Layout().Quads) {
+            // The outline is ink too.
+            const float outline = label->GetTextMaterial().OutlineWidth * quad.Size;
+            Vec2 low = quad.Corners[0] - outline;
+            Vec2 high = quad.Corners[0] + outline;
+            for (const Vec2& corner : quad.Corners) {
+                low = glm::min(low, corner - outline);
+                high = glm::max(high, corner + outline);
+            }
+            for (const Vec2& corner : {low, high, Vec2(low.x, high.y), Vec2(high.x, low.y)}) {
+                const Vec2 world = label->Owner().TransformPoint(Vec3(corner, 0));
+                ink = ink ? Rect::FromCorners(glm::min(ink->Min(), world), glm::max(ink->Max(), world))
+                          : Rect::FromCorners(world, world);
+            }
+        }
+        if (ink) {
+            inked.emplace_back(label.Get(), *ink);
+        }
+    }
+    for (auto one = inked.begin(); one != inked.end(); ++one) {
+        for (auto other = std::next(one); other != inked.end(); ++other) {
+            EXPECT_FALSE(one->second.Overlaps(other->second))
+                << one->first->Owner().PathInScene() << " \"" << one->first->Text() << "\" runs into "
+                << other->first->Owner().PathInScene() << " \"" << other->first->Text() << "\"";
+        }
     }
 }
 

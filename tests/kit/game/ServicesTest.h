@@ -28,6 +28,11 @@ public:
     void WaitUntilGone(std::string_view name);
     /// Every button below `screen` lies within the screen's safe area, clear of its edges and of the notch.
     void ExpectButtonsWithinReach(const Engine::Entity& screen);
+    /// Whatever mirrors a part of the screen leaves its texts and pictures the right way round. Frames and panels look
+    /// the same either way, and arrows may point the way the language runs.
+    static void ExpectTextsAndPicturesReadable(const Engine::Entity& screen);
+    /// No two texts below `screen` run into each other, judged by their ink.
+    static void ExpectTextsApart(const Engine::Entity& screen);
 
     /// The lines with this "call" in a stand-in's journal.
     std::vector<Core::Properties> Calls(std::string_view journal, std::string_view call);

@@ -31,6 +31,13 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
         const std::string window = std::string(type, std::string_view(type).find("Offer")) + "Window";
         Display(offer, window);
         Look(window + "/Frame", window);
+        // Arabic reads a product from the right: what it gives first, then its price.
+        EXPECT_EQ(ScreenPointOf(Find(window + "/Products/RewardEntry")).x >
+                      ScreenPointOf(Find(window + "/Products/Buy")).x,
+                  std::string_view(GetParam().Language) == "ar")
+            << window;
+        ExpectTextsAndPicturesReadable(Find(window));
+        ExpectTextsApart(Find(window));
         PressKey(Key::Escape);
         WaitUntilGone(window);
     }

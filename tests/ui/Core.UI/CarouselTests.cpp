@@ -36,6 +36,12 @@ protected:
         return shown;
     }
 
+    /// The page whose middle is nearest to this x on the screen.
+    static const Entity& PageNearest(float x) {
+        return *std::ranges::min(Find("Pages").Children(), {},
+                                 [x](const auto& page) { return std::abs(ScreenPointOf(*page).x - x); });
+    }
+
     void Swipe(float pixels) {
         Drag({270, 480}, {270 + pixels, 480});
         RunFor(0.5);
@@ -47,6 +53,19 @@ TEST_F(CarouselTest, EachSwipeTurnsOnePageForEverAlsoAfterASecondInitialisation)
     for (int swipe = 0; swipe < 16; ++swipe) {
         ASSERT_EQ(Shown(), fmt::format("page {0}, dot {0}", swipe % 2)) << swipe;
         Swipe(swipe < 5 ? -150 : 150);
+    }
+}
+
+// Arabic mirrors the carousel: its next page then waits on the left, and a swipe to the right brings it in.
+TEST_F(CarouselTest, ASwipeBringsInThePageThatTheFingerDrawsAlsoInAMirroredCarousel) {
+    for (const int mirror : {1, -1}) {
+        SCOPED_TRACE(mirror);
+        InfiniteScroll& carousel = Fill(
+            Show<InfiniteScroll>(fmt::format(R"({{"extends": "templates/kit/Carousel", "scale": [{}, 1]}})", mirror)));
+        const Entity& next = PageNearest(270.0f + 510 * float(mirror));
+        Swipe(-150.0f * float(mirror));
+        EXPECT_NEAR(ScreenPointOf(next).x, 270, 0.5f);
+        carousel.Owner().DestroyImmediately();
     }
 }
 

@@ -1,7 +1,9 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
 #include "tests/ui/Core.UI/ScreenTest.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
+#include "ui/Core.UI/Veils/UIVeil.h"
 #include "ui/Core.UI/Windows/TimeoutScreen.h"
 
 namespace Core::UI {
@@ -12,12 +14,17 @@ using testing::ElementsAre;
 
 class WindowTest : public ScreenTest {
 protected:
-    /// How many veils darken the screen.
-    static int Veils() {
-        return int(std::ranges::count_if(Scene::Current().FindComponents<Image>(), [](const Ref<Image>& image) {
-            return image->Owner().Name() == "Shade" && image->Alpha() > 0;
-        }));
+    /// The canvases whose veils darken the screen, one for each veil.
+    static std::vector<std::string> ShadedCanvases() {
+        std::vector<std::string> canvases;
+        for (const Ref<Image>& image : Scene::Current().FindComponents<Image>()) {
+            if (image->Owner().Name() == "Shade" && image->Alpha() > 0) {
+                canvases.push_back(Require(image->Owner().GetComponentInParents<Canvas>()).Root().Owner().Name());
+            }
+        }
+        return canvases;
     }
+    static int Veils() { return int(ShadedCanvases().size()); }
 
     /// Opens a window beneath whatever `mishap` does to another, and checks that it still gets its veil and the back
     /// key.
@@ -82,6 +89,31 @@ TEST_F(WindowTest, StackedWindowsShowOneVeilAndCloseFromTheTop) {
         Await(stack.back()->HideCompletion(), 1);
     }
     EXPECT_EQ(Veils(), 0);
+}
+
+// An alert stands on the overlay, so a window asked for while it is up opens beneath it. A hint's veil that only
+// catches taps leaves the dimming to the window beneath.
+TEST_F(WindowTest, AWindowThatOpensBeneathAnotherLeavesTheDimmingWithTheOneOnTop) {
+    for (const bool seeThrough : {false, true}) {
+        SCOPED_TRACE(seeThrough);
+        const auto upper = std::make_shared<ProbeModel>();
+        upper->SetLayer(UILayer::Overlay);
+        Open(upper);
+        auto& veil = Find<UIVeil>("Overlay/Probe/Veil");
+        const Color color = veil.GetColor();
+        veil.SetColor(seeThrough ? Color::Clear() : color);
+        const auto lower = OpenProbe();
+        EXPECT_THAT(ShadedCanvases(), ElementsAre(seeThrough ? "UI" : "Overlay"));
+
+        Tap(Corner);
+        Await(upper->HideCompletion(), 1);
+        veil.SetColor(color);
+        EXPECT_THAT(ShadedCanvases(), ElementsAre("UI"));
+        Tap(Corner);
+        Await(lower->HideCompletion(), 1);
+        RunFor(0.5);
+        EXPECT_THAT(ShadedCanvases(), testing::IsEmpty());
+    }
 }
 
 TEST_F(WindowTest, AHideDuringTheShowStillAnnouncesTheHideBeforeTheInstanceIsPooled) {

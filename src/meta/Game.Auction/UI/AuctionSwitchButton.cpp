@@ -25,7 +25,8 @@ void AuctionSwitchButton::Subscribe(Handlers& on) {
 }
 
 bool AuctionSwitchButton::Show(Task<>&) {
-    if (_tutorialLocker->Locked()) {
+    // The lock shows its notice, as the shop's tab does.
+    if (_tutorialLocker->Check()) {
         return false;
     }
     if (!_auctionManager->IsActive()) {

@@ -1,5 +1,6 @@
 #include "ui/Core.UI/Scrolling/InfiniteScroll.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Layout.h"
 
 namespace Core::UI {
@@ -66,9 +67,13 @@ void InfiniteScroll::OnBeginDrag(const PointerEvent&) {
 
 void InfiniteScroll::OnEndDrag(const PointerEvent& event) {
     if (const std::optional<int> start = std::exchange(_startDragIndex, std::nullopt)) {
+        // The distance is the finger's, on the screen; the direction is the content's, so that a carousel mirrored
+        // for a language read from the right still turns the way the finger went.
         const float travel = (event.Position - event.PressPosition)[Axis()];
+        const float moved =
+            (ScreenToLocal(Owner(), event.Position) - ScreenToLocal(Owner(), event.PressPosition))[Axis()];
         if (std::abs(travel) > _minSwapDistance) {
-            SnapTo(*start + (travel >= 0 ? 1 : -1));
+            SnapTo(*start + (moved >= 0 ? 1 : -1));
         }
     }
 }

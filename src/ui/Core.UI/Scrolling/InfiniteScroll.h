@@ -6,7 +6,8 @@
 namespace Core::UI {
 
 /// Turns the scroll view beside it into a carousel that snaps to pages, turns them by itself, and loops. The pages are
-/// the children of the content, which is centred in the view. Page numbers grow as the content moves right, or up.
+/// the children of the content, which is centred in the view. Page numbers grow as the content moves right, or up, in
+/// the carousel's own frame: mirrored, it runs the other way on the screen, swipes included.
 class InfiniteScroll final : public Component, public IDragHandler {
     ENGINE_TYPE(InfiniteScroll, Component)
 

@@ -1,10 +1,37 @@
 #include "ui/Core.UI/Veils/UIVeilManager.h"
 
+#include "engine/canvas/Canvas.h"
+
 namespace Core::UI {
+namespace {
+
+/// Where a veil's window is drawn: by its camera, then by the canvas that sorts it. Windows on one canvas tie, and keep
+/// the order in which they opened, since each opens as its canvas's last child.
+std::pair<float, SortKey> DrawingPlace(const UIVeil& veil) {
+    const Canvas* canvas = veil.Owner().GetComponentInParents<Canvas>();
+    if (!canvas) {
+        return {};
+    }
+    const Canvas& root = canvas->Root();
+    const Camera* camera = root.GetCamera();
+    return {camera ? camera->Depth() : 0, root.GetSortKey()};
+}
+
+} // namespace
 
 Task<> UIVeilManager::Show(Ref<UIVeil> veil, bool instant) {
     if (!veil || std::ranges::find(_list, veil) != _list.end()) {
         return {};
+    }
+    // A window can open beneath one that is up already, as one on the overlay: the dimming stays with the one on top,
+    // unless that veil is see-through by its own colour, as a hint's that only catches taps.
+    const auto place = DrawingPlace(*veil);
+    const auto above = std::ranges::find_if(_list, [&](const Ref<UIVeil>& shown) {
+        return shown && shown->GetColor().a > 0 && DrawingPlace(*shown) > place;
+    });
+    if (above != _list.end()) {
+        _list.insert(above, veil);
+        return veil->Hide({}, true);
     }
     std::optional<Color> from;
     if (const Ref<UIVeil> covered = Top()) {

@@ -5,7 +5,7 @@
 
 namespace Core::UI {
 
-/// Lets only the top veil be seen, so that stacked windows never darken the screen twice.
+/// Lets only the veil of the window on top be seen, so that stacked windows never darken the screen twice.
 class UIVeilManager final : public Object, public IGameStateContainer {
     ENGINE_TYPE(UIVeilManager, Object)
 
