@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <limits>
+#include <numeric>
 #include <optional>
 
 namespace Engine {
@@ -19,6 +20,8 @@ constexpr int Texels = 16;
 constexpr std::uint32_t LargestSide = 16384;
 
 using Rgb = std::array<float, 3>;
+/// Above this squared error, a mean of four a channel, a block of colour is worth a dearer search.
+constexpr float RoughError = Texels * 3 * 4 * 4;
 
 /// A colour end, in five bits of red, six of green and five of blue.
 using Quantised = std::array<int, 3>;
@@ -109,6 +112,63 @@ std::optional<std::pair<Rgb, Rgb>> SolveColourEnds(const ColourFit& fit, const s
     return ends;
 }
 
+/// The ends for the best way of sharing the texels, in their order along `axis`, among the four colours, each way
+/// solved by least squares. Better than the line's ends where the texels lie off one line, as where an outline meets
+/// two fills, and dearer.
+ColourFit FitBestShare(const std::array<Rgb, Texels>& texels, const Rgb& axis) {
+    std::array<int, Texels> order;
+    std::iota(order.begin(), order.end(), 0);
+    const auto along = [&](int t) { return texels[t][0] * axis[0] + texels[t][1] * axis[1] + texels[t][2] * axis[2]; };
+    // Ties keep the texels' order, so that a picture always comes out the same.
+    std::ranges::sort(order, [&](int a, int b) { return std::pair(along(a), a) < std::pair(along(b), b); });
+    std::array<Rgb, Texels + 1> sums{};
+    for (int i = 0; i < Texels; ++i) {
+        for (int c = 0; c < 3; ++c) {
+            sums[i + 1][c] = sums[i][c] + texels[order[i]][c];
+        }
+    }
+    float bestScore = std::numeric_limits<float>::max();
+    std::pair<Rgb, Rgb> bestEnds;
+    // The first `i` texels take the first end, up to `j` two thirds of it, up to `k` one third, and the rest the
+    // second.
+    for (int i = 0; i <= Texels; ++i) {
+        for (int j = i; j <= Texels; ++j) {
+            for (int k = j; k <= Texels; ++k) {
+                const float twoThirds = float(j - i);
+                const float oneThird = float(k - j);
+                const float aa = float(i) + twoThirds * 4 / 9 + oneThird / 9;
+                const float bb = float(Texels - k) + oneThird * 4 / 9 + twoThirds / 9;
+                const float ab = (twoThirds + oneThird) * 2 / 9;
+                const float determinant = aa * bb - ab * ab;
+                if (determinant < 1e-3f) {
+                    continue;
+                }
+                float score = 0;
+                std::pair<Rgb, Rgb> ends;
+                for (int c = 0; c < 3; ++c) {
+                    const float first = sums[i][c];
+                    const float second = sums[j][c] - sums[i][c];
+                    const float third = sums[k][c] - sums[j][c];
+                    const float last = sums[Texels][c] - sums[k][c];
+                    const float ax = first + second * 2 / 3 + third / 3;
+                    const float bx = last + third * 2 / 3 + second / 3;
+                    const float a = (bb * ax - ab * bx) / determinant;
+                    const float b = (aa * bx - ab * ax) / determinant;
+                    ends.first[c] = a;
+                    ends.second[c] = b;
+                    // The squared error, short of the sum of the texels' squares, which every way shares.
+                    score += aa * a * a + 2 * ab * a * b + bb * b * b - 2 * (a * ax + b * bx);
+                }
+                if (score < bestScore) {
+                    bestScore = score;
+                    bestEnds = ends;
+                }
+            }
+        }
+    }
+    return FitColour(Quantise(bestEnds.first), Quantise(bestEnds.second), texels);
+}
+
 /// For one channel's value, the two ends whose third of the way from the first lands nearest to it.
 template <int Bits>
 std::array<std::pair<int, int>, 256> SingleValueEnds() {
@@ -139,8 +199,8 @@ ColourFit EncodeFlatColour(const std::array<std::uint8_t, 3>& colour, const std:
     return FitColour({red.first, green.first, blue.first}, {red.second, green.second, blue.second}, texels);
 }
 
-/// The line through the texels, then ends fitted to the picks they make, then single steps of each end's channels
-/// while they lower the error.
+/// The line through the texels, then ends fitted to the picks they make, then single steps of the ends' channels
+/// while they lower the error: a third round seldom finds anything.
 ColourFit EncodeColour(const std::array<Rgb, Texels>& texels) {
     Rgb mean{};
     for (const Rgb& texel : texels) {
@@ -198,10 +258,15 @@ ColourFit EncodeColour(const std::array<Rgb, Texels>& texels) {
         }
         best = solved;
     }
+    if (best.Error > RoughError) {
+        if (const ColourFit shared = FitBestShare(texels, axis); shared.Error < best.Error) {
+            best = shared;
+        }
+    }
     // A step moves one end's channel, or that channel of both ends, the same way or apart.
     constexpr std::array<std::pair<int, int>, 8> Moves{
         {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {-1, -1}, {1, 1}, {-1, 1}, {1, -1}}};
-    for (int round = 0; round < 4 && best.Error > 0; ++round) {
+    for (int round = 0; round < 2 && best.Error > 0; ++round) {
         const float start = best.Error;
         for (int channel = 0; channel < 3; ++channel) {
             for (const auto& [first, second] : Moves) {
