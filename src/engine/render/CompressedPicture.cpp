@@ -199,8 +199,9 @@ ColourFit EncodeFlatColour(const std::array<std::uint8_t, 3>& colour, const std:
     return FitColour({red.first, green.first, blue.first}, {red.second, green.second, blue.second}, texels);
 }
 
-/// The line through the texels, then ends fitted to the picks they make, then single steps of the ends' channels
-/// while they lower the error: a third round seldom finds anything.
+/// The ends of the line through the texels, then ends fitted to the picks they make, and for a rough block the best
+/// sharing of its texels; then single steps of the ends' channels while they lower the error, of which a third round
+/// seldom finds anything.
 ColourFit EncodeColour(const std::array<Rgb, Texels>& texels) {
     Rgb mean{};
     for (const Rgb& texel : texels) {
