@@ -6,8 +6,10 @@ find_library(ASSET_BUILD_JSON boost_json REQUIRED)
 find_file(SOUND_FONT FluidR3Mono_GM.sf3 PATHS /usr/share/sounds/sf3 REQUIRED)
 
 # The tool runs in every build, so it is optimised and free of sanitizers whatever the preset.
+# It writes the compressed pages in the form that the engine reads, with the engine's own code for it.
 file(GLOB toolSources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/asset-build/*.cpp)
-add_executable(asset-build ${toolSources})
+add_executable(asset-build ${toolSources} ${PROJECT_SOURCE_DIR}/src/engine/render/CompressedPicture.cpp)
+target_include_directories(asset-build PRIVATE ${PROJECT_SOURCE_DIR}/src)
 target_compile_options(asset-build PRIVATE -O2 -g0 -fno-sanitize=all)
 target_link_options(asset-build PRIVATE -fno-sanitize=all)
 target_link_libraries(asset-build PRIVATE PkgConfig::AssetBuildLibraries ${ASSET_BUILD_JSON})

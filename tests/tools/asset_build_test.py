@@ -1,5 +1,6 @@
 """Runs the asset build on small sources. The first argument is the tool, the second the sound font."""
 import json
+import struct
 import subprocess
 import sys
 import tempfile
@@ -40,6 +41,27 @@ class AssetBuildTest(unittest.TestCase):
         crop = f"{self.folder}/a-0.png[1x1+{x}+{y}]"
         return list(subprocess.check_output(["convert", crop, "-depth", "8", "rgba:-"]))
 
+    def compressed_texel(self, x, y):
+        """Reads a texel of the first compressed page as a device would, counting rows from the top as the PNG does."""
+        data = (self.folder / "a-0.tpc").read_bytes()
+        width, height, _ = struct.unpack("<3I", data[4:16])
+        row = height - 1 - y
+        first = 16 + 16 * (row // 4 * ((width + 3) // 4) + x // 4)
+        block = data[first:first + 16]
+        texel = row % 4 * 4 + x % 4
+        a0, a1 = block[0], block[1]
+        if a0 > a1:
+            alphas = [a0, a1] + [((7 - i) * a0 + i * a1) // 7 for i in range(1, 7)]
+        else:
+            alphas = [a0, a1] + [((5 - i) * a0 + i * a1) // 5 for i in range(1, 5)] + [0, 255]
+        ends = []
+        for packed in struct.unpack("<2H", block[8:12]):
+            r, g, b = packed >> 11, packed >> 5 & 63, packed & 31
+            ends.append([r << 3 | r >> 2, g << 2 | g >> 4, b << 3 | b >> 2])
+        colours = ends + [[(2 * p + q) // 3 for p, q in zip(*ends)], [(p + 2 * q) // 3 for p, q in zip(*ends)]]
+        colour = colours[int.from_bytes(block[12:16], "little") >> (2 * texel) & 3]
+        return colour + [alphas[int.from_bytes(block[2:8], "little") >> (3 * texel) & 7]]
+
     def test_variants_are_packed_premultiplied_with_their_edges_repeated(self):
         self.write("art/a/_part.svg", svg('<rect width="40" height="20" fill="$face" opacity="0.2"/>'))
         root = 'data-scale="0.5" data-border="1 2 3 4" data-variants="on face=$red; off face=#0000FF"'
@@ -60,8 +82,10 @@ class AssetBuildTest(unittest.TestCase):
                                   'data-each="figure" data-scale="1"><path d="$outline"/></svg>')
 
         x, y, _, _ = self.sprites()["b-0-0"]["rect"]
-        covered = [self.texel(x + across, y + down)[3] for down in (65, 195) for across in (65, 195)]
-        self.assertEqual(covered, [255, 255, 255, 0])
+        # The compressed page keeps its rows the other way up, as a device counts them.
+        for texel in self.texel, self.compressed_texel:
+            covered = [texel(x + across, y + down)[3] for down in (65, 195) for across in (65, 195)]
+            self.assertEqual(covered, [255, 255, 255, 0])
 
     def test_a_loop_has_exactly_its_length(self):
         self.build("loop.abc", SCORE.replace("K:", "% loop: 2\nK:") + "CDEF|\n")

@@ -3,6 +3,7 @@
 #include "Drawings.h"
 #include "Figures.h"
 #include "Sprite.h"
+#include "engine/render/CompressedPicture.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr int PageSide = 2048;
 /// Sprites start on this grid and repeat their edges this far, so that two mip levels never mix neighbours.
 constexpr int Padding = 4;
+/// The page and the two smaller copies that the padding keeps apart: a compressed page cannot make its own.
+constexpr int Levels = 3;
 
 using Slots = std::vector<stbrp_rect>;
 
@@ -74,7 +77,8 @@ std::vector<Slots> Pack(const std::vector<Sprite>& sprites) {
     return pages;
 }
 
-void WritePage(const Path& file, const Slots& slots, const std::vector<Sprite>& sprites) {
+/// Writes the page as a PNG and, beside it, in compressed form.
+void WritePage(const Path& png, const Path& compressed, const Slots& slots, const std::vector<Sprite>& sprites) {
     int width = 0;
     int height = 0;
     for (const stbrp_rect& slot : slots) {
@@ -98,9 +102,18 @@ void WritePage(const Path& file, const Slots& slots, const std::vector<Sprite>& 
     // A fixed row filter and light compression keep a clean build short.
     stbi_write_force_png_filter = 1;
     stbi_write_png_compression_level = 5;
-    if (stbi_write_png(file.c_str(), width, height, 4, texels.data(), width * 4) == 0) {
-        throw std::runtime_error(file.string() + ": cannot be written");
+    if (stbi_write_png(png.c_str(), width, height, 4, texels.data(), width * 4) == 0) {
+        throw std::runtime_error(png.string() + ": cannot be written");
     }
+    std::vector<uint8_t> bottomUp;
+    bottomUp.reserve(texels.size() * 4);
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x) {
+            const auto& texel = texels[static_cast<size_t>(y * width + x)];
+            bottomUp.insert(bottomUp.end(), texel.begin(), texel.end());
+        }
+    }
+    Engine::CompressedPicture::Encode(width, height, bottomUp, Levels).Write(compressed);
 }
 
 std::string Describe(const Sprite& sprite, size_t page, const stbrp_rect& slot) {
@@ -132,14 +145,16 @@ void BuildAtlas(const Path& assets, const std::string& name, const Path& output)
 
     std::filesystem::create_directories(output);
     std::vector<std::string> pages;
+    std::vector<std::string> compressedPages;
     std::vector<std::string> entries(sprites.size());
     for (const Slots& slots : Pack(sprites)) {
         for (const stbrp_rect& slot : slots) {
             const auto index = static_cast<size_t>(slot.id);
             entries[index] = Describe(sprites[index], pages.size(), slot);
         }
+        compressedPages.push_back(fmt::format("{}-{}.tpc", name, pages.size()));
         pages.push_back(fmt::format("{}-{}.png", name, pages.size()));
-        WritePage(output / pages.back(), slots, sprites);
+        WritePage(output / pages.back(), output / compressedPages.back(), slots, sprites);
     }
 
     const Path index = output / (name + ".atlas.json");
@@ -149,7 +164,8 @@ void BuildAtlas(const Path& assets, const std::string& name, const Path& output)
         sources.push_back(FiguresFile(assets));
     }
     WriteText(output / (name + ".atlas.d"), MakeRule(index, sources));
-    WriteText(index, fmt::format("{{\"pages\":{},\"sprites\":{{\n{}\n}}}}\n", pages, fmt::join(entries, ",\n")));
+    WriteText(index, fmt::format("{{\"pages\":{},\"compressedPages\":{},\"sprites\":{{\n{}\n}}}}\n", pages,
+                                 compressedPages, fmt::join(entries, ",\n")));
 }
 
 } // namespace AssetBuild

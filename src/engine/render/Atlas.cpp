@@ -29,6 +29,7 @@ Atlas::Requests& Atlas::Requested() {
 
 void Atlas::Describe(Fields& field) {
     field("pages", _pageFiles);
+    field("compressedPages", _compressedPageFiles);
     field("sprites", _regions);
     Super::Describe(field);
 }
@@ -50,8 +51,15 @@ std::shared_ptr<Asset> Atlas::Load(const AssetLocation& location) {
     const auto atlas = std::make_shared<Atlas>();
     const JsonValue json = Assets::ReadJson(location);
     Fields::Of(*atlas).Read(JsonReader(json));
-    for (const std::string& page : atlas->_pageFiles) {
-        atlas->_pages.push_back(std::make_shared<Texture>(location.File.parent_path() / page));
+    const Path folder = location.File.parent_path();
+    const std::vector<std::string>& compressed = atlas->_compressedPageFiles;
+    if (!compressed.empty() && compressed.size() != atlas->_pageFiles.size()) {
+        throw FormatError("{} lists {} compressed pages for {} pages", location.File.string(), compressed.size(),
+                          atlas->_pageFiles.size());
+    }
+    for (std::size_t page = 0; page < atlas->_pageFiles.size(); ++page) {
+        atlas->_pages.push_back(std::make_shared<Texture>(folder / atlas->_pageFiles[page],
+                                                          compressed.empty() ? Path() : folder / compressed[page]));
     }
     return atlas;
 }

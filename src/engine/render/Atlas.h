@@ -34,6 +34,8 @@ private:
     std::shared_ptr<Sprite> Cut(const std::string& name);
 
     std::vector<std::string> _pageFiles;
+    /// Empty, or one for each page.
+    std::vector<std::string> _compressedPageFiles;
     OrderedMap<std::string, Region> _regions;
     std::vector<std::shared_ptr<Texture>> _pages;
 };

@@ -18,7 +18,8 @@ Texture::Texture(int width, int height, Format format)
 
 Texture::Texture(Bitmap bitmap) : _width(bitmap.Width), _height(bitmap.Height), _texels(std::move(bitmap.Bytes)) {}
 
-Texture::Texture(std::filesystem::path file) : _file(std::move(file)) {
+Texture::Texture(std::filesystem::path file, std::filesystem::path compressed)
+    : _file(std::move(file)), _compressedFile(std::move(compressed)) {
     if (stbi_info(_file.c_str(), &_width, &_height, nullptr) == 0) {
         throw Error("Cannot read the picture {}: {}", _file.string(), stbi_failure_reason());
     }

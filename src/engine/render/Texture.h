@@ -33,8 +33,9 @@ class Texture final : public Asset {
     /// All texels start as zero.
     Texture(int width, int height, Format format);
     explicit Texture(Bitmap bitmap);
-    /// Reads only the size of a premultiplied PNG; the texels stay on disk until the texture is drawn.
-    explicit Texture(std::filesystem::path file);
+    /// Reads only the size of a premultiplied PNG; the texels stay on disk until the texture is drawn. A device that
+    /// can keep them compressed reads them from `compressed` instead, a `CompressedPicture` of the same size.
+    explicit Texture(std::filesystem::path file, std::filesystem::path compressed = {});
 
     /// What a mesh without a texture is drawn with.
     static const std::shared_ptr<Texture>& White();
@@ -53,6 +54,8 @@ class Texture final : public Asset {
     std::uint64_t Revision() const { return _revision; }
     /// Empty for a texture that lives in memory.
     const std::filesystem::path& File() const { return _file; }
+    /// Empty unless the texture's file has a compressed copy.
+    const std::filesystem::path& CompressedFile() const { return _compressedFile; }
     /// Bottom row first; empty for a texture that lives in a file.
     std::span<const std::uint8_t> Texels() const { return _texels; }
 
@@ -66,6 +69,7 @@ private:
     Format _format = Format::Rgba;
     std::vector<std::uint8_t> _texels;
     std::filesystem::path _file;
+    std::filesystem::path _compressedFile;
 };
 
 } // namespace Engine

@@ -1,4 +1,5 @@
 #include "engine/assets/Assets.h"
+#include "engine/render/CompressedPicture.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SortingGroup.h"
@@ -295,6 +296,38 @@ TEST_F(RenderingTest, AShrunkenAtlasPageIsReadThroughItsSmallerCopies) {
     EXPECT_TRUE(Shows({{4, 4, Green}, {9, 4, Black}}));
     sprite.Owner().SetLocalScale(Vec3(4, 4, 1));
     EXPECT_TRUE(Shows({{20, 20, Green}})) << "read at full size again once it is shrunk less";
+}
+
+TEST_F(RenderingTest, ACompressedPageIsDrawnFromItsBlocksUnlessItIsDamaged) {
+    const Kit::TemporaryFolder folder;
+    folder.Write("art/sign.atlas.json",
+                 R"({"pages": ["sign-0.png"], "compressedPages": ["sign-0.tpc"], "sprites": {"all": {"page": 0,
+        "rect": [0, 0, 16, 16], "size": [32, 32], "pivot": [0, 0], "border": [0, 0, 0, 0], "pixelsPerUnit": 1}}})");
+    Bitmap png{16, 16, {}};
+    std::vector<std::uint8_t> blocks;
+    for (int texel = 0; texel < 16 * 16; ++texel) {
+        png.Bytes.insert(png.Bytes.end(), {0, 255, 0, 255});
+        const bool top = texel >= 16 * 8;
+        blocks.insert(blocks.end(), {std::uint8_t(top ? 255 : 0), 0, std::uint8_t(top ? 0 : 255), 255});
+    }
+    png.WritePng(folder.GetPath() / "art/sign-0.png");
+    const CompressedPicture compressed = CompressedPicture::Encode(16, 16, blocks, 3);
+    compressed.Write(folder.GetPath() / "art/sign-0.tpc");
+    Assets::AddLocator("sign", {folder.GetPath()});
+    SpriteRenderer& sprite = Put(Assets::Load<Sprite>("art/sign/all"), {0, 0});
+
+    EXPECT_TRUE(Shows({{8, 24, Red}, {8, 8, Blue}}));
+    sprite.Owner().SetLocalScale(Vec3(0.25f, 0.25f, 1));
+    EXPECT_TRUE(Shows({{2, 6, Red}, {2, 2, Blue}})) << "through the smaller copies in the file";
+
+    sprite.SetSprite(nullptr);
+    Assets::ReleaseUnused();
+    Capture();
+    folder.Write("art/sign-0.tpc", "TPC3");
+    ExpectError("sign-0.tpc");
+    sprite.SetSprite(Assets::Load<Sprite>("art/sign/all"));
+    sprite.Owner().SetLocalScale(Vec3(1, 1, 1));
+    EXPECT_TRUE(Shows({{8, 24, Green}, {8, 8, Green}})) << "from the PNG";
 }
 
 } // namespace

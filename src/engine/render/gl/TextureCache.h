@@ -12,7 +12,8 @@ namespace Engine {
 /// not been drawn for long.
 class TextureCache {
 public:
-    TextureCache() = default;
+    /// Needs the graphics context, to ask whether the device keeps compressed textures.
+    TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
     ~TextureCache();
@@ -35,6 +36,7 @@ private:
 
     std::unordered_map<std::uint64_t, Entry> _entries;
     double _now = 0;
+    bool _compression = false;
 };
 
 } // namespace Engine
