@@ -5,7 +5,8 @@
 namespace Engine {
 namespace {
 
-/// Long enough that the map's art survives a level, since decoding a page again costs a few frames.
+/// For a texture that is still held but not drawn, a closed window's page until the next change of scene say: decoding
+/// a page again costs a few frames. One that nothing holds goes at the next frame.
 constexpr double IdleTextureSeconds = 300;
 constexpr GLuint FirstChannelAttribute = 5;
 /// Past this, a frame that the driver has not finished is no longer waited for.
