@@ -51,24 +51,39 @@ std::shared_ptr<Asset> Atlas::Load(const AssetLocation& location) {
     const auto atlas = std::make_shared<Atlas>();
     const JsonValue json = Assets::ReadJson(location);
     Fields::Of(*atlas).Read(JsonReader(json));
-    const Path folder = location.File.parent_path();
     const std::vector<std::string>& compressed = atlas->_compressedPageFiles;
     if (!compressed.empty() && compressed.size() != atlas->_pageFiles.size()) {
         throw FormatError("{} lists {} compressed pages for {} pages", location.File.string(), compressed.size(),
                           atlas->_pageFiles.size());
     }
-    for (std::size_t page = 0; page < atlas->_pageFiles.size(); ++page) {
-        atlas->_pages.push_back(std::make_shared<Texture>(folder / atlas->_pageFiles[page],
-                                                          compressed.empty() ? Path() : folder / compressed[page]));
-    }
+    atlas->_folder = location.File.parent_path();
+    atlas->_pages.resize(atlas->_pageFiles.size());
     return atlas;
 }
 
 std::shared_ptr<Sprite> Atlas::Cut(const std::string& name) {
     const Region& region = _regions.at(name);
-    const std::shared_ptr<Texture> page(shared_from_this(), At(_pages, region.page).get());
+    const std::shared_ptr<Texture> page = Page(region.page);
     const Rect uv = page->UvOf({region.rect.x, region.rect.y, region.rect.z, region.rect.w});
     return std::make_shared<Sprite>(page, uv, region.shape);
+}
+
+std::shared_ptr<Texture> Atlas::Page(int index) {
+    std::weak_ptr<Texture>& page = At(_pages, index);
+    if (std::shared_ptr<Texture> held = page.lock()) {
+        return held;
+    }
+    // The sprites of a page share one holder of it, which also keeps the atlas.
+    struct Held {
+        std::shared_ptr<Object> atlas;
+        std::shared_ptr<Texture> texture;
+    };
+    const Path compressed = _compressedPageFiles.empty() ? Path() : _folder / At(_compressedPageFiles, index);
+    const auto held = std::make_shared<Held>(shared_from_this(),
+                                             std::make_shared<Texture>(_folder / At(_pageFiles, index), compressed));
+    std::shared_ptr<Texture> texture(held, held->texture.get());
+    page = texture;
+    return texture;
 }
 
 } // namespace Engine

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// The pages that the asset build packs a folder of drawings into. Each drawing is the sprite "art/<atlas>/<name>",
-/// and keeps its atlas loaded.
+/// and keeps its atlas loaded. A page lives only while a sprite on it does, so that the pages of drawings no longer
+/// held leave graphics memory even while the atlas stays.
 class Atlas final : public Asset {
     ENGINE_TYPE(Atlas, Asset)
 
@@ -32,12 +33,14 @@ private:
 
     static std::shared_ptr<Asset> Load(const AssetLocation& location);
     std::shared_ptr<Sprite> Cut(const std::string& name);
+    std::shared_ptr<Texture> Page(int index);
 
     std::vector<std::string> _pageFiles;
     /// Empty, or one for each page.
     std::vector<std::string> _compressedPageFiles;
     OrderedMap<std::string, Region> _regions;
-    std::vector<std::shared_ptr<Texture>> _pages;
+    Path _folder;
+    std::vector<std::weak_ptr<Texture>> _pages;
 };
 
 } // namespace Engine

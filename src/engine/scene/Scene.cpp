@@ -40,8 +40,16 @@ Entity* Scene::Find(std::string_view path) const {
 void Scene::Load(std::string_view key) {
     const auto scene = Assets::Load<Template>(key);
     DestroyRoots(false);
+    // A root that outlives its scene lets go of it: it is never made again from there, and the scene's other
+    // entities would keep their drawings loaded for as long as it lives.
+    for (const auto& survivor : _roots) {
+        if (survivor->_source.get() == _template) {
+            survivor->_source.reset();
+        }
+    }
     _survivors.assign(_roots.begin(), _roots.end());
     _address = scene->Address();
+    _template = scene.get();
 
     // The roots are all in place before the first is switched on, so that a context finds the whole scene.
     Entity& holder = scene->InstantiateInactive();

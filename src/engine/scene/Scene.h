@@ -77,6 +77,8 @@ private:
     std::vector<Ref<Object>> _doomed;
     std::vector<std::function<void()>> _whenSettled;
     std::string _address;
+    /// The template of the scene shown, which its roots keep loaded; only compared.
+    const Object* _template = nullptr;
     std::uint64_t _structureVersion = 0;
     int _changes = 0;
 };

@@ -257,14 +257,17 @@ TEST_F(RenderingTest, BrokenShaderOrMeshIsLoggedAndTheRestIsDrawn) {
     EXPECT_EQ(Logged().Count("does not compile"), 1);
 }
 
-TEST_F(RenderingTest, AtlasPageIsUploadedWhenDrawnAndFreedWithItsLastSprite) {
+TEST_F(RenderingTest, AtlasPageIsUploadedWhenDrawnAndFreedWithTheLastSpriteOnIt) {
     const Kit::TemporaryFolder folder;
-    folder.Write("art/flag.atlas.json",
-                 R"({"pages": ["flag-0.png"], "sprites": {"top": {"page": 0, "rect": [0, 0, 1, 1],
-        "size": [40, 20], "pivot": [0, 0], "border": [0, 0, 0, 0], "pixelsPerUnit": 2}}})");
+    folder.Write("art/flag.atlas.json", R"({"pages": ["flag-0.png", "flag-1.png"], "sprites": {
+        "top": {"page": 0, "rect": [0, 0, 1, 1], "size": [40, 20], "pivot": [0, 0], "border": [0, 0, 0, 0],
+                "pixelsPerUnit": 2},
+        "low": {"page": 1, "rect": [0, 0, 1, 1], "size": [40, 20], "pivot": [0, 0], "border": [0, 0, 0, 0],
+                "pixelsPerUnit": 2}}})");
     Bitmap{1, 2, {0, 0, 255, 255, 255, 0, 0, 255}}.WritePng(folder.GetPath() / "art/flag-0.png");
+    Bitmap{1, 1, {0, 255, 0, 255}}.WritePng(folder.GetPath() / "art/flag-1.png");
     Assets::AddLocator("flag", {folder.GetPath()});
-    SpriteRenderer& sprite = Put(Assets::Load<Sprite>("art/flag/top"), {500, 0});
+    SpriteRenderer& top = Put(Assets::Load<Sprite>("art/flag/top"), {500, 0});
     const auto resident = [&] {
         Assets::ReleaseUnused();
         Capture();
@@ -272,11 +275,21 @@ TEST_F(RenderingTest, AtlasPageIsUploadedWhenDrawnAndFreedWithItsLastSprite) {
     };
     EXPECT_EQ(resident(), 0U);
 
-    sprite.Owner().SetPosition(Vec2(0, 0));
+    top.Owner().SetPosition(Vec2(0, 0));
     EXPECT_EQ(resident(), 1U);
     EXPECT_TRUE(Shows({{19, 9, Red}, {20, 9, Black}, {19, 10, Black}}));
 
-    sprite.SetSprite(nullptr);
+    SpriteRenderer& low = Put(Assets::Load<Sprite>("art/flag/low"), {50, 50});
+    EXPECT_EQ(resident(), 2U);
+    top.SetSprite(nullptr);
+    EXPECT_EQ(resident(), 1U) << "the sprite on the other page keeps the atlas, but not this page";
+
+    top.SetSprite(Assets::Load<Sprite>("art/flag/top"));
+    EXPECT_EQ(resident(), 2U);
+    EXPECT_TRUE(Shows({{19, 9, Red}, {50, 50, Green}}));
+
+    top.SetSprite(nullptr);
+    low.SetSprite(nullptr);
     EXPECT_EQ(resident(), 0U);
 }
 

@@ -108,6 +108,23 @@ TEST_F(Templates, ASceneInjectsOnceAndItsServicesOutlastItsComponents) {
     EXPECT_NE(scene.Find("Music"), nullptr);
 }
 
+TEST_F(Templates, WhatOutlivesItsSceneKeepsOnlyItsOwnTemplateLoaded) {
+    Write("Old", R"({"children": {"Keeper": {}, "Rest": {"Lamp": {"name": "old"}}}})");
+    Write("New", "{}");
+    Write("Screen", R"({"Lamp": {"name": "screen"}})");
+    Scene& scene = Scene::Current();
+    scene.Load("templates/Old");
+    const std::weak_ptr<Template> old = Assets::Load<Template>("templates/Old");
+    const std::weak_ptr<Template> screen = Assets::Load<Template>("templates/Screen");
+    scene.Find("Keeper")->KeepAcrossScenes();
+    Instantiate("templates/Screen").KeepAcrossScenes();
+
+    scene.Load("templates/New");
+    EXPECT_NE(scene.Find("Keeper"), nullptr);
+    EXPECT_TRUE(old.expired()) << "the old scene and all that its other entities use are let go";
+    EXPECT_FALSE(screen.expired()) << "an instance keeps its template for the next one";
+}
+
 TEST_F(Templates, LoadingASceneSwitchesTheOldOneOffBeforeTheNewOneOn) {
     Write("Old", R"({"children": {"A": {"Lamp": {"name": "old"}}, "B": {"Lamp": {"name": "older"}}}})");
     Write("New", R"({"children": {"A": {"Lamp": {"name": "new"}}, "B": {"Lamp": {"name": "newer"}}}})");

@@ -5,9 +5,12 @@
 namespace Engine {
 namespace {
 
-/// Long enough that the map's art survives a level, since decoding a page again costs a few frames.
+/// For a texture that is still held but not drawn, a closed window's page until the next change of scene say: decoding
+/// a page again costs a few frames. One that nothing holds goes at the next frame.
 constexpr double IdleTextureSeconds = 300;
 constexpr GLuint FirstChannelAttribute = 5;
+/// Past this, a frame that the driver has not finished is no longer waited for.
+constexpr GLuint64 LongestFrameWait = 1'000'000'000;
 
 const void* Offset(std::size_t bytes) {
     return reinterpret_cast<const void*>(bytes); // NOLINT(performance-no-int-to-ptr): how GL takes offsets
@@ -66,6 +69,7 @@ GraphicsDevice::GraphicsDevice() {
 }
 
 GraphicsDevice::~GraphicsDevice() {
+    glDeleteSync(_lastFrame);
     for (const unsigned buffer : {_vertices, _channels, _indices}) {
         glDeleteBuffers(1, &buffer);
     }
@@ -73,6 +77,14 @@ GraphicsDevice::~GraphicsDevice() {
 }
 
 void GraphicsDevice::BeginFrame(const FrameSetup& setup) {
+    // One frame at a time, as a window's swap allows. A surface that is never swapped is otherwise never flushed, and
+    // a software driver piles its frames up until it runs out of room; and a frame begun while the last is still
+    // being drawn takes fresh working memory, which holds the textures that it drew, the pages of a scene just left
+    // among them, until the driver happens to use that memory again.
+    if (_lastFrame) {
+        glClientWaitSync(_lastFrame, GL_SYNC_FLUSH_COMMANDS_BIT, LongestFrameWait);
+        glDeleteSync(std::exchange(_lastFrame, nullptr));
+    }
     _frame = setup;
     _textures.Trim(setup.Time, IdleTextureSeconds);
     if (setup.Samples == 0 && !setup.Offscreen) {
@@ -136,6 +148,9 @@ void GraphicsDevice::EndFrame() {
         Resolve();
         Blit(_resolved->Framebuffer(), 0, _frame.Size);
     }
+    // Handed over now, so that the driver draws it while the next frame is prepared.
+    _lastFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 Bitmap GraphicsDevice::Read() {

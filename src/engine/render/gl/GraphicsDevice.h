@@ -6,6 +6,9 @@
 #include "engine/render/gl/ShaderCache.h"
 #include "engine/render/gl/TextureCache.h"
 
+// What GL's fences point to, as its header declares it.
+struct __GLsync; // NOLINT(bugprone-reserved-identifier)
+
 namespace Engine {
 
 struct FrameSetup {
@@ -57,6 +60,8 @@ private:
     unsigned _vertices = 0;
     unsigned _channels = 0;
     unsigned _indices = 0;
+    /// Passed when the driver has finished the last frame.
+    __GLsync* _lastFrame = nullptr;
 };
 
 } // namespace Engine
