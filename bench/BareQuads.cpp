@@ -1,6 +1,11 @@
 #include "bench/BareQuads.h"
 
+#include "engine/render/CompressedPicture.h"
+#include "engine/render/gl/TextureCache.h"
+
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 namespace Bench {
 
@@ -91,14 +96,22 @@ std::vector<std::uint8_t> BareQuads::ReadPixels() const {
 unsigned BareQuads::NameOf(const Texture& texture) {
     GLuint& name = _textures[&texture];
     if (name == 0) {
-        const Bitmap bitmap = Bitmap::ReadPng(texture.File());
         glGenTextures(1, &name);
         glBindTexture(GL_TEXTURE_2D, name);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     bitmap.Bytes.data());
+        // The texels that the engine samples, in the form that it uploads them in.
+        if (!texture.CompressedFile().empty() && KeepsCompressedPictures()) {
+            const CompressedPicture picture = CompressedPicture::Read(texture.CompressedFile());
+            const CompressedPicture::Level& whole = picture.Levels().front();
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, whole.Width, whole.Height, 0,
+                                   GLsizei(whole.Blocks.size()), whole.Blocks.data());
+        } else {
+            const Bitmap bitmap = Bitmap::ReadPng(texture.File());
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width, bitmap.Height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         bitmap.Bytes.data());
+        }
     }
     return name;
 }

@@ -6,6 +6,8 @@
 #include "engine/render/PngPixels.h"
 
 #include <GLES3/gl3.h>
+// After the core header, whose types it uses.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <array>
@@ -18,9 +20,11 @@ namespace {
 /// Any smaller, and the neighbours in an atlas would bleed into each other.
 constexpr int SmallestCopy = 2;
 /// The block form of `CompressedPicture`, which the driver keeps as it is.
-constexpr GLenum CompressedFormat = 0x83F3;
+constexpr GLenum CompressedFormat = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
 
-bool OffersCompression() {
+} // namespace
+
+bool KeepsCompressedPictures() {
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint i = 0; i < count; ++i) {
@@ -31,6 +35,8 @@ bool OffersCompression() {
     }
     return false;
 }
+
+namespace {
 
 /// The picture and its smaller copies, as the build made them; a compressed texture cannot make its own.
 void UploadCompressed(const Texture& texture) {
@@ -102,7 +108,7 @@ std::pair<GLuint, bool> Create(const Texture& texture, bool compression) {
 
 } // namespace
 
-TextureCache::TextureCache() : _compression(OffersCompression()) {}
+TextureCache::TextureCache() : _compression(KeepsCompressedPictures()) {}
 
 TextureCache::~TextureCache() {
     for (const auto& [id, entry] : _entries) {

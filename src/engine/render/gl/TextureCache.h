@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+/// Whether the current context's device samples `CompressedPicture`'s blocks as they are.
+bool KeepsCompressedPictures();
+
 /// The textures that are in graphics memory. One comes in when it is first drawn, and leaves when it has died or has
 /// not been drawn for long.
 class TextureCache {
