@@ -4,8 +4,6 @@
 #include "engine/render/gl/TextureCache.h"
 
 #include <GLES3/gl3.h>
-// After the core header, whose types it uses.
-#include <GLES2/gl2ext.h>
 
 namespace Bench {
 
@@ -105,7 +103,7 @@ unsigned BareQuads::NameOf(const Texture& texture) {
         if (!texture.CompressedFile().empty() && KeepsCompressedPictures()) {
             const CompressedPicture picture = CompressedPicture::Read(texture.CompressedFile());
             const CompressedPicture::Level& whole = picture.Levels().front();
-            glCompressedTexImage2D(GL_TEXTURE_2D, 0, GL_COMPRESSED_RGBA_S3TC_DXT5_EXT, whole.Width, whole.Height, 0,
+            glCompressedTexImage2D(GL_TEXTURE_2D, 0, CompressedPictureFormat, whole.Width, whole.Height, 0,
                                    GLsizei(whole.Blocks.size()), whole.Blocks.data());
         } else {
             const Bitmap bitmap = Bitmap::ReadPng(texture.File());

@@ -39,6 +39,9 @@ public:
     const std::vector<Level>& Levels() const { return _levels; }
 
 private:
+    /// Only `Encode` and `Read` make one, so that there is always a level.
+    CompressedPicture() = default;
+
     std::vector<Level> _levels;
 };
 

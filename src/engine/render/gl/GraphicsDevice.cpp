@@ -5,8 +5,8 @@
 namespace Engine {
 namespace {
 
-/// For a texture that is still held but not drawn, a closed window's page until the next change of scene say: decoding
-/// a page again costs a few frames. One that nothing holds goes at the next frame.
+/// How long a texture that is still held, but not drawn, stays uploaded: decoding a page again costs a few frames.
+/// One that nothing holds any more goes at the next frame, whatever this says.
 constexpr double IdleTextureSeconds = 300;
 constexpr GLuint FirstChannelAttribute = 5;
 /// Past this, a frame that the driver has not finished is no longer waited for.

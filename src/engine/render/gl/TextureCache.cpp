@@ -6,8 +6,6 @@
 #include "engine/render/PngPixels.h"
 
 #include <GLES3/gl3.h>
-// After the core header, whose types it uses.
-#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <array>
@@ -19,24 +17,6 @@ namespace {
 
 /// Any smaller, and the neighbours in an atlas would bleed into each other.
 constexpr int SmallestCopy = 2;
-/// The block form of `CompressedPicture`, which the driver keeps as it is.
-constexpr GLenum CompressedFormat = GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
-
-} // namespace
-
-bool KeepsCompressedPictures() {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
-        if (name && std::strcmp(name, "GL_EXT_texture_compression_s3tc") == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
-namespace {
 
 /// The picture and its smaller copies, as the build made them; a compressed texture cannot make its own.
 void UploadCompressed(const Texture& texture) {
@@ -47,10 +27,10 @@ void UploadCompressed(const Texture& texture) {
                           texture.CompressedFile().string(), picture.Width(), picture.Height(), picture.Levels().size(),
                           texture.Width(), texture.Height());
     }
-    glTexStorage2D(GL_TEXTURE_2D, GLsizei(picture.Levels().size()), CompressedFormat, picture.Width(),
+    glTexStorage2D(GL_TEXTURE_2D, GLsizei(picture.Levels().size()), CompressedPictureFormat, picture.Width(),
                    picture.Height());
     for (GLint level = 0; const CompressedPicture::Level& copy : picture.Levels()) {
-        glCompressedTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, copy.Width, copy.Height, CompressedFormat,
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level++, 0, 0, copy.Width, copy.Height, CompressedPictureFormat,
                                   GLsizei(copy.Blocks.size()), copy.Blocks.data());
     }
 }
@@ -107,6 +87,18 @@ std::pair<GLuint, bool> Create(const Texture& texture, bool compression) {
 }
 
 } // namespace
+
+bool KeepsCompressedPictures() {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, GLuint(i)));
+        if (name && std::strcmp(name, "GL_EXT_texture_compression_s3tc") == 0) {
+            return true;
+        }
+    }
+    return false;
+}
 
 TextureCache::TextureCache() : _compression(KeepsCompressedPictures()) {}
 

@@ -8,6 +8,8 @@
 
 namespace Engine {
 
+/// The GL name of `CompressedPicture`'s block form (GL_COMPRESSED_RGBA_S3TC_DXT5_EXT).
+inline constexpr unsigned CompressedPictureFormat = 0x83F3;
 /// Whether the current context's device samples `CompressedPicture`'s blocks as they are.
 bool KeepsCompressedPictures();
 
