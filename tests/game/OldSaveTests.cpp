@@ -81,7 +81,7 @@ TEST_F(OldSaveTest, LoadsWithNothingLost) {
 
     EXPECT_FALSE(std::filesystem::exists(Saved(ProfileLoader::DAMAGED_FILE_NAME)));
     ExpectKept(ReadJson(SAVES / "game" / "Profile.json"), ReadJson(Saved("Profile.json")), "",
-               {"/SaveID", "/Timestamp", "/Timespend", "/Records/PawnshopProfile"});
+               {"/SaveID", "/CurrentVersion", "/Timestamp", "/Timespend", "/Records/PawnshopProfile"});
     // Each journal keeps what it held; the one of sessions has added this one.
     for (const std::string_view journal : {"Adverts.json", "Inventory.json", "Manifest.json", "Sessions.json"}) {
         ExpectKept(ReadJson(SAVES / "game" / journal), ReadJson(Saved(journal)), std::string(journal), {});
