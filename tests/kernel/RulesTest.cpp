@@ -211,12 +211,17 @@ TEST_F(RulesTest, ABlastEarnsNothingAndTakesTheSafeOfTheLastLayer) {
     const std::vector<std::string> rows = {"      ", " AB.$ ", "      "};
     Load({{rows, "A:bomb5"}, {rows}});
     const auto bomb = Block('A')->GetFeature<BombFeatureModel>();
+    const LevelProgress before = _level->CalculateProgress();
     Act("boom A");
     EXPECT_EQ(Remains(), "$");
     EXPECT_EQ(Ran<BombExplodeDataProcess>(0).ExplodedBlocks.size(), 2u);
     EXPECT_FALSE(_level->Layers()[1]->TryGetSafe());
     EXPECT_EQ(Layer().VanishedBlocks(), 2);
-    EXPECT_EQ(_level->CalculateProgress().Current, 5);
+    // The safe that went counts neither way, as it did while there: nothing was cleared, so nothing is earned.
+    const LevelProgress after = _level->CalculateProgress();
+    EXPECT_EQ(after.Current, 5);
+    EXPECT_EQ(after.Total, before.Total);
+    EXPECT_EQ(after.Value, before.Value);
 
     EXPECT_TRUE(_rules->Process(*bomb->TimerResult()));
     EXPECT_EQ(Remains(), "$") << "A bomb without a block took something";
@@ -252,7 +257,8 @@ TEST_F(RulesTest, ARunPaysByWhatIsClearedAndRoundsHalvesToEven) {
     for (const char* action : {"A", "B", "C", "boom D"}) {
         Act(action);
     }
-    EXPECT_EQ(result(), std::tuple(104, 0, 0, 1, false)) << "An explosion spoils the full clear";
+    EXPECT_EQ(result(), std::tuple(98, 0, 0, 0, false))
+        << "An explosion spoils the full clear, and the safe that it takes earns nothing";
 }
 
 TEST_F(RulesTest, FreezesOfTheClockAddUpAndOnlyASafeCelebrates) {

@@ -1,10 +1,16 @@
 #include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/json/JsonValue.h"
 #include "engine/render/Rendering.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.GameState/IActionQueueExecutor.h"
+#include "interfaces/Core.Interface.Profile/Profile.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/meta/MetaTest.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
+
+#include <boost/json.hpp>
+
+#include <fstream>
 
 namespace Game {
 
@@ -101,6 +107,42 @@ TEST_F(SagaTest, ThePawnshopPaysForTimeAwayUpToItsCapacity) {
     Tap("CollectButton");
     EXPECT_EQ(Held("Coin"), coins + 500);
     EXPECT_EQ(Pawned(), 0);
+}
+
+TEST_F(SagaTest, ThePawnshopPaysNothingForAChangeOfTheLocalClock) {
+    StartAfter(1);
+    GetSaga().TryCollect({}, true);
+    for (const int zone : {3600, -7 * 3600, 12 * 3600}) {
+        Quit();
+        GetClock().SetUtcOffsetSeconds(zone);
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + 60'000);
+        Boot();
+        // A minute's income, whichever way the wall clock moved.
+        EXPECT_NEAR(Pawned(), 25, 3) << zone;
+        GetSaga().TryCollect({}, true);
+        EXPECT_NEAR(Record<PawnshopProfile>().CollectTime(), GetClock().UnixMilliseconds(), 1000) << zone;
+    }
+}
+
+TEST_F(SagaTest, APawnshopStoredOnTheLocalClockIsBroughtOntoUnixTime) {
+    StartAfter(1);
+    GetSaga().TryCollect({}, true);
+    for (const int zone : {3 * 3600, -5 * 3600}) {
+        Quit();
+        // As the first release stored it: the wall clock's milliseconds, in a version before the change.
+        const Path file = DataFolder() / "game" / Profile::FILE_NAME;
+        std::ifstream in(file, std::ios::binary);
+        auto stored = Engine::JsonValue::Parse(std::string{std::istreambuf_iterator<char>(in), {}}).Tree();
+        stored.as_object()["CurrentVersion"] = "1.0.0";
+        auto& pawnshop = stored.as_object()["Records"].as_object()["PawnshopProfile"].as_object();
+        pawnshop["CollectTime"] = pawnshop["CollectTime"].to_number<std::int64_t>() + std::int64_t{zone} * 1000;
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << boost::json::serialize(stored);
+        GetClock().SetUtcOffsetSeconds(zone);
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + 60'000);
+        Boot();
+        EXPECT_NEAR(Pawned(), 25, 3) << zone;
+        GetSaga().TryCollect({}, true);
+    }
 }
 
 TEST_F(SagaTest, ThePawnshopsStepperStaysWithinItsCapacity) {

@@ -16,8 +16,24 @@
 #include "app/Game/Meta/MetaHUD.h"
 #include "app/Game/Meta/MetaInstaller.h"
 #include "app/Game/ProgressProfileView.h"
+#include "meta/Game.Pawnshop/PawnshopProfile.h"
 
 namespace Game {
+namespace {
+
+using ProfileSteps = MigrationSteps<std::shared_ptr<Profile>>;
+
+/// What each release changed in what it stores.
+ProfileSteps DataMigrations() {
+    return {{Version{1, 1, 0}, [](std::shared_ptr<Profile> profile) {
+                 for (const auto& pawnshop : profile->Find<Pawnshop::PawnshopProfile>()) {
+                     pawnshop->FromLocalClock();
+                 }
+                 return Task<std::shared_ptr<Profile>>::FromResult(std::move(profile));
+             }}};
+}
+
+} // namespace
 
 void GameInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<ProgressProfileView, CoreState, CoreInstaller, CoreHUD, CoreAdminControl, CameraWidthKeeper>();
@@ -32,7 +48,7 @@ void GameInstaller::Install(Container& container) {
     container.Bind<GameStateGateway>();
     container.Bind<GameAnalyticsParametersProvider>().Eager();
     container.Bind<LoadingTracker>().Eager();
-    container.Bind<ProfileDataMigration>();
+    container.Bind<ProfileDataMigration>(DataMigrations());
     container.Bind<ProfileJsonMigration>();
     container.Bind<ItemChangedTrigger>();
     container.Bind<OfferFulfillTrigger>();

@@ -45,7 +45,7 @@ Task<> PawnshopManager::Observe() {
 }
 
 float PawnshopManager::UncountedIncome() const {
-    const std::int64_t elapsed = WrappingSubtract(TimeMachine::NowMilliseconds(), GetProfile().CollectTime());
+    const std::int64_t elapsed = WrappingSubtract(TimeMachine::NowUnixMilliseconds(), GetProfile().CollectTime());
     return std::max(_pricePerSecond * static_cast<float>(elapsed) / 1000, 0.0f);
 }
 

@@ -9,7 +9,8 @@ class PawnshopProfile final : public ProfileRecord {
 
     void Describe(Fields& field) override;
 
-    /// The moment up to which income has been counted, in milliseconds of the local wall clock.
+    /// The moment up to which income has been counted, in Unix milliseconds, so that a change of time zone or of summer
+    /// time pays nothing.
     std::int64_t CollectTime() const { return _collectTimeMillis; }
     float CollectedAmount() const { return _collectedAmount; }
 
@@ -17,6 +18,9 @@ class PawnshopProfile final : public ProfileRecord {
     /// Holds from 0 up to `maximum`.
     void Collect(float amount, float maximum);
     void Discharge();
+    /// Profiles of the first release counted on the local wall clock; this brings one onto Unix time, with what it
+    /// holds unchanged.
+    void FromLocalClock();
 
 private:
     /// So late that the first count adds nothing.

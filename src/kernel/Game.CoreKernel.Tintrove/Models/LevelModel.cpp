@@ -119,10 +119,15 @@ void LevelModel::CollectBlock(LayerModel& layer, BlockModel& block) {
 }
 
 LevelProgress LevelModel::CalculateProgress() const {
+    // The safes of the last layer count neither way: the total leaves out those that it began with, even once a blast
+    // has taken one, and what remains leaves out those still there.
     const auto isSafe = [](const auto& entry) { return Is<SafeModel>(*entry.second); };
-    const int safes = _layers.empty() ? 0 : int(std::ranges::count_if(_layers.back()->Blocks(), isSafe));
+    const auto isStoredSafe = [](const auto& block) { return Is<SafeData>(*block); };
+    const int safesLeft = _layers.empty() ? 0 : int(std::ranges::count_if(_layers.back()->Blocks(), isSafe));
+    const int safesStored =
+        _layers.empty() ? 0 : int(std::ranges::count_if(_layers.back()->GetLayerData().Blocks, isStoredSafe));
 
-    LevelProgress progress{.Current = -safes, .Total = -safes, .RealCurrent = -safes};
+    LevelProgress progress{.Current = -safesLeft, .Total = -safesStored, .RealCurrent = -safesLeft};
     for (const auto& layer : _layers) {
         progress.Total += layer->GetLayerData().BlocksCount();
         progress.Current += int(layer->Blocks().size()) + layer->VanishedBlocks();
