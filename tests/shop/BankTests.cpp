@@ -5,6 +5,7 @@
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Game.Bank/BankItemModel.h"
 #include "shop/Game.Bank/BankProcessorProduct.h"
+#include "shop/Game.Bank/BankProcessorReward.h"
 #include "shop/Game.Bank/UI/BankWindowModel.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
@@ -146,6 +147,34 @@ TEST_F(BankTest, AnItemThatNoSellerTakesFails) {
     bank.Unregister(Get<BankProcessorProduct>());
     EXPECT_EQ(Await(bank.Purchase(window, item)), BankResult::Failure);
     EXPECT_EQ(window->Result(), BankResult::Failure);
+    EXPECT_FALSE(TryFind("TestSheet"));
+}
+
+TEST_F(BankTest, AProcessorHandedAnotherProcessorsItemFailsAndChangesNothing) {
+    Boot();
+    OpenShop();
+    const auto window = std::dynamic_pointer_cast<BankWindowModel>(Get<IBankManager>().Show("test", {}, {}, {}));
+    const auto& items = Require(window).GetItems();
+    const auto first = [&]<class T>() {
+        const auto found =
+            std::ranges::find_if(items, [](const auto& item) { return bool(dynamic_cast<T*>(item.get())); });
+        return found == items.end() ? nullptr : *found;
+    };
+    const std::pair<IBankProcessor*, std::shared_ptr<IBankItemModel>> cases[] = {
+        {&Get<BankProcessorReward>(), first.operator()<BankItemModelProduct>()},
+        {&Get<BankProcessorProduct>(), first.operator()<BankItemModelReward>()},
+    };
+    ExpectError("[Bank] Purchase Failure: ");
+    const int gems = Amount("Gem");
+    const int coins = Amount("Coin");
+    for (const auto& [processor, model] : cases) {
+        ASSERT_TRUE(model);
+        const BankPurchase purchase = Await(processor->Process(model, "", "bank"));
+        EXPECT_EQ(purchase.Result, BankResult::Failure) << model->ID();
+        EXPECT_EQ(purchase.Payload, "") << model->ID();
+    }
+    EXPECT_EQ(Logged().Count("is not sold by this processor"), 2);
+    EXPECT_EQ(std::pair(Amount("Gem"), Amount("Coin")), std::pair(gems, coins));
     EXPECT_FALSE(TryFind("TestSheet"));
 }
 

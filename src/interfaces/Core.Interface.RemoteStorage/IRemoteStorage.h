@@ -11,6 +11,9 @@ struct StorageResult {
     std::string ErrorMessage;
 };
 
+/// The error of a load that was answered, and found nothing stored.
+inline constexpr std::string_view NothingStored = "Data is empty.";
+
 /// What a load from the cloud gives.
 struct DataContainer {
     /// -1 when nothing was loaded.
@@ -24,7 +27,8 @@ class IRemoteStorage {
 public:
     virtual ~IRemoteStorage() = default;
 
-    virtual Task<> Save(std::string key, std::string content) = 0;
+    /// Whether the service took it.
+    virtual Task<bool> Save(std::string key, std::string content) = 0;
     virtual Task<DataContainer> Load(std::string key) = 0;
     /// Every key.
     virtual Task<> Delete() = 0;

@@ -18,13 +18,14 @@ std::optional<std::string> BalancyManager::TryGetParameter(std::string_view key)
     return found == records.end() ? std::nullopt : found->Value;
 }
 
-Task<> BalancyManager::Save(std::string key, std::string content) {
+Task<bool> BalancyManager::Save(std::string key, std::string content) {
     const LiveOps::CloudAnswer answer = co_await _backend->Save(Collection, std::move(key), std::move(content));
     if (answer.Error) {
         Log::Warning("[Balancy] Error saving message: {}", *answer.Error);
-    } else {
-        Log::Info("[Balancy] Profile is stored successfully.");
+        co_return false;
     }
+    Log::Info("[Balancy] Profile is stored successfully.");
+    co_return true;
 }
 
 Task<DataContainer> BalancyManager::Load(std::string key) {
@@ -35,7 +36,7 @@ Task<DataContainer> BalancyManager::Load(std::string key) {
     }
     if (!answer.Record) {
         Log::Warning("[ProfileSync] Nothing saved on server");
-        co_return {.Result = {StorageResultType::Error, "Data is empty."}};
+        co_return {.Result = {StorageResultType::Error, std::string(NothingStored)}};
     }
     co_return {answer.Record->Version, answer.Record->Text, {StorageResultType::Success}};
 }

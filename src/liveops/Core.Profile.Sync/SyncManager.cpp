@@ -72,13 +72,30 @@ Task<> SyncManager::PushLater(std::int64_t milliseconds) {
 }
 
 Task<> SyncManager::Save() {
-    Profile& profile = Require(_profileManager->GetProfile());
-    if (_loading || profile.Removed || !Device::IsNetworkReachable()) {
-        return {};
+    const std::shared_ptr<Profile> profile = _profileManager->GetProfile();
+    if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
+        co_return;
     }
-    profile.SetSaveID(WrappingAdd(profile.SaveID(), std::int64_t(1)));
+    // The profile's count of pushes must never pass the cloud's version by a push that the cloud refused. Once the
+    // cloud is known, a push counts at once, so that one made on quit still counts when its answer never comes; a
+    // refusal takes it back. Before that, most pushes are refused, and one counts only when it has been taken: a
+    // refusal whose answer is lost to a killed game cannot make a fresh profile look as new as the cloud's.
+    const bool counted = _seen;
+    const std::int64_t saveID = profile->SaveID();
+    profile->SetSaveID(WrappingAdd(saveID, std::int64_t(1)));
+    const std::string json = Json::Serialize(*profile);
+    if (!counted) {
+        profile->SetSaveID(saveID);
+    }
     _profileManager->Save();
-    return _remoteStorage->Save(CloudKey, Json::Serialize(profile));
+
+    const bool taken = co_await _remoteStorage->Save(CloudKey, json);
+    _seen = _seen || taken;
+    if (taken == counted || _profileManager->GetProfile() != profile) {
+        co_return;
+    }
+    profile->SetSaveID(WrappingAdd(profile->SaveID(), std::int64_t(taken ? 1 : -1)));
+    _profileManager->Save();
 }
 
 Task<> SyncManager::Load() {
@@ -103,6 +120,8 @@ Task<> SyncManager::Load() {
 }
 
 void SyncManager::Process(const DataContainer& loaded) {
+    _seen =
+        _seen || loaded.Result.ResultType == StorageResultType::Success || loaded.Result.ErrorMessage == NothingStored;
     if (loaded.Result.ResultType != StorageResultType::Success) {
         Log::Warning("[Sync] Error loading profile from server: {}", loaded.Result.ErrorMessage);
         return;

@@ -59,6 +59,9 @@ private:
     std::int64_t _update = 0;
     bool _started = false;
     bool _loading = false;
+    /// The cloud has answered this run with its copy, or with none, or has taken a push. Until then it refuses
+    /// pushes over a copy that it holds.
+    bool _seen = false;
     /// Of the push that waits for the hold-off.
     std::optional<CancellationSource> _cancellation;
     std::optional<Synchro> _synchro;

@@ -24,11 +24,12 @@ class HardSoftUpdateRewardAction final : public QueueAction {
     }
 
     Task<> Execute(CancellationToken token) override {
-        const auto storage = _profileManager->Get<StorageProfile>();
-        if (!_reward) {
-            storage->DeleteKey(HardSoftUpdateManager::LAST_VERSION);
+        // With nothing to grant, the reward stays pending for a config that carries one.
+        if (!_reward || _reward->Packs().empty()) {
+            Log::Warning("[HardSoftUpdate] No reward is configured; it stays pending.");
             return {};
         }
+        const auto storage = _profileManager->Get<StorageProfile>();
         const auto screen = std::make_shared<Rewards::RewardScreenModel>(_reward);
         screen->Header = "rewardScreen.update.header";
         screen->Footer = "rewardScreen.action";

@@ -34,7 +34,12 @@ bool BankProcessorProduct::CanProcess(const IBankItemModel& model) const {
 
 Task<BankPurchase> BankProcessorProduct::Process(std::shared_ptr<IBankItemModel> model, std::string segment,
                                                  std::string) {
-    const Product product = *dynamic_cast<BankItemModelProduct&>(*model).GetProduct();
+    const auto* own = dynamic_cast<const BankItemModelProduct*>(model.get());
+    if (!own) {
+        Log::Error("[Bank] Purchase Failure: {} - the item is not sold by this processor", model->ID());
+        co_return {};
+    }
+    const Product product = *own->GetProduct();
     const PurchaseStatistic statistic{
         .Category = PurchaseCategory::BANK, .Type = EnumName(model->Type()), .Item = model->ID(), .Segment = segment};
     const PurchaseResult result = co_await _purchaseManager->Purchase(PurchaseCategory::BANK, product, statistic);

@@ -28,7 +28,12 @@ bool BankProcessorReward::CanProcess(const IBankItemModel& model) const {
 
 Task<BankPurchase> BankProcessorReward::Process(std::shared_ptr<IBankItemModel> model, std::string,
                                                 std::string source) {
-    const Items::PackPtr price = dynamic_cast<IBankItemModelReward&>(*model).Price();
+    const auto* own = CanProcess(*model) ? dynamic_cast<const IBankItemModelReward*>(model.get()) : nullptr;
+    if (!own) {
+        Log::Error("[Bank] Purchase Failure: {} - the item is not sold by this processor", model->ID());
+        co_return {};
+    }
+    const Items::PackPtr price = own->Price();
     const Items::Transaction payment(Items::Negate(price), source);
     const Rewards::RewardModel reward(payment.Payload, model->GetReward(), Items::TransactionSource::BANK);
     if (!_itemManager->Apply(payment)) {

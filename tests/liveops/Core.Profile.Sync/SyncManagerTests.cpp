@@ -90,6 +90,38 @@ TEST_F(SyncTest, AClientThatHasNotSeenTheCloudCopyCannotOverwriteIt) {
     EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played"), std::string::npos);
 }
 
+// Pauses on a phone often end with the game killed in the background, before any answer has come.
+TEST_F(SyncTest, RefusedPushesAfterAnOfflineStartLeaveTheCloudCopyNewer) {
+    Boot();
+    SetMark("played");
+    VisitBackground();
+    VisitBackground();
+    Reinstall();
+    constexpr int version = 3; // Two pauses and the quit.
+
+    for (const bool killed : {false, true, true, true, true}) {
+        IsOnline = false;
+        Boot();
+        Platform::Current().IsReachable = true;
+        Backend().Stalls = killed;
+        for (int pause = 0; pause < 4; ++pause) {
+            VisitBackground();
+        }
+        if (killed) {
+            Kill();
+        } else {
+            EXPECT_EQ(SaveID(), 0);
+            Quit();
+        }
+    }
+
+    IsOnline = true;
+    Boot();
+    EXPECT_EQ(CloudVersion(), version);
+    EXPECT_EQ(Mark(), "played");
+    EXPECT_EQ(SaveID(), version);
+}
+
 TEST_F(SyncTest, AQuitWhileTheFirstLoadWaitsLosesNothing) {
     Boot();
     SetMark("played");

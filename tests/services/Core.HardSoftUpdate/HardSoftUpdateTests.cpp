@@ -65,4 +65,27 @@ TEST_F(UpdateTest, UpdatingAfterASoftPromptIsRewardedOnceEvenIfThePlayerQuitsOnT
     EXPECT_EQ(Gems(), before + 20);
 }
 
+// A remote record replaces the designed one whole, so one that sets only versions has no reward to give.
+TEST_F(UpdateTest, ARemoteConfigWithoutARewardKeepsTheRewardPending) {
+    Boot();
+    Record<StorageProfile>().Set(HardSoftUpdateManager::LAST_VERSION, std::string("0.9"));
+    const int before = Gems();
+
+    Arrange = [&] { Backend().Publish("HardSoftUpdateConfig", R"({"SoftVersion": "0.1"})"); };
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Record<StorageProfile>().GetString(HardSoftUpdateManager::LAST_VERSION), "0.9");
+
+    Arrange = [] {};
+    Reboot();
+    WaitFor("RewardScreen");
+    EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+    while (TryFind("RewardScreen") && !HasFailure()) {
+        RunFor(0.5);
+        Tap(Vec2(270, 300));
+    }
+    EXPECT_EQ(Gems(), before + 20);
+}
+
 } // namespace
