@@ -10,6 +10,7 @@
 #include "app/Core.Triggers/TriggerManager.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/FrameLoop.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Automation/IAutomationEnvironment.h"
@@ -17,6 +18,7 @@
 #include "interfaces/Core.Interface.GameState/IGameStateManager.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
+#include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "tests/kit/game/GameTest.h"
 
 using namespace Core;
@@ -109,6 +111,26 @@ TEST_F(ActionQueueTest, AnActionStartedBesideARunningOneBypassesTheQueueAndItsFa
     }
     Drain();
     EXPECT_THAT(started, ElementsAre("host", "broken", "queued meanwhile", "offer 1", "offer 2", "offer 3"));
+}
+
+using QuitPromptTest = Kit::GameTest;
+
+// The prompt stops the game's time, and the level's curtain waits in it with the input blocked.
+TEST_F(QuitPromptTest, AChangeOfStateThatBeginsUnderThePromptEndsAndGivesTheInputBack) {
+    WaitForInput();
+    PressKey(Key::Escape);
+    WaitFor("QuitWindow");
+    RunFor(1);
+    ASSERT_EQ(Time::Scale(), 0);
+
+    const auto& progression = Get<Game::Progression::IProgressionManager>();
+    Await(Get<Game::IGameStateGateway>().EnterCore(progression.GroupLevelID(), progression.ActiveGroupID(), 0, "hud"));
+    WaitForState(GameStates::Core);
+    WaitForInput();
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(TryFind("QuitWindow"), nullptr);
+    PressKey(Key::Escape);
+    EXPECT_NE(TryFind("QuitWindow"), nullptr);
 }
 
 using RequirementTest = Kit::GameTest;

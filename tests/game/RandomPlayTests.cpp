@@ -11,7 +11,7 @@ using namespace Core;
 namespace {
 
 /// A player who does anything at any moment. The sanitizers and the log are the judges.
-/// TINTROVE_PLAY_STEPS makes each run longer.
+/// TINTROVE_PLAY_STEPS makes each run longer, and TINTROVE_PLAY_SEED plays that one seed in place of the usual eight.
 class RandomPlayTest : public Kit::GameTest, public testing::WithParamInterface<int> {
 protected:
     static int Steps() {
@@ -93,6 +93,16 @@ TEST_P(RandomPlayTest, NothingBreaksAndInputComesBack) {
     RecordProperty("game_seconds", std::to_string(GetClock().MonotonicSeconds()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, testing::Range(1, 9));
+testing::internal::ParamGenerator<int> Seeds() {
+    const char* seed = std::getenv("TINTROVE_PLAY_SEED");
+    if (const std::optional<int> chosen = ParseInt(seed ? seed : "")) {
+        return testing::Values(*chosen);
+    }
+    return testing::Range(1, 9);
+}
+
+// Named by the seed, so that a failure names what repeats it.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, Seeds(),
+                         [](const testing::TestParamInfo<int>& seed) { return std::to_string(unsigned(seed.param)); });
 
 } // namespace

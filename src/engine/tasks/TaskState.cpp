@@ -98,6 +98,8 @@ bool TaskState::IsAwaitedInVain() const {
 
 void TaskState::Resume() {
     ++_wait;
+    // What it awaited may end in the frame its object retires, before the frame's end would have cancelled it.
+    _interrupted = _interrupted || (_owner && _owner->IsRetired());
     std::exchange(_coroutine, nullptr).resume();
 }
 

@@ -138,9 +138,6 @@ Task<> ContentManager::Load(Campaign campaign, Model outdated, std::shared_ptr<C
 Task<> ContentManager::Start(Model model, CancellationToken token) {
     const Task<bool> initialization = model->Initialize();
     const std::exception_ptr failure = co_await initialization.Settled();
-    if (IsRetired()) {
-        co_return;
-    }
     // After a restart its record belongs to the profile that was replaced.
     if (!failure && initialization.Result() && !token.IsCancelled()) {
         TrackStep("model_inited", model->GetCampaign());
@@ -156,9 +153,6 @@ Task<> ContentManager::Start(Model model, CancellationToken token) {
 Task<> ContentManager::Process(Model model) {
     _models.push_back(model);
     Log::UnlessCancelled(co_await Run(model).Settled());
-    if (IsRetired()) {
-        co_return;
-    }
     co_await model->Dispose();
     std::erase(_models, model);
     Loader().Purge(*model);

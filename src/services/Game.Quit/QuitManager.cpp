@@ -9,6 +9,7 @@ namespace Game::Quit {
 void QuitManager::Subscribe(Handlers& on) {
     on(GameStateEvent::CHANGE, &QuitManager::Lock);
     on(GameStateEvent::CHANGED, &QuitManager::Unlock);
+    on(TransitionEvent::SHOW_INITIATION, &QuitManager::GiveWay);
 }
 
 Task<> QuitManager::Show(std::string source, UI::UILayer layer) {
@@ -20,13 +21,23 @@ Task<> QuitManager::Show(std::string source, UI::UILayer layer) {
 
     Lock();
     const Finally resume([&] {
+        _prompt.reset();
         Time::SetScale(1);
         Unlock();
     });
     const auto model = _windowManager->Show<QuitWindowModel>(std::move(source), layer);
+    _prompt = model;
     co_await model->ShowCompletion();
     Time::SetScale(0);
     co_await model->HideInitiation();
+}
+
+void QuitManager::GiveWay() {
+    // A curtain waits in the game's time, with the input blocked: under a stopped clock neither would ever end.
+    if (const std::shared_ptr<QuitWindowModel> prompt = std::exchange(_prompt, {})) {
+        Time::SetScale(1);
+        prompt->Destroy();
+    }
 }
 
 void QuitInstaller::RegisterTypes(TypeRegistry& types) {

@@ -5,6 +5,8 @@
 
 namespace Game::Quit {
 
+class QuitWindowModel;
+
 /// Asks before the back key leaves the game, and stops the game's time meanwhile.
 class QuitManager final : public Object, public UI::IQuitManager {
 public:
@@ -16,8 +18,11 @@ public:
 private:
     void Lock() { _locked = true; }
     void Unlock() { _locked = false; }
+    /// Takes the prompt, open or waiting for its turn, out of the way of a change of state.
+    void GiveWay();
 
     Ref<UI::WindowManager> _windowManager;
+    std::shared_ptr<QuitWindowModel> _prompt;
     bool _locked = false;
 };
 

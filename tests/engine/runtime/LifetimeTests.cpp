@@ -45,6 +45,21 @@ TEST_F(Lifetime, AnOwnerDestroyedMidWaitIsCancelledAndFreedAtTheEndOfTheFrame) {
     EXPECT_EQ(Notes(), "guard guard");
 }
 
+TEST_F(Lifetime, AWaitThatEndsInTheFrameItsOwnerRetiresDoesNotWakeTheOwner) {
+    auto& component = NewWaiter();
+    const auto scene = NewChild();
+    const auto object = scene->Create<Waiter<Object>>();
+    const CompletionSource<> source;
+    const std::vector<Task<>> tasks = {component.Await(source.GetTask()), object->Await(source.GetTask())};
+    component.Owner().DestroyImmediately();
+    scene->Dispose();
+    source.TrySetResult();
+    for (const Task<>& task : tasks) {
+        EXPECT_EQ(task.Status(), TaskStatus::Cancelled);
+    }
+    EXPECT_EQ(Notes(), "guard guard");
+}
+
 TEST_F(Lifetime, AFrameWaitDoesNotWakeAnOwnerDestroyedEarlierInTheFrame) {
     auto& waiter = NewWaiter();
     waiter.Await(NextFrame()).Forget();

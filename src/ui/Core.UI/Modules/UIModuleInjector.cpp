@@ -102,7 +102,7 @@ Task<Ref<UIModule>> UIModuleInjector::Spawn(std::shared_ptr<IUIModuleInjection> 
             AssetPool::Despawn(instance.Get());
         }
     });
-    if (token.IsCancelled() || IsDestroyed()) {
+    if (token.IsCancelled()) {
         co_return nullptr;
     }
     UIModule* module = instance && root ? instance->GetComponent<UIModule>() : nullptr;
