@@ -193,6 +193,22 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
     EXPECT_GT(windows, 10);
 }
 
+TEST_P(MirrorTest, TheAppraiserSpeaksFromTheSideWhereTheLanguageStarts) {
+    Boot();
+    WaitForInput();
+    for (const std::string_view address : {"templates/results/parts/Hint", "templates/advisor/HoleTextWindow"}) {
+        SCOPED_TRACE(address);
+        Entity& hint = Assets::Load<Template>(address)->InstantiateInactive(&Find("CanvasUI"));
+        for (const auto& component :
+             hint.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
+            CurrentContainer().InjectInto(*component.Lock());
+        }
+        const float appraiser = Require(hint.FindDescendant("Appraiser")).Position().x;
+        EXPECT_EQ(appraiser > Require(hint.FindDescendant("Bubble")).Position().x, IsArabic());
+        hint.DestroyImmediately();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MirrorTest,
     testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
