@@ -3,6 +3,7 @@
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
+#include "meta/Game.Auction/AuctionManager.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -53,11 +54,33 @@ struct Screen {
     std::string_view Root;
     std::function<void(MirrorTest&)> Open;
     std::function<std::vector<Sides>()> Parts;
+    /// Whether no two of its texts may touch.
+    bool Apart = true;
 };
 
-TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight) {
+TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopAndEveryCloseButtonFromTheRight) {
     Boot();
     const std::vector<Screen> screens = {
+        {"town", "MetaHUD/Top", [](MirrorTest&) {},
+         [] {
+             return std::vector<Sides>{
+                 {&Find("MetaHUD/CoinWidget"), &Find("MetaHUD/GemWidget")},
+                 {&Find("MetaHUD/GemWidget"), &Find("MetaHUD/BrickWidget")},
+                 {&Find("MetaHUD/BrickWidget"), &Find("MetaHUD/Settings")},
+                 {&Find("MetaHUD/CoinWidget/Icon"), &Find("MetaHUD/CoinWidget/Value")},
+             };
+         }},
+        {"appraiser", "AppraiserPurchaseWindow",
+         [](MirrorTest& test) {
+             test.Get<Game::Auction::AuctionManager>().PurchaseAppraiser().Forget();
+             test.WaitForWindow("AppraiserPurchaseWindow");
+             test.RunFor(1);
+         },
+         [] {
+             return std::vector<Sides>{
+                 {&Find("AppraiserPurchaseWindow/Appraiser"), &Find("AppraiserPurchaseWindow/Subject")},
+             };
+         }},
         {"settings", "SettingsWindow",
          [](MirrorTest& test) {
              test.Tap("MetaHUD/Settings");
@@ -80,14 +103,32 @@ TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight
          },
          [] {
              return std::vector<Sides>{
-                 {&Child("Gems/List", 0), &Child("Gems/List", 1)}, {&Child("Coins/List", 0), &Child("Coins/List", 1)},
-                 {&Find("Gems/Badges"), &Find("Gems/Picture")},    {&Find("Boosters/Picture"), &Find("Boosters/Buy")},
+                 {&Child("Gems/List", 0), &Child("Gems/List", 1)},
+                 {&Child("Coins/List", 0), &Child("Coins/List", 1)},
+                 {&Find("Gems/Badges"), &Find("Gems/Picture")},
+                 {&Find("Boosters/Picture"), &Find("Boosters/Buy")},
                  {&Find("Bundles/Picture"), &Find("Bundles/Buy")},
+                 {&Find("MetaHUD/CoinWidget"), &Find("BankWindow/Close")},
              };
          }},
-        {"win", "WinWindow",
+        // The timer's echo lies on its digits.
+        {"level", "CoreHUD/Top",
          [](MirrorTest& test) {
              Kit::LevelPlayer(test).Enter();
+             test.WaitFor("CoreHUD/Progress");
+             test.RunFor(2);
+         },
+         [] {
+             return std::vector<Sides>{
+                 {&Find("CoreHUD/Gems"), &Find("CoreHUD/Settings")},
+                 {&Find("CoreHUD/Timer/Clock"), &Find("CoreHUD/Timer/Digits")},
+                 {&Find("CoreHUD/Progress/Coin"), &Find("CoreHUD/Progress")},
+             };
+         },
+         false},
+        // Over the level that the HUD's check has entered.
+        {"win", "WinWindow",
+         [](MirrorTest& test) {
              const auto window =
                  test.Get<Core::UI::WindowManager>().Show<Game::CoreKernel::TintroveCore::WinWindowModel>(
                      100, 130, 30, 0, 3, Core::Items::ItemReference(), false);
@@ -111,7 +152,9 @@ TEST_P(MirrorTest, ArabicReadsTheWinWindowTheShopAndEveryCloseButtonFromTheRight
             ExpectSides(sides);
         }
         ExpectTextsAndPicturesReadable(Find(screen.Root));
-        ExpectTextsApart(Find(screen.Root));
+        if (screen.Apart) {
+            ExpectTextsApart(Find(screen.Root));
+        }
         if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
             WaitForInput();
             Tap(*close);
@@ -127,9 +170,9 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
     int windows = 0;
     for (const auto& locator : Assets::Locators()) {
         for (const auto& [address, location] : locator->Locations()) {
-            // The counters hold the shop's top left in every language; the developers' tools are in English.
+            // The developers' tools are in English.
             const bool player = address.starts_with("templates/") && !address.starts_with("templates/admin/") &&
-                                !address.starts_with("templates/editor/") && address != "templates/shop/BankWindow";
+                                !address.starts_with("templates/editor/");
             const auto asset = player ? Assets::Load<Template>(address) : nullptr;
             if (!asset || !asset->Root().GetComponent<Core::UI::UIContainer>() ||
                 !asset->Root().FindDescendant("Close")) {
@@ -150,10 +193,27 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
     EXPECT_GT(windows, 10);
 }
 
+TEST_P(MirrorTest, TheAppraiserSpeaksFromTheSideWhereTheLanguageStarts) {
+    Boot();
+    WaitForInput();
+    for (const std::string_view address : {"templates/results/parts/Hint", "templates/advisor/HoleTextWindow"}) {
+        SCOPED_TRACE(address);
+        Entity& hint = Assets::Load<Template>(address)->InstantiateInactive(&Find("CanvasUI"));
+        for (const auto& component :
+             hint.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
+            CurrentContainer().InjectInto(*component.Lock());
+        }
+        const float appraiser = Require(hint.FindDescendant("Appraiser")).Position().x;
+        EXPECT_EQ(appraiser > Require(hint.FindDescendant("Bubble")).Position().x, IsArabic());
+        hint.DestroyImmediately();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MirrorTest,
     testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
                     ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
+                    ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
                     ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
     testing::PrintToStringParamName());
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
@@ -211,6 +212,40 @@ TEST_F(AuctionTest, TheAppraiserPaysAtOnceAndIsOfferedWhenNoneIsLeft) {
     EXPECT_TRUE(Finds().empty() && !TryFind("InventoryEntry"));
     RunFor(1);
     SaveCapture("auction-empty");
+}
+
+TEST_F(AuctionTest, AButtonThatATutorialSetsAsideLooksInactiveAndIgnoresTaps) {
+    Hold("Appraiser", 2);
+    Win("Crown");
+    Use("AuctionTab");
+    const auto look = [](std::string_view button) {
+        return Find<UI::StateViewContainer>(fmt::format("InventoryEntry/{}", button)).State();
+    };
+    auto& entry = Find<InventoryElementComponent>("InventoryEntry");
+    entry.MarkAsBidTutorial();
+    Settle();
+    SaveCapture("auction-bid-tutorial");
+    EXPECT_EQ(look("Appraise"), "Inactive");
+    EXPECT_EQ(look("Sell"), "Active");
+    EXPECT_LT(Find<CanvasGroup>("InventoryEntry/Appraise").Alpha(), 1);
+
+    // Its look, not only the button, refuses.
+    auto& appraise = Find<Button>("InventoryEntry/Appraise");
+    appraise.SetEnabled(true);
+    appraise.SetInteractable(true);
+    Use("InventoryEntry/Appraise");
+    EXPECT_EQ(Held("Appraiser"), 2);
+    EXPECT_FALSE(TryFind("AppraiserResultWindow") || TryFind("AppraiserPurchaseWindow"));
+
+    // A later showing starts afresh; a sale takes both looks with the find.
+    PressKey(Key::Escape);
+    Settle();
+    Use("AuctionTab");
+    EXPECT_EQ(look("Appraise"), "Active");
+    Use("InventoryEntry/Sell");
+    EXPECT_FALSE(entry.Owner().IsActiveSelf());
+    EXPECT_EQ(entry.BidState(), ButtonState::Inactive);
+    EXPECT_EQ(entry.AppraiserState(), ButtonState::Inactive);
 }
 
 TEST_F(AuctionTest, AVacantSlotRefusesAPlayerWithoutFinds) {

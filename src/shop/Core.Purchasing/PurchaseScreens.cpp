@@ -10,6 +10,13 @@ std::shared_ptr<Rewards::RewardScreenModel> MakePurchaseScreen(const Rewards::Re
     return screen;
 }
 
+std::shared_ptr<Rewards::RewardScreenModel> MakeGiftScreen(const Rewards::RewardModel& reward) {
+    auto screen = MakePurchaseScreen(reward);
+    screen->Header = "rewardScreen.gift.header";
+    screen->Notice = "rewardScreen.gift.description";
+    return screen;
+}
+
 std::shared_ptr<UI::AlertWindowModel> MakeFailureAlert(std::shared_ptr<UI::UIModuleInjection> icon) {
     return std::make_shared<UI::AlertWindowModel>("purchase.failure.title", "purchase.failure.text", std::move(icon));
 }

@@ -272,7 +272,12 @@ std::shared_ptr<UI::IUILifecycle> OfferModel::ApplyReward(const OfferPurchase& p
     if (const auto& rewardScreen = _config->RewardScreen()) {
         screen = rewardScreen->GetModel(reward);
     }
-    return _rewardManager->Apply(reward, screen ? screen : MakePurchaseScreen(reward));
+    if (!screen) {
+        // A pack without a price was a present, and is not thanked for as a purchase.
+        const auto* pack = dynamic_cast<const OfferProductPack*>(purchase.Product.get());
+        screen = pack && pack->Price.empty() ? MakeGiftScreen(reward) : MakePurchaseScreen(reward);
+    }
+    return _rewardManager->Apply(reward, screen);
 }
 
 std::shared_ptr<OfferWindowModel> OfferModel::GetWindow(const std::string& source, bool unchecked) const {

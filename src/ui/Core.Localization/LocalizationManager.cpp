@@ -50,10 +50,14 @@ std::string LocalizationManager::Localize(const LocalizationText& text) const {
     if (Constants::Admin() && Constants::DebugLocales()) {
         return name;
     }
-    const std::optional<std::string> found = Find(name);
+    std::optional<std::string> found = Find(name);
     if (!found) {
         Log::Warning("{}: no localization for key: {}", EnumName(_locale), name);
-        return ReplaceZWSP(text.Key());
+        const std::string* english = _english.Find(name);
+        if (!english) {
+            return ReplaceZWSP(text.Key());
+        }
+        found = *english;
     }
     if (pieces.size() == 1) {
         return ReplaceZWSP(Parameterize(*found, text.Parameters()));
@@ -77,6 +81,7 @@ void LocalizationManager::Unregister(std::string_view id) {
 void LocalizationManager::Unregister(const ILocalizationProvider& provider) {
     if (const auto table = TableOf(provider); table != _tables.end()) {
         _texts.Remove(table->Keys);
+        _english.Remove(table->EnglishKeys);
         _tables.erase(table);
     }
 }
@@ -140,9 +145,14 @@ std::vector<LocalizationManager::Table>::iterator LocalizationManager::TableOf(c
 
 Task<> LocalizationManager::LoadLocales(std::shared_ptr<ILocalizationProvider> provider) {
     std::string text;
+    std::string english;
     for (std::optional<Locale> loaded; loaded != _locale;) { // The locale may be switched during the load.
         loaded = _locale;
         text = co_await provider->Load(*loaded);
+        english.clear();
+        if (loaded != Locale::EN) {
+            english = co_await provider->Load(Locale::EN);
+        }
     }
     if (IsBlank(text)) {
         Unregister(*provider);
@@ -154,6 +164,8 @@ Task<> LocalizationManager::LoadLocales(std::shared_ptr<ILocalizationProvider> p
     }
     _texts.Remove(table->Keys);
     table->Keys = _texts.Add(text);
+    _english.Remove(table->EnglishKeys);
+    table->EnglishKeys = _english.Add(english);
     RefreshHolders();
 }
 
@@ -171,8 +183,10 @@ Task<> LocalizationManager::ReloadLocales() {
 
 void LocalizationManager::ClearTexts() {
     _texts.Clear();
+    _english.Clear();
     for (Table& table : _tables) {
         table.Keys.clear();
+        table.EnglishKeys.clear();
     }
 }
 

@@ -12,7 +12,8 @@ namespace Core::Localization {
 class FontManager;
 class LocalizationCatalog;
 
-/// Turns keys into the player's language: a live override first, then the loaded tables.
+/// Turns keys into the player's language: a live override first, then the loaded tables. A key that the language's
+/// tables lack is logged, and shows its English text where there is one.
 class LocalizationManager final : public Object, public ILocalizationManager, public ISetupable, public ICheatProvider {
     ENGINE_TYPE(LocalizationManager, Object)
 
@@ -38,6 +39,7 @@ private:
     struct Table {
         std::shared_ptr<ILocalizationProvider> Provider;
         std::vector<std::string> Keys;
+        std::vector<std::string> EnglishKeys;
     };
 
     std::optional<std::string> Find(std::string_view name) const;
@@ -61,6 +63,8 @@ private:
 
     Locale _locale = Language::Get();
     KeyTable _texts;
+    /// The English tables, while another language is shown.
+    KeyTable _english;
     std::vector<Table> _tables;
     std::vector<Ref<ILocalizable>> _holders;
     std::shared_ptr<CheatItem> _cheatGroup;

@@ -10,9 +10,7 @@ Task<std::string> LocalizationProvider::Load(Locale locale) {
         co_return "";
     }
     const auto table = co_await _config->Get(locale).Asset.LoadAsync();
-    // A key keeps its first text, so English shows only where a translation lags behind.
-    const auto english = _config->Get(Locale::EN).Asset.Load();
-    co_return table == english ? table->Text : fmt::format("{}\n{}", table->Text, WithoutByteOrderMark(english->Text));
+    co_return table ? table->Text : "";
 }
 
 } // namespace Core::Localization

@@ -1,5 +1,6 @@
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/text/Label.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "tests/shop/Game.Offers/OfferTest.h"
 
@@ -82,6 +83,31 @@ TEST_F(OfferModelTest, ARewardWithNothingToShowStillEndsItsScreen) {
     ASSERT_EQ(purchase.Result, OfferPurchase::SUCCESS);
     Await(model->ApplyReward(purchase, false)->HideCompletion(), 1);
     EXPECT_FALSE(TryFind("RewardScreen"));
+}
+
+TEST_F(OfferModelTest, AFreePackIsShownAsAGiftAndABoughtOneAsAPurchase) {
+    Kit::OfferSpec offer{"trial"};
+    offer.Segmentation = Segment(
+        -1, {Pack("free", 1),
+             Pack("priced", 1, R"({"__type": "ConsumablePack", "Reference": "settings/items/Coin", "Amount": 5})")});
+    Define({offer});
+    Boot();
+    const OfferModelPtr model = Produce();
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"free", "A gift for you!", "Enjoy it, free of charge"},
+        {"priced", "Thank you!", "Here is your purchase"},
+    };
+    for (const auto& [product, header, notice] : cases) {
+        SCOPED_TRACE(product);
+        const OfferPurchase purchase = Buy(model, product);
+        ASSERT_EQ(purchase.Result, OfferPurchase::SUCCESS);
+        const auto screen = model->ApplyReward(purchase, false);
+        Await(screen->ShowCompletion());
+        EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), header);
+        EXPECT_EQ(Find<Label>("RewardScreen/Notice").Text(), notice);
+        Collect();
+        Await(screen->HideCompletion());
+    }
 }
 
 TEST_F(OfferModelTest, MoneyProductsAreBoughtInTheStore) {

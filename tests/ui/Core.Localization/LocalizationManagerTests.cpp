@@ -80,6 +80,24 @@ TEST_F(LocalizationManagerTest, AnUnknownKeyAndABadPatternAreLoggedAndShownAsThe
     EXPECT_EQ(Manager().Localize({"goal", 3}), "Clear {0} of {1}");
 }
 
+TEST_F(LocalizationManagerTest, AKeyThatATranslationLacksIsLoggedAndShownInEnglish) {
+    WriteAsset("texts/trial/de.txt", "hello = Hallo");
+    StartIn("de");
+    EXPECT_EQ(Manager().Localize("hello"), "Hallo");
+    EXPECT_FALSE(Logged().Has("no localization"));
+    EXPECT_EQ(Manager().Localize({"goal", 3, 5}), "Clear 3 of 5");
+    EXPECT_TRUE(Logged().Has("DE: no localization for key: goal", LogLevel::Warning));
+    EXPECT_EQ(Manager().Localize("nowhere:1"), "nowhere:1");
+
+    // The English table goes with its pack, and comes back with the language.
+    Manager().Unregister("trial");
+    EXPECT_EQ(Manager().Localize("goal"), "goal");
+    StartIn("de");
+    Await(Manager().Apply(Locale::RU));
+    EXPECT_EQ(Manager().Localize("braces"), "{{x}}");
+    EXPECT_TRUE(Logged().Has("RU: no localization for key: braces", LogLevel::Warning));
+}
+
 TEST_F(LocalizationManagerTest, FollowsTheDeviceUntilAChoiceIsStored) {
     StartIn("ru");
     EXPECT_EQ(Manager().Localize("hello"), "Привет");

@@ -1,11 +1,16 @@
 #include "meta/Game.Auction/UI/InventoryElementComponent.h"
 
+#include "engine/tasks/Waits.h"
+
 namespace Game::Auction {
 
 void InventoryElementComponent::Describe(Fields& field) {
     field("_itemView", _itemView);
+    field("_bidButtonState", _bidButtonState);
     field("_bidButton", _bidButton);
+    field("_appraiserButtonState", _appraiserButtonState);
     field("_appraiserButton", _appraiserButton);
+    field("_hideDuration", _hideDuration);
 }
 
 void InventoryElementComponent::Inject(Injector& in) {
@@ -24,24 +29,55 @@ void InventoryElementComponent::Expose(Actions& action) {
 
 Task<> InventoryElementComponent::Init(InventoryItemModel model) {
     _model = std::move(model);
-    _bidButton->SetInteractable(true);
-    _appraiserButton->SetInteractable(true);
-    Owner().SetActive(true);
-
     _itemView->Owner().SetActive(false);
+    _bidState = ButtonState::Active;
+    _appraiserState = ButtonState::Active;
+    UpdateState();
     co_await _itemView->Initialize(_model.ItemReference);
     _itemView->Owner().SetActive(true);
 }
 
+Task<> InventoryElementComponent::HideElementAnimation() {
+    _bidState = ButtonState::Inactive;
+    _appraiserState = ButtonState::Inactive;
+    UpdateState();
+    Owner().SetActive(false);
+    co_await Delay(_hideDuration, DestroyToken());
+}
+
+// The buttons stay usable whatever their looks: the handlers ask the states.
+void InventoryElementComponent::UpdateState() {
+    Owner().SetActive(true);
+    _bidButtonState->SetState(_bidState);
+    _appraiserButtonState->SetState(_appraiserState);
+    for (const Ref<Button>& button : {_bidButton, _appraiserButton}) {
+        button->SetEnabled(true);
+        button->SetInteractable(true);
+    }
+}
+
+void InventoryElementComponent::MarkInactive(Button& button, UI::StateViewContainer& look, ButtonState& state) {
+    button.SetEnabled(false);
+    button.SetInteractable(false);
+    state = ButtonState::Inactive;
+    look.SetState(state);
+}
+
 void InventoryElementComponent::OnBidClicked() {
-    if (_auctionManager->TryBid(_model, -1)) {
+    if (_bidState == ButtonState::Active && _auctionManager->TryBid(_model, -1)) {
         _dispatcher->Dispatch(InventoryItemEvent(InventoryItemEvent::BIDDED, _model));
     }
 }
 
-Task<> InventoryElementComponent::OnAppraiserClicked() {
+void InventoryElementComponent::OnAppraiserClicked() {
+    if (_appraiserState == ButtonState::Active) {
+        TryApplyAppraiser().Forget();
+    }
+}
+
+Task<> InventoryElementComponent::TryApplyAppraiser() {
     if (co_await _auctionManager->TryAppraiser(_model)) {
-        Owner().SetActive(false);
+        HideElementAnimation().Forget();
     } else {
         _auctionManager->PurchaseAppraiser().Forget();
     }
@@ -49,7 +85,7 @@ Task<> InventoryElementComponent::OnAppraiserClicked() {
 
 void InventoryElementComponent::OnInventoryBidded(const InventoryItemEvent& event) {
     if (event.Model.ID == _model.ID) {
-        Owner().SetActive(false);
+        HideElementAnimation().Forget();
     }
 }
 
