@@ -9,6 +9,7 @@
 #include "engine/text/TextInput.h"
 #include "engine/toolkit/Document.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
+#include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
 #include "kernel/Game.CoreKernel.Tintrove/Features/FreeExitFeatureModel.h"
 #include "standins/Documents/DocumentsStandIn.h"
 #include "tests/kit/game/GameTest.h"
@@ -256,6 +257,19 @@ TEST_F(LevelEditorTest, WhatItIsHandedOpensEvenWhereTheCatalogueHasNoSuchLevel) 
     EXPECT_EQ(Board(), empty);
     Paint({{0, 0}});
     EXPECT_TRUE(Editor().Layer().Obstacles().contains({0, 0}));
+}
+
+TEST_F(LevelEditorTest, ATestRunWinsWithoutTheFirstLevelsLesson) {
+    Click({"Tools/Play"});
+    WaitForState(GameStates::Core);
+    WaitForInput();
+    Get<CoreKernel::TintroveCore::GameplayManager>().Win("test").Forget();
+    WaitFor("WinWindow");
+    RunFor(4);
+    SaveCapture("editor-test-run-won");
+    EXPECT_FALSE(TryFind("WinWindow/Hint"));
+    Tap("WinWindow/Claim");
+    WaitForEditor();
 }
 
 TEST_F(LevelEditorTest, AFailedSaveIsShown) {

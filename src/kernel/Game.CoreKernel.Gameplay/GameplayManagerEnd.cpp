@@ -91,7 +91,9 @@ Task<> GameplayManager::EndFlow(LevelStatus status) {
         _gameplayTracker->TrackLose(_levelModel->LayerIndex(), result.Total(), "exit");
     }
 
-    const bool isTutorial = _levelID == 0 || (result.GotRare && !GetProfile().RareTutorial());
+    // A test run from the editor teaches nothing: its level is not the first, whatever its index says.
+    const bool isTutorial =
+        !_gameParams.RunFromEditor && (_levelID == 0 || (result.GotRare && !GetProfile().RareTutorial()));
     const auto window = _windowManager->Show<WinWindowModel>(Spend(), result.MainReward, result.FullBonus,
                                                              result.FailBonus, result.Star, rare, isTutorial);
     co_await window->HideCompletion();

@@ -1,0 +1,107 @@
+#include "economy/Core.Items/ItemManager.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/platform/Platform.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
+#include "tests/kit/game/LevelPlayer.h"
+#include "tests/kit/game/ScreenShape.h"
+#include "tests/kit/game/ServicesTest.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
+
+using namespace Engine;
+
+namespace {
+
+using Kit::ScreenShape;
+
+/// What a player sees on a phone, a tall phone and a tablet, in a language that runs each way.
+class OverlapTest : public Kit::ServicesTest, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void Configure(Platform& platform) override {
+        ServicesTest::Configure(platform);
+        GetParam().ApplyTo(platform);
+    }
+
+    void Look(std::string_view picture) { SaveCapture(fmt::format("overlap-{}-{}", GetParam().Name, picture)); }
+
+    static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }
+
+    static void ExpectApart(std::string_view one, std::string_view other) {
+        EXPECT_FALSE(ScreenRect(one).Overlaps(ScreenRect(other))) << one << " lies over " << other;
+    }
+};
+
+TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree) {
+    Boot();
+    // The hammer is unlocked by then, and without one its button sells it.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(4);
+    Reboot();
+    Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
+    const Core::Items::ItemReference hammer("settings/items/Hammer");
+    items.Apply({Core::Items::Consumable(hammer, -items.GetAmount(hammer)), "test"});
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    RunFor(1);
+    Tap("HammerButton");
+    WaitForWindow("BuyTrickWindow");
+    RunFor(1);
+    Look("booster");
+    for (const char* counter : {"Top/Progress", "Top/Timer", "Top/Gems", "Top/Settings"}) {
+        ExpectApart("Top/Coins", counter);
+    }
+}
+
+TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    Tap("BankTab");
+    WaitForWindow("BankWindow");
+    RunFor(1);
+    Look("shop");
+    for (const char* tab : {"BankTab/Body", "BankTab/Icon", "HomeTab/Body", "AuctionTab/Body"}) {
+        ExpectApart("BankWindow/Scroll", tab);
+    }
+}
+
+/// The bonus strip while it shows, or else the bill: the lowest of what the card tells.
+float BottomOfTheBill() {
+    const Rect bonus = ScreenRectOf(Kit::EngineTest::Find("WinWindow/Bonus").GetRect());
+    return bonus.Size().y > 1 ? bonus.Min().y : ScreenRectOf(Kit::EngineTest::Find("WinWindow/Bill").GetRect()).Min().y;
+}
+
+/// A banner's strip is taken as the first win's card comes up.
+TEST_P(OverlapTest, TheFirstWinsCardLeavesNoHoleAboveItsClaimAndItsHintAboveABanner) {
+    Boot();
+    Core::UI::SafeArea::RegisterUnsafeArea("banner", Core::AnchorPosition::BottomCenter, GetParam().Size.y / 12);
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    // The appraiser's first remark waits for a tap, and his second points at the button.
+    WaitFor("WinWindow/Hint");
+    RunFor(2);
+    Look("win-remark");
+    // Before the button comes in, the card keeps less room below the bill than the bill takes.
+    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Content").Min().y, ScreenRect("WinWindow/Bill").Size().y);
+    for (int second = 0; !TryFind("WinWindow/Claim") && second < Patience; ++second) {
+        Tap(WaitFor("WinWindow"));
+        RunFor(1);
+    }
+    RunFor(1);
+    Look("win");
+    ASSERT_TRUE(TryFind("WinWindow/Hint"));
+    EXPECT_GE(ScreenRect("WinWindow/Hint").Min().y, Core::UI::SafeArea::GetSafeArea().Min().y - 1);
+    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Claim").Max().y, ScreenRect("WinWindow/Claim").Size().y / 2);
+    ExpectApart("WinWindow/Hint/Bubble", "WinWindow/Claim");
+    Core::UI::SafeArea::UnregisterUnsafeArea("banner");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest,
+                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
+                                         ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                                         ScreenShape{"Tall", {540, 1260}, 0, "en"},
+                                         ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
+                                         ScreenShape{"Tablet", {720, 960}, 0, "en"},
+                                         ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}),
+                         testing::PrintToStringParamName());
+
+} // namespace
