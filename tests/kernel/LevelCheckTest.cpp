@@ -1,5 +1,8 @@
+#include "engine/json/JsonTree.h"
 #include "tests/kernel/PuzzleTest.h"
 #include "tools/level-check/solver/Check.h"
+
+#include <boost/json/serialize.hpp>
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -73,6 +76,57 @@ TEST_F(LevelCheckTest, NamesWhatTheGameWouldPassOverInSilence) {
         EXPECT_THAT(Check(*level).Text, testing::HasSubstr(text));
     }
     EXPECT_EQ(Check(LevelData()).Text, "there are no layers");
+}
+
+TEST_F(LevelCheckTest, NamesWhatTheGamesReaderWouldDropOrBend) {
+    using Object = boost::json::object;
+    using Spoil = void (*)(Object& level, Object& layer, Object& block);
+    const std::pair<Spoil, const char*> cases[] = {
+        {[](Object&, Object&, Object& block) { block["__type"] = "Blok"; },
+         R"(_layers[0].Blocks[0]: "__type" "Blok" is no block, so the game drops it)"},
+        {[](Object&, Object&, Object& block) { block.erase("__type"); },
+         R"(_layers[0].Blocks[0]: has no "__type", so the game drops this block)"},
+        {[](Object&, Object& layer, Object&) {
+             layer["_features"].as_array().push_back(Object{{"__type", "LevelData"}});
+         },
+         R"(_layers[0]._features[0]: "__type" "LevelData" is no mechanic, so the game drops it)"},
+        {[](Object&, Object& layer, Object& block) { layer["_features"].as_array().push_back(block); },
+         R"(_layers[0]._features[0]: "__type" "BlockData" is no mechanic, so the game drops it)"},
+        {[](Object&, Object& layer, Object&) { layer["Blocks"].as_array().push_back(nullptr); },
+         "_layers[0].Blocks[2]: is Null, where the game reads Object"},
+        {[](Object& level, Object&, Object&) { level["Time"] = -1; }, "Time: -1 is outside 0 to 9223372036854775807"},
+        {[](Object& level, Object&, Object&) { level["Width"] = "5"; },
+         "Width: is String, where the game reads Integer"},
+        {[](Object&, Object&, Object& block) { block["Skin"] = 1.5; },
+         "_layers[0].Blocks[0].Skin: is Float, where the game reads Integer"},
+        {[](Object&, Object&, Object& block) { block["ID"] = 4294967296; },
+         "_layers[0].Blocks[0].ID: 4294967296 is outside -2147483648 to 2147483647"},
+        {[](Object& level, Object&, Object&) { level["Heigth"] = 8; }, "Heigth: the game knows no such key"},
+        {[](Object&, Object&, Object& block) { block["X2"] = true; },
+         "_layers[0].Blocks[0].X2: a BlockData knows no such key"},
+        {[](Object&, Object&, Object& block) { block["Rotation"] = 2147483647; },
+         "layer 1: block 65 has rotation 2147483647, but its figure has 1"},
+        {[](Object&, Object&, Object& block) { block["Figure"] = -1; },
+         "layer 1: block 65 has figure -1, but there are"},
+        {[](Object&, Object&, Object& block) { block["Skin"] = 7; }, "layer 1: block 65 has colour 7, but there are 6"},
+        {[](Object&, Object& layer, Object&) { layer["Exits"].as_array()[0].as_object()["Color"] = 6; },
+         "layer 1: exit 201 has colour 6, but there are 6"},
+        {[](Object& level, Object&, Object& block) {
+             level["Time"] = -1;
+             block["__type"] = nullptr;
+         },
+         R"(Time: -1 is outside 0 to 9223372036854775807; _layers[0].Blocks[0]: has no "__type")"},
+    };
+    const std::string sound = Kit::DrawLevel({{{"     ", " AB.0", "     "}}})->ToJson();
+    ASSERT_TRUE(LevelCheck::Check(sound, Config()).IsSound);
+    for (const auto& [spoil, text] : cases) {
+        JsonTree tree = JsonValue::Parse(sound).Tree();
+        Object& layer = tree.as_object()["_layers"].as_array()[0].as_object();
+        spoil(tree.as_object(), layer, layer["Blocks"].as_array()[0].as_object());
+        const auto verdict = LevelCheck::Check(boost::json::serialize(tree), Config());
+        EXPECT_THAT(verdict.Text, testing::StartsWith(text));
+        EXPECT_FALSE(verdict.IsSound) << text;
+    }
 }
 
 TEST_F(LevelCheckTest, APathGoesRoundWhatIsInTheWayCellByCell) {

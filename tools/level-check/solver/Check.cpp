@@ -1,5 +1,7 @@
 #include "tools/level-check/solver/Check.h"
 
+#include "tools/level-check/solver/Document.h"
+
 #include <set>
 
 namespace LevelCheck {
@@ -21,6 +23,31 @@ void CheckIds(const LevelData& level) {
         note(Require(layer).Blocks);
         note(layer->Exits);
         note(layer->Features);
+    }
+}
+
+/// The game takes a figure, a turn and a colour modulo their counts, which a designer never means.
+void CheckIndexes(const LayerData& layer, const GameplayConfig& config) {
+    const int figures = int(config.FigureConfigs().size());
+    for (const auto& block : layer.Blocks) {
+        if (block->Figure() < 0 || block->Figure() >= figures) {
+            throw FormatError("block {} has figure {}, but there are {}", block->ID(), block->Figure(), figures);
+        }
+        const int rotations = config.GetFigure(block->Figure()).RotationsCount();
+        if (block->Rotation() < 0 || block->Rotation() >= rotations) {
+            throw FormatError("block {} has rotation {}, but its figure has {}", block->ID(), block->Rotation(),
+                              rotations);
+        }
+        if (!Is<SafeData>(*block) && (block->Skin() < 0 || block->Skin() >= GameplayConstants::SkinCount)) {
+            throw FormatError("block {} has colour {}, but there are {}", block->ID(), block->Skin(),
+                              GameplayConstants::SkinCount);
+        }
+    }
+    for (const auto& exit : layer.Exits) {
+        if (exit->Color() < 0 || exit->Color() >= GameplayConstants::SkinCount) {
+            throw FormatError("exit {} has colour {}, but there are {}", exit->ID(), exit->Color(),
+                              GameplayConstants::SkinCount);
+        }
     }
 }
 
@@ -79,19 +106,27 @@ void CheckColours(const LayerModel& layer) {
     }
 }
 
-void CheckLayers(const LevelModel& level) {
-    if (level.Layers().empty()) {
-        throw FormatError("there are no layers");
-    }
-    for (std::size_t index = 0; index < level.Layers().size(); ++index) {
+/// Runs `check` on each layer, and puts the layer's number before what it finds.
+template <class Layers, class Visit>
+void ForEachLayer(const Layers& layers, const Visit& check) {
+    for (std::size_t index = 0; index < layers.size(); ++index) {
         try {
-            CheckBlocks(level, *level.Layers()[index]);
-            CheckExitsAndMechanics(*level.Layers()[index]);
-            CheckColours(*level.Layers()[index]);
+            check(*layers[index]);
         } catch (const FormatError& fault) {
             throw FormatError("layer {}: {}", index + 1, fault.what());
         }
     }
+}
+
+void CheckLayers(const LevelModel& level) {
+    if (level.Layers().empty()) {
+        throw FormatError("there are no layers");
+    }
+    ForEachLayer(level.Layers(), [&](const LayerModel& layer) {
+        CheckBlocks(level, layer);
+        CheckExitsAndMechanics(layer);
+        CheckColours(layer);
+    });
 }
 
 std::string Summarize(const Solution& solution) {
@@ -110,10 +145,14 @@ std::string Summarize(const Solution& solution) {
 
 Verdict Check(std::string_view json, const std::shared_ptr<const GameplayConfig>& config, SearchBounds bounds) {
     try {
+        if (const auto faults = ReviewDocument(json); !faults.empty()) {
+            return {.Text = Join(faults, "; ")};
+        }
         const auto level = std::make_shared<LevelModel>();
         level->SetData(LevelData::Parse(json), 0);
         level->SetConfig(config);
         CheckIds(level->GetLevelData());
+        ForEachLayer(level->GetLevelData().Layers, [&](const LayerData& layer) { CheckIndexes(layer, *config); });
         level->LoadLayers();
         CheckLayers(*level);
         const Solution solution = Solve(*level, bounds);

@@ -1,0 +1,173 @@
+#include "tools/level-check/solver/Document.h"
+
+#include "engine/json/JsonReader.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <span>
+
+namespace LevelCheck {
+
+using namespace Engine;
+
+namespace {
+
+class Review;
+using Rule = void (Review::*)(const JsonReader&);
+
+/// A key that an object of the file may hold, and how its value is checked. Null stands for the default anywhere.
+struct Member {
+    std::string_view Key;
+    Rule Check;
+};
+
+/// A class that "__type" may name in a list, with the keys that its elements may hold besides "__type".
+struct Polymorph {
+    std::string_view Name;
+    std::span<const Member> Members;
+};
+
+class Review {
+public:
+    std::vector<std::string> Faults;
+
+    void Level(const JsonReader& in) { Object(in, LevelMembers); }
+
+private:
+    static constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
+    static constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
+
+    void Note(const JsonReader& place, std::string_view what) {
+        Faults.push_back(fmt::format("{}: {}", place.Path(), what));
+    }
+
+    bool Expect(const JsonReader& in, JsonKind kind) {
+        if (in.Kind() == kind) {
+            return true;
+        }
+        Note(in, fmt::format("is {}, where the game reads {}", JsonKindName(in.Kind()), JsonKindName(kind)));
+        return false;
+    }
+
+    void Object(const JsonReader& in, std::span<const Member> members) {
+        if (!Expect(in, JsonKind::Object)) {
+            return;
+        }
+        in.ForEachMember([&](std::string_view key, const JsonReader& value) {
+            const auto member = std::ranges::find(members, key, &Member::Key);
+            if (member == members.end()) {
+                Note(value, "the game knows no such key");
+            } else if (!value.IsNull()) {
+                (this->*member->Check)(value);
+            }
+        });
+    }
+
+    void Number(const JsonReader& in, std::int64_t min, std::int64_t max) {
+        if (!Expect(in, JsonKind::Integer)) {
+            return;
+        }
+        try {
+            const std::int64_t value = in.Integer();
+            if (value < min || value > max) {
+                Note(in, fmt::format("{} is outside {} to {}", value, min, max));
+            }
+        } catch (const JsonException&) {
+            Note(in, "is too large for the game");
+        }
+    }
+
+    void Int(const JsonReader& in) { Number(in, Int32Min, Int32Max); }
+    void Seconds(const JsonReader& in) { Number(in, 0, std::numeric_limits<std::int64_t>::max()); }
+    void Bool(const JsonReader& in) { Expect(in, JsonKind::Boolean); }
+    void Tile(const JsonReader& in) { Object(in, TileMembers); }
+    void Layer(const JsonReader& in) { Object(in, LayerMembers); }
+    void Exit(const JsonReader& in) { Object(in, ExitMembers); }
+
+    void List(const JsonReader& in, void (Review::*element)(const JsonReader&)) {
+        if (Expect(in, JsonKind::Array)) {
+            in.ForEachElement([&](const JsonReader& each) { (this->*element)(each); });
+        }
+    }
+
+    void Tiles(const JsonReader& in) { List(in, &Review::Tile); }
+    void Layers(const JsonReader& in) { List(in, &Review::Layer); }
+    void Exits(const JsonReader& in) { List(in, &Review::Exit); }
+    void Blocks(const JsonReader& in) { Polymorphs(in, BlockClasses, "block"); }
+    void Features(const JsonReader& in) { Polymorphs(in, FeatureClasses, "mechanic"); }
+
+    /// The game drops an element of no class that it knows for the list without a word.
+    void Polymorphs(const JsonReader& in, std::span<const Polymorph> classes, std::string_view kind) {
+        if (!Expect(in, JsonKind::Array)) {
+            return;
+        }
+        in.ForEachElement([&](const JsonReader& element) {
+            if (!Expect(element, JsonKind::Object)) {
+                return;
+            }
+            const auto name = element.Find("__type");
+            if (!name || name->Kind() != JsonKind::String) {
+                Note(element, fmt::format("has no \"__type\", so the game drops this {}", kind));
+                return;
+            }
+            const auto known = std::ranges::find(classes, name->String(), &Polymorph::Name);
+            if (known == classes.end()) {
+                Note(element, fmt::format("\"__type\" \"{}\" is no {}, so the game drops it", name->String(), kind));
+                return;
+            }
+            element.ForEachMember([&](std::string_view key, const JsonReader& value) {
+                const auto member = std::ranges::find(known->Members, key, &Member::Key);
+                if (member == known->Members.end() && key != "__type") {
+                    Note(value, fmt::format("a {} knows no such key", known->Name));
+                } else if (member != known->Members.end() && !value.IsNull()) {
+                    (this->*member->Check)(value);
+                }
+            });
+        });
+    }
+
+    static constexpr Member TileMembers[] = {{"X", &Review::Int}, {"Y", &Review::Int}};
+    static constexpr Member LevelMembers[] = {
+        {"maxInstanceId", &Review::Int}, {"Width", &Review::Int},      {"Height", &Review::Int},
+        {"Time", &Review::Seconds},      {"_layers", &Review::Layers},
+    };
+    static constexpr Member LayerMembers[] = {
+        {"Blocks", &Review::Blocks},      {"Exits", &Review::Exits},     {"Obstacles", &Review::Tiles},
+        {"_features", &Review::Features}, {"BlocksCount", &Review::Int},
+    };
+    static constexpr Member ExitMembers[] = {
+        {"ID", &Review::Int}, {"Position", &Review::Tile}, {"Color", &Review::Int}, {"Size", &Review::Int}};
+    static constexpr Member BlockMembers[] = {
+        {"ID", &Review::Int},   {"Position", &Review::Tile}, {"Figure", &Review::Int},
+        {"Skin", &Review::Int}, {"Rotation", &Review::Int},
+    };
+    static constexpr Member SafeMembers[] = {
+        {"ID", &Review::Int},   {"Position", &Review::Tile}, {"Figure", &Review::Int},
+        {"Skin", &Review::Int}, {"Rotation", &Review::Int},  {"X2", &Review::Bool},
+    };
+    static constexpr Member OwnedMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}};
+    static constexpr Member GumMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"Tiles", &Review::Tiles}};
+    static constexpr Member FreezeMembers[] = {
+        {"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_count", &Review::Int}};
+    static constexpr Member BombMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_timer", &Review::Int}};
+
+    static constexpr Polymorph BlockClasses[] = {{"BlockData", BlockMembers}, {"SafeData", SafeMembers}};
+    static constexpr Polymorph FeatureClasses[] = {
+        {"LockFeatureData", OwnedMembers},    {"KeyFeatureData", OwnedMembers},      {"GumFeatureData", GumMembers},
+        {"FreezeFeatureData", FreezeMembers}, {"FreeExitFeatureData", OwnedMembers}, {"BombFeatureData", BombMembers},
+    };
+};
+
+} // namespace
+
+std::vector<std::string> ReviewDocument(std::string_view json) {
+    const JsonValue document = JsonValue::Parse(json);
+    Review review;
+    review.Level(JsonReader(document));
+    return std::move(review.Faults);
+}
+
+} // namespace LevelCheck
