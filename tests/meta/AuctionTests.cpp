@@ -1,3 +1,4 @@
+#include "app/Core.Profile/ProfileManager.h"
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
@@ -336,6 +337,30 @@ TEST_F(AuctionTest, NotificationsFollowTheShelves) {
     ASSERT_EQ(due.size(), 1u);
     EXPECT_EQ(due[0].Schedule.From, TimeMachine::NowUnixSeconds() + 600);
     EXPECT_TRUE(producer.ProduceNotification("meta.notif.01").empty());
+}
+
+TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
+    const InventoryItemModel find = Win("Telescope");
+    Hold("Gem", 1000);
+    const struct {
+        const char* Change;
+        std::function<bool()> Make;
+        int Slot;
+        TradeItemState State;
+    } changes[] = {
+        {"a bid", [&] { return Trade().TryBid(find, 0); }, 0, TradeItemState::InProcess},
+        {"a free speed-up", [&] { return Trade().TrySpeedup(Slot(0), true); }, 0, TradeItemState::ReadyToClaim},
+        {"an unlock", [&] { return Trade().TryUnlock(Slot(2)); }, 2, TradeItemState::Vacant},
+    };
+    for (const auto& change : changes) {
+        // Nothing else waits to be saved, so only the change itself can have marked the profile.
+        Get<ProfileManager>().Flush();
+        ASSERT_TRUE(change.Make()) << change.Change;
+        Step();
+        Kill();
+        Boot();
+        EXPECT_EQ(Slot(change.Slot).State, change.State) << change.Change;
+    }
 }
 
 TEST_F(AuctionTest, TheRecordLeavesOutWhatIsAbsent) {
