@@ -1,5 +1,6 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "engine/platform/FileSystem.h"
+#include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
@@ -337,6 +338,24 @@ TEST_F(AuctionTest, NotificationsFollowTheShelves) {
     ASSERT_EQ(due.size(), 1u);
     EXPECT_EQ(due[0].Schedule.From, TimeMachine::NowUnixSeconds() + 600);
     EXPECT_TRUE(producer.ProduceNotification("meta.notif.01").empty());
+}
+
+TEST_F(AuctionTest, TheOpenWindowShowsEveryFindHeldAlsoOneThatCameMeanwhile) {
+    const auto shown = [] { return GetActiveChildCount(Find("AuctionWindow/Items")); };
+    Win("Vase");
+    Use("AuctionTab");
+    const InventoryItemModel crown = Win("Crown");
+    Settle();
+    EXPECT_EQ(shown(), 2);
+
+    // With the first sold the other is still in sight, and it is the one that an empty shelf's button sells.
+    Use("InventoryEntry/Sell");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(TryFind("Inventory/Empty"));
+    Use("Slot1/Add");
+    EXPECT_EQ(Slot(1).ItemReference, crown.ItemReference);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(TryFind("Inventory/Empty"));
 }
 
 TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
