@@ -1,5 +1,7 @@
+#include "app/Core.Profile/ProfileManager.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/platform/FileSystem.h"
+#include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
@@ -371,6 +373,48 @@ TEST_F(AuctionTest, NotificationsFollowTheShelves) {
     ASSERT_EQ(due.size(), 1u);
     EXPECT_EQ(due[0].Schedule.From, TimeMachine::NowUnixSeconds() + 600);
     EXPECT_TRUE(producer.ProduceNotification("meta.notif.01").empty());
+}
+
+TEST_F(AuctionTest, TheOpenWindowShowsEveryFindHeldAlsoOneThatCameMeanwhile) {
+    const auto shown = [] { return GetActiveChildCount(Find("AuctionWindow/Items")); };
+    Win("Vase");
+    Use("AuctionTab");
+    const InventoryItemModel crown = Win("Crown");
+    Settle();
+    EXPECT_EQ(shown(), 2);
+
+    // With the first sold the other is still in sight, and it is the one that an empty shelf's button sells.
+    Use("InventoryEntry/Sell");
+    EXPECT_EQ(shown(), 1);
+    EXPECT_FALSE(TryFind("Inventory/Empty"));
+    Use("Slot1/Add");
+    EXPECT_EQ(Slot(1).ItemReference, crown.ItemReference);
+    EXPECT_EQ(shown(), 0);
+    EXPECT_TRUE(TryFind("Inventory/Empty"));
+}
+
+TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
+    const InventoryItemModel find = Win("Telescope");
+    Hold("Gem", 1000);
+    const struct {
+        const char* Change;
+        std::function<bool()> Make;
+        int Slot;
+        TradeItemState State;
+    } changes[] = {
+        {"a bid", [&] { return Trade().TryBid(find, 0); }, 0, TradeItemState::InProcess},
+        {"a free speed-up", [&] { return Trade().TrySpeedup(Slot(0), true); }, 0, TradeItemState::ReadyToClaim},
+        {"an unlock", [&] { return Trade().TryUnlock(Slot(2)); }, 2, TradeItemState::Vacant},
+    };
+    for (const auto& change : changes) {
+        // Nothing else waits to be saved, so only the change itself can have marked the profile.
+        Get<ProfileManager>().Flush();
+        ASSERT_TRUE(change.Make()) << change.Change;
+        Step();
+        Kill();
+        Boot();
+        EXPECT_EQ(Slot(change.Slot).State, change.State) << change.Change;
+    }
 }
 
 TEST_F(AuctionTest, TheRecordLeavesOutWhatIsAbsent) {

@@ -1,3 +1,5 @@
+#include "foundation/Core.Common/Extensions/EntityExtensions.h"
+#include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "tests/tutorial/TutorialTest.h"
@@ -228,6 +230,32 @@ TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
     EXPECT_TRUE(IsDone("AuctionFirst"));
     TapHand();
     ExpectFree();
+}
+
+/// Keeps the model of every window shown, from the first frame of each run.
+class WindowsWatch final : public Installer {
+public:
+    void Install(Container& container) override { container.Bind<ShownWindows>().Eager(); }
+};
+
+class AuctionLessonTest : public TutorialTest {
+protected:
+    Runtime::Installers Installers() override {
+        Runtime::Installers all = TutorialTest::Installers();
+        all.push_back(std::make_shared<WindowsWatch>());
+        return all;
+    }
+};
+
+TEST_F(AuctionLessonTest, TheFirstSaleBeginsOnceTheFindOfTheLevelJustWonIsHeld) {
+    Hold("finds/Vase", 1);
+    // As after a win: the level's find waits in the reward that the map pays out.
+    Record<Progression::ProgressionProfile>().SetDeferredReward(
+        std::make_shared<Rewards::Reward>(Items::Packs{Items::Consumable(Item("finds/Crown"), 1)}));
+    StartAfter(8);
+    Read("auction.01");
+    EXPECT_EQ(Get<ShownWindows>().Last<Auction::AuctionWindowModel>().Inventory.Items.size(), 2u);
+    EXPECT_EQ(GetActiveChildCount(Find("AuctionWindow/Items")), 2);
 }
 
 TEST_F(TutorialTest, QuittingTheAppraisersLessonBeginsItAgainWhenThereIsAnAppraiserToSpend) {

@@ -48,6 +48,18 @@ void AuctionProfile::Init(int initialOpenSlots) {
         const TradeItemState state = index < initialOpenSlots ? TradeItemState::Vacant : TradeItemState::Locked;
         _trade->TradeItems.push_back({.AnchorIndex = index, .State = state});
     }
+    SetDirty();
+}
+
+bool AuctionProfile::ChangeSlot(int anchorIndex, const std::function<void(TradeItemData&)>& change) {
+    auto& slots = Require(_trade).TradeItems;
+    const auto slot = std::ranges::find(slots, anchorIndex, &TradeItemData::AnchorIndex);
+    if (slot == slots.end()) {
+        return false;
+    }
+    change(*slot);
+    SetDirty();
+    return true;
 }
 
 void AuctionProfile::Add(Items::ItemReference reference, int rewardAmount) {

@@ -57,7 +57,9 @@ class AuctionProfile final : public ProfileRecord {
     /// Makes the slots, of which the first so many are open.
     void Init(int initialOpenSlots);
     /// Throws before `Init`.
-    TradeData& Trade() { return Require(_trade); }
+    const TradeData& Trade() const { return Require(_trade); }
+    /// Changes the first slot at that place, and marks the profile; false, with nothing changed, when there is none.
+    bool ChangeSlot(int anchorIndex, const std::function<void(TradeItemData&)>& change);
 
     const InventoryData& Inventory() const { return _inventory; }
     /// Appends an entry with a new id.

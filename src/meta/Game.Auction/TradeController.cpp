@@ -58,7 +58,7 @@ bool TradeController::TryUnlock(const TradeItemModel& model) {
 }
 
 bool TradeController::TryBid(const InventoryItemModel& entry, int anchorIndex) {
-    TradeItemData* slot = FindSlot(anchorIndex);
+    const TradeItemData* slot = FindSlot(anchorIndex);
     if (!slot) {
         const auto vacant = std::ranges::find(Slots(), TradeItemState::Vacant, &TradeItemData::State);
         if (vacant == Slots().end()) {
@@ -67,7 +67,8 @@ bool TradeController::TryBid(const InventoryItemModel& entry, int anchorIndex) {
         }
         slot = &*vacant;
     }
-    slot->InitWith(entry, TimeMachine::NowSeconds() + _settings->TradeTime);
+    const std::int64_t completion = TimeMachine::NowSeconds() + _settings->TradeTime;
+    Profile().ChangeSlot(slot->AnchorIndex, [&](TradeItemData& data) { data.InitWith(entry, completion); });
     Announce(slot->ToModel());
     return true;
 }
@@ -80,7 +81,7 @@ bool TradeController::TrySpeedup(const TradeItemModel& model, bool free) {
 }
 
 Task<> TradeController::Claim(TradeItemModel model) {
-    TradeItemData* slot = FindSlot(model.AnchorIndex);
+    const TradeItemData* slot = FindSlot(model.AnchorIndex);
     if (!slot || slot->State != TradeItemState::ReadyToClaim) {
         co_return;
     }
@@ -91,7 +92,7 @@ Task<> TradeController::Claim(TradeItemModel model) {
                                       std::make_shared<Rewards::Reward>(Items::Packs{pack}), _settings->Analytics.Claim,
                                       context);
     _rewardManager->Store(reward);
-    slot->Reset();
+    Profile().ChangeSlot(model.AnchorIndex, &TradeItemData::Reset);
 
     // A screen that is called off leaves the reward stored for the next restoration, and the slot must not look sold.
     const Finally announce([this, anchorIndex = model.AnchorIndex] {
@@ -104,19 +105,19 @@ Task<> TradeController::Claim(TradeItemModel model) {
     _rewardManager->Apply(reward);
 }
 
-TradeData& TradeController::Trade() const {
+AuctionProfile& TradeController::Profile() const {
     AuctionProfile& profile = *_profileManager->Get<AuctionProfile>();
     if (!profile.IsInitialized()) {
         profile.Init(_settings->StartOpenSlots);
     }
-    return profile.Trade();
+    return profile;
 }
 
 int TradeController::Count(TradeItemState state) const {
     return static_cast<int>(std::ranges::count(Slots(), state, &TradeItemData::State));
 }
 
-TradeItemData* TradeController::FindSlot(int anchorIndex) const {
+const TradeItemData* TradeController::FindSlot(int anchorIndex) const {
     const auto found = std::ranges::find(Slots(), anchorIndex, &TradeItemData::AnchorIndex);
     return found == Slots().end() ? nullptr : &*found;
 }
@@ -131,12 +132,10 @@ bool TradeController::TryPay(const Items::PackPtr& price, const std::string& sou
 }
 
 bool TradeController::TryChangeState(int anchorIndex, TradeItemState state) {
-    TradeItemData* slot = FindSlot(anchorIndex);
-    if (!slot) {
+    if (!Profile().ChangeSlot(anchorIndex, [state](TradeItemData& slot) { slot.State = state; })) {
         return false;
     }
-    slot->State = state;
-    Announce(slot->ToModel());
+    Announce(Require(FindSlot(anchorIndex)).ToModel());
     return true;
 }
 

@@ -19,7 +19,7 @@ class TradeController final : public Object, public IDisposable {
     void Dispose() override { _cancellation.Cancel(); }
 
     const AuctionSettings& Settings() const { return *_settings; }
-    TradeModel GetModel() const { return Trade().ToModel(); }
+    TradeModel GetModel() const { return Profile().Trade().ToModel(); }
     int FreeCount() const { return Count(TradeItemState::Vacant); }
     bool ReadyToClaim() const { return Count(TradeItemState::ReadyToClaim) > 0; }
     /// When the next sale ends, on the local wall clock; 0 when none runs.
@@ -37,12 +37,12 @@ class TradeController final : public Object, public IDisposable {
     Task<> Claim(TradeItemModel model);
 
 private:
-    /// Made when a profile is first asked for it, since the cloud may replace the profile at any time.
-    TradeData& Trade() const;
-    std::vector<TradeItemData>& Slots() const { return Trade().TradeItems; }
+    /// Its slots are made when a profile is first asked for them, since the cloud may replace the profile at any time.
+    AuctionProfile& Profile() const;
+    const std::vector<TradeItemData>& Slots() const { return Profile().Trade().TradeItems; }
     int Count(TradeItemState state) const;
     /// Null when there is none.
-    TradeItemData* FindSlot(int anchorIndex) const;
+    const TradeItemData* FindSlot(int anchorIndex) const;
     bool TryPay(const Items::PackPtr& price, const std::string& source);
     bool TryChangeState(int anchorIndex, TradeItemState state);
     void Announce(TradeItemModel slot) const;

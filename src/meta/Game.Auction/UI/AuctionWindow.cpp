@@ -22,7 +22,14 @@ void AuctionWindow::Inject(Injector& in) {
     in(_dispatcher);
     in(_sceneContainer);
     in(_auctionManager);
+    in(_inventoryController);
     in(_tutorialLocker);
+}
+
+void AuctionWindow::Subscribe(Handlers& on) {
+    Super::Subscribe(on);
+    // After the inventory, which turns the transaction's finds into entries.
+    on(Items::TransactionEvent::COMPLETE, &AuctionWindow::OnTransactionComplete, 1);
 }
 
 void AuctionWindow::Expose(Actions& action) {
@@ -34,7 +41,8 @@ Task<> AuctionWindow::ShowInitiation(CancellationToken token) {
     ChangeMusic(_cityMusic, _auctionMusic, token);
     co_await Super::ShowInitiation(token);
     InitTrade();
-    InitInventory();
+    InitInventory(Model().Inventory.Items);
+    _following = true;
 }
 
 Task<> AuctionWindow::ShowCompletion(CancellationToken token) {
@@ -45,6 +53,7 @@ Task<> AuctionWindow::ShowCompletion(CancellationToken token) {
 Task<> AuctionWindow::HideInitiation(CancellationToken token) {
     ChangeMusic(_auctionMusic, _cityMusic, token);
     _auctionManager->TryHideAdvisor();
+    _following = false;
     return Super::HideInitiation(token);
 }
 
@@ -73,8 +82,9 @@ void AuctionWindow::InitTrade() {
     }
 }
 
-void AuctionWindow::InitInventory() {
-    const std::vector<InventoryItemModel>& entries = Model().Inventory.Items;
+void AuctionWindow::InitInventory(const std::vector<InventoryItemModel>& entries) {
+    _listed.clear();
+    std::ranges::transform(entries, std::back_inserter(_listed), &InventoryItemModel::ID);
     while (_inventoryElements.size() < entries.size()) {
         Entity& instance = _inventoryElement.Load()->Instantiate(_inventoryItemsRoot.Get());
         InjectTree(*_sceneContainer, instance);
@@ -86,6 +96,19 @@ void AuctionWindow::InitInventory() {
     }
     for (std::size_t index = 0; index < entries.size(); ++index) {
         _inventoryElements[index]->Init(entries[index]).Forget();
+    }
+}
+
+void AuctionWindow::OnTransactionComplete() {
+    if (!_following) {
+        return;
+    }
+    const InventoryModel held = _inventoryController->GetModel();
+    const auto isListed = [this](const InventoryItemModel& entry) {
+        return std::ranges::find(_listed, entry.ID) != _listed.end();
+    };
+    if (!std::ranges::all_of(held.Items, isListed)) {
+        InitInventory(held.Items);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "meta/Game.Auction/InventoryController.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Auction/UI/InventoryElementComponent.h"
 #include "meta/Game.Auction/UI/ShelfComponent.h"
@@ -15,6 +16,7 @@ class AuctionWindow final : public UI::WindowOf<AuctionWindowModel> {
 
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
+    void Subscribe(Handlers& on) override;
     void Expose(Actions& action) override;
 
 private:
@@ -28,7 +30,9 @@ private:
     void ChangeMusic(const Audio::AudioReference& from, const Audio::AudioReference& to,
                      const CancellationToken& token) const;
     void InitTrade();
-    void InitInventory();
+    void InitInventory(const std::vector<InventoryItemModel>& entries);
+    /// While it shows, a find that arrives joins the list, so that the list holds every find the player has.
+    void OnTransactionComplete();
 
     // One of each for every slot.
     std::vector<Ref<ShelfComponent>> _tradeShelves;
@@ -43,8 +47,13 @@ private:
     Ref<EventDispatcher> _dispatcher;
     Ref<Container> _sceneContainer;
     Ref<AuctionManager> _auctionManager;
+    Ref<InventoryController> _inventoryController;
     Ref<UI::UITutorialLocker> _tutorialLocker;
     std::vector<Ref<InventoryElementComponent>> _inventoryElements;
+    /// The ids of the finds in the list.
+    std::vector<std::string> _listed;
+    /// From the show until the hide begins.
+    bool _following = false;
 };
 
 } // namespace Game::Auction

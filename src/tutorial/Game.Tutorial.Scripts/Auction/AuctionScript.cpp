@@ -9,6 +9,7 @@ void AuctionScript::Inject(Injector& in) {
     Super::Inject(in);
     in(_auctionManager);
     in(_dispatcher);
+    in(_progressionManager);
 }
 
 void AuctionScript::Subscribe(Handlers& on) {
@@ -20,8 +21,12 @@ void AuctionScript::Subscribe(Handlers& on) {
 
 Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token) {
     const auto isOpen = [this] { return _windowManager->IsOpened<AuctionWindow>(); };
+    // The map pays a won level's reward once its interface shows; a find in it must be in the window's list.
     co_await Until(
-        [&] { return _hudManager->IsVisible() && IsEquipped() && (isOpen() || !_windowManager->IsAnyOpened()); },
+        [&] {
+            return _hudManager->IsVisible() && !_progressionManager->DeferredReward() && IsEquipped() &&
+                   (isOpen() || !_windowManager->IsAnyOpened());
+        },
         token);
     if (!isOpen()) {
         _dispatcher->Dispatch(AuctionEvent::SHOW);

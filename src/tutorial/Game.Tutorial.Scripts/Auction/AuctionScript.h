@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "meta/Game.Auction/AuctionManager.h"
 #include "tutorial/Game.Tutorial.Scripts/HintsConfig.h"
 
@@ -24,7 +25,8 @@ protected:
     /// Whether the player has what the lesson needs.
     virtual bool IsEquipped() const { return _auctionManager->AbilityToTrade(); }
 
-    /// Waits until the player is equipped and has nothing else on screen. The interface is locked afterwards.
+    /// Waits until the player is equipped, holds what the last level won, and has nothing else on screen. The interface
+    /// is locked afterwards.
     Task<> OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token);
     HintModel& NewOverlayHint(std::string_view anchor, const Hint& hint);
     void PointAtButton(std::string_view anchor) { PointAt(AnchorOf(anchor), 100); }
@@ -38,6 +40,7 @@ private:
     void OnPlayerMovedOn() { _movedOn = _finished; }
 
     Ref<EventDispatcher> _dispatcher;
+    Ref<Progression::IProgressionManager> _progressionManager;
     bool _finished = false;
     bool _movedOn = false;
     bool _auctionIsClosed = false;
