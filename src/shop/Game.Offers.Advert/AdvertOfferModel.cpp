@@ -24,20 +24,30 @@ void AdvertOfferModel::OnInitialize() {
         Log::Warning("[Offer] {} - Advert Config is NULL!", ID());
         return;
     }
-    for (const OfferProductPtr& product : Segment()->Products()) {
-        const auto* advert = dynamic_cast<const OfferProductAdvert*>(product.get());
-        if (!advert) {
-            continue;
+    // All the placements, or none: one that cannot be made lets go of those made before it.
+    OrderedMap<std::string, std::shared_ptr<Advert::AdvertPlacement>> placements;
+    try {
+        for (const OfferProductPtr& product : Segment()->Products()) {
+            const auto* advert = dynamic_cast<const OfferProductAdvert*>(product.get());
+            if (!advert) {
+                continue;
+            }
+            const std::shared_ptr<OfferPlacementConfig>& placement = advert->Placement;
+            Require(placement);
+            if (placements.contains(placement->ID)) {
+                throw ArgumentError("[Offer] {} - placement {} is named twice!", ID(), placement->ID);
+            }
+            placements.Set(placement->ID,
+                           Advert::AdvertPlacement::Create(*_container, placement->ID,
+                                                           config->GetAdUnit(placement->GetAdvertType()), placement));
         }
-        const std::shared_ptr<OfferPlacementConfig>& placement = advert->Placement;
-        Require(placement);
-        if (_placements.contains(placement->ID)) {
-            throw ArgumentError("[Offer] {} - placement {} is named twice!", ID(), placement->ID);
+    } catch (...) {
+        for (const auto& [id, placement] : placements) {
+            placement->Dispose();
         }
-        _placements.Set(placement->ID,
-                        Advert::AdvertPlacement::Create(*_container, placement->ID,
-                                                        config->GetAdUnit(placement->GetAdvertType()), placement));
+        throw;
     }
+    _placements = std::move(placements);
 }
 
 Task<OfferPurchase> AdvertOfferModel::PurchaseInternal(OfferProductPtr product, std::string source) {

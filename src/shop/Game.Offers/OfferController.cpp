@@ -55,12 +55,22 @@ OfferModelPtr OfferController::Produce(const std::string& source, OfferRecordPtr
     if (initial) {
         record = Profile().Create(_config->Reference(), _config->Retention());
     }
-    const OfferModelPtr model = _factory->Create(_config, record, _params);
-    if (!model->Initialize(source)) {
-        // A record that this call made would stand for an offer that never was.
+    // A record that this call made would stand for an offer that never was.
+    const auto eraseMade = [&] {
         if (initial) {
             Profile().Erase(record);
         }
+    };
+    const OfferModelPtr model = _factory->Create(_config, record, _params);
+    bool initialized = false;
+    try {
+        initialized = model->Initialize(source);
+    } catch (...) {
+        eraseMade();
+        throw;
+    }
+    if (!initialized) {
+        eraseMade();
         return nullptr;
     }
     Process(model).Forget();

@@ -85,12 +85,20 @@ Task<bool> OfferManager::Register(const std::string& id, const std::shared_ptr<O
         return Task<bool>::FromResult(false);
     }
     Log::Info("[Offer] {} is registered!", described);
-    if (TryAlterConfig(*config)) {
-        config->Apply();
+    // One offer that a bad value breaks must not keep the others from registering. Its record stays, for a value
+    // that mends it.
+    try {
+        if (TryAlterConfig(*config)) {
+            config->Apply();
+        }
+        const OfferControllerPtr controller = _factory->Create(config, std::move(params));
+        _controllers[id] = controller;
+        controller->Initialize();
+    } catch (const std::exception& error) {
+        Log::Error("[Offer] {} failed to register: {}", described, error.what());
+        Unregister(id);
+        return Task<bool>::FromResult(false);
     }
-    const OfferControllerPtr controller = _factory->Create(config, std::move(params));
-    _controllers[id] = controller;
-    controller->Initialize();
     return Task<bool>::FromResult(true);
 }
 

@@ -106,4 +106,36 @@ TEST_F(AdvertOfferTest, AnOfferMadeWhileAdvertsAreOffFailsAtOnce) {
     EXPECT_FALSE(TryFind("TestAdvert"));
 }
 
+// A remote balance whose advert products do not each name a placement of their own.
+TEST_F(AdvertOfferTest, AnOfferThatCannotInitialiseIsLeftOutAndTheOthersRegister) {
+    Boot();
+    const OfferReference video = Controller("VideoOffer")->Config()->Reference();
+    Produce("VideoOffer");
+    const auto balance = [](const char* products) {
+        return fmt::format(R"({{"__type": "SegmentationOfferBalance", "Hash": "bad", "Segmentation": [
+            {{"__type": "PluralProductOfferSegment", "GUID": "971303f32eb440b2bcf6c8440e3807f5", "Products": [{}]}}]}})",
+                           products);
+    };
+    const std::pair<const char*, std::string> cases[] = {
+        {"no placement", balance(R"({"__type": "OfferProductAdvert", "ID": "video_coins"})")},
+        {"a placement named twice", balance(R"({"__type": "OfferProductAdvert", "ID": "a", "Placement": {"ID": "p"}},
+            {"__type": "OfferProductAdvert", "ID": "b", "Placement": {"ID": "p"}})")},
+    };
+    for (const auto& [fault, json] : cases) {
+        ExpectError(fmt::format("[Offer] ({}) VideoOffer ({}) failed to register", video.Guid(), video.Guid()));
+        Arrange = [&] { Backend().Publish("offer_VideoOffer_balance", json); };
+        Reboot();
+        EXPECT_THROW(Controller("VideoOffer"), std::runtime_error) << fault;
+        EXPECT_TRUE(Controller("TreasureOffer")->Produce("Test", nullptr)) << fault;
+        EXPECT_EQ(Record<OfferProfile>().Count(video, [](const OfferRecord& record) { return !record.IsFulfill(); }), 1)
+            << fault;
+    }
+
+    Arrange = [] {};
+    Reboot();
+    ASSERT_TRUE(Controller("VideoOffer")->Model());
+    Display(Controller("VideoOffer")->Model(), "VideoWindow");
+    EXPECT_EQ(Displays(), 2);
+}
+
 } // namespace
