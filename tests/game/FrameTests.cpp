@@ -20,6 +20,8 @@
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "tests/kit/game/GameTest.h"
+#include "ui/Core.UI/Alerts/AlertModels.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
 
 using namespace Core;
 using testing::ElementsAre;
@@ -115,20 +117,40 @@ TEST_F(ActionQueueTest, AnActionStartedBesideARunningOneBypassesTheQueueAndItsFa
 
 using QuitPromptTest = Kit::GameTest;
 
-// The prompt stops the game's time, and the level's curtain waits in it with the input blocked.
-TEST_F(QuitPromptTest, AChangeOfStateThatBeginsUnderThePromptEndsAndGivesTheInputBack) {
-    WaitForInput();
-    PressKey(Key::Escape);
-    WaitFor("QuitWindow");
-    RunFor(1);
-    ASSERT_EQ(Time::Scale(), 0);
-
+// The prompt stops the game's time. What comes in over it waits in that time with the input blocked: a curtain, or
+// another window, such as the alert of a purchase that failed meanwhile.
+TEST_F(QuitPromptTest, WhatComesInOverThePromptEndsAndGivesTheInputBack) {
     const auto& progression = Get<Game::Progression::IProgressionManager>();
-    Await(Get<Game::IGameStateGateway>().EnterCore(progression.GroupLevelID(), progression.ActiveGroupID(), 0, "hud"));
-    WaitForState(GameStates::Core);
+    const std::pair<const char*, std::function<void()>> arrivals[] = {
+        {"a level",
+         [&] {
+             Await(Get<Game::IGameStateGateway>().EnterCore(progression.GroupLevelID(), progression.ActiveGroupID(), 0,
+                                                            "hud"));
+             WaitForState(GameStates::Core);
+         }},
+        {"an alert",
+         [&] {
+             Get<UI::WindowManager>().Show<UI::AlertWindowModel>("nointernet.header", "nointernet.text");
+             WaitFor("AlertWindow");
+         }},
+    };
+    for (const auto& [name, arrive] : arrivals) {
+        SCOPED_TRACE(name);
+        WaitForInput();
+        PressKey(Key::Escape);
+        WaitFor("QuitWindow");
+        RunFor(1);
+        ASSERT_EQ(Time::Scale(), 0);
+
+        arrive();
+        WaitForInput();
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(TryFind("QuitWindow"), nullptr);
+    }
+    // The alert answers the back key, and after it the prompt comes again.
+    PressKey(Key::Escape);
+    WaitUntil([] { return !TryFind("AlertWindow"); });
     WaitForInput();
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(TryFind("QuitWindow"), nullptr);
     PressKey(Key::Escape);
     EXPECT_NE(TryFind("QuitWindow"), nullptr);
 }

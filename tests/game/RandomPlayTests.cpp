@@ -1,9 +1,11 @@
 #include "engine/canvas/Selectable.h"
 #include "engine/platform/Application.h"
 #include "engine/scene/Scene.h"
+#include "engine/tasks/FrameLoop.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "tests/kit/game/GameTest.h"
 
+#include <deque>
 #include <random>
 
 using namespace Core;
@@ -24,19 +26,43 @@ protected:
         if (roll < 55) {
             TapAControl();
         } else if (roll < 65) {
+            Note("tap anywhere");
             Tap(AnyPoint());
         } else if (roll < 85) {
+            Note("drag");
             Drag(AnyPoint(), AnyPoint(), 1 + Below(10));
         } else if (roll < 92) {
+            Note("back key");
             PressKey(Key::Escape);
         } else if (roll < 96) {
-            StayAway(std::pow(10.0, Below(6)));
+            const double seconds = std::pow(10.0, Below(6));
+            Note(fmt::format("away for {} s", seconds));
+            StayAway(seconds);
         } else if (roll < 99) {
             Platform::Current().IsReachable = !Platform::Current().IsReachable;
+            Note(Platform::Current().IsReachable ? "online" : "offline");
         } else {
+            Note("quit");
             Application::Current().Quit();
         }
     }
+
+    /// What the last actions were, and what they left, for a failure to name the steps that repeat it.
+    void Note(std::string action) {
+        _recent.push_back(fmt::format("{}: {}", _step, std::move(action)));
+        if (_recent.size() > 40) {
+            _recent.pop_front();
+        }
+    }
+
+    void NoteWhatIsLeft() {
+        Note(fmt::format("  in {}, time scale {}, input blocked {} times", CurrentState(), Time::Scale(),
+                         Require(EventSystemContainer::Instance()).Counter()));
+    }
+
+    std::string Recent() const { return fmt::format("The last actions:\n{}", fmt::join(_recent, "\n")); }
+
+    int _step = 0;
 
     void RestartIfQuit() {
         if (Application::Current().IsQuitRequested()) {
@@ -65,7 +91,9 @@ private:
 
     void TapAControl() {
         if (const auto controls = Scene::Current().FindComponents<Selectable>(); !controls.empty()) {
-            Tap(controls[Below(controls.size())]->Owner());
+            const Entity& control = controls[Below(controls.size())]->Owner();
+            Note(fmt::format("tap {}", control.Name()));
+            Tap(control);
         }
     }
 
@@ -76,18 +104,25 @@ private:
     }
 
     std::mt19937 _random{unsigned(GetParam())};
+    std::deque<std::string> _recent;
 };
 
 TEST_P(RandomPlayTest, NothingBreaksAndInputComesBack) {
     // How the game reports a payment that the player breaks off, or has declined.
     Logged().AllowError("[Purchase] Cancelled");
     Logged().AllowError("[Purchase] Failure: example.");
-    for (int step = 0; step < Steps(); ++step) {
+    for (_step = 0; _step < Steps(); ++_step) {
         Act();
         Step(Below(40));
         RestartIfQuit();
-        if (step % 25 == 0) {
-            ExpectInputBack();
+        NoteWhatIsLeft();
+        if (_step % 25 == 0) {
+            try {
+                ExpectInputBack();
+            } catch (...) {
+                ADD_FAILURE() << Recent();
+                throw;
+            }
         }
     }
     RecordProperty("game_seconds", std::to_string(GetClock().MonotonicSeconds()));

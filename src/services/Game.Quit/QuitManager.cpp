@@ -10,6 +10,7 @@ void QuitManager::Subscribe(Handlers& on) {
     on(GameStateEvent::CHANGE, &QuitManager::Lock);
     on(GameStateEvent::CHANGED, &QuitManager::Unlock);
     on(TransitionEvent::SHOW_INITIATION, &QuitManager::GiveWay);
+    on(UI::WindowEvent::SHOW_INITIATION, &QuitManager::OnWindowShow);
 }
 
 Task<> QuitManager::Show(std::string source, UI::UILayer layer) {
@@ -32,8 +33,15 @@ Task<> QuitManager::Show(std::string source, UI::UILayer layer) {
     co_await model->HideInitiation();
 }
 
+void QuitManager::OnWindowShow(const UI::WindowEvent& event) {
+    if (event.Model != _prompt) {
+        GiveWay();
+    }
+}
+
 void QuitManager::GiveWay() {
-    // A curtain waits in the game's time, with the input blocked: under a stopped clock neither would ever end.
+    // A curtain or a window comes in over the game's time, with the input blocked: under a stopped clock it would never
+    // end, and nobody could answer the prompt.
     if (const std::shared_ptr<QuitWindowModel> prompt = std::exchange(_prompt, {})) {
         Time::SetScale(1);
         prompt->Destroy();

@@ -2,6 +2,7 @@
 
 #include "interfaces/Core.Interface.UI/IQuitManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
+#include "ui/Core.UI/Windows/WindowModel.h"
 
 namespace Game::Quit {
 
@@ -18,7 +19,8 @@ public:
 private:
     void Lock() { _locked = true; }
     void Unlock() { _locked = false; }
-    /// Takes the prompt, open or waiting for its turn, out of the way of a change of state.
+    void OnWindowShow(const UI::WindowEvent& event);
+    /// Takes the prompt, open or waiting for its turn, out of the way of a change of state or of another window.
     void GiveWay();
 
     Ref<UI::WindowManager> _windowManager;
