@@ -8,6 +8,7 @@
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
+#include "tutorial/Game.Advisor/VeilWindowModels.h"
 #include "ui/Core.Localization/RTLComponent.h"
 #include "ui/Core.UI/Windows/UIContainer.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
@@ -196,17 +197,24 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
 TEST_P(MirrorTest, TheAppraiserSpeaksFromTheSideWhereTheLanguageStarts) {
     Boot();
     WaitForInput();
-    for (const std::string_view address : {"templates/results/parts/Hint", "templates/advisor/HoleTextWindow"}) {
-        SCOPED_TRACE(address);
-        Entity& hint = Assets::Load<Template>(address)->InstantiateInactive(&Find("CanvasUI"));
-        for (const auto& component :
-             hint.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
-            CurrentContainer().InjectInto(*component.Lock());
-        }
-        const float appraiser = Require(hint.FindDescendant("Appraiser")).Position().x;
-        EXPECT_EQ(appraiser > Require(hint.FindDescendant("Bubble")).Position().x, IsArabic());
-        hint.DestroyImmediately();
+    // A tutorial's words, shown as a tutorial shows them, for the card's entrance sets its scale.
+    Get<Core::UI::WindowManager>().Show<Game::Advisor::HoleTextWindowModel>(
+        &Find("MetaHUD/MiddleHint").GetRect(), false, [] {}, Core::Localization::LocalizationText("button.play"));
+    WaitForWindow("HoleTextWindow");
+    RunFor(1);
+    SaveCapture(fmt::format("mirror-{}-speech", GetParam().Name));
+    ExpectSides({&Find("HoleTextWindow/Appraiser"), &Find("HoleTextWindow/Bubble")});
+    ExpectTextsAndPicturesReadable(Find("HoleTextWindow"));
+
+    // The results' hint, which stands at the bottom of their windows.
+    Entity& hint = Assets::Load<Template>("templates/results/parts/Hint")->InstantiateInactive(&Find("CanvasUI"));
+    for (const auto& component :
+         hint.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
+        CurrentContainer().InjectInto(*component.Lock());
     }
+    const float appraiser = Require(hint.FindDescendant("Appraiser")).Position().x;
+    EXPECT_EQ(appraiser > Require(hint.FindDescendant("Bubble")).Position().x, IsArabic());
+    hint.DestroyImmediately();
 }
 
 INSTANTIATE_TEST_SUITE_P(
