@@ -12,6 +12,7 @@ using CoreKernel::TintroveCore::GameplayManager;
 struct Shape {
     const char* Name;
     Vec2i Size;
+    const char* Language = "en";
 };
 
 void PrintTo(const Shape& shape, std::ostream* out) {
@@ -20,6 +21,14 @@ void PrintTo(const Shape& shape, std::ostream* out) {
 
 const auto Shapes =
     testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {450, 1050}}, Shape{"tablet", {720, 960}});
+const auto ShapesBothWays = testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {450, 1050}},
+                                            Shape{"tablet", {720, 960}}, Shape{"phoneAr", {540, 960}, "ar"},
+                                            Shape{"tallAr", {540, 1260}, "ar"}, Shape{"tabletAr", {720, 960}, "ar"});
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && outer.Max().x >= inner.Max().x &&
+           outer.Max().y >= inner.Max().y;
+}
 
 /// The walks through the map and the auction on a phone, a tall phone and a tablet, where the hints and holes find
 /// their places anew.
@@ -28,10 +37,13 @@ protected:
     void Configure(Platform& platform) override {
         TutorialTest::Configure(platform);
         platform.Screen.Size = GetParam().Size;
+        platform.Language = GetParam().Language;
     }
     std::string CaptureName(const std::string& key) override {
         return fmt::format("tutorial-{}-{}", key, GetParam().Name);
     }
+
+    Rect HoleRect() { return ScreenRectOf(Find("HoleTextWindow/Hole1").GetRect()); }
 };
 
 TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgradeAndTheFirstSale) {
@@ -45,11 +57,22 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
     _player.PlayToEnd();
     _player.LeaveWinWindow();
 
+    // The pawnshop's hole shows the shop and its own upgrade button, and no other building's.
+    Read("city.01");
+    for (const auto& [index, widget] : Get<Saga::SagaViewManager>().UpgradeWidgets()) {
+        const Rect button = ScreenRectOf(widget->Owner().GetRect());
+        EXPECT_EQ(index == 0 ? Contains(HoleRect(), button) : !HoleRect().Overlaps(button), true) << index;
+    }
     TapThrough("city.01");
     Read("city.02");
     TapHand();
     Read("city.03");
     TapHand();
+    // The district's hole shows every building with its upgrade button.
+    Read("city.04");
+    for (const auto& [index, widget] : Get<Saga::SagaViewManager>().UpgradeWidgets()) {
+        EXPECT_TRUE(Contains(HoleRect(), ScreenRectOf(widget->Owner().GetRect()))) << index;
+    }
     TapThrough("city.04");
     EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 1);
     Read("city.05");
@@ -132,7 +155,7 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, Shapes, testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, ShapesBothWays, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
     const auto askToQuit = [this] {

@@ -120,20 +120,17 @@ bool TutorialMetaCity::CanBuyUpgrade() const {
 }
 
 Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
-    /// Canvas units above the roofs, for the stars of the back row, and below the front row, for its widgets. More
-    /// headroom would reach into the district's header.
-    constexpr float Headroom = 60;
-    constexpr float Footroom = 70;
+    /// Canvas units above the roofs, for the stars of the back row; the hole keeps the buildings' lower edge.
+    constexpr float Headroom = 200;
     const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
     Rect area = BoundsOfPicture(At(holders, 0)->Owner());
     for (const Ref<BuildingHolder>& holder : holders) {
         area = area.Union(BoundsOfPicture(holder->Owner()));
     }
     Advisor::HoleInfo hole = HoleOver(_cameraManager->WorldToUIRect(area), Vec2(1));
-    hole.HoleSize.y += Headroom + Footroom;
-    hole.Position += Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI))
-                         .Owner()
-                         .TransformVector({0, (Headroom - Footroom) / 2, 0});
+    hole.HoleSize.y += Headroom;
+    hole.Position +=
+        Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().TransformVector({0, Headroom / 2, 0});
     return hole;
 }
 
