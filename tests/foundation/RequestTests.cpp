@@ -56,6 +56,13 @@ TEST_F(RequestTest, AFailureIsTriedAgainAndThenHandedBack) {
     const WebResponse stalled = Send(Request(server.Url() + "/stall").Timeout(1).Reattempts(0));
     EXPECT_EQ(stalled.Result, WebResult::ConnectionError);
     EXPECT_EQ(server.Calls().size(), 4U);
+
+    // "/ [text/plain] " is one byte too many.
+    const WebResponse large = Send(Request(server.Url() + "/").MaxBytes(14).Reattempts(2));
+    EXPECT_EQ(large.Result, WebResult::DataProcessingError);
+    EXPECT_EQ(large.Body, "");
+    EXPECT_EQ(server.Calls().size(), 6U);
+    EXPECT_TRUE(Send(Request(server.Url() + "/").MaxBytes(15)).Succeeded());
 }
 
 TEST_F(RequestTest, MovesOnToTheMirrorThatAnswersAndStaysThere) {

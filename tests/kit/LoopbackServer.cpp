@@ -86,7 +86,11 @@ LoopbackServer::LoopbackServer(std::function<Answer(const Call&)> answer, Transp
             state->released.wait();
         }
         out.status = reply.Status;
-        out.body = reply.Body;
+        if (reply.ContentType.empty()) {
+            out.body = reply.Body;
+        } else {
+            out.set_content(reply.Body, reply.ContentType);
+        }
     };
     _state->server->Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
     _state->server->set_keep_alive_max_count(1);

@@ -33,6 +33,8 @@ public:
         int Status = 200;
         /// Answers only when the server goes.
         bool Stalls = false;
+        /// When set, the body goes compressed to a client that takes compressed answers.
+        std::string ContentType;
     };
 
     /// `answer` runs on the server's thread.

@@ -159,6 +159,17 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+std::string Excerpt(std::string_view text, std::size_t limit) {
+    if (text.size() <= limit) {
+        return std::string(text);
+    }
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+        --cut;
+    }
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, cut), text.size());
+}
+
 std::optional<std::int32_t> ParseInt(std::string_view text) {
     return ParseNumber<std::int32_t>(text);
 }

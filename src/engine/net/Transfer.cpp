@@ -13,9 +13,24 @@ namespace {
 
 constexpr long MaxRedirects = 8;
 
-size_t Append(char* data, size_t size, size_t count, void* text) {
-    static_cast<std::string*>(text)->append(data, size * count);
-    return size * count;
+/// The answer's body as it arrives, decoded.
+struct Received {
+    std::string Bytes;
+    std::size_t Limit = 0;
+    bool TooLarge = false;
+};
+
+/// Taking less than it is given makes libcurl end the transfer, so an answer that would grow past its limit, such as
+/// a small compressed one that inflates a thousandfold, is never held whole.
+size_t Append(char* data, size_t size, size_t count, void* place) {
+    auto& received = *static_cast<Received*>(place);
+    const std::size_t length = size * count;
+    if (length > received.Limit - received.Bytes.size()) {
+        received.TooLarge = true;
+        return 0;
+    }
+    received.Bytes.append(data, length);
+    return length;
 }
 
 /// A line break would let a value add headers of its own.
@@ -49,6 +64,7 @@ struct Transfer::Handles {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{Curl().EasyInit(), Curl().EasyCleanup};
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> multipart{nullptr, Curl().MimeFree};
     bool uploads = false;
+    Received received;
 };
 
 Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handles>()) {
@@ -64,8 +80,11 @@ Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handle
     Curl().EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     Curl().EasySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     Curl().EasySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 0)));
+    _handles->received.Limit = request.MaxBytes;
+    // Refuses at once an answer whose announced length is already too large.
+    Curl().EasySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
     Curl().EasySetopt(easy, CURLOPT_WRITEFUNCTION, Append);
-    Curl().EasySetopt(easy, CURLOPT_WRITEDATA, &_received);
+    Curl().EasySetopt(easy, CURLOPT_WRITEDATA, &_handles->received);
     SetHeaders(request);
     SetBody(request);
     if (request.Method == "HEAD") {
@@ -90,9 +109,14 @@ float Transfer::Progress() const {
 WebResponse Transfer::Finish(int code) {
     long status = 0;
     Curl().EasyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    Received& received = _handles->received;
     WebResponse response{
-        .Result = WebResult::Success, .Status = static_cast<int>(status), .Body = std::move(_received)};
-    if (code != CURLE_OK) {
+        .Result = WebResult::Success, .Status = static_cast<int>(status), .Body = std::move(received.Bytes)};
+    if (received.TooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        response.Result = WebResult::DataProcessingError;
+        response.Error = fmt::format("The answer is larger than the {} bytes that the request allows", received.Limit);
+        response.Body.clear();
+    } else if (code != CURLE_OK) {
         response.Result =
             code == CURLE_BAD_CONTENT_ENCODING ? WebResult::DataProcessingError : WebResult::ConnectionError;
         response.Error = Curl().EasyStrerror(static_cast<CURLcode>(code));

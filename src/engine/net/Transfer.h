@@ -28,7 +28,6 @@ private:
     void SetRawBody(const std::string& bytes);
     void SetMultipartBody(const WebForm& form);
 
-    std::string _received;
     std::unique_ptr<Handles> _handles;
 };
 

@@ -20,12 +20,17 @@ struct FormField {
 using WebForm = std::vector<FormField>;
 
 struct WebRequest {
+    /// What an answer may hold unless a request says otherwise: far more than any of the game's calls is sent.
+    static constexpr std::size_t DefaultMaxBytes = 8 << 20;
+
     std::string Url; ///< http or https
     std::string Method = "GET";
     std::vector<std::pair<std::string, std::string>> Headers;
     std::variant<std::monostate, std::string, WebForm> Body; ///< None, raw bytes or a form.
     int TimeoutSeconds = 0;                                  ///< For the whole transfer, in real time; 0 is no limit.
     std::function<void(float)> OnProgress;                   ///< Called once a frame, with 0 to 1.
+    /// The largest answer, once decoded. A larger one is cut off, and fails as a `DataProcessingError`.
+    std::size_t MaxBytes = DefaultMaxBytes;
 
     /// Replaces a header of that name, whatever its case.
     void SetHeader(std::string name, std::string value);
@@ -35,7 +40,7 @@ enum class WebResult {
     Success,
     ConnectionError,     ///< No answer: unreachable, refused, timed out, or a certificate that does not verify.
     ProtocolError,       ///< The server answered with a status of 400 or more.
-    DataProcessingError, ///< The answer could not be decoded.
+    DataProcessingError, ///< The answer could not be decoded, or was larger than the request allows.
 };
 
 struct WebResponse {

@@ -21,7 +21,8 @@ public:
     virtual std::optional<std::string> TryGetParameter(std::string_view key) const = 0;
 };
 
-/// Remote values as typed records. One that does not parse is logged, and counts as missing.
+/// Remote values as typed records. One that does not parse, or is far larger than any settings, is logged, and counts
+/// as missing.
 class IRemoteConfigRepository {
 public:
     virtual ~IRemoteConfigRepository() = default;

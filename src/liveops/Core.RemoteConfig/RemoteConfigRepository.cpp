@@ -5,6 +5,12 @@
 #include "foundation/Core.Common/ApplicationEventSignal.h"
 
 namespace Core {
+namespace {
+
+/// Some fifty times the largest settings that a value overrides.
+constexpr std::size_t LargestValue = 256 << 10;
+
+} // namespace
 
 void RemoteConfigRepository::Inject(Injector& in) {
     in(_provider);
@@ -20,10 +26,17 @@ void RemoteConfigRepository::Read(std::string_view key, const std::function<void
     if (!text) {
         return;
     }
+    if (text->size() > LargestValue) {
+        Log::Error("[RemoteConfig] The value for key '{}' is refused: it has {} bytes, and {} are the most that it may "
+                   "have",
+                   key, text->size(), LargestValue);
+        return;
+    }
     try {
         parse(*text);
     } catch (const std::exception& error) {
-        Log::Error("[RemoteConfig] Cannot parse JSON for key '{}' with data: '{}': {}", key, *text, error.what());
+        Log::Error("[RemoteConfig] Cannot parse JSON for key '{}' with data: '{}': {}", key, Excerpt(*text),
+                   Excerpt(error.what()));
     }
 }
 

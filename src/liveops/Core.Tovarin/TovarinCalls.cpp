@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view NoAddress = "the service has no address in ServerConfig, so nothing is sent";
 
 bool Report(std::string_view call, const WebResponse& answer) {
-    answer.Succeeded() ? Log::Info("[Tovarin] {} success: {}", call, answer.Body)
+    answer.Succeeded() ? Log::Info("[Tovarin] {} success: {}", call, Excerpt(answer.Body))
                        : Log::Error("[Tovarin] {} failure: {}", call, answer.Error);
     return answer.Succeeded();
 }

@@ -3,6 +3,23 @@
 #include "liveops/Game.Bank.Balancy/BalancyBankProcessor.h"
 
 namespace Game::Bank {
+namespace {
+
+/// Far more than a designer's store holds, whose pages, slots, prices and rewards come to a few dozen: a store beyond
+/// it would take the shop many seconds to build.
+constexpr std::size_t LargestStore = 1024;
+
+std::size_t EntriesOf(const std::vector<LiveOps::StorePage>& pages) {
+    std::size_t entries = pages.size();
+    for (const LiveOps::StorePage& page : pages) {
+        for (const LiveOps::StoreSlot& slot : page.Slots) {
+            entries += 1 + slot.Reward.size() + (slot.InGame ? slot.InGame->InGamePrice.size() : 0);
+        }
+    }
+    return entries;
+}
+
+} // namespace
 
 void BalancyBankStore::Inject(Injector& in) {
     in(_backend);
@@ -10,6 +27,12 @@ void BalancyBankStore::Inject(Injector& in) {
 }
 
 void BalancyBankStore::RequestStoreProducts() {
+    if (const std::size_t entries = EntriesOf(_backend->Data().Store); entries > LargestStore) {
+        Log::Error("[Bank] The backend's store is refused: it has {} pages, slots, prices and rewards, and {} are the "
+                   "most that it may have. The store stays as it was.",
+                   entries, LargestStore);
+        return;
+    }
     _products.clear();
     _items.clear();
     for (const LiveOps::StorePage& page : _backend->Data().Store) {

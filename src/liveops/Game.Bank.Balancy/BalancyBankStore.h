@@ -17,7 +17,8 @@ class BalancyBankStore final : public Object,
 public:
     void Inject(Injector& in) override;
 
-    /// What the settings cannot map is left out, with a warning.
+    /// What the settings cannot map is left out, with a warning. A store far larger than any that a designer would
+    /// publish is refused with an error, and the last one stays.
     void RequestStoreProducts() override;
     const std::vector<Purchasing::Product>& Products() const override { return _products; }
     const BankItems& GetItems() const override { return _items; }

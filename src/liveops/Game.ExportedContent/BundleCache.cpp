@@ -10,6 +10,9 @@ namespace Game::ExportedContent {
 
 namespace {
 
+/// A campaign's pictures and levels are held whole while they are checked, so they have a bound of their own.
+constexpr std::size_t LargestBundle = 64 << 20;
+
 /// The folder appears only once it is whole.
 void Unpack(std::string_view bytes, const Path& folder) {
     FileSystem& files = *Platform::Current().Files;
@@ -45,8 +48,10 @@ Task<std::optional<Path>> BundleCache::Fetch(ResourceLocation bundle, std::funct
     if (Platform::Current().Files->IsDirectory(folder)) {
         co_return folder;
     }
-    const WebResponse answer =
-        co_await Request(AssetCatalogToolkit::Transform(bundle)).OnProgress(std::move(onProgress)).Execute(true, token);
+    const WebResponse answer = co_await Request(AssetCatalogToolkit::Transform(bundle))
+                                   .OnProgress(std::move(onProgress))
+                                   .MaxBytes(LargestBundle)
+                                   .Execute(true, token);
     if (!answer.Succeeded() || Md5Hex(answer.Body) != bundle.Hash) {
         Log::Warning("The bundle '{}' did not arrive: {}", bundle.BundleName,
                      answer.Succeeded() ? "its hash differs" : answer.Error);

@@ -54,12 +54,12 @@ Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendFor
     }
 
     if (!response) {
-        Log::Info(WithoutToken(answer.Body.empty() ? answer.Error : answer.Body));
+        Log::Info(Excerpt(WithoutToken(answer.Body.empty() ? answer.Error : answer.Body)));
     } else if (response->ok) {
         Log::Info("Request {} completed successfully", WithoutToken(url));
         Log::Info("True");
     } else {
-        Log::Warning("Failed to upload message: {}", WithoutToken(response->error));
+        Log::Warning("Failed to upload message: {}", Excerpt(WithoutToken(response->error)));
     }
     co_return response;
 }

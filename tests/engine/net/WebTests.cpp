@@ -56,6 +56,31 @@ TEST_F(WebTest, TellsFailuresApart) {
     EXPECT_THROW(Finish(Web::Send({base, "GET", {{"A", "1\r\nB: 2"}}})), ArgumentError);
 }
 
+TEST_F(WebTest, AnAnswerLargerThanTheRequestAllowsFailsWithoutItsBody) {
+    constexpr std::size_t limit = 1 << 20;
+    // "/packed/N" answers N bytes that shrink to a few kilobytes on the wire, and "/plain/N" sends them as they are.
+    const Kit::LoopbackServer sizes([](const Kit::LoopbackServer::Call& call) {
+        const std::size_t size = std::stoul(call.Target.substr(call.Target.rfind('/') + 1));
+        return Kit::LoopbackServer::Answer{.Body = std::string(size, 'a'),
+                                           .ContentType = call.Target.starts_with("/packed") ? "text/plain" : ""};
+    });
+    for (const std::string way : {"/packed/", "/plain/"}) {
+        for (const std::size_t size : {limit, limit + 1, 64 * limit}) {
+            SCOPED_TRACE(way + std::to_string(size));
+            const WebResponse response =
+                Finish(Web::Send({.Url = sizes.Url() + way + std::to_string(size), .MaxBytes = limit}));
+            if (size <= limit) {
+                EXPECT_TRUE(response.Succeeded()) << response.Error;
+                EXPECT_EQ(response.Body.size(), size);
+                continue;
+            }
+            EXPECT_EQ(response.Result, WebResult::DataProcessingError);
+            EXPECT_EQ(response.Error, "The answer is larger than the 1048576 bytes that the request allows");
+            EXPECT_EQ(response.Body, "");
+        }
+    }
+}
+
 TEST_F(WebTest, RefusesAServerWhoseCertificateDoesNotVerify) {
     const Kit::LoopbackServer secure(Echo, Kit::LoopbackServer::Transport::SelfSigned);
     const std::string address = secure.Url() + "/echo";

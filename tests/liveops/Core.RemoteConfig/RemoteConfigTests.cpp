@@ -47,6 +47,22 @@ TEST_F(RemoteConfigTest, HostileValuesAreLoggedAndLeaveTheDefaults) {
     EXPECT_FALSE(TryFind("UpdateWindow"));
 }
 
+TEST_F(RemoteConfigTest, AValueFarLargerThanAnySettingsIsRefusedAndNotQuoted) {
+    std::string versions = R"({"HardVersion": "99.0", "PlatformVersions": [)";
+    for (int i = 0; i < 30000; ++i) {
+        versions += R"({"Platform": "iOS"},)";
+    }
+    versions.back() = ']';
+    versions += '}';
+    Arrange = [&] { Backend().Publish("HardSoftUpdateConfig", versions); };
+    Logged().ExpectError(fmt::format(
+        "[RemoteConfig] The value for key 'HardSoftUpdateConfig' is refused: it has {} bytes", versions.size()));
+    Boot();
+    RunFor(1);
+    EXPECT_FALSE(TryFind("UpdateWindow"));
+    EXPECT_FALSE(Logged().Has(R"({"Platform": "iOS"})"));
+}
+
 TEST_F(RemoteConfigTest, AdvertsThatAreSwitchedOffHaveTheirUnitsDisabledAtTheNextStart) {
     WriteAsset("settings/Empty.json", R"({"__type": "AdvertSettings", "_config": {"ID": "AdvertConfig:Empty",
         "RewardedAdUnit": {"_androidID": "r"}, "InterstitialAdUnit": {"_defaultID": "elsewhere"}}})");

@@ -58,4 +58,18 @@ TEST_F(BankStoreTest, ASecondReadReplacesTheFirst) {
     EXPECT_EQ(ItemIDs(), items);
 }
 
+TEST_F(BankStoreTest, AStoreFarLargerThanADesignersIsRefusedAndTheLastOneStays) {
+    Boot();
+    const std::size_t products = Store().Products().size();
+    const std::vector<std::string> items = ItemIDs();
+    ASSERT_GT(products, 0u);
+
+    Backend().Published.Store.assign(4000, *Json::Deserialize<LiveOps::StorePage>(R"({"slots": [
+        {"product": {"productID": "example.tintrove.trial", "price": 0.99}, "reward": []}]})"));
+    Logged().ExpectError("[Bank] The backend's store is refused: it has 8000 pages, slots, prices and rewards");
+    Await(Backend().Start(*Backend().Options()));
+    EXPECT_EQ(Store().Products().size(), products);
+    EXPECT_EQ(ItemIDs(), items);
+}
+
 } // namespace

@@ -177,4 +177,14 @@ TEST_F(ChatUploadTest, StopsAtARefusalAndNeverLogsTheToken) {
     EXPECT_FALSE(Logged().Has("s3cret"));
 }
 
+TEST_F(ChatUploadTest, QuotesOnlyTheStartOfAHugeAnswer) {
+    const std::string answer = "<html>" + std::string(1 << 20, 'x') + "s3cret at the end";
+    const Kit::LoopbackServer server([&](const auto&) { return Kit::LoopbackServer::Answer{answer}; });
+    SendLogTo(server);
+    EXPECT_TRUE(Logged().Has("<html>xxx"));
+    EXPECT_TRUE(Logged().Has("... (1048596 bytes in all)")) << "with the token masked";
+    EXPECT_FALSE(Logged().Has(std::string(4096, 'x')));
+    EXPECT_FALSE(Logged().Has("s3cret"));
+}
+
 } // namespace

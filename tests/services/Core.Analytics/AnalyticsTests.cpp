@@ -53,6 +53,25 @@ TEST_F(AnalyticsTest, AFirstSessionReachesBothServicesInOrder) {
     EXPECT_TRUE(Events("button_click", "attribution").empty());
 }
 
+TEST_F(AnalyticsTest, TheJournalKeepsItsLimitWhileTheGameRuns) {
+    Boot();
+    const std::string large(1 << 20, 'x');
+    for (int i = 0; i < 20; ++i) {
+        Get<IAnalytics>().LogEvent("large", {{"text", large}, {"index", i}});
+    }
+    Get<IAnalytics>().LogEvent("huge", {{"text", std::string(StandIns::Journal::LargestSize, 'x')}});
+    Step(2);
+
+    const Path file = Get<StandIns::AnalyticsStandIn>().File();
+    EXPECT_LE(std::filesystem::file_size(file), StandIns::Journal::LargestSize);
+    EXPECT_LE(std::filesystem::file_size(Path(file).replace_extension("old")), StandIns::Journal::LargestSize);
+    const auto kept = Events("large");
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(kept.back()["index"], "19");
+    EXPECT_TRUE(Events("huge").empty());
+    EXPECT_TRUE(Logged().Has("A 'event' of 8388"));
+}
+
 TEST_F(AnalyticsTest, SwitchedOffItSendsNothingButMayStillLog) {
     Boot();
     IAnalytics& analytics = Get<IAnalytics>();

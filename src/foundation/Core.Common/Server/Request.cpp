@@ -73,6 +73,11 @@ Request& Request::OnProgress(std::function<void(float)> progress) {
     return *this;
 }
 
+Request& Request::MaxBytes(std::size_t bytes) {
+    _maxBytes = bytes;
+    return *this;
+}
+
 Request& Request::Header(const std::string& name, std::string value) {
     Put(_headers, name, std::move(value), _headers.end());
     return *this;
@@ -120,7 +125,11 @@ Task<WebResponse> Request::Run(Request request, bool queue, CancellationToken to
 }
 
 WebRequest Request::Build() const {
-    WebRequest request{.Method = _method, .Headers = _headers, .TimeoutSeconds = _timeout, .OnProgress = _progress};
+    WebRequest request{.Method = _method,
+                       .Headers = _headers,
+                       .TimeoutSeconds = _timeout,
+                       .OnProgress = _progress,
+                       .MaxBytes = _maxBytes};
     Url address = _domains ? _uri.WithHost(_domains->Get()) : _uri;
     const bool mayHaveBody = _method == "POST" || _method == "DELETE";
     if (_method == "GET" || (mayHaveBody && !_data.empty())) {

@@ -41,6 +41,8 @@ public:
     /// For each try; 0 is no limit.
     Request& Timeout(int seconds);
     Request& OnProgress(std::function<void(float)> progress);
+    /// The largest answer, once decoded; a larger one fails the try.
+    Request& MaxBytes(std::size_t bytes);
 
     Request& Header(const std::string& name, std::string value);
     Request& Headers(Pairs headers);
@@ -69,6 +71,7 @@ private:
     int _reattempts = 3;
     int _timeout = 0;
     std::function<void(float)> _progress;
+    std::size_t _maxBytes = WebRequest::DefaultMaxBytes;
 };
 
 /// Appends the pairs to the address's query as they are, without encoding them.
