@@ -1,5 +1,6 @@
 #include "standins/Common/Journal.h"
 
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Json/Json.h"
 #include "standins/Common/StandInStore.h"
 
@@ -13,14 +14,20 @@ constexpr std::uintmax_t LargestSize = 8 << 20;
 Journal::Journal(std::string_view name) : _file(StandInStore::Folder() / (std::string(name) + ".jsonl")) {}
 
 void Journal::Write(std::string_view call, const Properties& details) {
-    if (!_stream.is_open()) {
+    FileSystem& files = *Platform::Current().Files;
+    try {
         std::error_code missing;
-        if (std::filesystem::file_size(_file, missing) > LargestSize && !missing) {
-            std::filesystem::rename(_file, Path(_file).replace_extension("old"), missing);
+        if (!std::exchange(_started, true) && std::filesystem::file_size(_file, missing) > LargestSize && !missing) {
+            files.Rename(_file, Path(_file).replace_extension("old"));
         }
-        _stream.open(_file, std::ios::app);
+    } catch (const FileError&) {
+        // Then the file grows on.
     }
-    _stream << Json::Serialize(Properties{{"call", call}}.Merge(details)) << '\n' << std::flush;
+    try {
+        files.Append(_file, Json::Serialize(Properties{{"call", call}}.Merge(details)) + '\n');
+    } catch (const FileError&) {
+        // Lost, as on a bad network.
+    }
 }
 
 } // namespace StandIns

@@ -3,8 +3,6 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Collections/OrderedDictionary.h"
 
-#include <fstream>
-
 namespace StandIns {
 
 using namespace Core;
@@ -21,7 +19,7 @@ public:
 
 private:
     Path _file;
-    std::ofstream _stream;
+    bool _started = false;
 };
 
 } // namespace StandIns
