@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <fstream>
 #include <set>
 #include <stb_image_write.h>
 #include <stb_rect_pack.h>
@@ -113,7 +114,10 @@ void WritePage(const Path& png, const Path& compressed, const Slots& slots, cons
             bottomUp.insert(bottomUp.end(), texel.begin(), texel.end());
         }
     }
-    Engine::CompressedPicture::Encode(width, height, bottomUp, Levels).Write(compressed);
+    std::ofstream out(compressed, std::ios::binary);
+    if (!(out << Engine::CompressedPicture::Encode(width, height, bottomUp, Levels).Bytes()).flush()) {
+        throw std::runtime_error(compressed.string() + ": cannot be written");
+    }
 }
 
 std::string Describe(const Sprite& sprite, size_t page, const stbrp_rect& slot) {

@@ -132,9 +132,8 @@ void ActionQueueInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void ActionQueueInstaller::Install(Container& container) {
-    if (!container.Has<ActionPriorityConfig>()) {
-        container.BindInstance(Assets::Load<ActionPriorityConfig>("settings/app/ActionPriorityConfig"));
-    }
+    container.BindDefault<ActionPriorityConfig>(
+        [] { return Assets::Load<ActionPriorityConfig>("settings/app/ActionPriorityConfig"); });
     container.Bind<ActionQueue>();
 }
 

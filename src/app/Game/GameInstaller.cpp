@@ -41,9 +41,7 @@ void GameInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void GameInstaller::Install(Container& container) {
-    if (!container.Has<GameConfig>()) {
-        container.BindInstance(Assets::Load<GameConfig>("settings/app/GameConfig"));
-    }
+    container.BindDefault<GameConfig>([] { return Assets::Load<GameConfig>("settings/app/GameConfig"); });
     container.Bind<GameStarter>();
     container.Bind<GameStateGateway>();
     container.Bind<GameAnalyticsParametersProvider>().Eager();

@@ -75,6 +75,8 @@ private:
     std::string _id;
     std::string_view _label;
     const Contract* _consumer = nullptr;
+    /// Set for a default, which is bound only while nothing answers for this.
+    const Contract* _defaultFor = nullptr;
     bool _byClass = true;
     bool _byInterfaces = true;
     bool _byBase = false;

@@ -53,7 +53,15 @@ Binding& Container::BindObject(const std::shared_ptr<Object>& instance) {
 }
 
 void Container::Install(const std::shared_ptr<Installer>& installer) {
-    InjectInto(Require(installer));
+    const Installer& self = Require(installer);
+    for (const InstallerClass& later : self.Precedes()) {
+        if (std::ranges::find(_installed, later.Type) != _installed.end()) {
+            throw StateError("{} must install before {}, which reads what it leaves.", self.GetType().Name(),
+                             later.Label);
+        }
+    }
+    _installed.emplace_back(typeid(self));
+    InjectInto(*installer);
     installer->Install(*this);
 }
 
@@ -78,6 +86,7 @@ void Container::InjectUnlessProvided(Object& object) {
 }
 
 void Container::Start() {
+    CheckDefaults();
     // By index, since injecting a service may bind further ones.
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         Binding& binding = _bindings[i];
@@ -128,6 +137,19 @@ Binding& Container::Add(std::shared_ptr<Object> instance, std::string_view label
     binding._label = label;
     binding._owned = owned;
     return binding;
+}
+
+void Container::CheckDefaults() const {
+    for (auto binding = _bindings.begin(); binding != _bindings.end(); ++binding) {
+        const Contract* contract = binding->_defaultFor;
+        const auto later = contract ? std::find_if(std::next(binding), _bindings.end(),
+                                                   [&](const Binding& other) { return other.AnswersFor(*contract); })
+                                    : _bindings.end();
+        if (later != _bindings.end()) {
+            throw StateError("{} is bound after the default for {}, which it would override; bind it before that.",
+                             later->_label, contract->Label);
+        }
+    }
 }
 
 const std::vector<Binding*>& Container::BindingsFor(const Contract& contract) {

@@ -36,6 +36,16 @@ class Container final : public Object {
         return Add(Share(AsObject(&Require(instance))), LabelOf<T>(), false).template As<T>();
     }
 
+    /// A default, which an earlier binding for `T`, here or in a parent, overrides: unless there is one, binds what
+    /// `make` gives as `BindInstance` would. `make` runs only then. A binding for `T` that comes after the default is
+    /// an error when the container starts, since it would override nothing.
+    template <class T, class Make>
+    void BindDefault(Make make) {
+        if (!Has<T>()) {
+            BindInstance(make())._defaultFor = &Contract::Of<T>();
+        }
+    }
+
     /// Binds exactly the instance's own class and its interfaces.
     Binding& BindObject(const std::shared_ptr<Object>& instance);
 
@@ -47,7 +57,8 @@ class Container final : public Object {
         return binding;
     }
 
-    /// Injects the installer, and lets it bind.
+    /// Injects the installer, and lets it bind. One that should have come before an installer that has installed
+    /// already is an error.
     void Install(const std::shared_ptr<Installer>& installer);
 
     /// Here or in a parent.
@@ -92,7 +103,8 @@ class Container final : public Object {
     /// The same, but an object that is bound here is injected only once, whoever comes to it first.
     void InjectUnlessProvided(Object& object);
 
-    /// Injects the eager services and those with hooks. Ticks begin.
+    /// Injects the eager services and those with hooks. Ticks begin. A binding that comes after the default that it
+    /// would override is an error.
     void Start();
     /// Runs the `Initialize` hooks.
     void Initialize();
@@ -114,6 +126,7 @@ private:
     };
 
     Binding& Add(std::shared_ptr<Object> instance, std::string_view label, bool owned);
+    void CheckDefaults() const;
     const std::vector<Binding*>& BindingsFor(const Contract& contract);
     std::vector<Match> Matches(const Request& request);
     std::shared_ptr<Object> ResolveOne(const Request& request, bool required);
@@ -132,6 +145,7 @@ private:
     std::shared_ptr<Container> _parent;
     std::shared_ptr<EventDispatcher> _dispatcher;
     std::deque<Binding> _bindings;
+    std::vector<std::type_index> _installed;
     std::unordered_map<std::type_index, std::vector<Binding*>> _byContract;
     std::unordered_set<Ref<Object>> _dependants;
     std::size_t _pruneDependantsAt = 0;

@@ -34,9 +34,7 @@ float ScaleOf(const Mat4& matrix) {
 } // namespace
 
 void ParticleSimulation::Start(std::uint32_t seed) {
-    // Neighbouring seeds would start this generator on nearly equal numbers.
-    std::seed_seq scrambled{seed};
-    _random.seed(scrambled);
+    _random = Random(seed);
     _emitting = true;
     _time = 0;
     _owedByTime = 0;
@@ -112,14 +110,14 @@ Particle ParticleSimulation::Spawn(const ParticleSettings& settings, const Mat4&
     particle.RemainingLifetime = particle.Lifetime;
     particle.StartSize = Draw(settings.Size);
     if (!settings.Colors.empty()) {
-        particle.StartColor = settings.Colors[_random() % settings.Colors.size()];
+        particle.StartColor = settings.Colors[_random.Bits() % settings.Colors.size()];
     }
     ApplyCurves(settings, particle);
     return particle;
 }
 
 float ParticleSimulation::Draw(Vec2 range) {
-    return Lerp(range.x, range.y, std::uniform_real_distribution<float>()(_random));
+    return Lerp(range.x, range.y, _random.Value());
 }
 
 } // namespace Engine

@@ -2,8 +2,8 @@
 
 #include "engine/particles/Particle.h"
 #include "engine/particles/ParticleSettings.h"
+#include "engine/platform/Random.h"
 
-#include <random>
 #include <span>
 #include <vector>
 
@@ -30,7 +30,7 @@ private:
     float Draw(Vec2 range);
 
     std::vector<Particle> _particles;
-    std::minstd_rand _random;
+    Random _random{0};
     bool _emitting = false;
     double _time = 0;
     /// The fractions of a particle that earlier steps left over.

@@ -68,18 +68,11 @@ std::string FileSystem::Read(const Path& path) {
 }
 
 void FileSystem::Write(const Path& path, std::string_view bytes) {
-    BeforeStep("create", path);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    Check(file >= 0, "create", path);
-    const Finally closing([file] { close(file); });
-    BeforeStep("write", path);
-    while (!bytes.empty()) {
-        const ssize_t count = write(file, bytes.data(), bytes.size());
-        Check(count >= 0 || errno == EINTR, "write", path);
-        bytes.remove_prefix(std::max<ssize_t>(count, 0));
-    }
-    BeforeStep("flush", path);
-    Check(Flush(file), "flush", path);
+    Put(path, bytes, false);
+}
+
+void FileSystem::Append(const Path& path, std::string_view bytes) {
+    Put(path, bytes, true);
 }
 
 void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
@@ -108,6 +101,24 @@ void FileSystem::Remove(const Path& path) {
     std::error_code code;
     std::filesystem::remove_all(path, code);
     Check(code, "remove", path);
+}
+
+void FileSystem::Put(const Path& path, std::string_view bytes, bool append) {
+    const std::string_view opening = append ? "open" : "create";
+    BeforeStep(opening, path);
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+    Check(file >= 0, opening, path);
+    const Finally closing([file] { close(file); });
+    BeforeStep("write", path);
+    while (!bytes.empty()) {
+        const ssize_t count = write(file, bytes.data(), bytes.size());
+        Check(count >= 0 || errno == EINTR, "write", path);
+        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    }
+    if (!append) {
+        BeforeStep("flush", path);
+        Check(Flush(file), "flush", path);
+    }
 }
 
 bool FileSystem::Flush(int descriptor) {

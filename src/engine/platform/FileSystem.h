@@ -32,6 +32,9 @@ public:
     void Write(const Path& path, std::string_view bytes);
     /// Whenever it is stopped, the file holds wholly the old bytes or wholly the new. Makes the folder if need be.
     void WriteAtomically(const Path& path, std::string_view bytes);
+    /// Adds to the end of the file, which it makes if need be. Returns once the system has the bytes, without waiting
+    /// for the device: for logs, where losing the last lines in a crash does no harm.
+    void Append(const Path& path, std::string_view bytes);
 
     void CreateDirectories(const Path& directory);
     /// Replaces a file at `to` in one step.
@@ -44,6 +47,10 @@ protected:
     virtual void BeforeStep(std::string_view /*action*/, const Path& /*path*/) {}
     /// Forces an open file's bytes out to the device.
     virtual bool Flush(int descriptor);
+
+private:
+    /// Waits for the device unless it appends.
+    void Put(const Path& path, std::string_view bytes, bool append);
 };
 
 /// `root / relative`, or none if that is not strictly inside `root`.

@@ -518,20 +518,17 @@ CompressedPicture CompressedPicture::Read(const std::filesystem::path& file) {
     return picture;
 }
 
-void CompressedPicture::Write(const std::filesystem::path& file) const {
+std::string CompressedPicture::Bytes() const {
     std::array<std::uint8_t, HeaderBytes> header{};
     std::ranges::copy(Magic, header.begin());
     PutLittleEndian(&header[4], std::uint32_t(Width()), 4);
     PutLittleEndian(&header[8], std::uint32_t(Height()), 4);
     PutLittleEndian(&header[12], _levels.size(), 4);
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(header.data()), header.size());
+    std::string bytes(reinterpret_cast<const char*>(header.data()), header.size());
     for (const Level& level : _levels) {
-        out.write(reinterpret_cast<const char*>(level.Blocks.data()), std::streamsize(level.Blocks.size()));
+        bytes.append(reinterpret_cast<const char*>(level.Blocks.data()), level.Blocks.size());
     }
-    if (!out.flush()) {
-        throw Error("Cannot write the picture {}", file.string());
-    }
+    return bytes;
 }
 
 } // namespace Engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -32,7 +33,8 @@ public:
     static CompressedPicture Encode(int width, int height, std::span<const std::uint8_t> texels, int levels);
     /// Throws a `FormatError` for anything but a whole, well-formed file.
     static CompressedPicture Read(const std::filesystem::path& file);
-    void Write(const std::filesystem::path& file) const;
+    /// The whole file, as `Read` takes it.
+    std::string Bytes() const;
 
     int Width() const { return _levels.front().Width; }
     int Height() const { return _levels.front().Height; }

@@ -22,13 +22,23 @@ float Expo(float t) {
     return std::exp2(10 * (t - 1));
 }
 
+float Quart(float t) {
+    return Quad(t) * Quad(t);
+}
+float Quint(float t) {
+    return Quart(t) * t;
+}
+float Circ(float t) {
+    return 1 - std::sqrt(1 - t * t);
+}
+
+template <float Pull>
 float Back(float t) {
-    constexpr float Pull = 1.70158f; // swings a tenth of the way past the end
     return t * t * ((Pull + 1) * t - Pull);
 }
 
 float Elastic(float t) {
-    constexpr float Period = 0.3f;
+    constexpr float Period = 0.4f;
     return Expo(t) * std::cos((t - 1) * 2 * Pi / Period);
 }
 
@@ -75,15 +85,24 @@ float Eased(Ease ease, float t) {
     case Ease::InExpo: return Expo(t);
     case Ease::OutExpo: return Out(Expo, t);
     case Ease::InOutExpo: return InOut(Expo, t);
-    case Ease::InBack: return Back(t);
-    case Ease::OutBack: return Out(Back, t);
-    case Ease::InOutBack: return InOut(Back, t);
+    case Ease::InBack: return Back<BackPull>(t);
+    case Ease::OutBack: return Out(Back<BackPull>, t);
+    case Ease::InOutBack: return InOut(Back<BackPullInOut>, t);
     case Ease::InElastic: return Elastic(t);
     case Ease::OutElastic: return Out(Elastic, t);
     case Ease::InOutElastic: return InOut(Elastic, t);
     case Ease::InBounce: return Bounce(t);
     case Ease::OutBounce: return Out(Bounce, t);
     case Ease::InOutBounce: return InOut(Bounce, t);
+    case Ease::InQuart: return Quart(t);
+    case Ease::OutQuart: return Out(Quart, t);
+    case Ease::InOutQuart: return InOut(Quart, t);
+    case Ease::InQuint: return Quint(t);
+    case Ease::OutQuint: return Out(Quint, t);
+    case Ease::InOutQuint: return InOut(Quint, t);
+    case Ease::InCirc: return Circ(t);
+    case Ease::OutCirc: return Out(Circ, t);
+    case Ease::InOutCirc: return InOut(Circ, t);
     }
     return t;
 }

@@ -14,9 +14,8 @@ void EffectsInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void EffectsInstaller::Install(Container& container) {
-    if (!container.Has<IEffectsProvider>()) {
-        container.BindInstance(Assets::Load<EffectSettings>("settings/effects/EffectSettings"));
-    }
+    container.BindDefault<IEffectsProvider>(
+        [] { return Assets::Load<EffectSettings>("settings/effects/EffectSettings"); });
     container.Bind<EffectsManager>().Only<IEffectsManager>();
     container.Bind<EffectFactory>().Only<IEffectFactory>();
 }

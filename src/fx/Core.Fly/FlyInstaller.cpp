@@ -17,12 +17,9 @@ void FlyInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void FlyInstaller::Install(Container& container) {
-    if (!container.Has<FlyAnimations>()) {
-        container.BindInstance(Assets::Load<FlyAnimations>("settings/fly/FlyAnimations"));
-    }
-    if (!container.Has<ProjectileConfig>()) {
-        container.BindInstance(Assets::Load<ProjectileConfig>("settings/fly/ProjectileConfig"));
-    }
+    container.BindDefault<FlyAnimations>([] { return Assets::Load<FlyAnimations>("settings/fly/FlyAnimations"); });
+    container.BindDefault<ProjectileConfig>(
+        [] { return Assets::Load<ProjectileConfig>("settings/fly/ProjectileConfig"); });
     container.Bind<FlySystem>().WithoutClass().Eager();
 }
 

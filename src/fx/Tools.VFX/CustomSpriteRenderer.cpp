@@ -1,7 +1,7 @@
 #include "fx/Tools.VFX/CustomSpriteRenderer.h"
 
-#include "engine/core/PerRun.h"
 #include "engine/fields/Fields.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/Entity.h"
 #include "fx/Tools.VFX/Tolerance.h"
 
@@ -16,12 +16,6 @@ namespace {
 constexpr int RandomChannel = 2;
 constexpr float SameRotation = 0.999999f;
 
-struct Offsets {
-    std::mt19937 generator;
-
-    float Next() { return std::uniform_real_distribution<float>(0, 100)(generator); }
-};
-
 } // namespace
 
 void CustomSpriteRenderer::Describe(Fields& field) {
@@ -33,8 +27,9 @@ void CustomSpriteRenderer::Describe(Fields& field) {
 }
 
 void CustomSpriteRenderer::OnCreate() {
-    Offsets& offsets = PerRun<Offsets>();
-    _random = {offsets.Next(), offsets.Next(), offsets.Next(), offsets.Next()};
+    Random& random = Random::Shared();
+    const auto next = [&random] { return random.Range(0.0f, 100.0f); };
+    _random = {next(), next(), next(), next()};
     _meshRenderer = &Owner().GetOrAddComponent<MeshRenderer>();
     _meshRenderer->SetMaterial(_material);
     _meshRenderer->SetMaskInteraction(_maskInteraction);

@@ -3,7 +3,6 @@
 #include "economy/Game.CoreKernel.Tricks/TricksConfig.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
 #include "kernel/Game.CoreKernel.Processors/FeatureProcessor.h"
-#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace Game::CoreKernel::TintroveCore {
@@ -84,10 +83,7 @@ void GameplayManager::ProcessTrickInput(const std::shared_ptr<BlockModel>& block
 
 bool GameplayManager::CanAimAt(const BlockModel& block) const {
     // The clock runs while the player aims, so a bomb may have taken the block between press and release.
-    const bool isOnBoard = _levelModel->Layer().TryGetBlock(block.ID()).get() == &block;
-    const bool resists = Is<SafeModel>(block) || block.HasFeature<ITrickDestroyBlocker>() ||
-                         (Is<HoverModel>(*_trickModel) && block.HasFeature<FreezeFeatureModel>());
-    return isOnBoard && !resists;
+    return _levelModel->Layer().TryGetBlock(block.ID()).get() == &block && _trickModel->CanTake(block);
 }
 
 bool GameplayManager::TrySpend(const Items::ItemReference& item) {

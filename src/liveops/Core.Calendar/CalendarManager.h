@@ -46,9 +46,13 @@ private:
 };
 
 class CalendarInstaller final : public Installer {
-public:
+    ENGINE_TYPE(CalendarInstaller, Installer)
+
     void RegisterTypes(TypeRegistry& types) override;
     void Install(Container& container) override;
+    /// The client reads the manifest as it sets up. Services that wait for the same set-up start in binding order, so
+    /// the calendar has written the manifest by then only when it is bound first.
+    std::vector<InstallerClass> Precedes() const override { return {InstallerClass::Of<Tovarin::TovarinInstaller>()}; }
 };
 
 } // namespace Core::Calendar

@@ -163,7 +163,7 @@ Runtime::Installers GameInstallers() {
     Add<RemoteConfigInstaller>(all);
     Add<Sync::ProfileSyncInstaller>(all);
     Add<Sync::ProfileBalancyInstaller>(all);
-    Add<Calendar::CalendarInstaller>(all); // Before the client, which reads the manifest that this writes.
+    Add<Calendar::CalendarInstaller>(all);
     Add<Tovarin::TovarinInstaller>(all);
     Add<ExportedContent::ContentInstaller>(all);
     Add<LoadableContent::LCInstaller>(all);

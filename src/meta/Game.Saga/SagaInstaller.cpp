@@ -22,9 +22,7 @@ void SagaProjectInstaller::Install(Container& container) {
 }
 
 void SagaInstaller::Install(Container& container) {
-    if (!container.Has<SagaSettings>()) {
-        container.BindInstance(Assets::Load<SagaSettings>("settings/saga/SagaSettings"));
-    }
+    container.BindDefault<SagaSettings>([] { return Assets::Load<SagaSettings>("settings/saga/SagaSettings"); });
     container.BindInstance(Assets::Load<ViewConfig>("settings/saga/ViewConfig"));
     container.Bind<SagaManager>().Eager();
     container.Bind<SagaViewManager>().Eager();

@@ -24,9 +24,7 @@ void OfferInstaller::Install(Container& container) {
 }
 
 void OfferSettingsInstaller::Install(Container& container) {
-    if (!container.Has<OfferCatalog>()) {
-        container.BindInstance(Assets::Load<OfferCatalog>(_catalog));
-    }
+    container.BindDefault<OfferCatalog>([this] { return Assets::Load<OfferCatalog>(_catalog); });
 }
 
 } // namespace Game::Offers

@@ -1,5 +1,6 @@
 #include "standins/Common/Journal.h"
 
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Json/Json.h"
 #include "standins/Common/StandInStore.h"
 
@@ -13,22 +14,28 @@ void Journal::Write(std::string_view call, const Properties& details) {
         Log::Warning("[StandIns] A '{}' of {} bytes is not kept in {}", call, line.size(), _file.filename().string());
         return;
     }
-    if (_stream.is_open() && _size + line.size() > LargestSize) {
-        _stream.close();
-    }
-    if (!_stream.is_open()) {
+    FileSystem& files = *Platform::Current().Files;
+    if (!_size) {
         std::error_code missing;
         _size = std::filesystem::file_size(_file, missing);
         if (missing) {
             _size = 0;
-        } else if (_size + line.size() > LargestSize) {
-            std::filesystem::rename(_file, Path(_file).replace_extension("old"), missing);
-            _size = missing ? _size : 0;
         }
-        _stream.open(_file, std::ios::app);
     }
-    _stream << line << std::flush;
-    _size += line.size();
+    if (*_size + line.size() > LargestSize) {
+        try {
+            files.Rename(_file, Path(_file).replace_extension("old"));
+            _size = 0;
+        } catch (const FileError&) {
+            // Then the file grows on.
+        }
+    }
+    try {
+        files.Append(_file, line);
+        *_size += line.size();
+    } catch (const FileError&) {
+        // Lost, as on a bad network.
+    }
 }
 
 } // namespace StandIns

@@ -3,8 +3,6 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Collections/OrderedDictionary.h"
 
-#include <fstream>
-
 namespace StandIns {
 
 using namespace Core;
@@ -24,9 +22,8 @@ public:
 
 private:
     Path _file;
-    std::ofstream _stream;
-    /// Of the open file.
-    std::uintmax_t _size = 0;
+    /// Of the file, once a run has first looked at it.
+    std::optional<std::uintmax_t> _size;
 };
 
 } // namespace StandIns

@@ -49,10 +49,8 @@ class TutorialSettingsInstaller final : public Installer {
     void Describe(Fields& field) override { field("_configs", _configs); }
 
     void Install(Container& container) override {
-        for (const auto& config : _configs) {
-            if (!container.Has<TutorialsConfig>()) {
-                container.BindInstance(config);
-            }
+        if (!_configs.empty()) {
+            container.BindDefault<TutorialsConfig>([this] { return _configs.front(); });
         }
     }
 

@@ -11,9 +11,8 @@ void LocalizationBalancyInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void LocalizationBalancyInstaller::Install(Container& container) {
-    if (!container.Has<OverrideSettings>()) {
-        container.BindInstance(Assets::Load<OverrideSettings>("settings/localization/OverrideSettings"));
-    }
+    container.BindDefault<OverrideSettings>(
+        [] { return Assets::Load<OverrideSettings>("settings/localization/OverrideSettings"); });
     container.Bind<LocalizationBalancyOverride>().Eager();
 }
 

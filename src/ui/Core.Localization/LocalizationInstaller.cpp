@@ -16,12 +16,10 @@ void LocalizationInstaller::RegisterTypes(TypeRegistry& types) {
 }
 
 void LocalizationInstaller::Install(Container& container) {
-    if (!container.Has<FontSettings>()) {
-        container.BindInstance(Assets::Load<FontSettings>("settings/localization/FontSettings"));
-    }
-    if (!container.Has<LocalizationCatalog>()) {
-        container.BindInstance(Assets::Load<LocalizationCatalog>("settings/localization/LocalizationCatalog"));
-    }
+    container.BindDefault<FontSettings>(
+        [] { return Assets::Load<FontSettings>("settings/localization/FontSettings"); });
+    container.BindDefault<LocalizationCatalog>(
+        [] { return Assets::Load<LocalizationCatalog>("settings/localization/LocalizationCatalog"); });
     container.Bind<FontManager>().WhenInjectedInto<LocalizationManager>();
     container.Bind<LocalizationManager>().Eager();
 }

@@ -61,6 +61,15 @@ struct Quiet : Object, IEventListener {
     std::function<void()> React;
 };
 
+struct Reader : Installer {
+    void Install(Container&) override { CoreTest::Note("reader"); }
+};
+struct Writer : Installer {
+    ENGINE_TYPE(Writer, Installer)
+    void Install(Container&) override { CoreTest::Note("writer"); }
+    std::vector<InstallerClass> Precedes() const override { return {InstallerClass::Of<Reader>()}; }
+};
+
 TEST_F(Containers, HooksRunInBindingOrderAndDisposalInReverse) {
     const auto scene = NewChild();
     scene->Bind<Hooked>("a");
@@ -93,6 +102,51 @@ TEST_F(Containers, AMissingBindingFailsEveryTimeAndACycleResolves) {
     ProjectContainer().Bind<Egg>();
     const auto hen = ProjectContainer().Resolve<Hen>();
     EXPECT_TRUE(hen->Laid->Mother == hen);
+}
+
+TEST_F(Containers, ADefaultGivesWayToAnEarlierBindingAndRefusesALaterOne) {
+    const auto made = [](std::string name) {
+        return [name] {
+            CoreTest::Note("made " + name);
+            return std::make_shared<Hooked>(name);
+        };
+    };
+    const auto alone = NewChild();
+    alone->BindDefault<ITickable>(made("default"));
+    alone->Start();
+    EXPECT_EQ(alone->Resolve<Hooked>()->Name, "default");
+
+    const auto overridden = NewChild();
+    overridden->BindInstance(std::make_shared<Hooked>("here"));
+    overridden->BindDefault<Hooked>(made("unused"));
+    overridden->Start();
+    EXPECT_EQ(overridden->Resolve<Hooked>()->Name, "here");
+    EXPECT_EQ(Notes(), "made default");
+
+    ProjectContainer().BindInstance(std::make_shared<Hooked>("above"));
+    const auto below = NewChild();
+    below->BindDefault<Hooked>(made("unused"));
+    EXPECT_EQ(below->Resolve<Hooked>()->Name, "above");
+
+    const auto late = NewChild();
+    late->BindDefault<Egg>([] { return std::make_shared<Egg>(); });
+    late->Bind<Egg>();
+    EXPECT_THAT(FailureOf([&] { late->Start(); }),
+                testing::ContainsRegex("Egg is bound after the default for .*Egg, which it would override"));
+    EXPECT_EQ(Notes(), "");
+}
+
+TEST_F(Containers, AnInstallerThatShouldComeFirstRefusesToFollow) {
+    const auto inOrder = NewChild();
+    inOrder->Install(std::make_shared<Writer>());
+    inOrder->Install(std::make_shared<Reader>());
+    EXPECT_EQ(Notes(), "writer reader");
+
+    const auto wrong = NewChild();
+    wrong->Install(std::make_shared<Reader>());
+    EXPECT_THAT(FailureOf([&] { wrong->Install(std::make_shared<Writer>()); }),
+                testing::ContainsRegex("^Writer must install before .*Reader, which reads what it leaves"));
+    EXPECT_EQ(Notes(), "reader");
 }
 
 TEST_F(Containers, HandlersRunByPriorityOnceEachUntilTheirContainerGoes) {

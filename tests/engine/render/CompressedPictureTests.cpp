@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
 namespace Engine {
@@ -144,9 +143,8 @@ TEST(CompressedPicture, ReadGivesBackWhatWasWrittenAndRefusesAnyOtherFile) {
     const std::filesystem::path file = folder.GetPath() / "page.tpc";
     const std::vector<std::uint8_t> texels(12 * 8 * 4, 200);
     const CompressedPicture written = CompressedPicture::Encode(12, 8, texels, 3);
-    written.Write(file);
-    std::ifstream in(file, std::ios::binary);
-    const std::string whole{std::istreambuf_iterator<char>(in), {}};
+    const std::string whole = written.Bytes();
+    folder.Write("page.tpc", whole);
 
     const CompressedPicture read = CompressedPicture::Read(file);
     ASSERT_EQ(read.Levels().size(), 3U);

@@ -325,7 +325,7 @@ TEST_F(RenderingTest, ACompressedPageIsDrawnFromItsBlocksUnlessItIsDamaged) {
     }
     png.WritePng(folder.GetPath() / "art/sign-0.png");
     const CompressedPicture compressed = CompressedPicture::Encode(16, 16, blocks, 3);
-    compressed.Write(folder.GetPath() / "art/sign-0.tpc");
+    folder.Write("art/sign-0.tpc", compressed.Bytes());
     Assets::AddLocator("sign", {folder.GetPath()});
     SpriteRenderer& sprite = Put(Assets::Load<Sprite>("art/sign/all"), {0, 0});
 

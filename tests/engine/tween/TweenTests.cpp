@@ -29,8 +29,10 @@ protected:
 TEST(Ease, EveryEaseRunsFromZeroToOneWithoutAJump) {
     for (const EnumEntry& entry : EnumTableOf<Ease>()) {
         const auto ease = static_cast<Ease>(entry.value);
-        for (int i = 0; i < 1000 && ease != Ease::Step; ++i) {
-            ASSERT_NEAR(Eased(ease, float(i) / 1000), Eased(ease, float(i + 1) / 1000), 0.02f) << entry.name << i;
+        // Fine enough steps for the circular eases, whose ends are as steep as a square root.
+        constexpr int Steps = 10000;
+        for (int i = 0; i < Steps && ease != Ease::Step; ++i) {
+            ASSERT_NEAR(Eased(ease, float(i) / Steps), Eased(ease, float(i + 1) / Steps), 0.02f) << entry.name << i;
         }
     }
     EXPECT_NEAR(Eased(Ease::OutBack, 0.58f), 1.1f, 0.001f);

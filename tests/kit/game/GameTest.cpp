@@ -23,13 +23,11 @@ private:
     bool _on;
 };
 
-/// An empty catalogue in place of the shipped one, which it must precede.
+/// An empty catalogue in place of the shipped one, which is a default.
 class NoOffers final : public Installer {
 public:
     void Install(Container& container) override {
-        if (!container.Has<Game::Offers::OfferCatalog>()) {
-            container.BindInstance(std::make_shared<Game::Offers::OfferCatalog>());
-        }
+        container.BindInstance(std::make_shared<Game::Offers::OfferCatalog>());
     }
 };
 

@@ -10,51 +10,31 @@ using EasingFunc = std::function<float(float)>;
 
 namespace Easing {
 
-/// A family that the engine's tweens have too.
+/// A family of the engine's eases, which the tweens use too.
 template <Ease InEase, Ease OutEase, Ease InOutEase>
-struct Shared {
+struct Family {
     static float In(float k) { return Eased(InEase, k); }
     static float Out(float k) { return Eased(OutEase, k); }
     static float InOut(float k) { return Eased(InOutEase, k); }
 };
 
-/// A family made by mirroring the shape of its way in.
-template <float (*Shape)(float)>
-struct Mirrored {
-    static float In(float k) { return k <= 0 || k >= 1 ? Clamp01(k) : Shape(k); }
-    static float Out(float k) { return 1 - In(1 - k); }
-    static float InOut(float k) {
-        const float doubled = 2 * Clamp01(k);
-        return doubled < 1 ? Shape(doubled) / 2 : 1 - Shape(2 - doubled) / 2;
-    }
+using Quadratic = Family<Ease::InQuad, Ease::OutQuad, Ease::InOutQuad>;
+using Cubic = Family<Ease::InCubic, Ease::OutCubic, Ease::InOutCubic>;
+using Quartic = Family<Ease::InQuart, Ease::OutQuart, Ease::InOutQuart>;
+using Quintic = Family<Ease::InQuint, Ease::OutQuint, Ease::InOutQuint>;
+using Sinusoidal = Family<Ease::InSine, Ease::OutSine, Ease::InOutSine>;
+using Exponential = Family<Ease::InExpo, Ease::OutExpo, Ease::InOutExpo>;
+using Circular = Family<Ease::InCirc, Ease::OutCirc, Ease::InOutCirc>;
+using Bounce = Family<Ease::InBounce, Ease::OutBounce, Ease::InOutBounce>;
+
+struct Elastic : Family<Ease::InElastic, Ease::OutElastic, Ease::InOutElastic> {
+    /// Unlike the tweens' own, it has no guard at the ends, and so misses each by half a thousandth.
+    static float InOut(float k);
 };
 
-namespace Shapes {
-float Quartic(float k);
-float Quintic(float k);
-float Circular(float k);
-float Elastic(float k);
-} // namespace Shapes
-
-using Quadratic = Shared<Ease::InQuad, Ease::OutQuad, Ease::InOutQuad>;
-using Cubic = Shared<Ease::InCubic, Ease::OutCubic, Ease::InOutCubic>;
-using Sinusoidal = Shared<Ease::InSine, Ease::OutSine, Ease::InOutSine>;
-using Exponential = Shared<Ease::InExpo, Ease::OutExpo, Ease::InOutExpo>;
-using Bounce = Shared<Ease::InBounce, Ease::OutBounce, Ease::InOutBounce>;
-using Quartic = Mirrored<Shapes::Quartic>;
-using Quintic = Mirrored<Shapes::Quintic>;
-using Circular = Mirrored<Shapes::Circular>;
-/// Its `InOut` misses both ends by half a thousandth.
-using Elastic = Mirrored<Shapes::Elastic>;
-
-struct Back {
-    static constexpr float S = 1.70158f;
-    /// Makes each half of `InOut` swing as far out as a whole `In`.
-    static constexpr float S2 = 2.5949095f;
-
-    static float In(float k) { return Eased(Ease::InBack, k); }
-    static float Out(float k) { return Eased(Ease::OutBack, k); }
-    static float InOut(float k);
+struct Back : Family<Ease::InBack, Ease::OutBack, Ease::InOutBack> {
+    static constexpr float S = BackPull;
+    static constexpr float S2 = BackPullInOut;
 };
 
 float Linear(float k);

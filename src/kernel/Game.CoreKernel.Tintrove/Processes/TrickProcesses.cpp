@@ -1,14 +1,11 @@
 #include "kernel/Game.CoreKernel.Tintrove/Processes/TrickProcesses.h"
 
-#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
-
 namespace Game::CoreKernel::TintroveCore {
 
 void HoverDataProcess::Process(ProcessingContext&) {
     Blocks.clear();
     for (const auto& [id, block] : Level().Layer().Blocks()) {
-        const bool held = block->HasFeature<ITrickDestroyBlocker>() || block->HasFeature<FreezeFeatureModel>();
-        if (!held && block->Data().Skin() == Block->Data().Skin()) {
+        if (block->Data().Skin() == Block->Data().Skin() && HoverModel::Takes(*block)) {
             Blocks.push_back(block);
         }
     }

@@ -14,7 +14,7 @@ private:
     bool PrepareForBuild(ILevelObject& levelObject) final {
         const auto* trick = dynamic_cast<BaseTrickObjectModel*>(&levelObject);
         _block = trick ? trick->Target() : nullptr;
-        return _block && !_block->HasFeature<ITrickDestroyBlocker>();
+        return _block && !BaseTrickObjectModel::ResistsBoosters(*_block);
     }
 
     void InitializeData(TData& data) final { data.Block = _block; }

@@ -1,5 +1,7 @@
 #include "kernel/Game.CoreKernel.Tintrove/Tricks/TrickModels.h"
 
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
+
 namespace Game::CoreKernel::TintroveCore {
 
 std::shared_ptr<BaseTrickObjectModel> BaseTrickObjectModel::Create(const Tricks::TrickInfo& info) {
@@ -11,6 +13,22 @@ std::shared_ptr<BaseTrickObjectModel> BaseTrickObjectModel::Create(const Tricks:
         model->_info = info;
     }
     return model;
+}
+
+bool BaseTrickObjectModel::ResistsBoosters(const BlockModel& block) {
+    return block.HasFeature<ITrickDestroyBlocker>();
+}
+
+bool BaseTrickObjectModel::CanTake(const BlockModel& block) const {
+    return !Is<SafeModel>(block) && !ResistsBoosters(block);
+}
+
+bool HoverModel::CanTake(const BlockModel& block) const {
+    return BaseTrickObjectModel::CanTake(block) && Takes(block);
+}
+
+bool HoverModel::Takes(const BlockModel& block) {
+    return !ResistsBoosters(block) && !block.HasFeature<FreezeFeatureModel>();
 }
 
 const TimerTrickParams& TimerTrickParams::Of(const Tricks::TrickInfo& info) {

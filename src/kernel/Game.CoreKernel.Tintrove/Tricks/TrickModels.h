@@ -21,6 +21,11 @@ class BaseTrickObjectModel : public ObjectModel {
     const std::shared_ptr<BlockModel>& Target() const { return _target; }
     void SetTarget(std::shared_ptr<BlockModel> target) { _target = std::move(target); }
 
+    /// A block with a mechanic that resists boosters (a lock). The rules of the aimed boosters leave it.
+    static bool ResistsBoosters(const BlockModel& block);
+    /// Whether the player may aim the booster at the block: not at a safe, nor at one that resists boosters.
+    virtual bool CanTake(const BlockModel& block) const;
+
 private:
     Tricks::TrickInfo _info;
     std::shared_ptr<BlockModel> _target;
@@ -38,6 +43,11 @@ class HoverModel final : public BaseTrickObjectModel {
     ENGINE_TYPE(HoverModel, BaseTrickObjectModel)
 
     LevelObjectType ObjectType() const override { return LevelObjectType::Hover; }
+    /// Nor at a frozen block.
+    bool CanTake(const BlockModel& block) const override;
+
+    /// Whether the hover takes a block of its target's colour: not one that resists boosters, nor a frozen one.
+    static bool Takes(const BlockModel& block);
 };
 
 /// Freezes the clock.
