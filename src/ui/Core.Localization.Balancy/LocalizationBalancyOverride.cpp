@@ -1,6 +1,12 @@
 #include "ui/Core.Localization.Balancy/LocalizationBalancyOverride.h"
 
 namespace Core::Localization {
+namespace {
+
+/// Ten times the longest of the game's own texts: a longer one is no designer's, and would stall the text layout.
+constexpr std::size_t LargestText = 4096;
+
+} // namespace
 
 void OverrideSettings::Describe(Fields& field) {
     field("Groups", Groups);
@@ -17,7 +23,14 @@ std::optional<std::string> LocalizationBalancyOverride::TryGetLocalizedString(st
     }
     for (const std::string& group : _settings->Groups) {
         const std::string name = fmt::format("{}/{}", group, key);
-        if (std::optional<std::string> text = _backend->GetText(name); text && text != name) {
+        std::optional<std::string> text = _backend->GetText(name);
+        if (text && text->size() > LargestText) {
+            if (_refused.insert(name).second) {
+                Log::Error("[Localization] The live text '{}' is refused: it has {} bytes, and {} are the most that "
+                           "it may have",
+                           name, text->size(), LargestText);
+            }
+        } else if (text && text != name) {
             return text;
         }
     }

@@ -16,7 +16,8 @@ class OverrideSettings final : public Asset {
     void Describe(Fields& field) override;
 };
 
-/// Lets live operations replace any text without a release. In a game without that backend it never answers.
+/// Lets live operations replace any text without a release. In a game without that backend it never answers. A text
+/// far longer than any of the game's is refused with an error, once for each name, and the game's own stays.
 class LocalizationBalancyOverride final : public Object, public ILocalizationOverride {
     ENGINE_TYPE(LocalizationBalancyOverride, Object)
 
@@ -28,6 +29,8 @@ class LocalizationBalancyOverride final : public Object, public ILocalizationOve
 private:
     Ref<OverrideSettings> _settings;
     Ref<ILiveTexts> _backend;
+    /// The names of the texts that were refused, each of which is logged once.
+    mutable std::set<std::string, std::less<>> _refused;
 };
 
 } // namespace Core::Localization

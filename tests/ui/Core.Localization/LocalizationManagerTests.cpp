@@ -32,6 +32,9 @@ private:
 class FakeLiveTexts final : public Object, public ILiveTexts {
 public:
     std::optional<std::string> GetText(const std::string& name) const override {
+        if (name == "main/hello") {
+            return std::string(5000, 'x');
+        }
         return name == "main/button.play" ? "Live " + _language + " {0}" : name;
     }
     void SetLanguage(std::string_view code) override { _language = code; }
@@ -159,12 +162,16 @@ TEST_F(LocalizationManagerTest, PacksComeAndGo) {
     EXPECT_THROW(Await(Manager().Register(empty)), RangeError);
 }
 
-TEST_F(LocalizationManagerTest, ALiveTextWinsUnlessItIsOnlyTheNameEchoed) {
+TEST_F(LocalizationManagerTest, ALiveTextWinsUnlessItIsOnlyTheNameEchoedOrFarTooLong) {
     ProjectContainer().Bind<FakeLiveTexts>();
     ProjectContainer().InjectInto(*AsObject(ProjectContainer().Resolve<ILocalizationOverride>().get()));
     Await(Manager().Apply(Locale::RU));
     EXPECT_EQ(Manager().Localize({"button.play", 1}), "Live ru 1");
+
+    Logged().ExpectError("[Localization] The live text 'main/hello' is refused: it has 5000 bytes");
     EXPECT_EQ(Manager().Localize("hello"), "Привет");
+    EXPECT_EQ(Manager().Localize("hello"), "Привет");
+    EXPECT_EQ(Logged().Count("The live text 'main/hello' is refused"), 1);
 }
 
 TEST_F(LocalizationManagerTest, LabelsFollowTheLocaleUnlessTheyAreLiteralOrManual) {
