@@ -122,6 +122,21 @@ TEST_F(SyncTest, RefusedPushesAfterAnOfflineStartLeaveTheCloudCopyNewer) {
     EXPECT_EQ(SaveID(), version);
 }
 
+TEST_F(SyncTest, APushThatTheCloudRefusesDoesNotCount) {
+    Boot();
+    SetMark("local");
+    VisitBackground();
+    ASSERT_EQ(SaveID(), 1);
+    // Another of the player's devices saves twice.
+    Backend().Overwrite("Profile", "Data", {3, Json::Serialize(OtherProfile())});
+    for (int pause = 0; pause < 3; ++pause) {
+        VisitBackground();
+    }
+    EXPECT_EQ(SaveID(), 1);
+    Reboot();
+    EXPECT_EQ(Mark(), "cloud");
+}
+
 TEST_F(SyncTest, AQuitWhileTheFirstLoadWaitsLosesNothing) {
     Boot();
     SetMark("played");
