@@ -23,11 +23,12 @@ private:
     bool _on;
 };
 
-/// An empty catalogue in place of the shipped one, which is a default.
+/// An empty catalogue in place of the shipped one, unless the test has bound a catalogue of its own before.
 class NoOffers final : public Installer {
 public:
     void Install(Container& container) override {
-        container.BindInstance(std::make_shared<Game::Offers::OfferCatalog>());
+        container.BindDefault<Game::Offers::OfferCatalog>(
+            [] { return std::make_shared<Game::Offers::OfferCatalog>(); });
     }
 };
 
