@@ -53,29 +53,62 @@ std::string PathAtEndOf(std::string_view text) {
     return path;
 }
 
-/// `read`, the well-formed beginning of a document, cut after its last whole value and closed there.
+/// `read`, the well-formed beginning of a document, cut after its last whole value and closed there. An element of an
+/// array is kept only whole, since the rest of it would be made up; a member's value may be closed part-way.
 std::string ClosedBeginning(std::string_view read) {
     std::string open;
+    // For each of `open`, whether it is an element of an array; and how many of them are.
+    std::vector<bool> isElement;
+    int elements = 0;
     std::size_t cut = 0;
     std::string openAtCut;
+    // Whether what comes next stands where a value does, rather than a name.
+    bool isValue = true;
+    const auto cutAt = [&](std::size_t end) {
+        if (elements == 0) {
+            cut = end;
+            openAtCut = open;
+        }
+    };
+    const auto inArray = [&] { return !open.empty() && open.back() == '['; };
     for (std::size_t i = 0; i < read.size(); ++i) {
         const char c = read[i];
         if (c == '"') {
             for (++i; i < read.size() && read[i] != '"';) {
                 i += read[i] == '\\' ? 2 : 1;
             }
+            if (i < read.size() && isValue) {
+                cutAt(i + 1);
+            }
+            isValue = false;
         } else if (c == '/') {
             const bool isBlock = read.substr(i).starts_with("/*");
             i = std::min(isBlock ? read.find("*/", i + 2) : read.find('\n', i), read.size()) + (isBlock ? 1 : 0);
-        } else if (c == '{' || c == '[' || c == '}' || c == ']' || c == ',') {
-            if (c == '{' || c == '[') {
-                open.push_back(c);
-            } else if (c != ',') {
-                open.pop_back();
+        } else if (c == '{' || c == '[') {
+            isElement.push_back(inArray());
+            elements += inArray() ? 1 : 0;
+            open.push_back(c);
+            cutAt(i + 1);
+            isValue = c == '[';
+        } else if (c == '}' || c == ']') {
+            open.pop_back();
+            elements -= isElement.back() ? 1 : 0;
+            isElement.pop_back();
+            cutAt(i + 1);
+            isValue = false;
+        } else if (c == ',') {
+            cutAt(i + 1);
+            isValue = inArray();
+        } else if (c == ':') {
+            isValue = true;
+        } else if (std::string_view(" \t\r\n").find(c) == std::string_view::npos) {
+            // A number or a word is whole only once something after it has been read: "12" may be the start of "1234".
+            const std::size_t end = read.find_first_of(" \t\r\n,]}/", i);
+            if (end != std::string_view::npos && isValue) {
+                cutAt(end);
             }
-            // Whatever stands before here is whole.
-            cut = i + 1;
-            openAtCut = open;
+            i = std::min(end, read.size()) - 1;
+            isValue = false;
         }
     }
     std::string closed(read.substr(0, cut));

@@ -73,12 +73,12 @@ TEST_F(StoredForms, ADamagedTextGivesWhatStillReads) {
         std::string salvaged;
         std::size_t losses;
     } cases[] = {
-        // Cut short or broken part-way: the whole values before the damage.
+        // Cut short or broken part-way: the whole values before the damage, and no element that is not whole.
         {sound.substr(0, sound.find("6}")),
-         R"({"Note":"a, [b","Counts":{"Red":1,"Blue":2},"Prizes":[{"__type":"Coins","Amount":5},)"
-         R"({"__type":"Coins","Amount":0}],"Last":2.0})",
-         0},
+         R"({"Note":"a, [b","Counts":{"Red":1,"Blue":2},"Prizes":[{"__type":"Coins","Amount":5}],"Last":2.0})", 0},
         {sound.substr(0, sound.find("[b") + 1), R"({"Counts":{},"Prizes":[],"Last":2.0})", 0},
+        {R"({"Note":"a" "Last":3, "Counts":{"Red":12)", R"({"Note":"a","Counts":{},"Prizes":[],"Last":2.0})", 0},
+        {R"({"Last":3, "Counts":{"Red":12 ?)", R"({"Counts":{"Red":12},"Prizes":[],"Last":3.0})", 0},
         {std::string(sound).replace(sound.find("Blue"), 4, "Bl\xFF!"),
          R"({"Note":"a, [b","Counts":{"Red":1},)"
          R"("Prizes":[],"Last":2.0})",
