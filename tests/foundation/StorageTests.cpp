@@ -3,6 +3,7 @@
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "tests/kit/EngineTest.h"
+#include "tests/kit/FailingDisk.h"
 
 namespace Core {
 namespace {
@@ -54,6 +55,23 @@ TEST_F(StorageTest, AKindOfFailureIsLoggedOnce) {
     EXPECT_EQ(Logged().Count("[Persistent] Exception"), 1);
 }
 
+TEST_F(StorageTest, AFailureIsLoggedAgainOnceItsFileRecoversAndLeavesNoTemporaryFile) {
+    auto disk = std::make_shared<Kit::FailingDisk>();
+    Platform::Current().Files = disk;
+    ExpectError("[Persistent] Exception");
+    // The temporary file's creation, writing and flush, then its rename.
+    for (int step = 0; step < 4; ++step) {
+        SCOPED_TRACE(step);
+        disk->Arm(step, Kit::FailingDisk::Always, "Profile.json");
+        EXPECT_FALSE(Persistence::Save("Profile.json", "full"));
+        EXPECT_FALSE(Persistence::Save("Profile.json", "still full"));
+        EXPECT_FALSE(Persistence::Exists("Profile.json.tmp"));
+        disk->Mend();
+        EXPECT_TRUE(Persistence::Save("Profile.json", "room again"));
+    }
+    EXPECT_EQ(Logged().Count("[Persistent] Exception"), 4);
+}
+
 TEST_F(StorageTest, TheSweepRemovesWhatHasExpiredAcrossARestart) {
     for (const char* file : {"old/pack.bin", "kept.bin", "purged.bin"}) {
         Persistence::Save(file, "");
@@ -85,13 +103,17 @@ TEST_F(StorageTest, TheSweepDeletesNothingOutsideTheDataFolder) {
     EXPECT_EQ(Persistence::Load("Caching.json"), R"({"Entries":[]})");
 }
 
-TEST_F(StorageTest, ADamagedJournalIsReplaced) {
-    for (const char* damaged : {"{\"Entries\":[", "null"}) {
+TEST_F(StorageTest, ADamagedJournalIsKeptAsideAndWhatCanBeReadOfItStays) {
+    ExpectError("[Persistent] Caching.json cannot be read");
+    const char* kept = R"({"Entries":[{"__type":"FileEntry","Key":"kept.bin","TTL":-1}]})";
+    for (const std::string& damaged : {std::string(kept).substr(0, 60), std::string("null")}) {
         Persistence::Save("Caching.json", damaged);
         Restart();
         Step();
-        EXPECT_EQ(Persistence::Load("Caching.json"), R"({"Entries":[]})");
+        EXPECT_EQ(Persistence::Load("Caching.json"), damaged == "null" ? R"({"Entries":[]})" : kept);
     }
+    EXPECT_EQ(Persistence::Load("Caching.json.bad"), std::string(kept).substr(0, 60));
+    EXPECT_EQ(Persistence::Load("Caching.json.bad-2"), "null");
 }
 
 } // namespace

@@ -66,8 +66,7 @@ TEST_F(MigrationTest, AForcedWipeKeepsOnlyTheInstallVersion) {
 
     EXPECT_FALSE(Record<StorageProfile>().Has("trail"));
     EXPECT_EQ(Get<IProfileManager>().InstallVersion().ToString(), "0.1");
-    EXPECT_FALSE(
-        std::filesystem::exists(Platform::Current().PersistentDataFolder() / ProfileLoader::DAMAGED_FILE_NAME));
+    EXPECT_FALSE(std::filesystem::exists(Platform::Current().PersistentDataFolder() / "Profile.json.bad"));
 }
 
 } // namespace

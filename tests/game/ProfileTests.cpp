@@ -1,4 +1,5 @@
 #include "app/Core.Profile/ProfileLoader.h"
+#include "engine/platform/BuildPaths.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
@@ -72,22 +73,76 @@ TEST_F(ProfileTest, QuittingKeepsWhatChangedWhileAWriterRan) {
     EXPECT_EQ(Mark(), 2);
 }
 
-TEST_F(ProfileTest, ADamagedFileIsKeptAsideAndANewGameStarts) {
+TEST_F(ProfileTest, EachDamagedFileIsKeptAsideUnderANameOfItsOwnAndANewGameStarts) {
     Logged().AllowError("");
     SetMark(1);
     Get<ProfileManager>().Flush();
     const Path file = FileNamed(Profile::FILE_NAME);
     const std::string sound = _disk->Read(file);
 
-    for (const std::string& damaged : {sound.substr(0, sound.size() / 2), std::string("[1, 2]"), std::string("null"),
-                                       std::string("PK\x03\x04"), std::string(100'000, '[')}) {
-        SCOPED_TRACE(damaged.substr(0, 20));
+    const std::vector<std::string> damages = {sound.substr(0, sound.size() / 2), "[1, 2]", "null", "PK\x03\x04",
+                                              std::string(100'000, '['),         "{}"};
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+        SCOPED_TRACE(damages[damage].substr(0, 20));
         Quit();
-        _disk->Write(file, damaged);
+        _disk->Write(file, damages[damage]);
 
         StartUntilLoaded();
         EXPECT_EQ(Mark(), 0);
-        EXPECT_EQ(_disk->Read(FileNamed(ProfileLoader::DAMAGED_FILE_NAME)), damaged);
+    }
+    // Only so many are kept, and the first of them, which hold what was there before the damage began.
+    for (std::size_t damage = 0; damage < std::size_t(FileSystem::DamagedCopies); ++damage) {
+        const std::string name = damage == 0 ? "Profile.json.bad" : fmt::format("Profile.json.bad-{}", damage + 1);
+        EXPECT_EQ(_disk->Read(FileNamed(name)), damages[damage]) << name;
+    }
+    EXPECT_FALSE(_disk->IsFile(FileNamed(fmt::format("Profile.json.bad-{}", damages.size()))));
+    EXPECT_EQ(Logged().Count("[Persistent] Profile.json cannot be read, and is kept as Profile.json.bad"), 5);
+    EXPECT_EQ(Logged().Count("[Persistent] Profile.json cannot be read, and is removed"), 1);
+}
+
+TEST_F(ProfileTest, DamagedPreferencesKeepWhatCanBeReadOfThemAndTheDeviceItsID) {
+    Logged().AllowError("");
+    const std::string id = Get<IProfileManager>().UserID();
+    Quit();
+    const Path preferences = DataFolder() / "Preferences.json";
+    const std::string sound = _disk->Read(preferences);
+    ASSERT_THAT(sound, testing::HasSubstr(id));
+    // Cut short, or garbled, somewhere after the id.
+    const std::string before = sound.substr(0, sound.find(id) + id.size() + 1);
+    const std::vector<std::string> damages = {before + ",\n  \"Game.Other\": \"cut sh",
+                                              before + ",\n  \x01\"Game.Other\": 1\n}"};
+    for (const std::string& damaged : damages) {
+        SCOPED_TRACE(damaged);
+        _disk->Write(preferences, damaged);
+        // A new game takes the device's id as the player's.
+        _disk->Remove(FileNamed(Profile::FILE_NAME));
+
+        StartUntilLoaded();
+        EXPECT_EQ(Get<IProfileManager>().UserID(), id);
+        Quit();
+    }
+    EXPECT_EQ(_disk->Read(DataFolder() / "Preferences.json.bad-2"), damages[1]);
+    EXPECT_EQ(Logged().Count("[Preferences] They cannot be read, and are kept as Preferences.json.bad"), 2);
+}
+
+TEST_F(ProfileTest, FilesThatAnEarlierVersionWroteAreReadWhole) {
+    Quit();
+    const Path saves = Path(BuildPaths::Tests) / "data" / "saves-1.0.0";
+    for (const Path& file : _disk->List(saves)) {
+        const bool isGames = file.filename() != "Preferences.json";
+        _disk->Write((isGames ? DataFolder() / "game" : DataFolder()) / file.filename(), _disk->Read(file));
+    }
+
+    StartUntilLoaded();
+    WaitForInput();
+    EXPECT_EQ(Get<IProfileManager>().UserID(), "70b76fc11d6491fdab2ed05cc2b9107a");
+    EXPECT_EQ(Get<IProfileManager>().UserSeed(), "7498654716478686151");
+    Quit();
+    // The session that it left open is closed now, and kept with the rest.
+    EXPECT_THAT(_disk->Read(DataFolder() / "game" / "Sessions.json"),
+                testing::HasSubstr(R"({"ID":1,"From":1798525966,)"));
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+        EXPECT_FALSE(entry.path().string().ends_with(".bad")) << entry.path();
     }
 }
 
@@ -133,16 +188,27 @@ TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
         [](const std::string&) { return std::string("[1, 2]"); },
         [](const std::string&) { return std::string("{\"damaged\xFF\0\x01", 13); },
     };
+    // The game's own files, as against the stand-ins', are each kept aside when they cannot be read.
+    const std::set<std::string> kept = {"Profile.json",  "Inventory.json", "Adverts.json",    "Sessions.json",
+                                        "Manifest.json", "Caching.json",   "Preferences.json"};
+    const auto copiesOf = [&](const Path& file) {
+        return std::ranges::count_if(_disk->List(file.parent_path()), [&](const Path& entry) {
+            return entry.filename().string().starts_with(file.filename().string() + ".bad");
+        });
+    };
     for (const auto& [file, content] : sound) {
         for (std::size_t damage = 0; damage < damages.size(); ++damage) {
             SCOPED_TRACE(fmt::format("{}, damage {}", file.filename().string(), damage));
+            const std::string damaged = damages[damage](content);
             for (const auto& [each, text] : sound) {
-                _disk->Write(each, each == file ? damages[damage](text) : text);
+                _disk->Write(each, each == file ? damaged : text);
             }
+            const auto copies = copiesOf(file);
             Boot();
             WaitForInput();
             Tap("PlayButton");
             WaitForState(GameStates::Core);
+            EXPECT_EQ(copiesOf(file), copies + (kept.contains(file.filename()) && !IsBlank(damaged) ? 1 : 0));
             Quit();
         }
     }

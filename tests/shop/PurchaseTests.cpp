@@ -99,21 +99,48 @@ TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
     EXPECT_EQ(Amount("Gem"), 180);
 }
 
-TEST_F(PurchaseTest, ADamagedInventoryStartsEmptyAndTheShopSells) {
+TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRead) {
     Boot();
+    ExpectError("[Persistent] Inventory.json cannot be read");
+    Logged().AllowError("[Purchase] Cancelled");
+    // Killed with the payment sheet open, so that the record of the purchase is all that is left of it.
+    const Task<PurchaseResult> purchase = Buy();
+    WaitFor("TestSheet");
+    Step();
+    Kill();
+    Boot();
+    const std::string sound = *Persistence::Load(InventoryManager::INVENTORY_FILE);
+    ASSERT_THAT(sound, testing::HasSubstr(R"("Unhandled":[])"));
+
+    const struct {
+        std::string text;
+        bool keepsPurchase;
+    } damages[] = {
+        {sound.substr(0, sound.find(R"("Unhandled")") + 5), true},
+        {std::string(sound).replace(sound.find(R"("Products":[)") + 12, 0, "7,"), true},
+        {"null", false},
+        {R"({"Purchases": [nu)", false},
+    };
     int gems = 100;
-    for (const char* text : {"null", "{\"Purchases\": [nu", "{\"Purchases\": [null], \"Unhandled\": [null]}"}) {
+    for (const auto& [text, keepsPurchase] : damages) {
         SCOPED_TRACE(text);
         Persistence::Save(InventoryManager::INVENTORY_FILE, text);
         Reboot();
-        EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
+        const PurchasePtr kept = Get<InventoryManager>().GetPurchase(SmallGems);
+        EXPECT_EQ(kept ? kept->Source : std::nullopt,
+                  keepsPurchase ? std::optional<std::string>("bank") : std::nullopt);
+        // What was read is written over what was damaged, at once.
+        Step();
+        EXPECT_NE(Persistence::Load(InventoryManager::INVENTORY_FILE), std::nullopt);
+
         OpenShop("GemWidget/Add");
         Tap("Gems/Buy");
         Tap("TestSheet/Pay");
         Collect();
         EXPECT_EQ(Amount("Gem"), gems += 80);
     }
-    EXPECT_EQ(Logged().Count("[Inventory] Exception while reading"), 1);
+    EXPECT_EQ(*Persistence::Load("Inventory.json.bad-2"), damages[1].text);
+    EXPECT_TRUE(Persistence::Exists("Inventory.json.bad-4"));
 }
 
 /// Stands in for an offer, which takes its purchases from the inventory.
@@ -138,12 +165,15 @@ TEST_F(PurchaseTest, AnUnhandledPurchaseThatIsTakenOrStaleIsGoneForGood) {
         purchase.Timestamp = TimeMachine::NowUnixMilliseconds() - age;
         return Json::Serialize(purchase);
     };
+    // A purchase that was begun and never resolved is just as stale.
     Persistence::Save(InventoryManager::INVENTORY_FILE,
-                      fmt::format(R"({{"Unhandled": [{}, {}]}})", unhandled("fresh", 0),
+                      fmt::format(R"({{"Purchases": [{}], "Unhandled": [{}, {}]}})",
+                                  unhandled("begun", 90 * TimeMachine::DAY_IN_MS + 1), unhandled("fresh", 0),
                                   unhandled("stale", 90 * TimeMachine::DAY_IN_MS + 1)));
     Reboot();
     Reboot();
     EXPECT_EQ(Logged().Count("[Inventory] Validate"), 1);
+    EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
 
     const auto buyer = std::make_shared<Buyer>();
     Get<InventoryManager>().AddHandler(buyer);
@@ -153,6 +183,26 @@ TEST_F(PurchaseTest, AnUnhandledPurchaseThatIsTakenOrStaleIsGoneForGood) {
     const auto again = std::make_shared<Buyer>();
     Get<InventoryManager>().AddHandler(again);
     EXPECT_TRUE(again->Handled.empty());
+}
+
+TEST_F(PurchaseTest, ARecordLeftWithThePaymentSheetOpenGoesOnceItsProductIsBought) {
+    Boot();
+    Logged().AllowError("[Purchase] Cancelled");
+    OpenShop("GemWidget/Add");
+    Tap("Gems/Buy");
+    WaitFor("TestSheet/Pay");
+    Step();
+    Kill();
+
+    Boot();
+    ASSERT_NE(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
+    OpenShop("GemWidget/Add");
+    Tap("Gems/Buy");
+    Tap("TestSheet/Pay");
+    Collect();
+    EXPECT_EQ(Amount("Gem"), 180);
+    Reboot();
+    EXPECT_EQ(Get<InventoryManager>().GetPurchase(SmallGems), nullptr);
 }
 
 TEST_F(PurchaseTest, EveryProductOfTheBackendIsKnownToTheStoreAndTheFallbackList) {

@@ -17,12 +17,8 @@ auto Matching(AdvertType type, std::string_view placement, AdvertAction action, 
 }
 
 AdvertJournal Load() {
-    try {
-        const auto text = Persistence::Load(AdvertJournalKeeper::ADVERT_JOURNAL);
-        return Json::Deserialize<AdvertJournal>(text.value_or("null")).value_or(AdvertJournal());
-    } catch (const Error&) {
-        return {};
-    }
+    const Persistence::Text text = Persistence::Load(AdvertJournalKeeper::ADVERT_JOURNAL);
+    return Persistence::LoadStored<AdvertJournal>(AdvertJournalKeeper::ADVERT_JOURNAL, text).value_or(AdvertJournal());
 }
 
 } // namespace

@@ -29,7 +29,7 @@ Task<bool> ProfileLoader::Setup() {
     if (text && !IsBlank(*text)) {
         co_await Restore(*text);
     } else if (!text && Persistence::Exists(Profile::FILE_NAME)) {
-        ReplaceDamaged();
+        ReplaceDamaged("The disk refuses it.");
     } else {
         Create();
     }
@@ -68,7 +68,7 @@ Task<> ProfileLoader::Restore(std::string text) {
     } catch (...) {
         Log::Error("[Profile] {} {}", NewUserID(), text);
         Log::Exception();
-        ReplaceDamaged();
+        ReplaceDamaged(MessageOf(std::current_exception()));
     }
 }
 
@@ -79,8 +79,8 @@ void ProfileLoader::Create() {
     }
 }
 
-void ProfileLoader::ReplaceDamaged() {
-    const bool isKept = Persistence::Move(Profile::FILE_NAME, DAMAGED_FILE_NAME, true);
+void ProfileLoader::ReplaceDamaged(std::string_view reason) {
+    const bool isKept = Persistence::KeepAside(Profile::FILE_NAME, reason, "a new game starts");
     Create();
     if (!isKept) {
         Log::Error("[Profile] {} can be neither loaded nor put aside: nothing is saved over it", Profile::FILE_NAME);

@@ -8,11 +8,10 @@
 
 namespace Core {
 
-/// Installs the saved profile, or a newly seeded one. A file that is there but of no use is first put aside.
+/// Installs the saved profile, or a newly seeded one. A file that is there but of no use is first put aside, where
+/// no later one replaces it.
 class ProfileLoader final : public Object, public ISetupable {
     ENGINE_TYPE(ProfileLoader, Object)
-
-    static constexpr std::string_view DAMAGED_FILE_NAME = "Profile.json.bad";
 
     void Inject(Injector& in) override;
 
@@ -22,7 +21,7 @@ class ProfileLoader final : public Object, public ISetupable {
 private:
     Task<> Restore(std::string text);
     void Create();
-    void ReplaceDamaged();
+    void ReplaceDamaged(std::string_view reason);
 
     Ref<ProfileManager> _manager;
     Ref<IProfileJsonMigration> _jsonMigration;

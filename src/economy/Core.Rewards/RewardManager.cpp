@@ -98,6 +98,9 @@ Task<> RewardManager::ApplyInternal(RewardModel model, std::optional<Screen> scr
         co_return;
     }
     co_await model.Context->AnimationSource;
+    if (Saturate(model) && screenModel) {
+        screenModel->Group(model.Rewards);
+    }
     if (screenModel && screenModel->HasVisibleReward()) {
         _windowManager->Open(*screen);
         releaseWaiters.Dismiss();
@@ -120,9 +123,40 @@ bool RewardManager::IsStored(const RewardModel& model) const {
     return true;
 }
 
+bool RewardManager::Saturate(const RewardModel& model) const {
+    bool isCut = false;
+    // What the model's earlier entries add to each holding.
+    OrderedMap<std::string, std::int64_t> added;
+    for (const std::shared_ptr<Reward>& reward : model.Rewards) {
+        for (const std::shared_ptr<RewardEntry>& entry : reward->Entries()) {
+            const auto counted = entry ? std::dynamic_pointer_cast<const Items::CountedPack>(entry->Pack()) : nullptr;
+            if (!counted || counted->Amount() <= 0 || !IsRegistered(counted)) {
+                continue;
+            }
+            const auto holding = std::dynamic_pointer_cast<const Items::CountedPack>(
+                _itemManager->Get(counted->Kind(), counted->Reference()));
+            std::int64_t& earlier = added[fmt::format("{}:{}", int(counted->Kind()), counted->Reference().Guid())];
+            const std::int64_t room =
+                std::max<std::int64_t>(std::int64_t(INT32_MAX) - (holding ? holding->Amount() : 0) - earlier, 0);
+            if (counted->Amount() > room) {
+                Log::Error("[Reward] {}-{}: the holding of {} has room for {} of {}, and gets that much", reward->ID(),
+                           model.Source, _itemManager->Transcribe(counted->Reference()), room, counted->Amount());
+                entry->Item.Pack = counted->WithAmount(int(room));
+                isCut = true;
+            }
+            earlier += std::min<std::int64_t>(counted->Amount(), room);
+        }
+    }
+    return isCut;
+}
+
 bool RewardManager::TakeRecord(const Reward& reward, std::string_view source) {
     if (!IsRegistered(reward)) {
         Log::Error("[Reward] {}-{} has an item that is not registered, and stays stored", reward.ID(), source);
+        return false;
+    }
+    if (!_itemManager->Check(reward.Packs())) {
+        Log::Error("[Reward] {}-{} cannot be added to the holdings, and stays stored", reward.ID(), source);
         return false;
     }
     return GetProfile().Remove(reward.ID());
@@ -130,7 +164,9 @@ bool RewardManager::TakeRecord(const Reward& reward, std::string_view source) {
 
 void RewardManager::Grant(const Reward& reward, const RewardModel& model) {
     Items::Transaction transaction(reward.Payload.value_or(""), reward.Packs(), model.Source, model.Context);
-    _itemManager->Apply(transaction.AddAnalyticsParameters(model.AnalyticsParameters));
+    if (!_itemManager->Apply(transaction.AddAnalyticsParameters(model.AnalyticsParameters))) {
+        Log::Error("[Reward] {}-{} cannot be added to the holdings", reward.ID(), model.Source);
+    }
 }
 
 void RewardManager::SplitMixedRecords() {

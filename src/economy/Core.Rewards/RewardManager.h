@@ -55,6 +55,9 @@ private:
 
     Task<> ApplyInternal(RewardModel model, std::optional<Screen> screen, bool stored);
     bool IsStored(const RewardModel& model) const;
+    /// Cuts each count that would take its holding past the most that it can hold down to what still fits, so that
+    /// the player gets that much rather than nothing. Whether anything was cut.
+    bool Saturate(const RewardModel& model) const;
     /// Whether the record was there to be taken.
     bool TakeRecord(const Reward& reward, std::string_view source);
     void Grant(const Reward& reward, const RewardModel& model);

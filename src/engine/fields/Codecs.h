@@ -319,6 +319,26 @@ T ReadValue(const JsonReader& in, FieldOptions options = {}) {
     return Detail::ReadNew<T>(in, options);
 }
 
+/// What a damaged tree still holds, for stored data: each member or element that cannot be read is left out, and its
+/// complaint added to `losses`. Throws when even that leaves nothing that can be read.
+template <class T>
+T SalvageValue(JsonValue tree, std::vector<std::string>& losses) {
+    // Each try reads the whole tree again, so a tree that is damaged all over is given up on.
+    constexpr std::size_t MostLosses = 100;
+    for (;;) {
+        try {
+            return ReadValue<T>(JsonReader(tree));
+        } catch (const JsonException& error) {
+            std::optional<JsonValue> rest = losses.size() < MostLosses ? tree.Without(error.Path) : std::nullopt;
+            if (!rest) {
+                throw;
+            }
+            losses.emplace_back(error.what());
+            tree = std::move(*rest);
+        }
+    }
+}
+
 template <class T>
 void WriteValue(const T& value, JsonWriter& out, FieldOptions options = {}) {
     Detail::FullCodec<T>::Write(value, out, options);

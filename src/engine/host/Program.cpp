@@ -9,6 +9,16 @@
 
 #include <csignal>
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+/// The desktop's message bus keeps memory of its own until the process ends, which the leak check would report on every
+/// run in a real window, where it would hide a leak of ours. Only that library is let off.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+#endif
+
 namespace Engine {
 namespace {
 

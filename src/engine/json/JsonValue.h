@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <memory>
+#include <optional>
 
 namespace boost::json {
 class value;
@@ -34,6 +35,13 @@ public:
 
     /// Accepts a byte-order mark, comments and trailing commas. Throws `JsonException` with path and position.
     static JsonValue Parse(std::string_view text);
+    /// What a damaged text still holds: the whole values before the point where it breaks off or is cut short, with
+    /// what was open there closed. Null when nothing of it is whole.
+    static JsonValue ParseBeginning(std::string_view text);
+
+    /// A copy without the value at `path`, a path as in `JsonException`, or without the deepest value along it that is
+    /// there. None when that would be the whole tree.
+    std::optional<JsonValue> Without(std::string_view path) const;
 
     const boost::json::value& Tree() const;
     bool IsNull() const;

@@ -78,8 +78,17 @@ void FileSystem::Append(const Path& path, std::string_view bytes) {
 void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
     const Path temporary = path.string() + ".tmp";
     CreateDirectories(path.parent_path());
-    Write(temporary, bytes);
-    Rename(temporary, path);
+    try {
+        Write(temporary, bytes);
+        Rename(temporary, path);
+    } catch (const FileError&) {
+        // What is left of it is of no use, and on a full disk it would take the room that the next try needs.
+        std::error_code ignored;
+        std::filesystem::remove(temporary, ignored);
+        throw;
+    }
+    // Until the folder is forced out too, a power cut may lose the rename.
+    SyncDirectory(path.parent_path());
 }
 
 void FileSystem::CreateDirectories(const Path& directory) {
@@ -94,6 +103,15 @@ void FileSystem::CreateDirectories(const Path& directory) {
 void FileSystem::Rename(const Path& from, const Path& to) {
     BeforeStep("rename", from);
     Check(rename(from.c_str(), to.c_str()) == 0, "rename", from);
+}
+
+void FileSystem::SyncDirectory(const Path& directory) {
+    const Path folder = directory.empty() ? Path(".") : directory;
+    BeforeStep("sync", folder);
+    const int file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Check(file >= 0, "sync", folder);
+    const Finally closing([file] { close(file); });
+    Check(Flush(file), "sync", folder);
 }
 
 void FileSystem::Remove(const Path& path) {
@@ -119,6 +137,19 @@ void FileSystem::Put(const Path& path, std::string_view bytes, bool append) {
         BeforeStep("flush", path);
         Check(Flush(file), "flush", path);
     }
+}
+
+std::optional<Path> FileSystem::KeepAside(const Path& path) {
+    for (int copy = 1; copy <= DamagedCopies; ++copy) {
+        const Path aside = path.string() + (copy == 1 ? ".bad" : fmt::format(".bad-{}", copy));
+        if (!IsFile(aside)) {
+            Rename(path, aside);
+            return aside;
+        }
+    }
+    // The first copies are kept rather than the latest: they hold what was there before the damage began.
+    Remove(path);
+    return std::nullopt;
 }
 
 bool FileSystem::Flush(int descriptor) {

@@ -30,7 +30,8 @@ public:
     std::string Read(const Path& path);
     /// Returns once the bytes are on the disk.
     void Write(const Path& path, std::string_view bytes);
-    /// Whenever it is stopped, the file holds wholly the old bytes or wholly the new. Makes the folder if need be.
+    /// Whenever it is stopped, the file holds wholly the old bytes or wholly the new, and once it returns the new ones
+    /// survive a power cut. Makes the folder if need be. A failure leaves no temporary file.
     void WriteAtomically(const Path& path, std::string_view bytes);
     /// Adds to the end of the file, which it makes if need be. Returns once the system has the bytes, without waiting
     /// for the device: for logs, where losing the last lines in a crash does no harm.
@@ -39,8 +40,15 @@ public:
     void CreateDirectories(const Path& directory);
     /// Replaces a file at `to` in one step.
     void Rename(const Path& from, const Path& to);
+    /// Forces out what the folder lists, such as a file just renamed into it.
+    void SyncDirectory(const Path& directory);
     /// A file, or a folder with all that is in it. Nothing there is no failure.
     void Remove(const Path& path);
+    static constexpr int DamagedCopies = 5;
+    /// Moves a file that cannot be read out of the way, to the first free name of "<name>.bad", "<name>.bad-2" up to
+    /// "<name>.bad-5", so that nothing later replaces it. Where it went; none when all those names are taken, and it
+    /// has been removed instead.
+    std::optional<Path> KeepAside(const Path& path);
 
 protected:
     /// Called before each single step; a test throws from it to play a failing disk.

@@ -21,12 +21,34 @@ Preferences& Preferences::Current() {
 
 Preferences::Preferences() {
     FileSystem& files = *Platform::Current().Files;
+    if (!files.IsFile(File())) {
+        return;
+    }
+    std::string text;
     try {
-        if (files.IsFile(File())) {
-            _values = ReadValue<decltype(_values)>(JsonReader(JsonValue::Parse(files.Read(File()))));
+        text = files.Read(File());
+        if (!IsBlank(text)) {
+            _values = ReadValue<decltype(_values)>(JsonReader(JsonValue::Parse(text)));
         }
+        return;
     } catch (const Error& error) {
-        Log::Warning("[Preferences] Starting without them: {}", error.what());
+        // Among them is the id of the device, which a new game takes as the player's: what can be read is kept.
+        std::vector<std::string> losses;
+        try {
+            _values = SalvageValue<decltype(_values)>(JsonValue::ParseBeginning(text), losses);
+        } catch (const Error&) {
+            _values.clear();
+        }
+        Guarded([&] {
+            const std::optional<Path> aside = files.KeepAside(File());
+            Log::Error("[Preferences] They cannot be read, and are {}; {} of them are kept. {}",
+                       aside ? "kept as " + aside->filename().string() : std::string("removed"), _values.size(),
+                       error.what());
+        });
+        // Written at once, so that the next run has them too; over nothing that could not be put aside.
+        if (!files.IsFile(File())) {
+            Save();
+        }
     }
 }
 

@@ -25,15 +25,12 @@ void CacheManager::LateTick() {
 }
 
 void CacheManager::Load() {
-    const std::string text = Persistence::Load(CacheJournal::FILENAME).value_or("");
-    try {
-        if (!text.empty()) {
-            _journal = Require(Json::Deserialize<CacheJournal>(text));
-        }
-    } catch (const Error&) {
-        // An empty journal replaces the bad file. What that listed stays on the device.
-        _journal.Dirty = true;
+    const Persistence::Text text = Persistence::Load(CacheJournal::FILENAME);
+    if (auto journal = Persistence::LoadStored<CacheJournal>(CacheJournal::FILENAME, text)) {
+        _journal = std::move(*journal);
     }
+    // A damaged journal has been put aside: what could not be read of it stays on the device.
+    _journal.Dirty = text && !Persistence::Exists(CacheJournal::FILENAME);
 }
 
 Task<> CacheManager::Observe() {

@@ -4,7 +4,6 @@
 #include "foundation/Core.Common/Common.h"
 
 #include <mutex>
-#include <set>
 
 namespace Core {
 namespace {
@@ -12,7 +11,8 @@ namespace {
 struct Store {
     const Path root = Platform::Current().PersistentDataFolder();
     std::mutex mutex;
-    std::set<std::string_view> reportedKinds;
+    /// Each kind of failure that has been logged, with the file that it was logged for.
+    OrderedMap<std::string_view, Path> reportedKinds;
 };
 
 FileSystem& Files() {
@@ -30,13 +30,24 @@ std::string_view KindOf(const std::exception& exception) {
     return error->Code == std::errc::no_such_file_or_directory ? "NotFound" : "InputOutput";
 }
 
-/// What `operation` returns, or false or none if it fails.
+/// A kind of failure is logged again once the file that it was logged for can be used again.
+void Recovered(const Path& path) {
+    Store& store = PerRun<Store>();
+    const std::scoped_lock lock(store.mutex);
+    for (auto entry = store.reportedKinds.begin(); entry != store.reportedKinds.end();) {
+        entry = entry->second == path ? store.reportedKinds.erase(entry) : std::next(entry);
+    }
+}
+
+/// What `operation` on `path` returns, or false or none if it fails.
 template <class Operation>
-auto Attempt(Operation operation) -> decltype(operation()) {
+auto Attempt(const Path& path, Operation operation) -> decltype(operation()) {
     try {
-        return operation();
+        auto result = operation();
+        Recovered(Persistence::FullPath(path));
+        return result;
     } catch (const std::exception& exception) {
-        Persistence::LogException(exception);
+        Persistence::LogException(exception, path);
         return {};
     }
 }
@@ -60,7 +71,7 @@ bool Persistence::Save(const Path& path, std::string_view text) {
 }
 
 bool Persistence::SaveBytes(const Path& path, std::string_view bytes) {
-    return Attempt([&] {
+    return Attempt(path, [&] {
         Files().WriteAtomically(FullPath(path), bytes);
         return true;
     });
@@ -76,7 +87,7 @@ Persistence::Text Persistence::Load(const Path& path) {
 }
 
 Persistence::Text Persistence::LoadBytes(const Path& path) {
-    return Attempt([&] { return Exists(path) ? Text(Files().Read(FullPath(path))) : std::nullopt; });
+    return Attempt(path, [&] { return Exists(path) ? Text(Files().Read(FullPath(path))) : std::nullopt; });
 }
 
 Persistence::Lines Persistence::LoadLines(const Path& path) {
@@ -102,7 +113,7 @@ Task<Persistence::Lines> Persistence::LoadLinesAsync(Path path) {
 }
 
 bool Persistence::Move(const Path& source, const Path& target, bool override) {
-    return MayTransfer(source, target, override) && Attempt([&] {
+    return MayTransfer(source, target, override) && Attempt(target, [&] {
                Files().Rename(FullPath(source), FullPath(target));
                return true;
            });
@@ -114,7 +125,7 @@ bool Persistence::Copy(const Path& source, const Path& target, bool override) {
 }
 
 bool Persistence::Delete(const Path& path, bool directory) {
-    return Attempt([&] {
+    return Attempt(path, [&] {
         const Path full = FullPath(path);
         if (Files().IsDirectory(full) && !directory) {
             throw FileError("remove", full, std::make_error_code(std::errc::is_a_directory));
@@ -136,10 +147,41 @@ void Persistence::DeleteDirectoryContent(const Path& path, const std::function<b
     }
 }
 
-void Persistence::LogException(const std::exception& exception) {
+bool Persistence::KeepAside(const Path& path, std::string_view reason, std::string_view salvage) {
+    const Path full = FullPath(path);
+    try {
+        const std::optional<Path> aside = Files().KeepAside(full);
+        Log::Error(
+            "[Persistent] {} cannot be read, and is {}; {}. {}", path.string(),
+            aside ? "kept as " + aside->filename().string()
+                  : fmt::format("removed, since {} damaged copies of it are kept already", FileSystem::DamagedCopies),
+            salvage, reason);
+        return true;
+    } catch (const std::exception& exception) {
+        LogException(exception, path);
+        Log::Error("[Persistent] {} cannot be read, nor put aside. {}", path.string(), reason);
+        return !Exists(full);
+    }
+}
+
+std::string Detail::DescribeSalvage(bool isSalvaged, const std::vector<std::string>& losses) {
+    if (!isSalvaged) {
+        return "nothing of it could be used";
+    }
+    // A complaint may quote the file, which is no place for the log to copy whole.
+    constexpr std::size_t Named = 3;
+    constexpr std::size_t LongestComplaint = 200;
+    std::string text = "what could still be read is used";
+    for (std::size_t i = 0; i < std::min(losses.size(), Named); ++i) {
+        text += (i == 0 ? ", without: " : " / ") + losses[i].substr(0, LongestComplaint);
+    }
+    return losses.size() > Named ? text + fmt::format(" / and {} more", losses.size() - Named) : text;
+}
+
+void Persistence::LogException(const std::exception& exception, const Path& path) {
     Store& store = PerRun<Store>();
     const std::string_view kind = KindOf(exception);
-    if (const std::scoped_lock lock(store.mutex); !store.reportedKinds.insert(kind).second) {
+    if (const std::scoped_lock lock(store.mutex); !store.reportedKinds.TryAdd(kind, FullPath(path))) {
         return;
     }
     Log::Write(LogLevel::Exception, "[Persistent] Exception ({}) - {}", kind, exception.what());

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/core/Text.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/tasks/Task.h"
+#include "foundation/Core.Json/Json.h"
 
 #include <functional>
 
 namespace Core {
 
 /// The game's files. A path is relative to the persistent-data folder unless it is absolute. A failure gives false or
-/// none, and only the first of each kind in a run is logged. Once the main thread has used it, any thread may.
+/// none. Only the first of each kind is logged, until the file that it was logged for can be used again. Once the main
+/// thread has used it, any thread may.
 struct Persistence {
     using Text = std::optional<std::string>;
     using Lines = std::optional<std::vector<std::string>>;
@@ -34,14 +37,62 @@ struct Persistence {
     static bool Move(const Engine::Path& source, const Engine::Path& target, bool override);
     static bool Copy(const Engine::Path& source, const Engine::Path& target, bool override);
 
+    /// One of the game's files, read as a `T` from `text`, what `Load` gave for it. None when it is missing or blank.
+    /// A file that cannot be read whole is kept aside, with an error in the log, and what can still be read of it
+    /// is returned, so that its next save keeps that much.
+    template <class T>
+    static Json::Result<T> LoadStored(const Engine::Path& path, const Text& text);
+
+    /// Moves a file that cannot be read out of the way, where nothing later replaces it, and logs an error with
+    /// `reason` and `salvage`, which says what was kept of it. False when the file is still there.
+    static bool KeepAside(const Engine::Path& path, std::string_view reason, std::string_view salvage);
+
     /// A file, or with `directory` a whole folder. Nothing there is a success.
     static bool Delete(const Engine::Path& path, bool directory = false);
     /// The entries directly inside that `predicate` accepts by their full path; all, without one.
     static void DeleteDirectoryContent(const Engine::Path& path,
                                        const std::function<bool(const Engine::Path&)>& predicate = {});
 
-    static void LogException(const std::exception& exception);
+    /// `path` is the file that the failure was met on, where there is one.
+    static void LogException(const std::exception& exception, const Engine::Path& path = {});
 };
+
+namespace Detail {
+
+/// What `SalvageValue` lost, in a few words for the log.
+std::string DescribeSalvage(bool isSalvaged, const std::vector<std::string>& losses);
+
+} // namespace Detail
+
+template <class T>
+Json::Result<T> Persistence::LoadStored(const Engine::Path& path, const Text& text) {
+    if (!text) {
+        if (Exists(path)) {
+            KeepAside(path, "The disk refuses it.", "nothing of it could be used");
+        }
+        return {};
+    }
+    if (Engine::IsBlank(*text)) {
+        return {};
+    }
+    std::string reason = "It holds nothing.";
+    try {
+        if (Json::Result<T> value = Json::Deserialize<T>(*text)) {
+            return value;
+        }
+    } catch (const Engine::Error& error) {
+        reason = error.what();
+    }
+    std::vector<std::string> losses;
+    Json::Result<T> salvaged;
+    try {
+        salvaged = Engine::SalvageValue<Json::Result<T>>(Engine::JsonValue::ParseBeginning(*text), losses);
+    } catch (const Engine::Error&) {
+        // Nothing of it can be read.
+    }
+    KeepAside(path, reason, Detail::DescribeSalvage(bool(salvaged), losses));
+    return salvaged;
+}
 
 using Persistent = Persistence;
 

@@ -15,6 +15,10 @@ void TovarinManager::Inject(Injector& in) {
     in.Optional(_automationEnvironment);
 }
 
+void TovarinManager::OnInjected() {
+    Persistence::LoadStored<Manifest>(FILENAME, Persistence::Load(FILENAME));
+}
+
 void TovarinManager::Subscribe(Handlers& on) {
     on(ApplicationEventSignal::RESUME, &TovarinManager::Push);
     on(ApplicationEventSignal::CLEANUP, &TovarinManager::OnCleanup);
@@ -54,7 +58,7 @@ std::optional<Manifest> TovarinManager::Parse(std::string_view text) {
 }
 
 void TovarinManager::Process() {
-    if (auto stored = Parse(Persistence::Load(FILENAME).value_or(""))) {
+    if (auto stored = Persistence::LoadStored<Manifest>(FILENAME, Persistence::Load(FILENAME))) {
         SetManifest(std::move(*stored));
     }
 }

@@ -31,6 +31,8 @@ class TovarinManager : public Object, public ICheatProvider, public ISetupable, 
 
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
+    /// The calendar may write the manifest before the set-up reads it, so a damaged one is put aside at once.
+    void OnInjected() override;
 
     std::vector<CheatList> Cheats() override { return {}; }
     SetupAttribute Attribute() const override;

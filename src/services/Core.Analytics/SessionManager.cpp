@@ -13,12 +13,9 @@ constexpr std::int64_t LongestBreakSeconds = 300;
 constexpr double KeepAliveSeconds = 30;
 
 std::vector<Session> LoadJournal() {
-    try {
-        const std::string text = Persistence::Load(SessionManager::SESSION_FILE).value_or("[]");
-        return Json::Deserialize<std::vector<Session>>(text).value_or(std::vector<Session>());
-    } catch (const Error&) {
-        return {};
-    }
+    const Persistence::Text text = Persistence::Load(SessionManager::SESSION_FILE);
+    return Persistence::LoadStored<std::vector<Session>>(SessionManager::SESSION_FILE, text)
+        .value_or(std::vector<Session>());
 }
 
 } // namespace

@@ -23,6 +23,12 @@ void Inventory::AddPurchase(PurchasePtr purchase) {
     }
 }
 
+void Inventory::RemovePurchase(const PurchasePtr& purchase) {
+    std::erase_if(Purchases, [&](const PurchasePtr& each) {
+        return each == purchase || (purchase && each && each->Product.ID == purchase->Product.ID);
+    });
+}
+
 PurchasePtr Inventory::GetPurchase(std::string_view productID) const {
     const auto found = std::find_if(Purchases.rbegin(), Purchases.rend(),
                                     [&](const PurchasePtr& purchase) { return purchase->Product.ID == productID; });
@@ -40,7 +46,9 @@ bool Inventory::Validate() {
                        purchase->Payload);
         }
     }
-    return std::erase_if(Unhandled, isStale) > 0;
+    // Begun, but never delivered nor cancelled: the store has long given up on them.
+    const bool hasStale = std::erase_if(Purchases, isStale) > 0;
+    return std::erase_if(Unhandled, isStale) > 0 || hasStale;
 }
 
 } // namespace Core::Purchasing

@@ -14,9 +14,13 @@ struct Inventory {
     void AddProduct(const Product& product);
     /// Beyond the limit, the oldest goes.
     void AddPurchase(PurchasePtr purchase);
+    /// Once a purchase is delivered or cancelled, no payment of its product is left unfinished, since the store takes
+    /// one at a time: the records of that product that earlier runs left, such as one whose payment sheet was open as
+    /// the game was stopped, go with it.
+    void RemovePurchase(const PurchasePtr& purchase);
     /// The newest of that product, or null.
     PurchasePtr GetPurchase(std::string_view productID) const;
-    /// Drops unhandled purchases that are older than 90 days. True if there were any.
+    /// Drops purchases and unhandled purchases that are older than 90 days. True if there were any.
     bool Validate();
 
     /// Those that were fetched from the store.

@@ -13,15 +13,9 @@ void InventoryManager::Inject(Injector& in) {
 
 Task<bool> InventoryManager::Setup() {
     const Persistence::Text text = co_await Persistence::LoadAsync(INVENTORY_FILE);
-    _inventory.emplace();
-    try {
-        if (text && !text->empty()) {
-            _inventory = Json::Deserialize<Inventory>(*text).value_or(Inventory());
-        }
-    } catch (const Error& error) {
-        Log::Warning("[Inventory] Exception while reading: {}", error.what());
-    }
-    _dirty = _inventory->Validate();
+    _inventory = Persistence::LoadStored<Inventory>(INVENTORY_FILE, text).value_or(Inventory());
+    // A damaged file has been put aside, and what was read of it is written at once.
+    _dirty = _inventory->Validate() || (text && !Persistence::Exists(INVENTORY_FILE));
     for (const Ref<IInventoryHandler>& handler : std::vector(_handlers)) {
         ProcessUnhandled(*handler);
     }

@@ -34,7 +34,7 @@ class InventoryManager final : public Object, public ISetupable, public ILateTic
     PurchasePtr GetPurchase(std::string_view productID) const { return Require(_inventory).GetPurchase(productID); }
     void AddProduct(const Product& product) { Change().AddProduct(product); }
     void AddPurchase(PurchasePtr purchase);
-    void RemovePurchase(const PurchasePtr& purchase) { std::erase(Change().Purchases, purchase); }
+    void RemovePurchase(const PurchasePtr& purchase) { Change().RemovePurchase(purchase); }
 
     /// For a delivery that nobody waits for: tells its buyer, and stores its reward. Throws for an unknown product.
     PurchasePtr ProcessPurchase(const std::string& productID);

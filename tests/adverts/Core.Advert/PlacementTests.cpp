@@ -197,9 +197,11 @@ TEST_F(AdvertTest, TheJournalKeepsItsNewestEntriesAndItsCountersAcrossRunsAndSur
     EXPECT_EQ(Keeper().GetWatchCount(AdvertType::Interstitial), 1005);
     EXPECT_EQ(Keeper().Journal().Entries.front().Timestamp, now - 999);
 
+    ExpectError("[Persistent] Adverts.json cannot be read, and is kept as Adverts.json.bad");
     Persistence::Save("Adverts.json", R"({"Entries": [{"Pla)");
     Reboot();
     EXPECT_EQ(Persistence::Load("Adverts.json"), R"({"Counters":{},"Entries":[]})");
+    EXPECT_EQ(Persistence::Load("Adverts.json.bad"), R"({"Entries": [{"Pla)");
 }
 
 TEST_F(AdvertTest, TheViewAndItsBadgeFollowThePlacement) {

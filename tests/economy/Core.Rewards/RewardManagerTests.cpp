@@ -116,6 +116,23 @@ TEST_F(RewardManagerTest, AStoredRewardIsGrantedOnceWheneverTheGameIsKilled) {
     }
 }
 
+TEST_F(RewardManagerTest, ARewardBeyondTheMostThatCanBeHeldGivesThatMostAndShowsIt) {
+    ExpectError("[Reward] ");
+    SetHeld("Coin", INT32_MAX - 500);
+    const int gems = Held("Gem");
+    const RewardModel model(
+        RewardModel::RewardList{RewardOf({Some("Coin", 2000), Some("Gem", 3)}), RewardOf({Some("Coin", 100)})}, "test");
+    const auto screen = Manager().StoreAndApply(model, ScreenFor(model));
+    WaitForGroup();
+    EXPECT_THAT(Amounts(), ElementsAre("+500", "+3"));
+    Tap(Anywhere);
+    Await(screen->HideCompletion());
+    EXPECT_EQ(Held("Coin"), INT32_MAX);
+    EXPECT_EQ(Held("Gem"), gems + 3);
+    EXPECT_EQ(Stored(), 0U);
+    EXPECT_EQ(Logged().Count("[Reward] "), 2);
+}
+
 TEST_F(RewardManagerTest, TwoFlowsForOneRewardGrantItOnce) {
     const int coins = Held("Coin");
     const RewardModel model("payload", RewardOf({Some("Coin", 10)}), "test");

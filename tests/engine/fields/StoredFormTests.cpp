@@ -64,5 +64,49 @@ TEST_F(StoredForms, AFailureNamesThePlace) {
     EXPECT_THAT(FailureOf([] { Rewritten("{\"Prizes\":[1,\n?"); }), testing::HasSubstr("Path 'Prizes[1]', line 2"));
 }
 
+TEST_F(StoredForms, ADamagedTextGivesWhatStillReads) {
+    TypeRegistry::Current().AddPolymorphs<Coins>();
+    const std::string sound = R"({"Note":"a, [b","Counts":{"Red":1,"Blue":2},"Prizes":[{"__type":"Coins","Amount":5},)"
+                              R"({"__type":"Coins","Amount":6}],"Last":0.5})";
+    const struct {
+        std::string text;
+        std::string salvaged;
+        std::size_t losses;
+    } cases[] = {
+        // Cut short or broken part-way: the whole values before the damage, and no element that is not whole.
+        {sound.substr(0, sound.find("6}")),
+         R"({"Note":"a, [b","Counts":{"Red":1,"Blue":2},"Prizes":[{"__type":"Coins","Amount":5}],"Last":2.0})", 0},
+        {sound.substr(0, sound.find("[b") + 1), R"({"Counts":{},"Prizes":[],"Last":2.0})", 0},
+        {R"({"Note":"a" "Last":3, "Counts":{"Red":12)", R"({"Note":"a","Counts":{},"Prizes":[],"Last":2.0})", 0},
+        {R"({"Last":3, "Counts":{"Red":12 ?)", R"({"Counts":{"Red":12},"Prizes":[],"Last":3.0})", 0},
+        {std::string(sound).replace(sound.find("Blue"), 4, "Bl\xFF!"),
+         R"({"Note":"a, [b","Counts":{"Red":1},)"
+         R"("Prizes":[],"Last":2.0})",
+         0},
+        // Well formed, but not of its form: the member or element that does not read is left out.
+        {std::string(sound).replace(sound.find("5}"), 1, "[5]"),
+         R"({"Note":"a, [b","Counts":{"Red":1,"Blue":2},"Prizes":[{"__type":"Coins","Amount":0},)"
+         R"({"__type":"Coins","Amount":6}],"Last":0.5})",
+         1},
+        {R"({"Counts":{"Green":1,"Blue":true},"Last":[]})", R"({"Counts":{},"Prizes":[],"Last":2.0})", 3},
+        {"[", "", 0},
+        {"x", "", 0},
+        {"[1, 2]", "", 0},
+    };
+    for (const auto& [text, salvaged, losses] : cases) {
+        SCOPED_TRACE(text);
+        std::vector<std::string> lost;
+        std::string read;
+        try {
+            const auto save = SalvageValue<std::optional<Save>>(JsonValue::ParseBeginning(text), lost);
+            read = save ? TextOf(*save) : "";
+        } catch (const JsonException&) {
+            // Nothing of it reads.
+        }
+        EXPECT_EQ(read, salvaged);
+        EXPECT_EQ(lost.size(), losses);
+    }
+}
+
 } // namespace
 } // namespace Engine

@@ -32,6 +32,11 @@ void Merge(Reward::EntryList& group) {
 RewardScreenModel::RewardScreenModel(const RewardModel::RewardList& rewards, UI::Injections injections,
                                      std::string_view address)
     : WindowModel(std::string(address), UI::UILayer::Overlay), Injections(std::move(injections)) {
+    Group(rewards);
+}
+
+void RewardScreenModel::Group(const RewardModel::RewardList& rewards) {
+    _groups.clear();
     std::map<std::string, Reward::EntryList, AlphabeticalOrder> groups;
     for (const std::shared_ptr<Reward>& reward : rewards) {
         if (!reward) {

@@ -43,6 +43,8 @@ public:
 private:
     friend class RewardManager;
 
+    void Group(const RewardModel::RewardList& rewards);
+
     std::vector<Ref<IRewardConfig>> _configs;
     std::deque<Reward::EntryList> _groups;
 };

@@ -1,0 +1,84 @@
+#include "engine/platform/FileSystem.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace Engine {
+namespace {
+
+/// Notes each step, and each flush with whether it forced out a folder or a file.
+class WatchedDisk final : public FileSystem {
+public:
+    std::vector<std::string> Steps;
+    std::string FailingStep;
+
+private:
+    void BeforeStep(std::string_view action, const Path& path) override {
+        Steps.push_back(fmt::format("{} {}", action, path.filename().string()));
+        if (action == FailingStep) {
+            throw FileError(action, path, std::make_error_code(std::errc::no_space_on_device));
+        }
+    }
+
+    bool Flush(int descriptor) override {
+        struct stat status{};
+        fstat(descriptor, &status);
+        Steps.push_back(S_ISDIR(status.st_mode) ? "forced folder" : "forced file");
+        return FileSystem::Flush(descriptor);
+    }
+};
+
+class FileSystemTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _folder = std::filesystem::temp_directory_path() /
+                  fmt::format("files-{}-{}", getpid(), testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(_folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(_folder); }
+
+    Path _folder;
+};
+
+TEST_F(FileSystemTest, AnAtomicWriteForcesOutTheFolderOnceTheFileIsRenamed) {
+    WatchedDisk disk;
+    disk.WriteAtomically(_folder / "saved.json", "new");
+    EXPECT_THAT(disk.Steps, testing::ElementsAre("create saved.json.tmp", "write saved.json.tmp",
+                                                 "flush saved.json.tmp", "forced file", "rename saved.json.tmp",
+                                                 "sync " + _folder.filename().string(), "forced folder"));
+    EXPECT_EQ(disk.Read(_folder / "saved.json"), "new");
+}
+
+TEST_F(FileSystemTest, AWriteThatFailsLeavesTheOldFileAndNoTemporaryOne) {
+    for (const char* step : {"write", "flush", "rename"}) {
+        SCOPED_TRACE(step);
+        WatchedDisk disk;
+        disk.WriteAtomically(_folder / "saved.json", "old");
+        disk.FailingStep = step;
+        EXPECT_THROW(disk.WriteAtomically(_folder / "saved.json", "new"), FileError);
+        EXPECT_EQ(disk.Read(_folder / "saved.json"), "old");
+        EXPECT_FALSE(disk.IsFile(_folder / "saved.json.tmp"));
+    }
+}
+
+TEST_F(FileSystemTest, DamagedCopiesKeepTheirNamesAndTheFirstOnesAreKept) {
+    FileSystem disk;
+    const Path file = _folder / "Inventory.json";
+    for (int damage = 1; damage <= FileSystem::DamagedCopies + 1; ++damage) {
+        disk.Write(file, std::to_string(damage));
+        const std::optional<Path> aside = disk.KeepAside(file);
+        EXPECT_FALSE(disk.IsFile(file));
+        EXPECT_EQ(aside.has_value(), damage <= FileSystem::DamagedCopies);
+    }
+    std::vector<std::string> kept;
+    for (const Path& entry : disk.List(_folder)) {
+        kept.push_back(entry.filename().string() + " " + disk.Read(entry));
+    }
+    EXPECT_THAT(kept, testing::ElementsAre("Inventory.json.bad 1", "Inventory.json.bad-2 2", "Inventory.json.bad-3 3",
+                                           "Inventory.json.bad-4 4", "Inventory.json.bad-5 5"));
+}
+
+} // namespace
+} // namespace Engine
