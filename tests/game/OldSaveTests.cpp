@@ -79,7 +79,10 @@ TEST_F(OldSaveTest, LoadsWithNothingLost) {
     RunFor(2);
     Quit();
 
-    EXPECT_FALSE(std::filesystem::exists(Saved(ProfileLoader::DAMAGED_FILE_NAME)));
+    // Nothing of it was taken for damaged and put aside.
+    for (const auto& entry : std::filesystem::directory_iterator(Saved(""))) {
+        EXPECT_EQ(entry.path().string().find(".bad"), std::string::npos) << entry.path();
+    }
     ExpectKept(ReadJson(SAVES / "game" / "Profile.json"), ReadJson(Saved("Profile.json")), "",
                {"/SaveID", "/CurrentVersion", "/Timestamp", "/Timespend", "/Records/PawnshopProfile"});
     // Each journal keeps what it held; the one of sessions has added this one.
