@@ -95,6 +95,11 @@ TEST_F(LevelCheckTest, NamesWhatTheGamesReaderWouldDropOrBend) {
         {[](Object&, Object& layer, Object&) { layer["Blocks"].as_array().push_back(nullptr); },
          "_layers[0].Blocks[2]: is Null, where the game reads Object"},
         {[](Object& level, Object&, Object&) { level["Time"] = -1; }, "Time: -1 is outside 0 to 9223372036854775807"},
+        {[](Object&, Object& layer, Object&) {
+             layer["_features"].as_array().push_back(
+                 Object{{"__type", "BombFeatureData"}, {"ID", 300}, {"OwnerID", 65}, {"_timer", 0}});
+         },
+         "_layers[0]._features[0]._timer: 0 is outside 1 to 2147483647"},
         {[](Object& level, Object&, Object&) { level["Width"] = "5"; },
          "Width: is String, where the game reads Integer"},
         {[](Object&, Object&, Object& block) { block["Skin"] = 1.5; },

@@ -81,7 +81,7 @@ Manifest& TovarinManager::Modify(Manifest& manifest) const {
 }
 
 void TovarinManager::OnLoadingSuccess(std::string_view response) {
-    Log::Info("[Tovarin] Manifest loading success:\n{}", response);
+    Log::Info("[Tovarin] Manifest loading success:\n{}", Excerpt(response));
     auto received = Parse(response);
     if (received && received->Validate(&_manifest) && Persist(*received)) {
         Process();
@@ -89,7 +89,7 @@ void TovarinManager::OnLoadingSuccess(std::string_view response) {
 }
 
 void TovarinManager::OnLoadingFailure(std::string_view response, std::string_view error) {
-    Log::Info("[Tovarin] Manifest loading failure: {}\n{}", error, response);
+    Log::Info("[Tovarin] Manifest loading failure: {}\n{}", error, Excerpt(response));
 }
 
 void TovarinManager::OnSynchro() {

@@ -56,6 +56,16 @@ TEST_F(TovarinTest, AReceivedManifestReplacesTheCurrentOneUnlessItIsBroken) {
               R"("parameters":{"lives":5}})");
 }
 
+TEST_F(TovarinTest, ALogLineQuotesOnlyTheStartOfAHugeManifest) {
+    const std::string campaigns = R"({"abtests":[{"id":"a","status":3}],"parameters":{"note":")";
+    const std::string manifest = campaigns + std::string(1 << 20, 'x') + R"("}})";
+    Client().OnLoadingSuccess(manifest);
+    TovarinManager::OnLoadingFailure(manifest, "HTTP 500");
+    EXPECT_EQ(Logged().Count(fmt::format("... ({} bytes in all)", manifest.size()), LogLevel::Info), 2);
+    EXPECT_FALSE(Logged().Has(std::string(4096, 'x')));
+    EXPECT_EQ(Client().GetManifest().GetABTests().size(), 1u) << "the manifest itself is read whole";
+}
+
 TEST_F(TovarinTest, LoadsKeepFiveMinutesApartUnlessTheRealClockJumps) {
     struct Downloading final : TovarinManager {
         Task<> Load() override {

@@ -82,6 +82,8 @@ private:
 
     void Int(const JsonReader& in) { Number(in, Int32Min, Int32Max); }
     void Seconds(const JsonReader& in) { Number(in, 0, std::numeric_limits<std::int64_t>::max()); }
+    /// A bomb with no time left goes off as soon as the clock runs.
+    void Fuse(const JsonReader& in) { Number(in, 1, Int32Max); }
     void Bool(const JsonReader& in) { Expect(in, JsonKind::Boolean); }
     void Tile(const JsonReader& in) { Object(in, TileMembers); }
     void Layer(const JsonReader& in) { Object(in, LayerMembers); }
@@ -152,7 +154,8 @@ private:
     static constexpr Member GumMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"Tiles", &Review::Tiles}};
     static constexpr Member FreezeMembers[] = {
         {"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_count", &Review::Int}};
-    static constexpr Member BombMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_timer", &Review::Int}};
+    static constexpr Member BombMembers[] = {
+        {"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_timer", &Review::Fuse}};
 
     static constexpr Polymorph BlockClasses[] = {{"BlockData", BlockMembers}, {"SafeData", SafeMembers}};
     static constexpr Polymorph FeatureClasses[] = {
