@@ -20,6 +20,7 @@ void SyncManager::Inject(Injector& in) {
     in(_profileManager);
     in(_actionQueue);
     in(_analytics);
+    in.Optional(_dataMigration);
 }
 
 void SyncManager::Subscribe(Handlers& on) {
@@ -111,7 +112,14 @@ Task<> SyncManager::Load() {
         }
     });
     try {
-        Process(co_await _remoteStorage->Load(CloudKey));
+        if (auto remote = Newer(co_await _remoteStorage->Load(CloudKey))) {
+            // A copy that an earlier release pushed is brought up to date, as a profile read from the disk is.
+            if (_dataMigration) {
+                remote = co_await _dataMigration->Migrate(std::move(remote));
+            }
+            _profileManager->Initialize(remote);
+            Log::Info("[Sync] Replaced local profile with remote");
+        }
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
@@ -119,32 +127,32 @@ Task<> SyncManager::Load() {
     }
 }
 
-void SyncManager::Process(const DataContainer& loaded) {
+std::shared_ptr<Profile> SyncManager::Newer(const DataContainer& loaded) {
     _seen =
         _seen || loaded.Result.ResultType == StorageResultType::Success || loaded.Result.ErrorMessage == NothingStored;
     if (loaded.Result.ResultType != StorageResultType::Success) {
         Log::Warning("[Sync] Error loading profile from server: {}", loaded.Result.ErrorMessage);
-        return;
+        return nullptr;
     }
     if (loaded.Version < 0 || loaded.Content.empty()) {
         Log::Warning("[Sync] No profile data saved on server!");
-        return;
+        return nullptr;
     }
-    const auto remote = Json::Deserialize<Profile>(loaded.Content);
+    auto remote = Json::Deserialize<Profile>(loaded.Content);
     if (!remote) {
         Log::Error("[Sync] Unable to deserialize remote profile data!");
-        return;
+        return nullptr;
     }
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
-    if (_profileManager->SaveID() < loaded.Version) {
-        remote->SetSaveID(loaded.Version);
-        _profileManager->Initialize(remote);
-        Log::Info("[Sync] Replaced local profile with remote");
+    if (_profileManager->SaveID() >= loaded.Version) {
+        Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
+                  _profileManager->SaveID());
+        return nullptr;
     }
-    Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
-              _profileManager->SaveID());
+    remote->SetSaveID(loaded.Version);
+    return remote;
 }
 
 Task<> SyncManager::Delete() {

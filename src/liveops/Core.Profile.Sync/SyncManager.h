@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.ActionQueue/IActionQueue.h"
+#include "app/Core.Profile/ProfileMigration.h"
 #include "app/Core.Setup/ISetupable.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
@@ -47,13 +48,15 @@ private:
     Task<> PushLater(std::int64_t milliseconds);
     Task<> Save();
     Task<> Load();
-    void Process(const DataContainer& loaded);
+    /// The cloud's copy when it is readable and newer than the profile in play; null otherwise.
+    std::shared_ptr<Profile> Newer(const DataContainer& loaded);
 
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;
     Ref<IProfileManager> _profileManager;
     Ref<IActionQueue> _actionQueue;
     Ref<Analytics::IAnalytics> _analytics;
+    Ref<IProfileDataMigration> _dataMigration;
 
     /// When the hold-off began, on the game's clock; 0 for none.
     std::int64_t _update = 0;

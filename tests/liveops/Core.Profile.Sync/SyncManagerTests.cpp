@@ -1,3 +1,4 @@
+#include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
@@ -6,7 +7,10 @@
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
+#include "meta/Game.Pawnshop/PawnshopProfile.h"
 #include "tests/kit/game/ServicesTest.h"
+
+#include <boost/json.hpp>
 
 using namespace Core;
 using namespace Core::Sync;
@@ -55,6 +59,30 @@ TEST_F(SyncTest, AReinstallGetsTheProfileBackBeforeTheMapEvenFromASlowCloud) {
     Boot();
     EXPECT_EQ(Mark(), "played");
     EXPECT_EQ(SaveID(), 1);
+}
+
+TEST_F(SyncTest, ACloudCopyFromAnEarlierReleaseIsBroughtUpToDateBeforeItIsPlayed) {
+    using Game::Pawnshop::PawnshopProfile;
+    Boot();
+    Record<PawnshopProfile>().Collect(100, 500);
+    const std::int64_t collected = Record<PawnshopProfile>().CollectTime();
+    // As the first release pushed it from a device five hours behind UTC, whose pawnshop counted on the wall clock.
+    constexpr std::int64_t zone = -5 * 3600;
+    auto tree = JsonValue::Parse(Json::Serialize(*Get<IProfileManager>().GetProfile())).Tree();
+    tree.as_object()["CurrentVersion"] = "1.0.0";
+    tree.as_object()["Records"].as_object()["PawnshopProfile"].as_object()["CollectTime"] = collected + zone * 1000;
+    const int version = int(SaveID()) + 5;
+    Reinstall();
+
+    GetClock().SetUtcOffsetSeconds(int(zone));
+    Arrange = [&, version] { Backend().Overwrite("Profile", "Data", {version, boost::json::serialize(tree)}); };
+    Boot();
+    ASSERT_EQ(SaveID(), version);
+    // Neither five hours of income at once, nor a second conversion at the next start.
+    EXPECT_NEAR(Record<PawnshopProfile>().CollectedAmount(), 100, 3);
+    Reboot();
+    EXPECT_NEAR(double(Record<PawnshopProfile>().CollectTime()), double(collected), 60'000);
+    EXPECT_NEAR(Record<PawnshopProfile>().CollectedAmount(), 100, 3);
 }
 
 TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {
