@@ -95,6 +95,8 @@ TEST_P(OfferShapeTest, EveryLiveOffersWidgetStandsClearOfTheMapsButtonsItsBuildi
         RunFor(1);
     }
     RunFor(1);
+    // A key pressed once too often asks whether to leave the game, and that prompt would hide the map.
+    EXPECT_FALSE(TryFind("QuitWindow"));
     SaveCapture(fmt::format("offer-{}-all-widgets", GetParam().Name));
     std::vector<std::pair<std::string, Rect>> taken;
     for (const auto& [index, widget] : Get<Game::Saga::SagaViewManager>().UpgradeWidgets()) {
@@ -123,12 +125,12 @@ TEST_P(OfferShapeTest, EveryLiveOffersWidgetStandsClearOfTheMapsButtonsItsBuildi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OfferShapeTest,
-                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
-                                         ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                                         ScreenShape{"Notched", {411, 960}, 44, "de"},
-                                         ScreenShape{"Tall", {540, 1260}, 0, "en"},
-                                         ScreenShape{"Tablet", {720, 960}, 0, "ar"}),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OfferShapeTest,
+    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                    ScreenShape{"Notched", {411, 960}, 44, "de"}, ScreenShape{"Tall", {540, 1260}, 0, "en"},
+                    ScreenShape{"TallArabic", {540, 1260}, 0, "ar"}, ScreenShape{"Tablet", {720, 960}, 0, "ar"},
+                    ScreenShape{"TabletEnglish", {720, 960}, 0, "en"}),
+    testing::PrintToStringParamName());
 
 } // namespace
