@@ -131,8 +131,15 @@ TEST_F(AdvertOfferTest, AnOfferThatCannotInitialiseIsLeftOutAndTheOthersRegister
             << fault;
     }
 
+    // Without a record to restore it registers, and a produce that fails leaves no record of an offer that never was.
+    Record<OfferProfile>().Erase(Record<OfferProfile>().Get(video));
+    Reboot();
+    EXPECT_THROW(Controller("VideoOffer")->Produce("Test", nullptr), std::exception);
+    EXPECT_EQ(Record<OfferProfile>().Count(video), 0);
+
     Arrange = [] {};
     Reboot();
+    Produce("VideoOffer");
     ASSERT_TRUE(Controller("VideoOffer")->Model());
     Display(Controller("VideoOffer")->Model(), "VideoWindow");
     EXPECT_EQ(Displays(), 2);
