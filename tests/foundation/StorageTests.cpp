@@ -1,4 +1,5 @@
 #include "engine/platform/Platform.h"
+#include "foundation/Core.Cache/CacheEntry.h"
 #include "foundation/Core.Cache/CacheManager.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
@@ -88,6 +89,26 @@ TEST_F(StorageTest, TheSweepRemovesWhatHasExpiredAcrossARestart) {
     RunUntilFirstSweep();
     EXPECT_FALSE(Persistence::Exists("old/pack.bin") || Persistence::Exists("purged.bin"));
     EXPECT_EQ(Persistence::Load("Caching.json"), R"({"Entries":[{"__type":"FileEntry","Key":"kept.bin","TTL":-1}]})");
+}
+
+TEST_F(StorageTest, ABundleIsMarkedAsUsedThroughThePlatformsDiskAndOnlyWithATimeToLive) {
+    const Path version = BundleEntry::CacheFolder() / "fair" / "0123";
+    std::filesystem::create_directories(version);
+    const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24);
+    std::filesystem::last_write_time(version, longAgo);
+    Cache().Cache(std::make_shared<BundleEntry>("fair", 0, "Fair", "0123"));
+    EXPECT_EQ(std::filesystem::last_write_time(version), longAgo);
+    Cache().Cache(std::make_shared<BundleEntry>("fair", TimeMachine::NowUnixMilliseconds() + 1000, "Fair", "0123"));
+    EXPECT_GT(std::filesystem::last_write_time(version), longAgo + std::chrono::hours(23));
+
+    // A disk that fails only costs the mark.
+    auto disk = std::make_shared<Kit::FailingDisk>();
+    Platform::Current().Files = disk;
+    std::filesystem::last_write_time(version, longAgo);
+    disk->Arm(0, Kit::FailingDisk::Always, "0123");
+    Cache().Cache(std::make_shared<BundleEntry>("fair", TimeMachine::NowUnixMilliseconds() + 1000, "Fair", "0123"));
+    EXPECT_TRUE(disk->HasFailed());
+    EXPECT_EQ(std::filesystem::last_write_time(version), longAgo);
 }
 
 TEST_F(StorageTest, TheSweepDeletesNothingOutsideTheDataFolder) {

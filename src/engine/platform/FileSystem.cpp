@@ -121,6 +121,13 @@ void FileSystem::Remove(const Path& path) {
     Check(code, "remove", path);
 }
 
+void FileSystem::Touch(const Path& path) {
+    BeforeStep("touch", path);
+    std::error_code code;
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), code);
+    Check(code, "touch", path);
+}
+
 void FileSystem::Put(const Path& path, std::string_view bytes, bool append) {
     const std::string_view opening = append ? "open" : "create";
     BeforeStep(opening, path);

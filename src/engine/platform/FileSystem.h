@@ -44,6 +44,8 @@ public:
     void SyncDirectory(const Path& directory);
     /// A file, or a folder with all that is in it. Nothing there is no failure.
     void Remove(const Path& path);
+    /// Marks a file or folder as changed now, as a cache that keeps what was used last reads it.
+    void Touch(const Path& path);
     static constexpr int DamagedCopies = 5;
     /// Moves a file that cannot be read out of the way, to the first free name of "<name>.bad", "<name>.bad-2" up to
     /// "<name>.bad-5", so that nothing later replaces it. Where it went; none when all those names are taken, and it

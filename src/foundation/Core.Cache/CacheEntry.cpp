@@ -48,8 +48,11 @@ void BundleEntry::Describe(Fields& field) {
 void BundleEntry::Touch() {
     const auto folder = Location();
     if (const auto version = TTL() > 0 && folder ? ResolveInside(*folder, _hash) : std::nullopt) {
-        std::error_code notCached;
-        std::filesystem::last_write_time(*version, std::filesystem::file_time_type::clock::now(), notCached);
+        try {
+            Platform::Current().Files->Touch(*version);
+        } catch (const FileError&) {
+            // A version that is not cached has nothing to keep.
+        }
     }
 }
 
