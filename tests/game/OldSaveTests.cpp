@@ -1,4 +1,3 @@
-#include "app/Core.Profile/ProfileLoader.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/BuildPaths.h"
 #include "engine/platform/Platform.h"
@@ -79,7 +78,10 @@ TEST_F(OldSaveTest, LoadsWithNothingLost) {
     RunFor(2);
     Quit();
 
-    EXPECT_FALSE(std::filesystem::exists(Saved(ProfileLoader::DAMAGED_FILE_NAME)));
+    // None of the files was taken for damaged and put aside.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".bad"))) << entry.path();
+    }
     ExpectKept(ReadJson(SAVES / "game" / "Profile.json"), ReadJson(Saved("Profile.json")), "",
                {"/SaveID", "/CurrentVersion", "/Timestamp", "/Timespend", "/Records/PawnshopProfile"});
     // Each journal keeps what it held; the one of sessions has added this one.
