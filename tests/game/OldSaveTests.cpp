@@ -1,4 +1,3 @@
-#include "app/Core.Profile/ProfileLoader.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/BuildPaths.h"
 #include "engine/platform/Platform.h"
@@ -79,9 +78,9 @@ TEST_F(OldSaveTest, LoadsWithNothingLost) {
     RunFor(2);
     Quit();
 
-    // Nothing of it was taken for damaged and put aside.
-    for (const auto& entry : std::filesystem::directory_iterator(Saved(""))) {
-        EXPECT_EQ(entry.path().string().find(".bad"), std::string::npos) << entry.path();
+    // None of the files was taken for damaged and put aside.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr(".bad"))) << entry.path();
     }
     ExpectKept(ReadJson(SAVES / "game" / "Profile.json"), ReadJson(Saved("Profile.json")), "",
                {"/SaveID", "/CurrentVersion", "/Timestamp", "/Timespend", "/Records/PawnshopProfile"});

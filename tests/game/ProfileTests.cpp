@@ -118,6 +118,9 @@ TEST_F(ProfileTest, DamagedPreferencesKeepWhatCanBeReadOfThemAndTheDeviceItsID) 
         _disk->Remove(FileNamed(Profile::FILE_NAME));
 
         StartUntilLoaded();
+        // The cloud's copy of the profile brings the player's id back whatever happens, so the device's own is
+        // what shows that it survived.
+        EXPECT_EQ(Platform::Current().DeviceId(), id);
         EXPECT_EQ(Get<IProfileManager>().UserID(), id);
         Quit();
     }
