@@ -25,13 +25,8 @@ struct Sides {
     Entity* Second;
 };
 
-class MirrorTest : public Kit::ServicesTest, public testing::WithParamInterface<ScreenShape> {
+class MirrorTest : public Kit::OnEachShape<Kit::ServicesTest> {
 protected:
-    void Configure(Platform& platform) override {
-        ServicesTest::Configure(platform);
-        GetParam().ApplyTo(platform);
-    }
-
     bool IsArabic() const { return std::string_view(GetParam().Language) == "ar"; }
 
     static Entity& Child(std::string_view list, int index) {

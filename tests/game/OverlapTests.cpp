@@ -14,13 +14,8 @@ namespace {
 using Kit::ScreenShape;
 
 /// What a player sees on a phone, a tall phone and a tablet, in a language that runs each way.
-class OverlapTest : public Kit::ServicesTest, public testing::WithParamInterface<ScreenShape> {
+class OverlapTest : public Kit::OnEachShape<Kit::ServicesTest> {
 protected:
-    void Configure(Platform& platform) override {
-        ServicesTest::Configure(platform);
-        GetParam().ApplyTo(platform);
-    }
-
     void Look(std::string_view picture) { SaveCapture(fmt::format("overlap-{}-{}", GetParam().Name, picture)); }
 
     static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }

@@ -10,13 +10,8 @@ namespace {
 
 using Kit::ScreenShape;
 
-class ScreenShapeTest : public Kit::ServicesTest, public testing::WithParamInterface<ScreenShape> {
+class ScreenShapeTest : public Kit::OnEachShape<Kit::ServicesTest> {
 protected:
-    void Configure(Platform& platform) override {
-        ServicesTest::Configure(platform);
-        GetParam().ApplyTo(platform);
-    }
-
     void ExpectButtonsWithinReach(std::string_view screen) {
         SaveCapture(fmt::format("shape-{}-{}", GetParam().Name, screen));
         ServicesTest::ExpectButtonsWithinReach(Find(screen));

@@ -2,6 +2,8 @@
 
 #include "engine/platform/Platform.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 namespace Kit {
@@ -17,6 +19,16 @@ struct ScreenShape {
         platform.Screen.Size = Size;
         platform.Screen.TopInset = Notch;
         platform.Language = Language;
+    }
+};
+
+/// A test of `Base` that runs once for each shape it is given.
+template <class Base>
+class OnEachShape : public Base, public testing::WithParamInterface<ScreenShape> {
+protected:
+    void Configure(Engine::Platform& platform) override {
+        Base::Configure(platform);
+        this->GetParam().ApplyTo(platform);
     }
 };
 

@@ -43,13 +43,8 @@ Rect PaintedBounds(const SpriteRenderer& renderer) {
     return Rect::FromCorners(bounds.Min() + low * bounds.Size(), bounds.Min() + high * bounds.Size());
 }
 
-class OfferShapeTest : public Kit::ShippedOfferTest, public testing::WithParamInterface<ScreenShape> {
+class OfferShapeTest : public Kit::OnEachShape<Kit::ShippedOfferTest> {
 protected:
-    void Configure(Platform& platform) override {
-        ShippedOfferTest::Configure(platform);
-        GetParam().ApplyTo(platform);
-    }
-
     void Look(std::string_view screen, std::string_view picture) {
         SaveCapture(fmt::format("offer-{}-{}", GetParam().Name, picture));
         ExpectButtonsWithinReach(Find(screen));
