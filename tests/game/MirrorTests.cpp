@@ -1,9 +1,13 @@
 #include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
+#include "economy/Core.Items/ItemManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
 #include "meta/Game.Auction/AuctionManager.h"
+#include "meta/Game.Auction/InventoryController.h"
+#include "meta/Game.Auction/TradeController.h"
+#include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -52,9 +56,11 @@ struct Screen {
     std::function<std::vector<Sides>()> Parts;
     /// Whether no two of its texts may touch.
     bool Apart = true;
+    /// For a screen without a close button.
+    std::function<void(MirrorTest&)> Close;
 };
 
-TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopAndEveryCloseButtonFromTheRight) {
+TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopTheAuctionAndEveryCloseButtonFromTheRight) {
     Boot();
     const std::vector<Screen> screens = {
         {"town", "MetaHUD/Top", [](MirrorTest&) {},
@@ -77,6 +83,28 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopAndEveryCloseButtonFromThe
                  {&Find("AppraiserPurchaseWindow/Appraiser"), &Find("AppraiserPurchaseWindow/Subject")},
              };
          }},
+        // The finds are listed in the order in which they were won.
+        {"auction", "AuctionWindow",
+         [](MirrorTest& test) {
+             for (const char* find : {"Crown", "Vase", "Teddy"}) {
+                 const Core::Items::ItemReference item(fmt::format("settings/auction/finds/{}", find));
+                 test.Get<Core::Items::ItemManager>().Apply({Core::Items::Consumable(item, 1), "test"});
+             }
+             test.Get<Core::UI::WindowManager>().Show<Game::Auction::AuctionWindowModel>(
+                 test.Get<Game::Auction::TradeController>().GetModel(),
+                 test.Get<Game::Auction::InventoryController>().GetModel());
+             test.WaitForWindow("AuctionWindow");
+             test.RunFor(1);
+         },
+         [] {
+             return std::vector<Sides>{
+                 {&Find("Inventory/Title"), &Find("Inventory/Appraisers")},
+                 {&Find("Inventory/Appraisers/Icon"), &Find("Inventory/Appraisers/Value")},
+                 {&Child("Finds/Items", 0), &Child("Finds/Items", 1)},
+                 {&Child("Finds/Items", 1), &Child("Finds/Items", 2)},
+             };
+         },
+         true, [](MirrorTest& test) { test.Get<Core::UI::WindowManager>().Hide<Game::Auction::AuctionWindow>(); }},
         {"settings", "SettingsWindow",
          [](MirrorTest& test) {
              test.Tap("MetaHUD/Settings");
@@ -151,7 +179,11 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopAndEveryCloseButtonFromThe
         if (screen.Apart) {
             ExpectTextsApart(Find(screen.Root));
         }
-        if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
+        if (screen.Close) {
+            WaitForInput();
+            screen.Close(*this);
+            WaitUntilGone(screen.Root);
+        } else if (Entity* close = TryFind(fmt::format("{}/Close", screen.Root))) {
             WaitForInput();
             Tap(*close);
             WaitUntilGone(screen.Root);

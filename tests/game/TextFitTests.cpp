@@ -36,10 +36,11 @@ const std::vector<LateLabel> LateLabels = {
     {"saga/BiomeHeader", "Name", {"meta.biome.harbour", "meta.biome.old_town", "meta.biome.oasis", "meta.biome.peaks"}},
     {"rewards/RewardScreen",
      "Title",
-     {"rewardScreen.header", "rewardScreen.purchase.header", "rewardScreen.gift.header"}},
+     {"rewardScreen.header", "rewardScreen.purchase.header", "rewardScreen.gift.header", "rewardScreen.advert.header"}},
     {"rewards/RewardScreen",
      "Notice",
-     {"meta.main.townname.reward", "rewardScreen.purchase.description", "rewardScreen.gift.description"}},
+     {"meta.main.townname.reward", "rewardScreen.purchase.description", "rewardScreen.gift.description",
+      "rewardScreen.advert.description"}},
     {"notices/TextNotice", "Label", {"meta.main.metacoin.hint", "auction.main.hint", "ads.rewarded.error"}},
     {"offers/BankOfferCard", "Title", {"offers.treasure.title"}},
 };

@@ -17,6 +17,13 @@ std::shared_ptr<Rewards::RewardScreenModel> MakeGiftScreen(const Rewards::Reward
     return screen;
 }
 
+std::shared_ptr<Rewards::RewardScreenModel> MakeAdvertScreen(const Rewards::RewardModel& reward) {
+    auto screen = MakePurchaseScreen(reward);
+    screen->Header = "rewardScreen.advert.header";
+    screen->Notice = "rewardScreen.advert.description";
+    return screen;
+}
+
 std::shared_ptr<UI::AlertWindowModel> MakeFailureAlert(std::shared_ptr<UI::UIModuleInjection> icon) {
     return std::make_shared<UI::AlertWindowModel>("purchase.failure.title", "purchase.failure.text", std::move(icon));
 }

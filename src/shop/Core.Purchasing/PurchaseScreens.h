@@ -9,6 +9,8 @@ namespace Core::Purchasing {
 std::shared_ptr<Rewards::RewardScreenModel> MakePurchaseScreen(const Rewards::RewardModel& reward);
 /// The same for what was given away.
 std::shared_ptr<Rewards::RewardScreenModel> MakeGiftScreen(const Rewards::RewardModel& reward);
+/// The same for what was earned by watching an advert.
+std::shared_ptr<Rewards::RewardScreenModel> MakeAdvertScreen(const Rewards::RewardModel& reward);
 std::shared_ptr<UI::AlertWindowModel> MakeFailureAlert(std::shared_ptr<UI::UIModuleInjection> icon = {});
 std::shared_ptr<UI::AlertWindowModel> MakeOfflineAlert();
 

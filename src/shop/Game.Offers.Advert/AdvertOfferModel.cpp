@@ -1,6 +1,7 @@
 #include "shop/Game.Offers.Advert/AdvertOfferModel.h"
 
 #include "foundation/Core.Common/PayloadGenerator.h"
+#include "shop/Core.Purchasing/PurchaseScreens.h"
 #include "shop/Game.Offers.Advert/OfferProductAdvert.h"
 #include "shop/Game.Offers/OfferTracker.h"
 
@@ -86,6 +87,14 @@ void AdvertOfferModel::OnDisplay(const std::string&) {
         placement->IsReady(status);
         placement->Display(status);
     }
+}
+
+std::shared_ptr<Rewards::RewardScreenModel>
+AdvertOfferModel::DefaultRewardScreen(const OfferPurchase& purchase, const Rewards::RewardModel& reward) const {
+    if (dynamic_cast<const OfferProductAdvert*>(purchase.Product.get())) {
+        return Purchasing::MakeAdvertScreen(reward);
+    }
+    return Super::DefaultRewardScreen(purchase, reward);
 }
 
 } // namespace Game::Offers

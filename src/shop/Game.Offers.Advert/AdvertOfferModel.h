@@ -19,6 +19,9 @@ protected:
     void OnPurchaseFailure(const OfferPurchase& purchase) override;
     void OnDispose() override;
     void OnDisplay(const std::string& source) override;
+    /// An advert that was watched to its end earned its prize, which is not thanked for as a purchase.
+    std::shared_ptr<Rewards::RewardScreenModel> DefaultRewardScreen(const OfferPurchase& purchase,
+                                                                    const Rewards::RewardModel& reward) const override;
 
 private:
     Ref<Container> _container;

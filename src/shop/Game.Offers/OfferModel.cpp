@@ -272,12 +272,14 @@ std::shared_ptr<UI::IUILifecycle> OfferModel::ApplyReward(const OfferPurchase& p
     if (const auto& rewardScreen = _config->RewardScreen()) {
         screen = rewardScreen->GetModel(reward);
     }
-    if (!screen) {
-        // A pack without a price was a present, and is not thanked for as a purchase.
-        const auto* pack = dynamic_cast<const OfferProductPack*>(purchase.Product.get());
-        screen = pack && pack->Price.empty() ? MakeGiftScreen(reward) : MakePurchaseScreen(reward);
-    }
-    return _rewardManager->Apply(reward, screen);
+    return _rewardManager->Apply(reward, screen ? screen : DefaultRewardScreen(purchase, reward));
+}
+
+// A pack without a price was a present, and is not thanked for as a purchase.
+std::shared_ptr<Rewards::RewardScreenModel> OfferModel::DefaultRewardScreen(const OfferPurchase& purchase,
+                                                                            const Rewards::RewardModel& reward) const {
+    const auto* pack = dynamic_cast<const OfferProductPack*>(purchase.Product.get());
+    return pack && pack->Price.empty() ? MakeGiftScreen(reward) : MakePurchaseScreen(reward);
 }
 
 std::shared_ptr<OfferWindowModel> OfferModel::GetWindow(const std::string& source, bool unchecked) const {

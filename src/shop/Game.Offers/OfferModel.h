@@ -2,6 +2,7 @@
 
 #include "app/Core.Cheats/CheatItems.h"
 #include "app/Core.Requirements/RequirementChecker.h"
+#include "economy/Core.Rewards/UI/RewardScreenModel.h"
 #include "interfaces/Core.Interface.UI/IUILifecycle.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "shop/Game.Offers/OfferEvent.h"
@@ -106,6 +107,10 @@ protected:
     virtual bool Handle(const OfferProduct& /*product*/) { return true; }
     /// Each time its window has finished showing.
     virtual void OnDisplay(const std::string& /*source*/) {}
+    /// The reward screen of a purchase whose definition sets none: thanks for what was paid for, and a gift for a free
+    /// pack.
+    virtual std::shared_ptr<Rewards::RewardScreenModel> DefaultRewardScreen(const OfferPurchase& purchase,
+                                                                            const Rewards::RewardModel& reward) const;
 
     OfferTracker& Tracker() const { return *_tracker; }
     Requirements::RequirementChecker& Checker() const { return *_checker; }

@@ -66,7 +66,7 @@ void ServicesTest::ExpectTextsAndPicturesReadable(const Entity& screen) {
     for (const auto& image : screen.GetComponentsInChildren<Image>()) {
         const std::string address = image->GetSprite() ? image->GetSprite()->Address() : "";
         const bool picture = (address.starts_with("art/icons/") && !address.starts_with("art/icons/arrow")) ||
-                             address.starts_with("art/shop/");
+                             address.starts_with("art/shop/") || address.starts_with("art/finds/");
         EXPECT_FALSE(picture && IsMirrored(image->Owner())) << image->Owner().PathInScene() << ": " << address;
     }
 }

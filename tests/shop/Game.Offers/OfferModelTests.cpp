@@ -85,23 +85,33 @@ TEST_F(OfferModelTest, ARewardWithNothingToShowStillEndsItsScreen) {
     EXPECT_FALSE(TryFind("RewardScreen"));
 }
 
-TEST_F(OfferModelTest, AFreePackIsShownAsAGiftAndABoughtOneAsAPurchase) {
+TEST_F(OfferModelTest, AFreePackIsShownAsAGiftABoughtOneAsAPurchaseAndAWatchedOneAsAPrize) {
     Kit::OfferSpec offer{"trial"};
     offer.Segmentation = Segment(
         -1, {Pack("free", 1),
              Pack("priced", 1, R"({"__type": "ConsumablePack", "Reference": "settings/items/Coin", "Amount": 5})")});
-    Define({offer});
+    // An offer paid for with adverts may sell packs as well.
+    Kit::OfferSpec video{"video"};
+    video.Type = "AdvertOfferConfig";
+    video.Segmentation = Segment(-1, {Pack("free", 1), R"({"__type": "OfferProductAdvert", "ID": "watched",
+        "Placement": {"ID": "video_watched", "Reward": {"Entries": [{"Item": {"Pack": {"__type": "ConsumablePack",
+        "Reference": "settings/items/Coin", "Amount": 10}}}]}}})"});
+    Define({offer, video});
     Boot();
-    const OfferModelPtr model = Produce();
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"free", "A gift for you!", "Enjoy it, free of charge"},
-        {"priced", "Thank you!", "Here is your purchase"},
+    // It pays for the advert, and spares the test from watching one.
+    Get<Items::ItemManager>().Apply({Items::Consumable(Items::ItemReference("settings/items/AdToken"), 1), "test"});
+    const OfferModelPtr models[] = {Produce("trial"), Produce("video")};
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {0, "free", "A gift for you!", "Enjoy it, free of charge"},
+        {0, "priced", "Thank you!", "Here is your purchase"},
+        {1, "watched", "Thanks for watching!", "You earned this prize"},
+        {1, "free", "A gift for you!", "Enjoy it, free of charge"},
     };
-    for (const auto& [product, header, notice] : cases) {
-        SCOPED_TRACE(product);
-        const OfferPurchase purchase = Buy(model, product);
+    for (const auto& [model, product, header, notice] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", models[model]->Type(), product));
+        const OfferPurchase purchase = Buy(models[model], product);
         ASSERT_EQ(purchase.Result, OfferPurchase::SUCCESS);
-        const auto screen = model->ApplyReward(purchase, false);
+        const auto screen = models[model]->ApplyReward(purchase, false);
         Await(screen->ShowCompletion());
         EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), header);
         EXPECT_EQ(Find<Label>("RewardScreen/Notice").Text(), notice);

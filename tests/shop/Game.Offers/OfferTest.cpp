@@ -40,10 +40,10 @@ void OfferTest::Define(const std::vector<OfferSpec>& offers) {
 
 void OfferTest::WriteOffer(const OfferSpec& offer) {
     WriteAsset(AddressOf(offer.Name) + ".json",
-               fmt::format(R"({{"__type": "OfferConfig", "guid": "{}", "Retention": {}, "Timing": {},
+               fmt::format(R"({{"__type": "{}", "guid": "{}", "Retention": {}, "Timing": {},
                        "Settings": {}, "Balance": {{"__type": "SegmentationOfferBalance", "Segmentation": {}}},
                        "Visual": {}}})",
-                           Engine::Md5Hex(offer.Name), offer.Retention, offer.Timing, offer.Settings,
+                           offer.Type, Engine::Md5Hex(offer.Name), offer.Retention, offer.Timing, offer.Settings,
                            offer.Segmentation, offer.Visual));
 }
 

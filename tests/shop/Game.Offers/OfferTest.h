@@ -40,6 +40,8 @@ struct OfferSpec {
     std::string Visual = R"({"__type": "OfferVisual", "Components": [{"__type": "SimpleOfferVisual",
         "Window": "templates/offers/ProbeOfferWindow"}]})";
     int Retention = 4;
+    /// The definition's class, which names the class of its live models.
+    std::string Type = "OfferConfig";
 };
 
 /// The game with a catalogue of the test's own offers.
