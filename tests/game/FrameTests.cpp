@@ -155,6 +155,41 @@ TEST_F(QuitPromptTest, WhatComesInOverThePromptEndsAndGivesTheInputBack) {
     EXPECT_NE(TryFind("QuitWindow"), nullptr);
 }
 
+// A level that ends gives the input back for a single frame: the one in which it asks for its window. The back key in
+// that frame asks for the prompt too, which waits its turn behind the window. When the window goes, taking the player
+// to the map, the prompt's turn comes with the curtain, which would wait in the prompt's stopped time with the input
+// blocked. A key goes down only every other frame, so the player leaves two levels, pressing the back key from the
+// first frame after the tap, and then from the second.
+TEST_F(QuitPromptTest, TheBackKeyPressedOverAndOverAsALevelEndsLeavesTheWayToTheMapOpen) {
+    // Past the first level, whose window holds the input for a lesson.
+    Get<Game::Progression::IProgressionManager>().LevelWin();
+    for (const int late : {0, 1}) {
+        SCOPED_TRACE(late ? "from the second frame" : "from the first frame");
+        WaitForInput();
+        Tap("PlayButton");
+        WaitForState(GameStates::Core);
+        WaitForInput();
+        Tap("Settings");
+        WaitFor("LevelSettingsWindow/Exit");
+        WaitForInput();
+        Tap("LevelSettingsWindow/Exit");
+        Step(late);
+        for (int presses = 0; !TryFind("WinWindow"); ++presses) {
+            ASSERT_LT(presses, 100) << "No window for the level's end";
+            PressKey(Key::Escape);
+        }
+        WaitForInput();
+        PressKey(Key::Escape);
+        WaitForState(GameStates::Meta);
+        WaitForInput();
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_EQ(TryFind("QuitWindow"), nullptr);
+    }
+    // Nothing is left of a prompt that gave way: the back key asks again.
+    PressKey(Key::Escape);
+    WaitFor("QuitWindow");
+}
+
 using RequirementTest = Kit::GameTest;
 
 TEST_F(RequirementTest, StoredConditionsAreJudged) {
