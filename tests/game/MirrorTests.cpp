@@ -60,7 +60,7 @@ struct Screen {
     std::function<void(MirrorTest&)> Close;
 };
 
-TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopTheAuctionAndEveryCloseButtonFromTheRight) {
+TEST_P(MirrorTest, ArabicReadsTheHUDsTheMenuTheWindowsTheShopTheAuctionAndEveryCloseButtonFromTheRight) {
     Boot();
     const std::vector<Screen> screens = {
         {"town", "MetaHUD/Top", [](MirrorTest&) {},
@@ -70,6 +70,9 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopTheAuctionAndEveryCloseBut
                  {&Find("MetaHUD/GemWidget"), &Find("MetaHUD/BrickWidget")},
                  {&Find("MetaHUD/BrickWidget"), &Find("MetaHUD/Settings")},
                  {&Find("MetaHUD/CoinWidget/Icon"), &Find("MetaHUD/CoinWidget/Value")},
+                 {&Find("Menu/Tabs/BankTab"), &Find("Menu/Tabs/HomeTab")},
+                 {&Find("Menu/Tabs/HomeTab"), &Find("Menu/Tabs/AuctionTab")},
+                 {&Find("PlayButton/Body/Price/Icon"), &Find("PlayButton/Body/Price/Value")},
              };
          }},
         {"appraiser", "AppraiserPurchaseWindow",
@@ -102,6 +105,30 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopTheAuctionAndEveryCloseBut
                  {&Find("Inventory/Appraisers/Icon"), &Find("Inventory/Appraisers/Value")},
                  {&Child("Finds/Items", 0), &Child("Finds/Items", 1)},
                  {&Child("Finds/Items", 1), &Child("Finds/Items", 2)},
+             };
+         },
+         true, [](MirrorTest& test) { test.Get<Core::UI::WindowManager>().Hide<Game::Auction::AuctionWindow>(); }},
+        // The first find offered goes on the first shelf, which Arabic puts at the top right, and the shelf's clock
+        // starts.
+        {"saleroom", "AuctionWindow",
+         [](MirrorTest& test) {
+             test.Get<Core::UI::WindowManager>().Show<Game::Auction::AuctionWindowModel>(
+                 test.Get<Game::Auction::TradeController>().GetModel(),
+                 test.Get<Game::Auction::InventoryController>().GetModel());
+             test.WaitForWindow("AuctionWindow");
+             test.WaitForInput();
+             test.Tap("InventoryEntry/Sell");
+             test.WaitFor("Slot0/Clock/Time");
+             test.RunFor(1);
+         },
+         [] {
+             return std::vector<Sides>{
+                 {&Find("Slot0"), &Find("Slot1")},
+                 {&Find("Slot1"), &Find("Slot3")},
+                 {&Find("Slot4"), &Find("Slot7")},
+                 {&Find("Slot0/Clock/Icon"), &Find("Slot0/Clock/Time")},
+                 {&Find("Slot0/Proceeds/Icon"), &Find("Slot0/Proceeds/Value")},
+                 {&Find("Slot2/Unlock/Body/Price/Icon"), &Find("Slot2/Unlock/Body/Price/Value")},
              };
          },
          true, [](MirrorTest& test) { test.Get<Core::UI::WindowManager>().Hide<Game::Auction::AuctionWindow>(); }},
@@ -147,6 +174,8 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheWindowsTheShopTheAuctionAndEveryCloseBut
                  {&Find("CoreHUD/Gems"), &Find("CoreHUD/Settings")},
                  {&Find("CoreHUD/Timer/Clock"), &Find("CoreHUD/Timer/Digits")},
                  {&Find("CoreHUD/Progress/Coin"), &Find("CoreHUD/Progress")},
+                 {&Find("Tricks/TimerButton"), &Find("Tricks/HammerButton")},
+                 {&Find("Tricks/HammerButton"), &Find("Tricks/MagnetButton")},
              };
          },
          false},
