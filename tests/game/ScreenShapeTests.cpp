@@ -1,4 +1,7 @@
+#include "app/Game.Common/CameraManager.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -55,6 +58,27 @@ TEST_P(ScreenShapeTest, ThePlayerFurtherOnFindsTheCityTheShopAndTheAuctionInReac
     Tap("AuctionTab");
     WaitForWindow("AuctionWindow");
     ExpectButtonsWithinReach("AuctionWindow");
+}
+
+// A screen wider than the district's picture shows its mirrored copies on either side, with no gap between them.
+TEST_P(ScreenShapeTest, TheDistrictsPictureReachesBothSidesOfTheScreen) {
+    Boot();
+    RunFor(1);
+    const Camera& city = Get<Game::CameraManager>().GameplayCamera();
+    std::vector<std::pair<float, float>> spans;
+    for (const char* part : {"Backdrop", "Behind", "Beyond"}) {
+        const Rect bounds = Find<SpriteRenderer>(part).Bounds();
+        spans.emplace_back(city.WorldToScreenPoint(Vec3(bounds.Min(), 0)).x,
+                           city.WorldToScreenPoint(Vec3(bounds.Max(), 0)).x);
+    }
+    std::ranges::sort(spans);
+    float covered = 0;
+    for (const auto& [left, right] : spans) {
+        if (left <= covered) {
+            covered = std::max(covered, right);
+        }
+    }
+    EXPECT_GE(covered, city.PixelSize().x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,

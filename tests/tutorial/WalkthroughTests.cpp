@@ -68,10 +68,17 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
     TapHand();
     Read("city.03");
     TapHand();
-    // The district's hole shows every building with its upgrade button.
+    // The district's hole shows every building with its upgrade button, and its rim stays under the district's
+    // header and the header's buttons.
     Read("city.04");
     for (const auto& [index, widget] : Get<Saga::SagaViewManager>().UpgradeWidgets()) {
         EXPECT_TRUE(Contains(HoleRect(), ScreenRectOf(widget->Owner().GetRect()))) << index;
+    }
+    const Rect rim = ScreenRectOf(Find("HoleTextWindow/Hole1/Rim").GetRect());
+    for (const char* header : {"BiomeProgress", "BiomeProgress/Map", "BiomeProgress/Gift"}) {
+        const Rect part = ScreenRectOf(Find(header).GetRect());
+        EXPECT_FALSE(rim.Overlaps(part)) << header << ": the rim's top is at " << rim.Max().y
+                                         << ", the header's foot at " << part.Min().y;
     }
     TapThrough("city.04");
     EXPECT_EQ(GetSaga().Biome()->UpgradeProgress(), 1);
