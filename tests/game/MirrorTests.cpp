@@ -48,6 +48,16 @@ protected:
         return Require(found);
     }
 
+    /// A template laid out off screen, with the sides that the language gives it, as the pool hands a window out.
+    Entity& InstantiateWithSides(const Template& asset) {
+        Entity& entity = asset.InstantiateInactive(&Find("CanvasUI"));
+        for (const auto& component :
+             entity.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
+            CurrentContainer().InjectInto(*component.Lock());
+        }
+        return entity;
+    }
+
     void ExpectSides(const Sides& sides) {
         const float first = ScreenPointOf(Require(sides.First)).x;
         const float second = ScreenPointOf(Require(sides.Second)).x;
@@ -257,11 +267,7 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
                 continue;
             }
             SCOPED_TRACE(address);
-            Entity& window = asset->InstantiateInactive(&Find("CanvasUI"));
-            for (const auto& component :
-                 window.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
-                CurrentContainer().InjectInto(*component.Lock());
-            }
+            Entity& window = InstantiateWithSides(*asset);
             const float middle = Require(window.FindDescendant("Frame")).Position().x;
             EXPECT_EQ(Require(window.FindDescendant("Close")).Position().x < middle, IsArabic());
             window.DestroyImmediately();
@@ -284,11 +290,7 @@ TEST_P(MirrorTest, TheAppraiserSpeaksFromTheSideWhereTheLanguageStarts) {
     ExpectTextsAndPicturesReadable(Find("HoleTextWindow"));
 
     // The results' hint, which stands at the bottom of their windows.
-    Entity& hint = Assets::Load<Template>("templates/results/parts/Hint")->InstantiateInactive(&Find("CanvasUI"));
-    for (const auto& component :
-         hint.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
-        CurrentContainer().InjectInto(*component.Lock());
-    }
+    Entity& hint = InstantiateWithSides(*Assets::Load<Template>("templates/results/parts/Hint"));
     const float appraiser = Require(hint.FindDescendant("Appraiser")).Position().x;
     EXPECT_EQ(appraiser > Require(hint.FindDescendant("Bubble")).Position().x, IsArabic());
     hint.DestroyImmediately();
@@ -330,11 +332,7 @@ TEST_P(MirrorTest, AnIconThatLeadsItsButtonStandsWhereTheLanguageStarts) {
 TEST_P(MirrorTest, ACardsAmountShowsItsIconWhereTheLanguageStarts) {
     Boot();
     WaitForInput();
-    Entity& card = Assets::Load<Template>("templates/sync/ProfileCard")->InstantiateInactive(&Find("CanvasUI"));
-    for (const auto& component :
-         card.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
-        CurrentContainer().InjectInto(*component.Lock());
-    }
+    Entity& card = InstantiateWithSides(*Assets::Load<Template>("templates/sync/ProfileCard"));
     // The row lays its children out from the left in their order.
     const Entity& balance = Require(card.FindDescendant("Balance"));
     const auto index = [&](std::string_view name) {
