@@ -7,7 +7,9 @@
 #include "meta/Game.Auction/AuctionManager.h"
 #include "meta/Game.Auction/InventoryController.h"
 #include "meta/Game.Auction/TradeController.h"
+#include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Auction/UI/AuctionWindow.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -37,6 +39,23 @@ protected:
         Entity& parent = Find(list);
         EXPECT_GT(int(parent.Children().size()), index) << list;
         return *At(parent.Children(), index);
+    }
+
+    /// A part found by its name under a screen's part, shown or not.
+    static Entity& Inside(std::string_view part, std::string_view name) {
+        Entity* found = Find(part).FindDescendant(name);
+        EXPECT_TRUE(found) << part << " has no " << name;
+        return Require(found);
+    }
+
+    /// A template laid out off screen, with the sides that the language gives it, as the pool hands a window out.
+    Entity& InstantiateWithSides(const Template& asset) {
+        Entity& entity = asset.InstantiateInactive(&Find("CanvasUI"));
+        for (const auto& component :
+             entity.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
+            CurrentContainer().InjectInto(*component.Lock());
+        }
+        return entity;
     }
 
     void ExpectSides(const Sides& sides) {
@@ -86,6 +105,16 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheMenuTheWindowsTheShopTheAuctionAndEveryC
                  {&Find("AppraiserPurchaseWindow/Appraiser"), &Find("AppraiserPurchaseWindow/Subject")},
              };
          }},
+        {"sold", "AppraiserRewardScreen",
+         [](MirrorTest& test) {
+             test.Get<Core::UI::WindowManager>().Show<Game::Auction::AppraiserRewardScreenModel>(
+                 Core::Items::ItemReference("settings/auction/finds/Crown"), 2500,
+                 Core::Items::ItemReference("settings/items/Coin"));
+             test.WaitForWindow("AppraiserRewardScreen");
+             test.RunFor(2);
+         },
+         [] { return std::vector<Sides>{{&Find("Proceeds/Icon"), &Find("Proceeds/Value")}}; }, true,
+         [](MirrorTest& test) { test.Tap("AppraiserRewardScreen/Take"); }},
         // The finds are listed in the order in which they were won.
         {"auction", "AuctionWindow",
          [](MirrorTest& test) {
@@ -129,6 +158,8 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheMenuTheWindowsTheShopTheAuctionAndEveryC
                  {&Find("Slot0/Clock/Icon"), &Find("Slot0/Clock/Time")},
                  {&Find("Slot0/Proceeds/Icon"), &Find("Slot0/Proceeds/Value")},
                  {&Find("Slot2/Unlock/Body/Price/Icon"), &Find("Slot2/Unlock/Body/Price/Value")},
+                 {&Inside("Slot0/Speedup", "Bolt"), &Inside("Slot0/Speedup", "Price")},
+                 {&Inside("Slot0/Speedup", "Price/Icon"), &Inside("Slot0/Speedup", "Price/Value")},
              };
          },
          true, [](MirrorTest& test) { test.Get<Core::UI::WindowManager>().Hide<Game::Auction::AuctionWindow>(); }},
@@ -236,11 +267,7 @@ TEST_P(MirrorTest, EveryWindowHasItsCloseButtonInTheCornerWhereTheLanguageStarts
                 continue;
             }
             SCOPED_TRACE(address);
-            Entity& window = asset->InstantiateInactive(&Find("CanvasUI"));
-            for (const auto& component :
-                 window.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
-                CurrentContainer().InjectInto(*component.Lock());
-            }
+            Entity& window = InstantiateWithSides(*asset);
             const float middle = Require(window.FindDescendant("Frame")).Position().x;
             EXPECT_EQ(Require(window.FindDescendant("Close")).Position().x < middle, IsArabic());
             window.DestroyImmediately();
@@ -263,14 +290,58 @@ TEST_P(MirrorTest, TheAppraiserSpeaksFromTheSideWhereTheLanguageStarts) {
     ExpectTextsAndPicturesReadable(Find("HoleTextWindow"));
 
     // The results' hint, which stands at the bottom of their windows.
-    Entity& hint = Assets::Load<Template>("templates/results/parts/Hint")->InstantiateInactive(&Find("CanvasUI"));
-    for (const auto& component :
-         hint.GetComponentsInChildren<Core::Localization::RTLComponent>(Search::IncludeInactive)) {
-        CurrentContainer().InjectInto(*component.Lock());
-    }
+    Entity& hint = InstantiateWithSides(*Assets::Load<Template>("templates/results/parts/Hint"));
     const float appraiser = Require(hint.FindDescendant("Appraiser")).Position().x;
     EXPECT_EQ(appraiser > Require(hint.FindDescendant("Bubble")).Position().x, IsArabic());
     hint.DestroyImmediately();
+}
+
+// The body of a button squashes when it is pressed, so what Arabic mirrors is a row inside it. An upgrade's arrow and
+// the video's sign of an advert lead their buttons from the right, and their prices and labels stay readable.
+TEST_P(MirrorTest, AnIconThatLeadsItsButtonStandsWhereTheLanguageStarts) {
+    Boot();
+    // The hammer is unlocked by then, and the buildings show their upgrades.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(4);
+    Reboot();
+    WaitForInput();
+    WaitFor("UpgradeWidget/Upgrade");
+    RunFor(1);
+    SaveCapture(fmt::format("mirror-{}-upgrade", GetParam().Name));
+    ExpectSides({&Inside("UpgradeWidget/Upgrade", "Arrow"), &Inside("UpgradeWidget/Upgrade", "Price")});
+    ExpectSides({&Inside("UpgradeWidget/Upgrade", "Price/Icon"), &Inside("UpgradeWidget/Upgrade", "Price/Value")});
+    ExpectTextsAndPicturesReadable(Find("UpgradeWidget"));
+
+    // With no hammer left, its button offers one, for an advert (whether or not one is ready) or for coins.
+    Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
+    const Core::Items::ItemReference hammer("settings/items/Hammer");
+    items.Apply({Core::Items::Consumable(hammer, -items.GetAmount(hammer)), "test"});
+    Kit::LevelPlayer(*this).Enter();
+    RunFor(1);
+    Tap("HammerButton");
+    WaitForWindow("BuyTrickWindow");
+    RunFor(1);
+    SaveCapture(fmt::format("mirror-{}-booster", GetParam().Name));
+    // The button is off while no advert is ready, and the badge of its count has a label too.
+    Entity& watch = Inside("BuyTrickWindow", "Watch/Body");
+    ExpectSides({watch.FindDescendant("Video"), watch.FindDescendant("Label")});
+    ExpectSides({&Find("BuyTrickWindow/Buy/Body/Price/Icon"), &Find("BuyTrickWindow/Buy/Body/Price/Value")});
+    ExpectTextsAndPicturesReadable(Find("BuyTrickWindow"));
+}
+
+// The player's balance on the cards of a choice between two saved games.
+TEST_P(MirrorTest, ACardsAmountShowsItsIconWhereTheLanguageStarts) {
+    Boot();
+    WaitForInput();
+    Entity& card = InstantiateWithSides(*Assets::Load<Template>("templates/sync/ProfileCard"));
+    // The row lays its children out from the left in their order.
+    const Entity& balance = Require(card.FindDescendant("Balance"));
+    const auto index = [&](std::string_view name) {
+        const Entity* child = balance.Find(name);
+        return std::ranges::find_if(balance.Children(), [&](const auto& each) { return each.get() == child; }) -
+               balance.Children().begin();
+    };
+    EXPECT_EQ(index("Icon") > index("Value"), IsArabic());
+    card.DestroyImmediately();
 }
 
 INSTANTIATE_TEST_SUITE_P(
