@@ -1,14 +1,23 @@
 #include "app/Game.Common/CameraManager.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/input/Raycaster.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngPixels.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Template.h"
+#include "engine/text/Label.h"
+#include "foundation/Core.Common/TimeText.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "meta/Game.Saga/SagaSettings.h"
 #include "meta/Game.Saga/View/BiomeView.h"
 #include "meta/Game.Saga/View/SagaViewManager.h"
 #include "shop/Game.Offers/UI/OfferWidget.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/shop/ShippedOfferTest.h"
+#include "ui/Core.Localization/LocalizationManager.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 
 namespace {
 
@@ -16,31 +25,104 @@ using namespace Engine;
 
 using Kit::ScreenShape;
 
+/// The least that the screens' rules allow, in canvas units: the height of body text, and the width and the height of
+/// what takes a tap.
+constexpr float SmallestText = 44;
+constexpr float SmallestTapArea = 150;
+
+/// What an offer's clock shows at its widest, in every language: two units, each with two figures where they can have
+/// them.
+constexpr std::array<std::int64_t, 6> LongestTimes = {
+    29 * 86400 + 23 * 3600, 9 * 86400 + 23 * 3600, 23 * 3600 + 59 * 60, 9 * 3600 + 59 * 60, 59 * 60 + 59, 59};
+
 /// The part of a sprite's bounds that it paints, in world units: a building's picture leaves room above it for its
-/// later stages.
-Rect PaintedBounds(const SpriteRenderer& renderer) {
-    const Sprite& sprite = Require(renderer.GetSprite());
-    const PngPixels pixels(sprite.GetTexture()->File());
-    const Rect uv = sprite.Uv();
-    const int left = int(uv.x * float(pixels.Width()));
-    const int bottom = int(uv.y * float(pixels.Height()));
-    const int width = int(uv.width * float(pixels.Width()));
-    const int height = int(uv.height * float(pixels.Height()));
-    Vec2 low(1);
-    Vec2 high(0);
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const std::size_t at =
-                (std::size_t(bottom + row) * std::size_t(pixels.Width()) + std::size_t(left + column)) * 4;
-            if (pixels.Bytes()[at + 3] > 64) {
-                const Vec2 place(float(column) / float(width), float(row) / float(height));
-                low = glm::min(low, place);
-                high = glm::max(high, place);
+/// later stages. Each texture's pixels are read once.
+class PaintedBounds {
+public:
+    Rect Of(const SpriteRenderer& renderer) {
+        const Sprite& sprite = Require(renderer.GetSprite());
+        const auto& [low, high] = Painted(sprite);
+        const Rect bounds = renderer.Bounds();
+        return Rect::FromCorners(bounds.Min() + low * bounds.Size(), bounds.Min() + high * bounds.Size());
+    }
+
+private:
+    /// Where the opaque pixels lie, as fractions of the sprite.
+    std::pair<Vec2, Vec2> Painted(const Sprite& sprite) {
+        const std::filesystem::path& file = sprite.GetTexture()->File();
+        auto found = _textures.find(file);
+        if (found == _textures.end()) {
+            found = _textures.emplace(file, std::make_unique<PngPixels>(file)).first;
+        }
+        const PngPixels& pixels = *found->second;
+        const Rect uv = sprite.Uv();
+        const int left = int(uv.x * float(pixels.Width()));
+        const int bottom = int(uv.y * float(pixels.Height()));
+        const int width = int(uv.width * float(pixels.Width()));
+        const int height = int(uv.height * float(pixels.Height()));
+        Vec2 low(1);
+        Vec2 high(0);
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                const std::size_t at =
+                    (std::size_t(bottom + row) * std::size_t(pixels.Width()) + std::size_t(left + column)) * 4;
+                if (pixels.Bytes()[at + 3] > 64) {
+                    const Vec2 place(float(column) / float(width), float(row) / float(height));
+                    low = glm::min(low, place);
+                    high = glm::max(high, place);
+                }
             }
         }
+        return {low, high};
     }
-    const Rect bounds = renderer.Bounds();
-    return Rect::FromCorners(bounds.Min() + low * bounds.Size(), bounds.Min() + high * bounds.Size());
+
+    std::map<std::filesystem::path, std::unique_ptr<PngPixels>> _textures;
+};
+
+/// Screen pixels for each canvas unit.
+float PixelsPerUnit(const Entity& entity) {
+    return Require(entity.GetComponentInParents<Canvas>()).Root().ScaleFactor();
+}
+
+/// The size at which the label is drawn, in canvas units.
+float DrawnSize(Label& label) {
+    const RectTransform& rect = label.Owner().GetRect();
+    const float pixelsPerLocal = ScreenRectOf(rect).height / rect.LocalRect().height;
+    return label.FontSize() * pixelsPerLocal / PixelsPerUnit(label.Owner());
+}
+
+/// How far the pointer can stray from the button's middle, across and up and down, and still press it; in canvas
+/// units, to a small part of a pixel. Whatever lies over the button cuts it short.
+Vec2 TapArea(const Button& button) {
+    const auto presses = [&](Vec2 point) {
+        const auto hits = Raycaster::CastAll(point);
+        const Button* pressed = hits.empty() ? nullptr : hits.front().Target->GetComponentInParents<Button>();
+        return pressed == &button;
+    };
+    const Vec2 middle = Kit::EngineTest::ScreenPointOf(button.Owner());
+    const Vec2i size = Platform::Current().Screen.Size;
+    const float screen = float(std::max(size.x, size.y));
+    Vec2 reach(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        for (const float way : {-1.0F, 1.0F}) {
+            Vec2 step(0);
+            step[axis] = way;
+            if (!presses(middle)) {
+                continue;
+            }
+            float inside = 0;
+            while (inside < screen && presses(middle + step * (inside + 1))) {
+                ++inside;
+            }
+            for (float part = 0.5F; part > 1.0F / 64; part /= 2) {
+                if (presses(middle + step * (inside + part))) {
+                    inside += part;
+                }
+            }
+            reach[axis] += inside;
+        }
+    }
+    return reach / PixelsPerUnit(button.Owner());
 }
 
 class OfferShapeTest : public Kit::OnEachShape<Kit::ShippedOfferTest> {
@@ -76,15 +158,21 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
     Look("Offers/BankOfferCard", "shop");
 }
 
-TEST_P(OfferShapeTest, EveryLiveOffersWidgetStandsClearOfTheMapsButtonsItsBuildingsAndTheOtherWidgets) {
+// Each offer of the catalogue can be live at the same time as every other, once each, so the catalogue is the most
+// that the map must hold. Every look of every district's buildings is stood on its plot, since any of them may be what
+// the map shows under the offers; and from the sixteenth level on, a banner takes a strip at the foot of the screen,
+// or at its top on some phones.
+TEST_P(OfferShapeTest, EveryOfferLiveAtOnceHasAReadableWidgetClearOfTheMapsButtonsEveryBuildingAndTheOthers) {
     Boot();
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
     Reboot();
-    for (const char* type : {"TreasureOffer", "StarterOffer", "BoostersOffer", "coin_chest", "VideoOffer"}) {
-        Produce(type);
+    const auto controllers = Offers().Controllers();
+    ASSERT_EQ(controllers.size(), Get<Game::Offers::OfferCatalog>().Offers.size());
+    for (const auto& controller : controllers) {
+        Produce(controller->Config()->Type());
     }
     // Some offers show their windows as they come.
-    for (int window = 0; window < 5 && TryFind("Frame"); ++window) {
+    for (std::size_t window = 0; window < controllers.size() && TryFind("Frame"); ++window) {
         WaitForInput();
         PressKey(Key::Escape);
         RunFor(1);
@@ -92,31 +180,76 @@ TEST_P(OfferShapeTest, EveryLiveOffersWidgetStandsClearOfTheMapsButtonsItsBuildi
     RunFor(1);
     // A key pressed once too often asks whether to leave the game, and that prompt would hide the map.
     EXPECT_FALSE(TryFind("QuitWindow"));
-    SaveCapture(fmt::format("offer-{}-all-widgets", GetParam().Name));
-    std::vector<std::pair<std::string, Rect>> taken;
-    for (const auto& [index, widget] : Get<Game::Saga::SagaViewManager>().UpgradeWidgets()) {
-        taken.emplace_back(widget->Owner().PathInScene(), ScreenRectOf(widget->Owner().GetRect()));
-    }
-    for (const char* path : {"PlayButton", "CollectButton", "BiomeProgress", "CoinWidget", "Settings"}) {
-        taken.emplace_back(path, ScreenRectOf(Find(path).GetRect()));
-    }
-    const Camera& city = Get<Game::CameraManager>().GameplayCamera();
-    for (const Ref<Game::Saga::BuildingHolder>& holder :
-         Get<Game::Saga::SagaViewManager>().GetBiomeView().BuildingHolders()) {
-        const Rect bounds = PaintedBounds(Require(holder->Owner().GetComponentInChildren<SpriteRenderer>()));
-        const Vec3 low = city.WorldToScreenPoint(Vec3(bounds.Min(), 0));
-        const Vec3 high = city.WorldToScreenPoint(Vec3(bounds.Max(), 0));
-        taken.emplace_back(holder->Owner().PathInScene(), Rect::FromCorners(Vec2(low), Vec2(high)));
-    }
+
     const auto widgets = Find("MetaHUD/Offers").GetComponentsInChildren<Game::Offers::OfferWidget>();
-    ASSERT_EQ(widgets.size(), 5u);
-    ExpectButtonsWithinReach(Find("MetaHUD/Offers"));
+    ASSERT_EQ(widgets.size(), controllers.size());
     for (const auto& widget : widgets) {
-        const Rect area = ScreenRectOf(widget->Owner().GetRect());
-        for (const auto& [name, other] : taken) {
-            EXPECT_FALSE(area.Overlaps(other)) << widget->Owner().PathInScene() << " covers " << name;
+        const std::string name = widget->Owner().PathInScene();
+        Label& time = Require(widget->Owner().GetComponentInChildren<Label>());
+        EXPECT_GE(DrawnSize(time), SmallestText - 0.01F) << name << ": " << time.Text();
+        EXPECT_FALSE(time.Overflows()) << name << ": " << time.Text();
+        const Vec2 reach = TapArea(Require(widget->Owner().GetComponentInChildren<Button>()));
+        EXPECT_GE(std::min(reach.x, reach.y), SmallestTapArea) << name << ": " << reach.x << " by " << reach.y;
+    }
+
+    PaintedBounds painted;
+    const std::vector<std::pair<std::string, std::optional<Core::AnchorPosition>>> banners = {
+        {"", std::nullopt},
+        {"-banner-at-the-foot", Core::AnchorPosition::BottomCenter},
+        {"-banner-at-the-top", Core::AnchorPosition::TopCenter}};
+    for (const auto& [strip, banner] : banners) {
+        SCOPED_TRACE(strip);
+        if (banner) {
+            Core::UI::SafeArea::RegisterUnsafeArea("banner", *banner, GetParam().Size.y / 12);
         }
-        taken.emplace_back(widget->Owner().PathInScene(), area);
+        RunFor(0.5);
+        SaveCapture(fmt::format("offer-{}-all-widgets{}", GetParam().Name, strip));
+        ExpectButtonsWithinReach(Find("MetaHUD/Offers"));
+
+        std::vector<std::pair<std::string, Rect>> taken;
+        for (const auto& [index, widget] : Get<Game::Saga::SagaViewManager>().UpgradeWidgets()) {
+            taken.emplace_back(widget->Owner().PathInScene(), ScreenRectOf(widget->Owner().GetRect()));
+        }
+        for (const char* path : {"PlayButton", "CollectButton", "BiomeProgress", "BiomeProgress/Map",
+                                 "BiomeProgress/Gift", "CoinWidget", "GemWidget", "BrickWidget", "Settings"}) {
+            taken.emplace_back(path, ScreenRectOf(Find(path).GetRect()));
+        }
+        const Camera& city = Get<Game::CameraManager>().GameplayCamera();
+        const auto& plots = Get<Game::Saga::SagaViewManager>().GetBiomeView().BuildingHolders();
+        for (const auto& biome : Get<Game::Saga::SagaSettings>().Biomes) {
+            for (std::size_t index = 0; index < biome->UpgradableEntities.size(); ++index) {
+                for (const auto& look : biome->UpgradableEntities[index].States) {
+                    Entity& view = look.View.Load()->InstantiateInactive(&At(plots, index)->Owner());
+                    const Rect bounds =
+                        painted.Of(Require(view.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)));
+                    const Vec3 low = city.WorldToScreenPoint(Vec3(bounds.Min(), 0));
+                    const Vec3 high = city.WorldToScreenPoint(Vec3(bounds.Max(), 0));
+                    taken.emplace_back(look.View.Load()->Address(), Rect::FromCorners(Vec2(low), Vec2(high)));
+                    view.DestroyImmediately();
+                }
+            }
+        }
+        for (const auto& widget : widgets) {
+            const std::string name = widget->Owner().PathInScene();
+            const Rect area = ScreenRectOf(widget->Owner().GetRect());
+            for (const auto& [other, place] : taken) {
+                EXPECT_FALSE(area.Overlaps(place)) << name << " covers " << other;
+            }
+            taken.emplace_back(name, area);
+        }
+        Core::UI::SafeArea::UnregisterUnsafeArea("banner");
+    }
+
+    // Whatever the clock shows, in any language, it fits its widget at the least size.
+    Label& time = Require(widgets.front()->Owner().GetComponentInChildren<Label>());
+    for (const EnumEntry& locale : EnumTableOf<Core::Localization::Locale>()) {
+        Await(Get<Core::Localization::LocalizationManager>().Apply(
+            static_cast<Core::Localization::Locale>(locale.value)));
+        for (const std::int64_t seconds : LongestTimes) {
+            time.SetText(Core::TimeText::Format(seconds, Core::TimeFormat::d_h_m_s_short, " "));
+            EXPECT_GE(DrawnSize(time), SmallestText - 0.01F) << locale.name << ": " << time.Text();
+            EXPECT_FALSE(time.Overflows()) << locale.name << ": " << time.Text();
+        }
     }
 }
 

@@ -5,30 +5,35 @@
 
 namespace Game::Saga {
 
-/// Keeps the whole city in view of the camera beside it, on a screen of any shape, and stands its foot on the foot of
-/// the safe area: the road then runs just above the play button whether a banner lifts the controls or a tall screen
-/// leaves room, and the room goes to the sky. The canvases expand the same way, so what they hold stays over its
-/// building.
-///
-/// On a screen wider than `_widestAspect` the canvases keep the height that they have on that shape, and the city
-/// keeps its size too, instead of growing with the screen's width: the roofs then stay as far under the district's
-/// header as on a phone, and the room goes to the sides.
+/// Frames the city between the map's controls, on a screen of any shape. Its road runs a fixed height of the canvas
+/// above the foot of the safe area, just over the play button, and its roofs stay a fixed height of the canvas below
+/// the top of the safe area, under the district's header and the offers; the city is as large as that room and the
+/// screen's width allow. A banner or a notch thus takes its room from the city, not from the controls, and a screen
+/// with room to spare gives it to the sky. The canvases expand the same way, so what they hold stays over its building.
 class CityCamera final : public Component {
     ENGINE_TYPE(CityCamera, Component)
 
-    void Describe(Fields& field) override {
-        field("_size", _size);
-        field("_widestAspect", _widestAspect);
-    }
+    void Describe(Fields& field) override;
 
 private:
     void OnEnable() override { OnUpdate(); }
     void OnUpdate() override;
 
-    /// In world units, centred on the origin.
-    Vec2 _size;
-    /// Width over height.
-    float _widestAspect = 9.0F / 16;
+    // In world units.
+    /// What must fit across the screen, centred on the origin.
+    float _width = 0;
+    /// The height at which the truck drives.
+    float _road = 0;
+    /// The height of the highest roof of any district, in any of its looks.
+    float _roofs = 0;
+
+    // In units of the canvas.
+    /// The canvases' reference size, from which they expand.
+    Vec2 _canvas{1440, 2560};
+    /// From the foot of the safe area to the road.
+    float _foot = 0;
+    /// From the top of the safe area down to the roofs.
+    float _sky = 0;
 };
 
 } // namespace Game::Saga
