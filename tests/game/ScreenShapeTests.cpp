@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "meta/Game.Saga/SagaProfile.h"
+#include "meta/Game.Saga/SagaSettings.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -60,29 +62,60 @@ TEST_P(ScreenShapeTest, ThePlayerFurtherOnFindsTheCityTheShopAndTheAuctionInReac
     ExpectButtonsWithinReach("AuctionWindow");
 }
 
-// A screen wider than the district's picture shows its mirrored copies on either side, with no gap between them.
-TEST_P(ScreenShapeTest, TheDistrictsPictureReachesBothSidesOfTheScreen) {
-    Boot();
-    RunFor(1);
-    const Camera& city = Get<Game::CameraManager>().GameplayCamera();
-    std::vector<std::pair<float, float>> spans;
-    for (const char* part : {"Backdrop", "Behind", "Beyond"}) {
-        const Rect bounds = Find<SpriteRenderer>(part).Bounds();
-        spans.emplace_back(city.WorldToScreenPoint(Vec3(bounds.Min(), 0)).x,
-                           city.WorldToScreenPoint(Vec3(bounds.Max(), 0)).x);
-    }
-    std::ranges::sort(spans);
-    float covered = 0;
-    for (const auto& [left, right] : spans) {
-        if (left <= covered) {
-            covered = std::max(covered, right);
-        }
-    }
-    EXPECT_GE(covered, city.PixelSize().x);
-}
-
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          testing::Values(ScreenShape{"Phone", {540, 960}, 0, "ar"},
+                                         ScreenShape{"Notched", {411, 960}, 44, "de"},
+                                         ScreenShape{"Tablet", {720, 960}, 0, "ja"}),
+                         testing::PrintToStringParamName());
+
+class DistrictPictureTest : public Kit::OnEachShape<Kit::ServicesTest> {};
+
+// Each district's picture fills the whole screen: on a screen wider than the picture its mirrored copies carry it on
+// past either side, and on a screen taller than 9:16 its sky runs on past the top, behind the notch and the top bar.
+TEST_P(DistrictPictureTest, EachDistrictsPictureFillsTheScreen) {
+    Boot();
+    const int districts = static_cast<int>(Get<Game::Saga::SagaSettings>().Biomes.size());
+    ASSERT_EQ(districts, 4);
+    for (int district = 0; district < districts; ++district) {
+        Record<Game::Saga::SagaProfile>().SetBiomeIndex(district);
+        Reboot();
+        RunFor(1);
+        const Camera& city = Get<Game::CameraManager>().GameplayCamera();
+        std::vector<Rect> pictures;
+        for (const char* part : {"Backdrop", "Behind", "Beyond", "Above"}) {
+            if (const Entity* entity = TryFind(part); entity && entity->GetComponent<SpriteRenderer>()) {
+                const Rect bounds = entity->GetComponent<SpriteRenderer>()->Bounds();
+                const Vec3 low = city.WorldToScreenPoint(Vec3(bounds.Min(), 0));
+                const Vec3 high = city.WorldToScreenPoint(Vec3(bounds.Max(), 0));
+                pictures.push_back(Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high))));
+            }
+        }
+        // The middle of every fourth pixel across and up, and of the last row and column.
+        const Vec2 screen = city.PixelSize();
+        const auto every4th = [](float extent) {
+            const int size = static_cast<int>(extent);
+            std::vector<float> centres;
+            for (int pixel = 0; pixel < size; pixel = pixel + 4 < size || pixel == size - 1 ? pixel + 4 : size - 1) {
+                centres.push_back(static_cast<float>(pixel) + 0.5F);
+            }
+            return centres;
+        };
+        std::vector<Vec2> bare;
+        for (const float y : every4th(screen.y)) {
+            for (const float x : every4th(screen.x)) {
+                if (std::ranges::none_of(pictures, [&](const Rect& picture) { return picture.Contains({x, y}); })) {
+                    bare.emplace_back(x, y);
+                }
+            }
+        }
+        EXPECT_TRUE(bare.empty()) << "district " << district << ": " << bare.size() << " bare points, the first at ("
+                                  << bare.front().x << ", " << bare.front().y << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DistrictPictureTest,
+                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "ar"},
+                                         ScreenShape{"Tall", {540, 1260}, 0, "en"},
                                          ScreenShape{"Notched", {411, 960}, 44, "de"},
                                          ScreenShape{"Tablet", {720, 960}, 0, "ja"}),
                          testing::PrintToStringParamName());
