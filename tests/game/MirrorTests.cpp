@@ -297,7 +297,8 @@ TEST_P(MirrorTest, TheAppraiserSpeaksFromTheSideWhereTheLanguageStarts) {
 }
 
 // The body of a button squashes when it is pressed, so what Arabic mirrors is a row inside it. An upgrade's arrow and
-// the video's sign of an advert lead their buttons from the right, and their prices and labels stay readable.
+// the video's sign of an advert lead their buttons from the right, and their prices and labels stay readable. So does
+// the picture of a booster's banner.
 TEST_P(MirrorTest, AnIconThatLeadsItsButtonStandsWhereTheLanguageStarts) {
     Boot();
     // The hammer is unlocked by then, and the buildings show their upgrades.
@@ -326,6 +327,19 @@ TEST_P(MirrorTest, AnIconThatLeadsItsButtonStandsWhereTheLanguageStarts) {
     ExpectSides({watch.FindDescendant("Video"), watch.FindDescendant("Label")});
     ExpectSides({&Find("BuyTrickWindow/Buy/Body/Price/Icon"), &Find("BuyTrickWindow/Buy/Body/Price/Value")});
     ExpectTextsAndPicturesReadable(Find("BuyTrickWindow"));
+    Tap("BuyTrickWindow/Close");
+    WaitUntilGone("BuyTrickWindow");
+
+    // With a hammer held, its banner waits for a block; the close button's corner is not the picture's.
+    items.Apply({Core::Items::Consumable(hammer, 1), "test"});
+    WaitForInput();
+    Tap("HammerButton");
+    WaitForWindow("HammerWindow");
+    RunFor(1);
+    SaveCapture(fmt::format("mirror-{}-aim", GetParam().Name));
+    ExpectSides({&Find("HammerWindow/Icon"), &Find("HammerWindow/Title")});
+    ExpectSides({&Find("HammerWindow/Words"), &Find("HammerWindow/Close")});
+    ExpectTextsAndPicturesReadable(Find("HammerWindow"));
 }
 
 // The player's balance on the cards of a choice between two saved games.

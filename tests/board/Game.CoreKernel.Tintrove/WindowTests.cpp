@@ -46,6 +46,15 @@ TEST_F(ResultWindowTest, TheFirstWinWaitsForATapBeforeItCountsTheBonusAndOffersT
     WaitForState(GameStates::Meta);
 }
 
+// As the counters of the map and the level show them.
+TEST_F(ResultWindowTest, TheBillGroupsTheDigitsOfItsAmounts) {
+    const auto window = Windows().Show<WinWindowModel>(1000, 1600, 1200, 0, 3, Items::ItemReference(), false);
+    Await(window->ShowCompletion());
+    EXPECT_EQ(Find<Label>("WinWindow/Cost/Value").Text(), "1 000");
+    EXPECT_EQ(Find<Label>("WinWindow/Coins/Value").Text(), "+1 200");
+    EXPECT_EQ(Find<Label>("WinWindow/Reward/Value").Text(), "2 800");
+}
+
 TEST_F(ResultWindowTest, ManyTapsOnTheFirstRareFindAskForTheMapOnceAndAfterTheWindowHasGone) {
     const auto counter = ProjectContainer().Create<RequestCounter>();
     const auto window = Windows().Show<WinWindowModel>(100, 130, 30, 0, 3, Get<Items::ItemConfig>().Hard, true);

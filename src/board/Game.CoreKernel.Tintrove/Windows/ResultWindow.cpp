@@ -1,6 +1,7 @@
 #include "board/Game.CoreKernel.Tintrove/Windows/ResultWindow.h"
 
 #include "engine/platform/RawInput.h"
+#include "foundation/Core.Common/Extensions/TextExtensions.h"
 #include "ui/Core.UI/Controls/BurstAnimator.h"
 
 namespace Game::CoreKernel::TintroveCore {
@@ -42,9 +43,9 @@ void ResultWindow::OnReleased() {
 
 void ResultWindow::ShowBill(const Bill& bill) {
     HideTutorial();
-    _cost->SetText(std::to_string(bill.Spend));
-    _reward->SetText(std::to_string(bill.Reward));
-    _bonusEarned->SetText(fmt::format("+{}", bill.Bonus));
+    _cost->SetText(Core::ToNumberGroups(bill.Spend));
+    _reward->SetText(Core::ToNumberGroups(bill.Reward));
+    _bonusEarned->SetText("+" + Core::ToNumberGroups(bill.Bonus));
     _starsStateViewContainer->SetState(bill.Stars > 0 ? "Green" : "Red");
     _rareStateViewContainer->SetState(bill.Rare ? "Rare" : "None");
 }

@@ -1,5 +1,7 @@
 #include "board/Game.CoreKernel.Tintrove/Windows/RetryWindow.h"
 
+#include "foundation/Core.Common/Extensions/TextExtensions.h"
+
 namespace Game::CoreKernel::TintroveCore {
 
 void RetryWindow::Describe(Fields& field) {
@@ -22,7 +24,7 @@ void RetryWindow::Expose(Actions& action) {
 Task<> RetryWindow::ShowInitiation(CancellationToken token) {
     _freeReviveStateViewContainer->SetState(Model().Free ? "Free" : "Positive");
     _stateViewContainer->SetState(Model().Free ? "Free" : "Default");
-    _restartCost->SetText(std::to_string(Model().Spend));
+    _restartCost->SetText(Core::ToNumberGroups(Model().Spend));
     return Super::ShowInitiation(token);
 }
 
