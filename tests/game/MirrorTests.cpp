@@ -11,6 +11,8 @@
 #include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
+#include "shop/Game.Offers/OfferManager.h"
+#include "shop/Game.Offers/UI/OfferWidget.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -357,6 +359,98 @@ TEST_P(MirrorTest, ACardsAmountShowsItsIconWhereTheLanguageStarts) {
     EXPECT_EQ(index("Icon") > index("Value"), IsArabic());
     card.DestroyImmediately();
 }
+
+/// The map with the shipped offers, which the test makes live by hand.
+class OfferRowMirrorTest : public MirrorTest {
+protected:
+    bool WithOffers() const override { return true; }
+
+    Game::Offers::OfferModelPtr Produce(const Game::Offers::OfferControllerPtr& controller) {
+        const auto offer = controller->Produce("Test", nullptr);
+        EXPECT_TRUE(offer) << controller->Config()->Type();
+        // Some offers show their windows as they come.
+        for (int window = 0; window < 3 && !TryFind("Frame"); ++window) {
+            RunFor(0.5);
+        }
+        while (TryFind("Frame")) {
+            WaitForInput();
+            PressKey(Key::Escape);
+            RunFor(1);
+        }
+        return offer;
+    }
+
+    /// The widgets of the live offers, in the order in which they are to be read.
+    static std::vector<Entity*> Widgets() {
+        std::vector<Entity*> widgets;
+        for (const auto& child : Find("MetaHUD/Offers").Children()) {
+            if (child->IsActiveInHierarchy() && child->GetComponent<Game::Offers::OfferWidget>()) {
+                widgets.push_back(child.get());
+            }
+        }
+        return widgets;
+    }
+
+    void ExpectTheRowReadsFromTheLanguagesStart(std::size_t fewest) {
+        const std::vector<Entity*> widgets = Widgets();
+        ASSERT_GE(widgets.size(), fewest);
+        for (std::size_t index = 1; index < widgets.size(); ++index) {
+            ExpectSides({widgets[index - 1], widgets[index]});
+        }
+        ExpectTextsAndPicturesReadable(Find("MetaHUD/Offers"));
+    }
+};
+
+// The first offer of the row stands where the language starts, also when offers start and end while the map shows;
+// the pictures and the clocks stay readable, and a tap on a bubble or its clock opens the offer's window.
+TEST_P(OfferRowMirrorTest, TheRowOfOffersReadsFromTheSideWhereTheLanguageStarts) {
+    Boot();
+    // The widgets show from there on.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    WaitForInput();
+    // Offers may come by themselves; each comes once.
+    const auto controllers = Get<Game::Offers::OfferManager>().Controllers();
+    ASSERT_GE(controllers.size(), 3U);
+    std::vector<Game::Offers::OfferModelPtr> produced;
+    for (const auto& controller : controllers) {
+        if (!controller->Model()) {
+            produced.push_back(Produce(controller));
+            RunFor(1);
+            if (produced.size() == 1) {
+                ExpectTheRowReadsFromTheLanguagesStart(2);
+            }
+        }
+    }
+    ASSERT_FALSE(produced.empty());
+    SaveCapture(fmt::format("mirror-{}-offers", GetParam().Name));
+    ASSERT_EQ(Widgets().size(), controllers.size());
+    ExpectTheRowReadsFromTheLanguagesStart(controllers.size());
+
+    produced.back()->Fulfill(Game::Offers::OfferStatus::Timeout, "Test");
+    RunFor(1);
+    ASSERT_EQ(Widgets().size(), controllers.size() - 1);
+    ExpectTheRowReadsFromTheLanguagesStart(controllers.size() - 1);
+
+    for (const char* part : {"Button", "Time"}) {
+        SCOPED_TRACE(part);
+        Entity& widget = *Widgets().front();
+        std::string window = widget.Name();
+        window.replace(window.find("Widget"), 6, "Window");
+        WaitForInput();
+        Tap(Require(widget.Find(part)));
+        WaitForWindow(window);
+        WaitForInput();
+        PressKey(Key::Escape);
+        WaitUntilGone(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OfferRowMirrorTest,
+                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
+                                         ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                                         ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MirrorTest,
