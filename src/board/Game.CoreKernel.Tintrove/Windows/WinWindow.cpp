@@ -12,6 +12,8 @@ using Tutorial::AppriserState;
 constexpr std::string_view SHOW_CHECK = "Show_Check";
 constexpr std::string_view RARE = "Rare";
 constexpr std::string_view BONUS_SHOW = "(WinWindow) Bonus Show";
+/// The card keeps no room for the button that the first remark holds back.
+constexpr std::string_view CLAIM_HELD = "ClaimHeld";
 
 } // namespace
 
@@ -68,6 +70,7 @@ Task<> WinWindow::ShowCompletion(CancellationToken token) {
     }
     _animator->SetBool(BONUS, hasBonus && !IsFirstTutorial());
     _animator->SetBool(RARE, Model().GotRare());
+    _animator->SetBool(CLAIM_HELD, IsFirstTutorial());
     ShowCheck(SafeFlow(), token).Forget();
     co_await Super::ShowCompletion(token);
 
@@ -113,6 +116,7 @@ Task<> WinWindow::ExplainProfit(CancellationToken token) {
     co_await WaitForTap(token);
     TrackFunnel("CoreTutorialWin_tap01");
     HideTutorial();
+    _animator->SetBool(CLAIM_HELD, false);
     if (Model().FullBonus > 0) {
         _animator->Play(BONUS_SHOW);
     }
