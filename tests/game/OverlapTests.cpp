@@ -99,7 +99,9 @@ TEST_P(OverlapTest, TheFirstWinsCardLeavesNoHoleAboveItsClaimAndItsHintAboveABan
     EXPECT_LT(largestStep, (height - heldHeight) / 4) << "the card grew at a jump";
     ASSERT_TRUE(TryFind("WinWindow/Hint"));
     EXPECT_GE(ScreenRect("WinWindow/Hint").Min().y, Core::UI::SafeArea::GetSafeArea().Min().y - 1);
-    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Claim").Max().y, ScreenRect("WinWindow/Claim").Size().y / 2);
+    const float gap = BottomOfTheBill() - ScreenRect("WinWindow/Claim").Max().y;
+    EXPECT_GT(gap, 0) << "the button lies over the bill";
+    EXPECT_LT(gap, ScreenRect("WinWindow/Claim").Size().y / 2);
     EXPECT_GE(ScreenRect("WinWindow/Claim").Min().y, ScreenRect("WinWindow/Content").Min().y - 1) << "no room for it";
     ExpectApart("WinWindow/Hint/Bubble", "WinWindow/Claim");
     Core::UI::SafeArea::UnregisterUnsafeArea("banner");
