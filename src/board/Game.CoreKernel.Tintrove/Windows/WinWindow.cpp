@@ -57,6 +57,8 @@ Task<> WinWindow::OnInitialize() {
     const WinWindowModel& model = Model();
     _leaving = false;
     _claimButton->Owner().SetActive(false);
+    // Before the card is first drawn, also when a window that was left early is shown again.
+    _animator->SetBool(CLAIM_HELD, IsFirstTutorial());
     ShowBill({model.Spend, model.MainReward, model.FullBonus, model.Stars, model.GotRare()});
     _stars->SetText(std::to_string(model.Stars != 0 ? _gameplayConfig->BaseStarReward() : 0));
     _starsEarned->SetText(fmt::format("+{}", _gameplayConfig->BonusStarReward()));
@@ -70,7 +72,6 @@ Task<> WinWindow::ShowCompletion(CancellationToken token) {
     }
     _animator->SetBool(BONUS, hasBonus && !IsFirstTutorial());
     _animator->SetBool(RARE, Model().GotRare());
-    _animator->SetBool(CLAIM_HELD, IsFirstTutorial());
     ShowCheck(SafeFlow(), token).Forget();
     co_await Super::ShowCompletion(token);
 
