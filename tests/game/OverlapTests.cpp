@@ -75,17 +75,34 @@ TEST_P(OverlapTest, TheFirstWinsCardLeavesNoHoleAboveItsClaimAndItsHintAboveABan
     WaitFor("WinWindow/Hint");
     RunFor(2);
     Look("win-remark");
-    // Before the button comes in, the card keeps less room below the bill than the bill takes.
-    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Content").Min().y, ScreenRect("WinWindow/Bill").Size().y);
-    for (int second = 0; !TryFind("WinWindow/Claim") && second < Patience; ++second) {
-        Tap(WaitFor("WinWindow"));
-        RunFor(1);
+    // While the remark holds the button back, the card ends under its bill, with no room kept for the button.
+    const float bill = ScreenRect("WinWindow/Bill").Size().y;
+    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Content").Min().y, bill / 10) << "empty room under the bill";
+    // The tap lets the card grow for what follows it, frame by frame, not at a jump.
+    const float heldHeight = ScreenRect("WinWindow/Frame").Size().y;
+    float height = heldHeight;
+    float largestStep = 0;
+    Press(ScreenPointOf(WaitFor("WinWindow")));
+    Release();
+    // Until the button has been in for half a second.
+    for (int frame = 0, framesWithTheButton = 0; framesWithTheButton < 30 && frame < Patience * 60; ++frame) {
+        const float now = ScreenRect("WinWindow/Frame").Size().y;
+        largestStep = std::max(largestStep, std::abs(now - height));
+        height = now;
+        Step();
+        framesWithTheButton += TryFind("WinWindow/Claim") ? 1 : 0;
     }
-    RunFor(1);
+    ASSERT_TRUE(TryFind("WinWindow/Claim"));
+    RunFor(0.5);
     Look("win");
+    EXPECT_GT(height, heldHeight + bill / 4) << "the card did not grow";
+    EXPECT_LT(largestStep, (height - heldHeight) / 4) << "the card grew at a jump";
     ASSERT_TRUE(TryFind("WinWindow/Hint"));
     EXPECT_GE(ScreenRect("WinWindow/Hint").Min().y, Core::UI::SafeArea::GetSafeArea().Min().y - 1);
-    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Claim").Max().y, ScreenRect("WinWindow/Claim").Size().y / 2);
+    const float gap = BottomOfTheBill() - ScreenRect("WinWindow/Claim").Max().y;
+    EXPECT_GT(gap, 0) << "the button lies over the bill";
+    EXPECT_LT(gap, ScreenRect("WinWindow/Claim").Size().y / 2);
+    EXPECT_GE(ScreenRect("WinWindow/Claim").Min().y, ScreenRect("WinWindow/Content").Min().y - 1) << "no room for it";
     ExpectApart("WinWindow/Hint/Bubble", "WinWindow/Claim");
     Core::UI::SafeArea::UnregisterUnsafeArea("banner");
 }

@@ -46,6 +46,23 @@ TEST_F(ResultWindowTest, TheFirstWinWaitsForATapBeforeItCountsTheBonusAndOffersT
     WaitForState(GameStates::Meta);
 }
 
+TEST_F(ResultWindowTest, AFirstWinWithoutABonusMakesRoomForTheClaimOnlyWhenItComes) {
+    const auto rect = [](std::string_view path) { return ScreenRectOf(Find(path).GetRect()); };
+    const auto window = Windows().Show<WinWindowModel>(100, 130, 0, 0, 3, Items::ItemReference(), true);
+    RunFor(4);
+    ASSERT_FALSE(TryFind("WinWindow/Claim"));
+    EXPECT_LT(rect("WinWindow/Bill").Min().y - rect("WinWindow/Content").Min().y, 10) << "room kept for the button";
+
+    Tap(Vec2(270, 480));
+    Await(window->ShowCompletion());
+    RunFor(1);
+    // Between the bill and the card's edge.
+    const float gap = rect("WinWindow/Bill").Min().y - rect("WinWindow/Claim").Max().y;
+    EXPECT_GT(gap, 0) << "the button lies over the bill";
+    EXPECT_LT(gap, 40);
+    EXPECT_GE(rect("WinWindow/Claim").Min().y, rect("WinWindow/Content").Min().y - 1) << "the button sticks out";
+}
+
 // As the counters of the map and the level show them.
 TEST_F(ResultWindowTest, TheBillGroupsTheDigitsOfItsAmounts) {
     const auto window = Windows().Show<WinWindowModel>(1000, 1600, 1200, 0, 3, Items::ItemReference(), false);

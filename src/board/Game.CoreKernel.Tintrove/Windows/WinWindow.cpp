@@ -12,6 +12,8 @@ using Tutorial::AppriserState;
 constexpr std::string_view SHOW_CHECK = "Show_Check";
 constexpr std::string_view RARE = "Rare";
 constexpr std::string_view BONUS_SHOW = "(WinWindow) Bonus Show";
+/// The card keeps no room for the button that the first remark holds back.
+constexpr std::string_view CLAIM_HELD = "ClaimHeld";
 
 } // namespace
 
@@ -55,6 +57,8 @@ Task<> WinWindow::OnInitialize() {
     const WinWindowModel& model = Model();
     _leaving = false;
     _claimButton->Owner().SetActive(false);
+    // Before the card is first drawn, also when a window that was left early is shown again.
+    _animator->SetBool(CLAIM_HELD, IsFirstTutorial());
     ShowBill({model.Spend, model.MainReward, model.FullBonus, model.Stars, model.GotRare()});
     _stars->SetText(std::to_string(model.Stars != 0 ? _gameplayConfig->BaseStarReward() : 0));
     _starsEarned->SetText(fmt::format("+{}", _gameplayConfig->BonusStarReward()));
@@ -113,6 +117,7 @@ Task<> WinWindow::ExplainProfit(CancellationToken token) {
     co_await WaitForTap(token);
     TrackFunnel("CoreTutorialWin_tap01");
     HideTutorial();
+    _animator->SetBool(CLAIM_HELD, false);
     if (Model().FullBonus > 0) {
         _animator->Play(BONUS_SHOW);
     }
