@@ -1,6 +1,9 @@
 #include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "economy/Core.Items/ItemManager.h"
+#include "economy/Core.Rewards/RewardManager.h"
+#include "economy/Core.Rewards/UI/RewardEntryView.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
@@ -139,6 +142,34 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheMenuTheWindowsTheShopTheAuctionAndEveryC
              };
          },
          true, [](MirrorTest& test) { test.Get<Core::UI::WindowManager>().Hide<Game::Auction::AuctionWindow>(); }},
+        // Coins and gems share the currencies' row, the boosters the row below it; each row fills from the side
+        // where the language starts.
+        {"reward", "RewardScreen",
+         [](MirrorTest& test) {
+             Core::Items::Packs packs;
+             for (const auto& [item, amount] :
+                  {std::pair{"Coin", 200}, {"Gem", 15}, {"Hammer", 2}, {"Magnet", 1}, {"Timer", 3}}) {
+                 packs.push_back(Core::Items::Consumable(
+                     Core::Items::ItemReference(fmt::format("settings/items/{}", item)), amount));
+             }
+             const Core::Rewards::RewardModel model(
+                 Core::Rewards::RewardModel::RewardList{std::make_shared<Core::Rewards::Reward>(packs)}, "test");
+             test.Get<Core::Rewards::RewardManager>().StoreAndApply(
+                 model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
+             test.WaitFor("RewardEntry");
+             test.WaitForInput();
+             test.RunFor(1);
+         },
+         [] {
+             std::vector<Entity*> entries;
+             for (const auto& view : Scene::Current().FindComponents<Core::Rewards::RewardEntryView>()) {
+                 entries.push_back(&view->Owner());
+             }
+             EXPECT_EQ(entries.size(), 5U);
+             entries.resize(5, nullptr);
+             return std::vector<Sides>{{entries[0], entries[1]}, {entries[2], entries[3]}, {entries[3], entries[4]}};
+         },
+         true, [](MirrorTest& test) { test.Tap("RewardScreen"); }},
         // The first find offered goes on the first shelf, which Arabic puts at the top right, and the shelf's clock
         // starts.
         {"saleroom", "AuctionWindow",

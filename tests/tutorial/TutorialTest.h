@@ -1,6 +1,12 @@
 #pragma once
 
+#include "app/Game.Common/CameraManager.h"
+#include "board/Game.CoreKernel.Tintrove/Views/ExitView.h"
 #include "economy/Core.Items.UI/ItemsTransactionFly.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
@@ -30,7 +36,19 @@ protected:
         return words ? words->GetComponent<Localization::LocalizationModule>()->Key() : "";
     }
 
-    /// Waits for the hint, captures it, and sees that the appraiser stands clear of every hole.
+    /// Where the board draws an exit on the screen.
+    Rect ScreenRectOfExit(const Entity& exit) {
+        const Mat4 toScreen = Get<CameraManager>().GameplayCamera().WorldToScreenMatrix();
+        std::optional<Rect> bounds;
+        for (const auto& renderer : exit.GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect area = BoundsOf(renderer.Lock()->Bounds(), toScreen);
+            bounds = bounds ? bounds->Union(area) : area;
+        }
+        return bounds.value_or(Rect());
+    }
+
+    /// Waits for the hint, captures it, and sees that the appraiser stands clear of every hole, and in a level of the
+    /// exits beside his card, on whichever side of his words the language puts him.
     void Read(const std::string& key, std::source_location place = std::source_location::current()) {
         WaitUntil([&] { return Hint() == "tutorial." + key; }, Patience, place);
         // Nothing that was gained is still flying to its counter, across the hint.
@@ -43,6 +61,30 @@ protected:
             Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name));
             EXPECT_FALSE(speech && hole && hole->GetRect().WorldRect().Overlaps(speech->GetRect().WorldRect()))
                 << key << ": " << name;
+        }
+        // His head rises above his card: no pixel of his lies on an exit that the card leaves in sight.
+        Entity* appraiser = TryFind("HoleTextWindow/Appraiser");
+        Entity* card = TryFind("HoleTextWindow/Card");
+        const auto exits = Scene::Current().FindComponents<CoreKernel::TintroveCore::ExitView>();
+        if (appraiser && card && !exits.empty()) {
+            const Rect cover = ScreenRectOf(card->GetRect());
+            const Bitmap shown = Capture();
+            const Vec3 scale = appraiser->LocalScale();
+            appraiser->SetLocalScale(0);
+            const Bitmap away = Capture();
+            appraiser->SetLocalScale(scale);
+            for (const auto& view : exits) {
+                const Rect exit = ScreenRectOfExit(view->Owner());
+                int covered = 0;
+                for (int y = std::max(FloorToInt(exit.Min().y), 0); y < std::min(CeilToInt(exit.Max().y), shown.Height);
+                     ++y) {
+                    for (int x = std::max(FloorToInt(exit.Min().x), 0);
+                         x < std::min(CeilToInt(exit.Max().x), shown.Width); ++x) {
+                        covered += !cover.Overlaps(exit) && !(shown.At(x, y) == away.At(x, y));
+                    }
+                }
+                EXPECT_EQ(covered, 0) << key << ": pixels of the appraiser on an exit";
+            }
         }
     }
     virtual std::string CaptureName(const std::string& key) { return "tutorial-" + key; }
