@@ -107,6 +107,28 @@ TEST_P(OverlapTest, TheFirstWinsCardLeavesNoHoleAboveItsClaimAndItsHintAboveABan
     Core::UI::SafeArea::UnregisterUnsafeArea("banner");
 }
 
+/// The second level holds a safe: cleared whole, it gives the player's first find, with the appraiser's surprise and
+/// no button: a tap goes to the map.
+TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurpriseIsUp) {
+    Boot();
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    player.LeaveWinWindow();
+    player.Enter();
+    player.PlayToEnd();
+    WaitFor("WinWindow/Hint");
+    RunFor(2);
+    Look("win-find");
+    ASSERT_TRUE(TryFind("WinWindow/Find"));
+    ASSERT_FALSE(TryFind("WinWindow/Claim"));
+    const float bill = ScreenRect("WinWindow/Bill").Size().y;
+    EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Content").Min().y, bill / 10) << "empty room under the card";
+    ExpectApart("WinWindow/Hint/Bubble", "WinWindow/Frame");
+    Tap(WaitFor("WinWindow"));
+    WaitForState(Core::GameStates::Meta);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Shapes, OverlapTest,
     testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},

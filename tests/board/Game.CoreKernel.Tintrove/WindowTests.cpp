@@ -84,6 +84,27 @@ TEST_F(ResultWindowTest, ManyTapsOnTheFirstRareFindAskForTheMapOnceAndAfterTheWi
     EXPECT_EQ(counter->Requests, 1);
 }
 
+/// The first rare find's card, without a bonus and with one.
+class RareFindCardTest : public ResultWindowTest, public testing::WithParamInterface<int> {};
+
+// No button ever comes there, so the card ends under the lowest of what it shows.
+TEST_P(RareFindCardTest, KeepsNoRoomUnderWhatItShows) {
+    const auto rect = [](std::string_view path) { return ScreenRectOf(Find(path).GetRect()); };
+    const int bonus = GetParam();
+    const auto window = Windows().Show<WinWindowModel>(100, 130, bonus, 0, 3, Get<Items::ItemConfig>().Hard, true);
+    Await(window->ShowCompletion());
+    RunFor(1);
+    ASSERT_FALSE(TryFind("WinWindow/Claim"));
+    const float lowest = rect(bonus > 0 ? "WinWindow/Bonus" : "WinWindow/Bill").Min().y;
+    const float room = lowest - rect("WinWindow/Content").Min().y;
+    EXPECT_GE(room, 0) << "the card cuts off what it shows";
+    EXPECT_LT(room, 10) << "empty room under the card's last row";
+    Tap(Vec2(270, 480));
+    WaitForState(GameStates::Meta);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bonus, RareFindCardTest, testing::Values(0, 30));
+
 TEST_F(ResultWindowTest, AReviveIsPaidInFullOrNotAtAll) {
     const Items::ItemReference gem = Get<Items::ItemConfig>().Hard;
     const int cost = Level().Config().ExtraTimeCost();

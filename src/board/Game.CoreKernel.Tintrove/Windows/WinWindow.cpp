@@ -12,7 +12,8 @@ using Tutorial::AppriserState;
 constexpr std::string_view SHOW_CHECK = "Show_Check";
 constexpr std::string_view RARE = "Rare";
 constexpr std::string_view BONUS_SHOW = "(WinWindow) Bonus Show";
-/// The card keeps no room for the button that the first remark holds back.
+/// The card keeps no room for the button that a remark holds back: the first level's until its tap, and the first
+/// find's for good, since a tap there leads straight to the map.
 constexpr std::string_view CLAIM_HELD = "ClaimHeld";
 
 } // namespace
@@ -58,7 +59,7 @@ Task<> WinWindow::OnInitialize() {
     _leaving = false;
     _claimButton->Owner().SetActive(false);
     // Before the card is first drawn, also when a window that was left early is shown again.
-    _animator->SetBool(CLAIM_HELD, IsFirstTutorial());
+    _animator->SetBool(CLAIM_HELD, model.IsTutorial);
     ShowBill({model.Spend, model.MainReward, model.FullBonus, model.Stars, model.GotRare()});
     _stars->SetText(std::to_string(model.Stars != 0 ? _gameplayConfig->BaseStarReward() : 0));
     _starsEarned->SetText(fmt::format("+{}", _gameplayConfig->BonusStarReward()));
