@@ -1,4 +1,5 @@
 #include "app/Core.Cheats/CheatItems.h"
+#include "foundation/Core.Json/Json.h"
 #include "main/admin/AdminInstallers.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "tutorial/Game.Advisor/ArrowAdvisor.h"
@@ -123,6 +124,25 @@ TEST_F(TutorialCheatTest, SkipsResetsCompletesAndSwitchesOff) {
     Cheat(2).Execute({});
     Reboot();
     ExpectFree();
+}
+
+/// Completing every lesson again, as the cheat does after one was finished, lists it once, so that a reset starts it
+/// over; a profile that already lists it twice is reset whole too.
+TEST_F(TutorialCheatTest, ALessonCompletedAgainIsListedOnceAndAResetStartsItOver) {
+    const auto lesson = Named("MetaCity");
+    auto& manager = Get<TutorialManager>();
+    manager.CompleteAll();
+    manager.CompleteAll();
+    const std::string reference = Json::Serialize(lesson->Reference());
+    const std::string saved = Json::Serialize(Record<TutorialProfile>());
+    EXPECT_EQ(saved.find(reference), saved.rfind(reference)) << saved;
+    manager.RestartTutorial(lesson);
+    EXPECT_FALSE(IsDone("MetaCity"));
+
+    const auto old = Json::Deserialize<TutorialProfile>(fmt::format(R"({{"Completed":[{0},{0}]}})", reference));
+    ASSERT_TRUE(old && old->IsCompleted(lesson->Reference()));
+    old->Remove(lesson->Reference());
+    EXPECT_FALSE(old->IsCompleted(lesson->Reference()));
 }
 
 /// A lesson skipped in the middle of a pause, or while it holds the clock, gives both back.

@@ -75,15 +75,19 @@ bool TutorialProfile::IsCompleted(const TutorialScriptReference& reference) cons
     return std::ranges::find(_completed, reference) != _completed.end();
 }
 
+// A lesson completed again (completing every lesson after one was finished) is listed once, so that a reset starts it
+// over; an older profile may list one twice, and a reset takes every copy.
 void TutorialProfile::CompleteTutorial(const TutorialScriptReference& reference) {
-    _completed.push_back(reference);
+    if (!IsCompleted(reference)) {
+        _completed.push_back(reference);
+    }
     _records.erase(reference);
     SetDirty();
 }
 
 void TutorialProfile::Remove(const TutorialScriptReference& reference) {
     _records.erase(reference);
-    EraseFirst(_completed, reference);
+    std::erase(_completed, reference);
     SetDirty();
 }
 
