@@ -32,6 +32,12 @@ Task<bool> LocalizationManager::Setup() {
 }
 
 void LocalizationManager::AddLocalizable(Ref<ILocalizable> holder) {
+    // A holder on an entity that was never active is destroyed without a word. Sweeping the dead whenever the list has
+    // doubled keeps them from piling up over a session, at a constant cost for each holder.
+    if (_holders.size() >= _sweepHoldersAt) {
+        std::erase(_holders, nullptr);
+        _sweepHoldersAt = 2 * _holders.size() + 16;
+    }
     if (std::ranges::find(_holders, holder) == _holders.end()) {
         _holders.push_back(std::move(holder));
     }
@@ -204,7 +210,6 @@ void LocalizationManager::SetLiterals() const {
 }
 
 void LocalizationManager::RefreshHolders() {
-    // A holder that was injected but never active is not told of its destruction, and so stays listed.
     std::erase(_holders, nullptr);
     for (const Ref<ILocalizable>& holder : std::vector(_holders)) {
         if (const auto alive = holder.Lock()) {

@@ -30,6 +30,9 @@ class LocalizationManager final : public Object, public ILocalizationManager, pu
     void Unregister(std::string_view id) override;
     void Unregister(const ILocalizationProvider& provider) override;
 
+    /// The holders listed, the dead among them until the next sweep.
+    std::size_t HolderCount() const { return _holders.size(); }
+
     /// Switches the language and stores the choice. Players cannot: their game follows the device.
     Task<> Apply(Locale locale);
 
@@ -67,6 +70,7 @@ private:
     KeyTable _english;
     std::vector<Table> _tables;
     std::vector<Ref<ILocalizable>> _holders;
+    std::size_t _sweepHoldersAt = 0;
     std::shared_ptr<CheatItem> _cheatGroup;
 };
 

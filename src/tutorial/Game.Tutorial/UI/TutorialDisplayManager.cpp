@@ -6,6 +6,12 @@ void TutorialDisplayManager::RegisterElement(const Ref<ITutorialDisplayElement>&
     if (std::ranges::find(_elements, element) != _elements.end()) {
         throw StateError("[TutorialDisplayManager] Element is already registered ({})", element->Id());
     }
+    // An element on an entity that was never active is destroyed without a word, so the dead are swept out whenever
+    // the list has doubled.
+    if (_elements.size() >= _sweepElementsAt) {
+        std::erase(_elements, nullptr);
+        _sweepElementsAt = 2 * _elements.size() + 16;
+    }
     _elements.push_back(element);
     if (const auto rule = _currentRules.find(element->Id()); rule != _currentRules.end()) {
         element->SetVisible(rule->second);

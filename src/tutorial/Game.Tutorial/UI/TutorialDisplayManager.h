@@ -25,12 +25,15 @@ public:
     /// Only one that is caught.
     void RevealElement(const std::string& elementId);
     void ReleaseElements(const std::vector<std::string>& elementIds);
+    /// The elements listed, the dead among them until the next sweep.
+    std::size_t ElementCount() const { return _elements.size(); }
 
 private:
     void Apply(const std::string& elementId, bool visible) const;
 
     std::unordered_map<std::string, bool> _currentRules;
     std::vector<Ref<ITutorialDisplayElement>> _elements;
+    std::size_t _sweepElementsAt = 0;
 };
 
 class TutorialDisplayElement final : public Component, public ITutorialDisplayElement {
