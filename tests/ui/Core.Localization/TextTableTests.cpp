@@ -26,8 +26,8 @@ protected:
     }
 
     /// Every key that the code, the templates, the scenes and the settings name, with the first file that names it.
-    /// In code, a key is a string with a dot whose first part begins some key of the tables, outside comments; in a
-    /// JSON file, it is what a member whose name ends in "Key" holds, when that is shaped like a key.
+    /// A key is a string with a dot whose first part begins some key of the tables, outside comments; in a JSON file,
+    /// also whatever a member whose name ends in "Key" holds, when that is shaped like a key.
     static std::map<std::string, std::string> NamedKeys(const std::set<std::string>& prefixes) {
         const std::filesystem::path root = std::filesystem::path(BuildPaths::Tests).parent_path();
         const std::regex literal(R"re("([A-Za-z]\w*(?:\.[\w&;]+)+)(?::[^"]*)?")re");
@@ -57,6 +57,7 @@ protected:
         scan(root / "src", {".cpp", ".h"}, literal, false);
         for (const char* folder : {"templates", "scenes", "settings"}) {
             scan(root / "assets" / folder, {".json"}, member, true);
+            scan(root / "assets" / folder, {".json"}, literal, false);
         }
         return keys;
     }
