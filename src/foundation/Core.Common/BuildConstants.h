@@ -18,7 +18,7 @@ class BuildConstants final : public Asset {
     std::string ApplicationID;
     std::string ApplicationIDDev;
     /// Two to four dotted numbers.
-    std::string ApplicationVersion = "1.1.0";
+    std::string ApplicationVersion = "1.2.0";
     int BundleVersionCode = 0;
     /// The pipeline's own: both are empty in a build that ships.
     std::string KeystoreName;

@@ -76,7 +76,7 @@
 namespace Game {
 
 ProgramInfo GameProgram() {
-    return {.Title = "Tintrove", .Version = "1.1.0", .LaunchColor = Color::Hex(0x241B4A)};
+    return {.Title = "Tintrove", .Version = "1.2.0", .LaunchColor = Color::Hex(0x241B4A)};
 }
 
 Runtime::Installers GameInstallers() {
