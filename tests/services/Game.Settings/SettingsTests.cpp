@@ -6,6 +6,7 @@
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.UI/UILayer.h"
 #include "standins/Vibrator/VibratorStandIn.h"
+#include "tests/kit/Clipboard.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
@@ -35,10 +36,7 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
 
 TEST_F(SettingsTest, ThePlayerIdSaysWhatItIsForAndATapOnItsLabelCopiesIt) {
     Boot();
-    std::string copied;
-    const Finally restore(
-        [original = Platform::Current().WriteClipboard] { Platform::Current().WriteClipboard = original; });
-    Platform::Current().WriteClipboard = [&](const std::string& text) { copied = text; };
+    Kit::Clipboard clipboard;
     Tap("MetaHUD/Settings");
     WaitForWindow("SettingsWindow");
     const auto& texts = Get<Localization::ILocalizationManager>();
@@ -50,7 +48,7 @@ TEST_F(SettingsTest, ThePlayerIdSaysWhatItIsForAndATapOnItsLabelCopiesIt) {
 
     Tap("About/Caption");
     WaitFor("TextNotice");
-    EXPECT_EQ(copied, Get<IProfileManager>().UserID());
+    EXPECT_EQ(clipboard.Copied, Get<IProfileManager>().UserID());
 }
 
 TEST_F(SettingsTest, APhoneWithoutAMotorHasNoVibrationSwitch) {
