@@ -1,11 +1,14 @@
 #include "ui/Core.Localization/LocalizationManager.h"
 
+#include "engine/core/Sweep.h"
 #include "foundation/Core.Common/Constants.h"
 #include "foundation/Core.Common/Extensions/TextExtensions.h"
 #include "foundation/Core.Common/TimeText.h"
 #include "ui/Core.Localization/FontManager.h"
 #include "ui/Core.Localization/LocalizationCatalog.h"
 #include "ui/Core.Localization/LocalizationProvider.h"
+
+#include <functional>
 
 namespace Core::Localization {
 
@@ -32,14 +35,9 @@ Task<bool> LocalizationManager::Setup() {
 }
 
 void LocalizationManager::AddLocalizable(Ref<ILocalizable> holder) {
-    // A holder on an entity that was never active is destroyed without a word. Sweeping the dead whenever the list has
-    // doubled keeps them from piling up over a session, at a constant cost for each holder.
-    if (_holders.size() >= _sweepHoldersAt) {
-        std::erase(_holders, nullptr);
-        _sweepHoldersAt = 2 * _holders.size() + 16;
-    }
     if (std::ranges::find(_holders, holder) == _holders.end()) {
-        _holders.push_back(std::move(holder));
+        // A holder on an entity that was never active is destroyed without a word, so the dead are swept out.
+        AppendSweepingDead(_holders, std::move(holder), std::logical_not());
     }
 }
 

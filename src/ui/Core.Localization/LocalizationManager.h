@@ -70,7 +70,6 @@ private:
     KeyTable _english;
     std::vector<Table> _tables;
     std::vector<Ref<ILocalizable>> _holders;
-    std::size_t _sweepHoldersAt = 0;
     std::shared_ptr<CheatItem> _cheatGroup;
 };
 

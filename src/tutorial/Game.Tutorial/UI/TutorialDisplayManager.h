@@ -33,7 +33,6 @@ private:
 
     std::unordered_map<std::string, bool> _currentRules;
     std::vector<Ref<ITutorialDisplayElement>> _elements;
-    std::size_t _sweepElementsAt = 0;
 };
 
 class TutorialDisplayElement final : public Component, public ITutorialDisplayElement {
