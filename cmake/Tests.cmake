@@ -58,6 +58,9 @@ foreach(fuzzer IN LISTS fuzzers)
     add_test(NAME ${name} COMMAND ${name} -runs=0 ${cases})
 endforeach()
 
+# The checks that CI runs over the code, on lines that they should and should not flag.
+add_test(NAME check-platform-calls COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/tools/check_platform_calls_test.py)
+
 # The game itself, in a window on a display of its own.
 add_test(NAME quit-on-signal
     COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/window/quit_on_signal_test.py $<TARGET_FILE:tintrove>)
