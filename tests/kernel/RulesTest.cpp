@@ -227,6 +227,31 @@ TEST_F(RulesTest, ABlastEarnsNothingAndTakesTheSafeOfTheLastLayer) {
     EXPECT_EQ(Remains(), "$") << "A bomb without a block took something";
 }
 
+TEST_F(RulesTest, NoSafeThatABlastTakesRaisesProgressOnAnyLayer) {
+    const std::vector<std::string> withSafe = {"      ", " AB.$ ", "      "};
+    const std::vector<std::string> without = {"      ", " AB.  ", "      "};
+    // Levels of the editor, whose last layer has no safe: the blast takes the one of the layer in play, or of a later
+    // layer.
+    const struct {
+        std::vector<LayerPicture> layers;
+        size_t safeLayer;
+    } cases[] = {
+        {{{withSafe, "A:bomb5"}, {without}}, 0},
+        {{{without, "A:bomb5"}, {withSafe}, {without}}, 1},
+    };
+    for (const auto& [layers, safeLayer] : cases) {
+        Load(layers);
+        const LevelProgress before = _level->CalculateProgress();
+        Act("boom A");
+        ASSERT_FALSE(_level->Layers()[safeLayer]->TryGetSafe()) << safeLayer;
+        const LevelProgress after = _level->CalculateProgress();
+        EXPECT_EQ(after.Current, before.Current) << safeLayer;
+        EXPECT_EQ(after.Total, before.Total) << safeLayer;
+        EXPECT_EQ(after.RealCurrent, before.RealCurrent - 2) << "Only the two blocks went, in " << safeLayer;
+        EXPECT_EQ(after.Value, before.Value) << safeLayer;
+    }
+}
+
 TEST_F(RulesTest, BlocksArePricedByTheProgressTheyMake) {
     Load({{{" ****  ", " ABCD$ ", "       "}}});
     const auto block = Block('A');

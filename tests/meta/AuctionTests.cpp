@@ -1,9 +1,11 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/json/JsonValue.h"
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Profile/Profile.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
 #include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
@@ -13,6 +15,8 @@
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
+
+#include <boost/json.hpp>
 
 namespace Game {
 
@@ -346,6 +350,55 @@ TEST_F(AuctionTest, AClockOrAProfileOutOfStepBreaksNothing) {
         EXPECT_EQ(saved.find(unsound), std::string::npos) << unsound;
     }
     Boot();
+}
+
+TEST_F(AuctionTest, ASaleKeepsItsTimeWhicheverWayTheLocalClockMoves) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    const std::int64_t ends = TimeMachine::NowUnixSeconds() + 600;
+    // Summer time, then the zones furthest west and east of where the sale began.
+    for (const int zone : {3600, -11 * 3600, 14 * 3600}) {
+        Quit();
+        GetClock().SetUtcOffsetSeconds(zone);
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + 60'000);
+        Boot();
+        ASSERT_EQ(Slot(0).State, TradeItemState::InProcess) << zone;
+        const std::int64_t left = ends - TimeMachine::NowUnixSeconds();
+        ASSERT_GT(left, 0) << zone;
+        Use("AuctionTab");
+        RunFor(1.5);
+        EXPECT_EQ(std::stoi(TextOf("Slot0/Time")), left / 60) << zone; // Whole minutes, before the colon.
+        EXPECT_LE(std::stoi(TextOf("Slot0/Speedup/Body/Row/Price/Value")), 20) << zone;
+        Use("Slot0/Speedup");
+        EXPECT_LE(std::stoi(TextOf("SpeedupWindow/Price/Value")), 20) << zone;
+        Use("SpeedupWindow/Close");
+        const auto due = Get<AuctionNotificationProducer>().ProduceNotification();
+        ASSERT_EQ(due.size(), 1u) << zone;
+        EXPECT_NEAR(double(due[0].Schedule.From), double(ends), 2) << zone;
+        Use("HomeTab");
+    }
+}
+
+TEST_F(AuctionTest, ASaleStoredOnTheLocalClockIsBroughtOntoUnixTimeOnce) {
+    ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
+    const std::int64_t ends = Slot(0).CompletionTime;
+    for (const int zone : {3 * 3600, -5 * 3600}) {
+        Quit();
+        // As the earlier releases stored it: the wall clock's seconds, in a version before the change.
+        const Path file = DataFolder() / "game" / Profile::FILE_NAME;
+        auto stored = Engine::JsonValue::Parse(FileSystem().Read(file)).Tree();
+        stored.as_object()["CurrentVersion"] = "1.1.0";
+        auto& slot = stored.at_pointer("/Records/AuctionProfile/Trade/TradeItems/0").as_object();
+        slot["CompletionTime"] = ends + zone;
+        FileSystem().Write(file, boost::json::serialize(stored));
+        GetClock().SetUtcOffsetSeconds(zone);
+        Boot();
+        EXPECT_EQ(Slot(0).CompletionTime, ends) << zone;
+        EXPECT_EQ(Slot(0).State, TradeItemState::InProcess) << zone;
+        Reboot();
+        EXPECT_EQ(Slot(0).CompletionTime, ends) << "Converted twice in " << zone;
+    }
+    // A vacant slot has no time to convert.
+    EXPECT_EQ(Slot(1).CompletionTime, 0);
 }
 
 TEST_F(AuctionTest, PricesRoundHalvesToEvenAndNeverFallBelowZero) {

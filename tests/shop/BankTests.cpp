@@ -1,8 +1,10 @@
+#include "adverts/Game.Advert.Bank/BankPlacement.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
 #include "engine/platform/Platform.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "shop/Game.Bank.Offer/BankOfferProcessor.h"
 #include "shop/Game.Bank/BankItemModel.h"
 #include "shop/Game.Bank/BankProcessorProduct.h"
 #include "shop/Game.Bank/BankProcessorReward.h"
@@ -160,9 +162,15 @@ TEST_F(BankTest, AProcessorHandedAnotherProcessorsItemFailsAndChangesNothing) {
             std::ranges::find_if(items, [](const auto& item) { return bool(dynamic_cast<T*>(item.get())); });
         return found == items.end() ? nullptr : *found;
     };
+    const auto advert = std::dynamic_pointer_cast<BankItemModelAdvert>(first.operator()<BankItemModelAdvert>());
+    ASSERT_TRUE(advert);
+    const auto product = first.operator()<BankItemModelProduct>();
     const std::pair<IBankProcessor*, std::shared_ptr<IBankItemModel>> cases[] = {
-        {&Get<BankProcessorReward>(), first.operator()<BankItemModelProduct>()},
+        {&Get<BankProcessorReward>(), product},
         {&Get<BankProcessorProduct>(), first.operator()<BankItemModelReward>()},
+        // No advert plays for what it does not sell.
+        {advert->Placement.get(), product},
+        {&Get<BankOfferProcessor>(), product},
     };
     ExpectError("[Bank] Purchase Failure: ");
     const int gems = Amount("Gem");
@@ -173,9 +181,10 @@ TEST_F(BankTest, AProcessorHandedAnotherProcessorsItemFailsAndChangesNothing) {
         EXPECT_EQ(purchase.Result, BankResult::Failure) << model->ID();
         EXPECT_EQ(purchase.Payload, "") << model->ID();
     }
-    EXPECT_EQ(Logged().Count("is not sold by this processor"), 2);
+    EXPECT_EQ(Logged().Count("is not sold by this processor"), 4);
     EXPECT_EQ(std::pair(Amount("Gem"), Amount("Coin")), std::pair(gems, coins));
     EXPECT_FALSE(TryFind("TestSheet"));
+    EXPECT_FALSE(TryFind("TestAdvert"));
 }
 
 } // namespace

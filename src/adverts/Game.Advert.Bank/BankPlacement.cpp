@@ -33,6 +33,11 @@ bool BankPlacement::CanProcess(const IBankItemModel& model) const {
 }
 
 Task<BankPurchase> BankPlacement::Process(std::shared_ptr<IBankItemModel> model, std::string, std::string) {
+    // No advert plays for what another placement or processor sells.
+    if (!CanProcess(*model)) {
+        Log::Error("[Bank] Purchase Failure: {} - the item is not sold by this processor", model->ID());
+        co_return {};
+    }
     const AdvertResult result = co_await Watch();
     Log::Info("[Bank] Advert {}: {}", EnumName(result), model->ID());
     if (result != AdvertResult::Success) {

@@ -16,6 +16,7 @@
 #include "app/Game/Meta/MetaHUD.h"
 #include "app/Game/Meta/MetaInstaller.h"
 #include "app/Game/ProgressProfileView.h"
+#include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
 
 namespace Game {
@@ -25,9 +26,16 @@ using ProfileSteps = MigrationSteps<std::shared_ptr<Profile>>;
 
 /// What each release changed in what it stores.
 ProfileSteps DataMigrations() {
-    return {{Version{1, 1, 0}, [](std::shared_ptr<Profile> profile) {
+    return {{Version{1, 1, 0},
+             [](std::shared_ptr<Profile> profile) {
                  for (const auto& pawnshop : profile->Find<Pawnshop::PawnshopProfile>()) {
                      pawnshop->FromLocalClock();
+                 }
+                 return Task<std::shared_ptr<Profile>>::FromResult(std::move(profile));
+             }},
+            {Version{1, 2, 0}, [](std::shared_ptr<Profile> profile) {
+                 for (const auto& auction : profile->Find<Auction::AuctionProfile>()) {
+                     auction->FromLocalClock();
                  }
                  return Task<std::shared_ptr<Profile>>::FromResult(std::move(profile));
              }}};

@@ -14,7 +14,7 @@ struct TradeItemModel {
     /// Empty unless something is on sale, or sold.
     Items::ItemReference ItemReference;
     int RewardAmount = 0;
-    /// In seconds of the local wall clock; 0 without a sale.
+    /// In Unix seconds, so that a change of time zone or of summer time moves no sale; 0 without a sale.
     std::int64_t CompletionTime = 0;
     /// Its place among the slots, from 0.
     int AnchorIndex = 0;

@@ -16,7 +16,7 @@ std::vector<Notification> AuctionNotificationProducer::ProduceNotification() con
         if (data.ID == ABILITY_TO_TRADE && auction.AbilityToTrade()) {
             notifications.push_back(data.Produce());
         } else if (data.ID == ABILITY_TO_CLAIM && auction.ClosestClaimTime() > 0) {
-            notifications.push_back(data.Produce(auction.ClosestClaimTime() - TimeMachine::NowSeconds()));
+            notifications.push_back(data.Produce(auction.ClosestClaimTime() - TimeMachine::NowUnixSeconds()));
         }
     }
     return notifications;

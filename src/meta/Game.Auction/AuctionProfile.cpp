@@ -1,6 +1,7 @@
 #include "meta/Game.Auction/AuctionProfile.h"
 
 #include "engine/platform/Random.h"
+#include "foundation/Core.Common/TimeMachine.h"
 
 namespace Game::Auction {
 
@@ -60,6 +61,19 @@ bool AuctionProfile::ChangeSlot(int anchorIndex, const std::function<void(TradeI
     change(*slot);
     SetDirty();
     return true;
+}
+
+void AuctionProfile::FromLocalClock() {
+    if (!_trade) {
+        return;
+    }
+    for (TradeItemData& slot : _trade->TradeItems) {
+        if (slot.CompletionTime != 0) {
+            const DateTime local{slot.CompletionTime * TimeMachine::SECOND_IN_MS, DateTime::Kinds::Local};
+            slot.CompletionTime = TimeMachine::TotalUnixSeconds(local);
+        }
+    }
+    SetDirty();
 }
 
 void AuctionProfile::Add(Items::ItemReference reference, int rewardAmount) {

@@ -61,6 +61,10 @@ class AuctionProfile final : public ProfileRecord {
     /// Changes the first slot at that place, and marks the profile; false, with nothing changed, when there is none.
     bool ChangeSlot(int anchorIndex, const std::function<void(TradeItemData&)>& change);
 
+    /// Profiles before the sales counted in Unix time kept their end on the local wall clock; this brings each sale
+    /// onto Unix time, and leaves the rest as it was.
+    void FromLocalClock();
+
     const InventoryData& Inventory() const { return _inventory; }
     /// Appends an entry with a new id.
     void Add(Items::ItemReference reference, int rewardAmount);

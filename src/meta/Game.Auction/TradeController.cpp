@@ -67,14 +67,14 @@ bool TradeController::TryBid(const InventoryItemModel& entry, int anchorIndex) {
         }
         slot = &*vacant;
     }
-    const std::int64_t completion = TimeMachine::NowSeconds() + _settings->TradeTime;
+    const std::int64_t completion = TimeMachine::NowUnixSeconds() + _settings->TradeTime;
     Profile().ChangeSlot(slot->AnchorIndex, [&](TradeItemData& data) { data.InitWith(entry, completion); });
     Announce(slot->ToModel());
     return true;
 }
 
 bool TradeController::TrySpeedup(const TradeItemModel& model, bool free) {
-    const int amount = CountSpeedupPrice(model.CompletionTime - TimeMachine::NowSeconds());
+    const int amount = CountSpeedupPrice(model.CompletionTime - TimeMachine::NowUnixSeconds());
     const Items::PackPtr price = Require(_settings->SpeedupTradePrice).WithAmount(amount);
     return (free || TryPay(price, _settings->Analytics.SpeedupTradeItem)) &&
            TryChangeState(model.AnchorIndex, TradeItemState::ReadyToClaim);
@@ -151,7 +151,7 @@ Task<> TradeController::Observe(CancellationToken token) {
 }
 
 void TradeController::Refresh() {
-    const std::int64_t now = TimeMachine::NowSeconds();
+    const std::int64_t now = TimeMachine::NowUnixSeconds();
     for (const TradeItemModel& slot : GetModel().TradeItems) {
         if (slot.State == TradeItemState::InProcess && slot.CompletionTime <= now) {
             TryChangeState(slot.AnchorIndex, TradeItemState::ReadyToClaim);

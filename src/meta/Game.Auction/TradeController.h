@@ -22,7 +22,7 @@ class TradeController final : public Object, public IDisposable {
     TradeModel GetModel() const { return Profile().Trade().ToModel(); }
     int FreeCount() const { return Count(TradeItemState::Vacant); }
     bool ReadyToClaim() const { return Count(TradeItemState::ReadyToClaim) > 0; }
-    /// When the next sale ends, on the local wall clock; 0 when none runs.
+    /// When the next sale ends, in Unix seconds; 0 when none runs.
     std::int64_t ClosestClaimTime() const;
 
     Price CalculateReward(const TradeItemModel& model) const;

@@ -49,6 +49,7 @@ bool BankOfferProcessor::CanProcess(const IBankItemModel& model) const {
 Task<BankPurchase> BankOfferProcessor::Process(std::shared_ptr<IBankItemModel> model, std::string, std::string) {
     const auto item = std::dynamic_pointer_cast<BankItemModelOffer>(model);
     if (!item) {
+        Log::Error("[Bank] Purchase Failure: {} - the item is not sold by this processor", model->ID());
         co_return {};
     }
     const OfferPurchase purchase = co_await item->OfferModel()->Purchase(item->OfferProduct(), "Bank");

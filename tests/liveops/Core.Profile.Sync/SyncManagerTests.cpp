@@ -2,11 +2,13 @@
 #include "engine/platform/Application.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
+#include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
 #include "tests/kit/game/ServicesTest.h"
 
@@ -62,15 +64,26 @@ TEST_F(SyncTest, AReinstallGetsTheProfileBackBeforeTheMapEvenFromASlowCloud) {
 }
 
 TEST_F(SyncTest, ACloudCopyFromAnEarlierReleaseIsBroughtUpToDateBeforeItIsPlayed) {
+    using Game::Auction::AuctionProfile;
+    using Game::Auction::TradeItemData;
     using Game::Pawnshop::PawnshopProfile;
     Boot();
     Record<PawnshopProfile>().Collect(100, 500);
     const std::int64_t collected = Record<PawnshopProfile>().CollectTime();
-    // As the first release pushed it from a device five hours behind UTC, whose pawnshop counted on the wall clock.
+    const std::int64_t ends = TimeMachine::NowUnixSeconds() + 600;
+    Record<AuctionProfile>().Init(3);
+    Record<AuctionProfile>().ChangeSlot(0, [&](TradeItemData& slot) {
+        slot.State = Game::Auction::TradeItemState::InProcess;
+        slot.CompletionTime = ends;
+    });
+    const auto sale = [&] { return Record<AuctionProfile>().Trade().TradeItems.at(0).CompletionTime; };
+    // As the first release pushed it from a device five hours behind UTC, whose pawnshop and auction counted on the
+    // wall clock.
     constexpr std::int64_t zone = -5 * 3600;
     auto tree = JsonValue::Parse(Json::Serialize(*Get<IProfileManager>().GetProfile())).Tree();
     tree.as_object()["CurrentVersion"] = "1.0.0";
     tree.as_object()["Records"].as_object()["PawnshopProfile"].as_object()["CollectTime"] = collected + zone * 1000;
+    tree.at_pointer("/Records/AuctionProfile/Trade/TradeItems/0").as_object()["CompletionTime"] = ends + zone;
     const int version = int(SaveID()) + 5;
     Reinstall();
 
@@ -80,9 +93,11 @@ TEST_F(SyncTest, ACloudCopyFromAnEarlierReleaseIsBroughtUpToDateBeforeItIsPlayed
     ASSERT_EQ(SaveID(), version);
     // Neither five hours of income at once, nor a second conversion at the next start.
     EXPECT_NEAR(Record<PawnshopProfile>().CollectedAmount(), 100, 3);
+    EXPECT_EQ(sale(), ends);
     Reboot();
     EXPECT_NEAR(double(Record<PawnshopProfile>().CollectTime()), double(collected), 60'000);
     EXPECT_NEAR(Record<PawnshopProfile>().CollectedAmount(), 100, 3);
+    EXPECT_EQ(sale(), ends);
 }
 
 TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {

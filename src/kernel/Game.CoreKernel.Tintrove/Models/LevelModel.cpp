@@ -119,19 +119,21 @@ void LevelModel::CollectBlock(LayerModel& layer, BlockModel& block) {
 }
 
 LevelProgress LevelModel::CalculateProgress() const {
-    // The safes of the last layer count neither way: the total leaves out those that it began with, even once a blast
-    // has taken one, and what remains leaves out those still there.
+    // The safes of the last layer count neither way: the total leaves out those that it began with, and what remains
+    // leaves out those still there. A safe that a blast takes, on any layer, still counts as it did while there, so
+    // that taking it clears nothing.
     const auto isSafe = [](const auto& entry) { return Is<SafeModel>(*entry.second); };
     const auto isStoredSafe = [](const auto& block) { return Is<SafeData>(*block); };
-    const int safesLeft = _layers.empty() ? 0 : int(std::ranges::count_if(_layers.back()->Blocks(), isSafe));
-    const int safesStored =
-        _layers.empty() ? 0 : int(std::ranges::count_if(_layers.back()->GetLayerData().Blocks, isStoredSafe));
-
-    LevelProgress progress{.Current = -safesLeft, .Total = -safesStored, .RealCurrent = -safesLeft};
+    LevelProgress progress;
     for (const auto& layer : _layers) {
-        progress.Total += layer->GetLayerData().BlocksCount();
-        progress.Current += int(layer->Blocks().size()) + layer->VanishedBlocks();
-        progress.RealCurrent += int(layer->Blocks().size());
+        const int blocks = int(layer->Blocks().size());
+        const int safesLeft = int(std::ranges::count_if(layer->Blocks(), isSafe));
+        const int safesStored = int(std::ranges::count_if(layer->GetLayerData().Blocks, isStoredSafe));
+        const int safesTaken = std::max(safesStored - safesLeft, 0);
+        const bool last = layer == _layers.back();
+        progress.Total += layer->GetLayerData().BlocksCount() - (last ? safesStored : 0);
+        progress.Current += blocks + layer->VanishedBlocks() + (last ? -safesLeft : safesTaken);
+        progress.RealCurrent += blocks + (last ? -safesLeft : safesTaken);
     }
     const float cleared = progress.Total == 0 ? 1 : 1 - float(progress.Current) / float(progress.Total);
     progress.Value = Config().BlockValueCurve().Evaluate(cleared);

@@ -12,7 +12,7 @@ struct LevelProgress {
     /// The blocks not cleared, those lost to explosions included.
     int Current = 0;
     int Total = 0;
-    /// The blocks still on the board.
+    /// The blocks still on the board; a safe that a blast took counts as still there.
     int RealCurrent = 0;
 };
 

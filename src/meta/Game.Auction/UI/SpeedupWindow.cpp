@@ -30,7 +30,7 @@ void SpeedupWindow::OnUpdate() {
 
 void SpeedupWindow::RefreshPrice() {
     _lastRefreshTime = Time::UnscaledElapsed();
-    const int price = _tradeController->CountSpeedupPrice(Model().CompletionTime - TimeMachine::NowSeconds());
+    const int price = _tradeController->CountSpeedupPrice(Model().CompletionTime - TimeMachine::NowUnixSeconds());
     _priceText->UpdateText(std::to_string(price));
 }
 

@@ -12,7 +12,7 @@ public:
     SpeedupWindowModel(std::int64_t completionTime, bool free)
         : ConfirmationWindowModel("templates/auction/SpeedupWindow"), CompletionTime(completionTime), Free(free) {}
 
-    /// In seconds of the local wall clock.
+    /// In Unix seconds.
     const std::int64_t CompletionTime;
     const bool Free;
 };

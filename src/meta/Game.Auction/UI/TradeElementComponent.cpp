@@ -60,7 +60,7 @@ void TradeElementComponent::MarkAsFree() {
     TradeItemModel& model = Require(_model);
     model.IsTutorial = true;
     model.State = TradeItemState::InProcess;
-    model.CompletionTime = TimeMachine::NowSeconds() + _tradeController->Settings().TradeTime;
+    model.CompletionTime = TimeMachine::NowUnixSeconds() + _tradeController->Settings().TradeTime;
     ShowState();
     RefreshTimer();
 }
@@ -83,7 +83,7 @@ void TradeElementComponent::OnUpdate() {
 
 void TradeElementComponent::RefreshTimer() {
     _lastRefreshTime = Time::UnscaledElapsed();
-    const std::int64_t eta = std::max<std::int64_t>(_model->CompletionTime - TimeMachine::NowSeconds(), 0);
+    const std::int64_t eta = std::max<std::int64_t>(_model->CompletionTime - TimeMachine::NowUnixSeconds(), 0);
     _timerText->UpdateText(TimeText::Format(eta, TimeFormat::timer_mm_ss, ":"));
     _speedupPriceText->UpdateText(std::to_string(_tradeController->CountSpeedupPrice(eta)));
 }
