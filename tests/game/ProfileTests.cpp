@@ -192,8 +192,8 @@ TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
         [](const std::string&) { return std::string("{\"damaged\xFF\0\x01", 13); },
     };
     // The game's own files, as against the stand-ins', are each kept aside when they cannot be read.
-    const std::set<std::string> kept = {"Profile.json",  "Inventory.json", "Adverts.json",    "Sessions.json",
-                                        "Manifest.json", "Caching.json",   "Preferences.json"};
+    const std::set<std::string> kept = {"Profile.json",  "Inventory.json", "Adverts.json",     "Sessions.json",
+                                        "Manifest.json", "Caching.json",   "Preferences.json", "Sync.json"};
     const auto copiesOf = [&](const Path& file) {
         return std::ranges::count_if(_disk->List(file.parent_path()), [&](const Path& entry) {
             return entry.filename().string().starts_with(file.filename().string() + ".bad");

@@ -1,7 +1,12 @@
 #include "app/Game.Common/CameraManager.h"
+#include "economy/Core.Rewards/RewardManager.h"
+#include "economy/Core.Rewards/UI/RewardEntryView.h"
+#include "economy/Core.Rewards/UI/RewardScreenModel.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/SagaProfile.h"
 #include "meta/Game.Saga/SagaSettings.h"
@@ -64,6 +69,102 @@ TEST_P(ScreenShapeTest, ThePlayerFurtherOnFindsTheCityTheShopAndTheAuctionInReac
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapeTest,
                          testing::Values(ScreenShape{"Phone", {540, 960}, 0, "ar"},
+                                         ScreenShape{"Notched", {411, 960}, 44, "de"},
+                                         ScreenShape{"Tablet", {720, 960}, 0, "ja"}),
+                         testing::PrintToStringParamName());
+
+/// The tallest stretch of the screen's rows that none of the pieces reaches, in pixels.
+float TallestBareBand(std::vector<Rect> pieces, float screenHeight) {
+    std::ranges::sort(pieces, {}, [](const Rect& piece) { return piece.Min().y; });
+    float tallest = 0;
+    float reached = 0;
+    for (const Rect& piece : pieces) {
+        tallest = std::max(tallest, piece.Min().y - reached);
+        reached = std::max(reached, piece.Max().y);
+    }
+    return std::max(tallest, screenHeight - reached);
+}
+
+class BareBandTest : public Kit::OnEachShape<Kit::ServicesTest> {
+protected:
+    static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }
+
+    Rect ScreenRectOfWorld(const Rect& world) {
+        const Camera& city = Get<Game::CameraManager>().GameplayCamera();
+        const Vec3 low = city.WorldToScreenPoint(Vec3(world.Min(), 0));
+        const Vec3 high = city.WorldToScreenPoint(Vec3(world.Max(), 0));
+        return Rect::FromCorners(glm::min(Vec2(low), Vec2(high)), glm::max(Vec2(low), Vec2(high)));
+    }
+
+    /// No stretch of the screen taller than a tenth of it, or than the bands that 9:16 has, is left without anything.
+    void ExpectNoBareBand(std::string_view screen, const std::vector<Rect>& pieces, float most) {
+        SaveCapture(fmt::format("band-{}-{}", GetParam().Name, screen));
+        const float height = static_cast<float>(GetParam().Size.y);
+        EXPECT_LE(TallestBareBand(pieces, height), most * height) << screen;
+    }
+};
+
+// A screen taller than 9:16 gives its room to what it shows, rather than to bands above and below a 9:16 layout.
+TEST_P(BareBandTest, TheMapTheWinCardAndTheRewardsFillATallScreen) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    RunFor(2);
+    // Between the district's header, with the row kept for offers under it, and the road over the play button stands
+    // the city.
+    std::vector<Rect> map{ScreenRect("MetaHUD/Top"), ScreenRect("BiomeProgress"), ScreenRect("MetaHUD/Offers"),
+                          ScreenRect("PlayButton"), ScreenRect("MetaHUD/Menu")};
+    for (const char* plot : {"Plot0", "Plot1", "Plot2", "Plot3", "Truck"}) {
+        for (const auto& sprite : Find(plot).GetComponentsInChildren<SpriteRenderer>()) {
+            map.push_back(ScreenRectOfWorld(sprite.Lock()->Bounds()));
+        }
+    }
+    ExpectNoBareBand("map", map, 0.15f);
+
+    // The first win's card and the appraiser under it, below the level's counters.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(0);
+    Reboot();
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    WaitFor("WinWindow/Hint");
+    RunFor(2);
+    const auto card = [] {
+        return std::vector<Rect>{ScreenRect("CoreHUD/Top"), ScreenRect("WinWindow/Frame"),
+                                 ScreenRect("WinWindow/Hint/Bubble"), ScreenRect("WinWindow/Hint/Appraiser")};
+    };
+    ExpectNoBareBand("win-remark", card(), 0.15f);
+    Tap(WaitFor("WinWindow"));
+    WaitFor("WinWindow/Claim");
+    RunFor(1);
+    ExpectNoBareBand("win", card(), 0.15f);
+    player.LeaveWinWindow();
+
+    Core::Items::Packs packs{Core::Items::Consumable(Core::Items::ItemReference("settings/items/Coin"), 200),
+                             Core::Items::Consumable(Core::Items::ItemReference("settings/items/Gem"), 15)};
+    const Core::Rewards::RewardModel model(
+        Core::Rewards::RewardModel::RewardList{std::make_shared<Core::Rewards::Reward>(packs)}, "test");
+    Get<Core::Rewards::RewardManager>().StoreAndApply(
+        model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
+    WaitFor("RewardEntry");
+    WaitForInput();
+    RunFor(1);
+    std::vector<Rect> rewards{ScreenRect("RewardScreen/Header"), ScreenRect("RewardScreen/Rays")};
+    for (const char* text : {"RewardScreen/Notice", "RewardScreen/Footer"}) {
+        if (Entity* shown = TryFind(text)) {
+            rewards.push_back(ScreenRectOf(shown->GetRect()));
+        }
+    }
+    for (const auto& entry : Scene::Current().FindComponents<Core::Rewards::RewardEntryView>()) {
+        rewards.push_back(ScreenRectOf(entry->Owner().GetRect()));
+    }
+    ExpectNoBareBand("rewards", rewards, 0.15f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BareBandTest,
+                         testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"},
+                                         ScreenShape{"Tall", {540, 1260}, 0, "en"},
+                                         ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
                                          ScreenShape{"Notched", {411, 960}, 44, "de"},
                                          ScreenShape{"Tablet", {720, 960}, 0, "ja"}),
                          testing::PrintToStringParamName());

@@ -1,3 +1,4 @@
+#include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
@@ -24,6 +25,10 @@ const auto Shapes =
 const auto ShapesBothWays = testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {450, 1050}},
                                             Shape{"tablet", {720, 960}}, Shape{"phoneAr", {540, 960}, "ar"},
                                             Shape{"tallAr", {540, 1260}, "ar"}, Shape{"tabletAr", {720, 960}, "ar"});
+
+Rect Grow(const Rect& rect, float by) {
+    return Rect::FromCorners(rect.Min() - by, rect.Max() + by);
+}
 
 bool Contains(const Rect& outer, const Rect& inner) {
     return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && outer.Max().x >= inner.Max().x &&
@@ -386,9 +391,44 @@ protected:
     void Configure(Platform& platform) override {
         TutorialTest::Configure(platform);
         platform.Screen.Size = std::get<Shape>(GetParam()).Size;
+        platform.Language = std::get<Shape>(GetParam()).Language;
     }
     std::string CaptureName(const std::string& key) override {
         return fmt::format("tutorial-{}-{}", key, std::get<Shape>(GetParam()).Name);
+    }
+
+    /// No hole's edge runs across an exit: each exit is wholly inside a hole or wholly outside them all. The lock's
+    /// lesson speaks of the whole board, so its hole also takes in every block and the frame with its corners.
+    void ExpectHolesFrameWhatTheyShow(std::string_view tutorial) {
+        std::vector<Rect> holes;
+        for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
+            if (Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name))) {
+                holes.push_back(ScreenRectOf(hole->GetRect()));
+            }
+        }
+        // Half a pixel either way is rounding, not a cut.
+        const auto inside = [](const Rect& outer, const Rect& inner) { return Contains(Grow(outer, 0.5f), inner); };
+        const auto cuts = [&](const Rect& piece) {
+            return std::ranges::any_of(
+                holes, [&](const Rect& hole) { return Grow(hole, -0.5f).Overlaps(piece) && !inside(hole, piece); });
+        };
+        for (const auto& view : Scene::Current().FindComponents<CoreKernel::TintroveCore::ExitView>()) {
+            const Rect exit = ScreenRectOfExit(view->Owner());
+            EXPECT_FALSE(cuts(exit)) << tutorial << ": a hole's edge crosses the exit at (" << exit.Min().x << ", "
+                                     << exit.Min().y << ") to (" << exit.Max().x << ", " << exit.Max().y << ")";
+        }
+        if (tutorial == "CoreLockkey") {
+            ASSERT_EQ(holes.size(), 1u);
+            const auto levels = Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>();
+            ASSERT_EQ(levels.size(), 1u);
+            const auto& level = *levels.front().Lock();
+            const Rect frame =
+                BoundsOf(level.OutlineRect(), Get<CameraManager>().GameplayCamera().WorldToScreenMatrix());
+            EXPECT_TRUE(inside(holes.front(), frame))
+                << "the hole runs from (" << holes.front().Min().x << ", " << holes.front().Min().y << ") to ("
+                << holes.front().Max().x << ", " << holes.front().Max().y << "), the board's frame from ("
+                << frame.Min().x << ", " << frame.Min().y << ") to (" << frame.Max().x << ", " << frame.Max().y << ")";
+        }
     }
 };
 
@@ -397,7 +437,10 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     StartAfter(3);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
     EnterLevelAfter(levelsWon);
-    TapThrough(hint);
+    Read(hint);
+    ExpectHolesFrameWhatTheyShow(tutorial);
+    Tap("HoleTextWindow/Words");
+    Step(3);
     if (std::string_view(tutorial) == "CoreLayer") {
         ExpectFree();
         for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
@@ -416,7 +459,7 @@ const auto Lessons =
                     Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
                     Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"}, Lesson{"CoreBomb", 21, "bomb"});
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(Lessons, Shapes), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(Lessons, ShapesBothWays), [](const auto& info) {
     return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
 });
 

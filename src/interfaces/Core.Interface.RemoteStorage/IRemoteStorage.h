@@ -4,15 +4,13 @@
 
 namespace Core {
 
-enum class StorageResultType { Undefined, Success, Error };
+/// `Empty` is a load that was answered and found nothing stored under the key.
+enum class StorageResultType { Undefined, Success, Error, Empty };
 
 struct StorageResult {
     StorageResultType ResultType = StorageResultType::Undefined;
     std::string ErrorMessage;
 };
-
-/// The error of a load that was answered, and found nothing stored.
-inline constexpr std::string_view NothingStored = "Data is empty.";
 
 /// What a load from the cloud gives.
 struct DataContainer {

@@ -36,7 +36,7 @@ Task<DataContainer> BalancyManager::Load(std::string key) {
     }
     if (!answer.Record) {
         Log::Warning("[ProfileSync] Nothing saved on server");
-        co_return {.Result = {StorageResultType::Error, std::string(NothingStored)}};
+        co_return {.Result = {StorageResultType::Empty, "Data is empty."}};
     }
     co_return {answer.Record->Version, answer.Record->Text, {StorageResultType::Success}};
 }

@@ -17,6 +17,7 @@ void SyncCheats::Inject(Injector& in) {
     in(_dispatcher);
     in(_remoteStorage);
     in(_profileManager);
+    in(_syncManager);
 }
 
 std::vector<CheatList> SyncCheats::Cheats() {
@@ -63,7 +64,8 @@ void SyncCheats::DeleteDeviceProfile() {
 
 Task<> SyncCheats::DisplayServerProfile() {
     ShowInfo("Loading...");
-    const DataContainer loaded = co_await _remoteStorage->Load(SyncManager::CloudKey);
+    // Through the sync, which must not push over another device's copy once the cloud has shown it to this run.
+    const DataContainer loaded = co_await _syncManager->Peek();
     ShowInfo(loaded.Content.empty()
                  ? "Please wait 20 seconds before requesting server profile!"
                  : "Server Profile:\n\n" + JsonValue::Parse(loaded.Content).ToText(Formatting::Indented));

@@ -3,6 +3,7 @@
 #include "app/Core.Cheats/CheatList.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
+#include "liveops/Core.Profile.Sync/SyncManager.h"
 
 namespace Core::Sync {
 
@@ -21,6 +22,7 @@ private:
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;
     Ref<IProfileManager> _profileManager;
+    Ref<SyncManager> _syncManager;
 };
 
 } // namespace Core::Sync

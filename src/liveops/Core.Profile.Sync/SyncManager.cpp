@@ -2,6 +2,7 @@
 
 #include "foundation/Core.Common/ApplicationEventSignal.h"
 #include "foundation/Core.Common/Device.h"
+#include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interfaces.Social/ISocialProfile.h"
@@ -11,6 +12,14 @@ namespace Core::Sync {
 namespace {
 
 constexpr double PushIntervalSeconds = 600;
+
+/// What the device keeps of its pushes. It is no part of the profile, whose stored form stays as the cloud has it.
+struct PushRecord {
+    /// Of the text pushed last. It only tells the device's own copy from another's: the cloud is the player's own.
+    std::string Digest;
+
+    void Describe(Fields& field) { field("Digest", Digest); }
+};
 
 } // namespace
 
@@ -31,6 +40,8 @@ void SyncManager::Subscribe(Handlers& on) {
 }
 
 Task<bool> SyncManager::Setup() {
+    _pushed =
+        Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord()).Digest;
     _update = TimeMachine::NowUnixMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
@@ -77,26 +88,41 @@ Task<> SyncManager::Save() {
     if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
         co_return;
     }
-    // The profile's count of pushes must never pass the cloud's version by a push that the cloud refused. Once the
-    // cloud is known, a push counts at once, so that one made on quit still counts when its answer never comes; a
-    // refusal takes it back. Before that, most pushes are refused, and one counts only when it has been taken: a
-    // refusal whose answer is lost to a killed game cannot make a fresh profile look as new as the cloud's.
-    const bool counted = _seen;
+    if (_unloaded && *_unloaded > profile->SaveID()) {
+        Log::Warning(
+            "[Sync] The server holds a newer profile from another device: nothing is pushed until it is loaded");
+        co_return;
+    }
+    // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
+    // holds more than the profile that it meets.
+    const bool written = _profileManager->Flush();
+    // The cloud numbers the copy that it takes one past the copy that it held. The profile takes that number only once
+    // the cloud says that it took it: an answer that never comes, as on quit, leaves the cloud's copy the newer, and
+    // the digest kept beside the profile tells the next load that the copy is this device's own.
     const std::int64_t saveID = profile->SaveID();
     profile->SetSaveID(WrappingAdd(saveID, std::int64_t(1)));
     const std::string json = Json::Serialize(*profile);
-    if (!counted) {
-        profile->SetSaveID(saveID);
-    }
-    _profileManager->Save();
+    profile->SetSaveID(saveID);
+    RememberPush(written ? Md5Hex(json) : std::string());
 
     const bool taken = co_await _remoteStorage->Save(CloudKey, json);
-    _seen = _seen || taken;
-    if (taken == counted || _profileManager->GetProfile() != profile) {
-        co_return;
+    // Unless a load or another push has set the count meanwhile: a count too low only leaves the cloud's copy the
+    // newer, where one too high would keep another device's copy out.
+    if (taken && _profileManager->GetProfile() == profile && profile->SaveID() == saveID) {
+        profile->SetSaveID(WrappingAdd(saveID, std::int64_t(1)));
+        _profileManager->Save();
     }
-    profile->SetSaveID(WrappingAdd(profile->SaveID(), std::int64_t(taken ? 1 : -1)));
-    _profileManager->Save();
+}
+
+void SyncManager::RememberPush(std::string digest) {
+    if (_pushed != digest) {
+        _pushed = std::move(digest);
+        Persistence::Save(PUSHED_FILE, Json::Serialize(PushRecord{_pushed}));
+    }
+}
+
+bool SyncManager::IsOwnPush(std::string_view content) const {
+    return !_pushed.empty() && Md5Hex(content) == _pushed;
 }
 
 Task<> SyncManager::Load() {
@@ -112,14 +138,7 @@ Task<> SyncManager::Load() {
         }
     });
     try {
-        if (auto remote = Newer(co_await _remoteStorage->Load(CloudKey))) {
-            // A copy that an earlier release pushed is brought up to date, as a profile read from the disk is.
-            if (_dataMigration) {
-                remote = co_await _dataMigration->Migrate(std::move(remote));
-            }
-            _profileManager->Initialize(remote);
-            Log::Info("[Sync] Replaced local profile with remote");
-        }
+        co_await Process(co_await _remoteStorage->Load(CloudKey));
     } catch (const Cancelled&) {
         throw;
     } catch (...) {
@@ -127,32 +146,51 @@ Task<> SyncManager::Load() {
     }
 }
 
-std::shared_ptr<Profile> SyncManager::Newer(const DataContainer& loaded) {
-    _seen =
-        _seen || loaded.Result.ResultType == StorageResultType::Success || loaded.Result.ErrorMessage == NothingStored;
+Task<> SyncManager::Process(DataContainer loaded) {
     if (loaded.Result.ResultType != StorageResultType::Success) {
         Log::Warning("[Sync] Error loading profile from server: {}", loaded.Result.ErrorMessage);
-        return nullptr;
+        co_return;
     }
     if (loaded.Version < 0 || loaded.Content.empty()) {
         Log::Warning("[Sync] No profile data saved on server!");
-        return nullptr;
+        co_return;
     }
     auto remote = Json::Deserialize<Profile>(loaded.Content);
     if (!remote) {
         Log::Error("[Sync] Unable to deserialize remote profile data!");
-        return nullptr;
+        co_return;
     }
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
-    if (_profileManager->SaveID() >= loaded.Version) {
-        Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
-                  _profileManager->SaveID());
-        return nullptr;
+    if (_profileManager->SaveID() < loaded.Version) {
+        // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
+        // One that the disk lost, or a profile made anew, has played less, and takes the copy.
+        if (IsOwnPush(loaded.Content) && _profileManager->Timespend() >= remote->Timespend()) {
+            _profileManager->GetProfile()->SetSaveID(loaded.Version);
+            Log::Info("[Sync] Remote profile is this device's last push; kept local profile");
+        } else {
+            remote->SetSaveID(loaded.Version);
+            // A copy that an earlier release pushed is brought up to date, as a profile read from the disk is.
+            if (_dataMigration) {
+                remote = co_await _dataMigration->Migrate(std::move(remote));
+            }
+            _profileManager->Initialize(remote);
+            Log::Info("[Sync] Replaced local profile with remote");
+        }
     }
-    remote->SetSaveID(loaded.Version);
-    return remote;
+    _unloaded.reset();
+    Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
+              _profileManager->SaveID());
+}
+
+Task<DataContainer> SyncManager::Peek() {
+    DataContainer loaded = co_await _remoteStorage->Load(CloudKey);
+    if (loaded.Result.ResultType == StorageResultType::Success && loaded.Version > _profileManager->SaveID() &&
+        !IsOwnPush(loaded.Content)) {
+        _unloaded = std::max(_unloaded.value_or(loaded.Version), loaded.Version);
+    }
+    co_return loaded;
 }
 
 Task<> SyncManager::Delete() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.ActionQueue/IActionQueue.h"
+#include "app/Core.Profile/ProfileManager.h"
 #include "app/Core.Profile/ProfileMigration.h"
 #include "app/Core.Setup/ISetupable.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
@@ -43,17 +44,28 @@ class SyncManager final : public Object, public ISetupable {
     /// By the network's name followed by "ID".
     std::map<std::string, std::string> GatherSocialIDs() const;
 
+    /// The cloud's copy, only to be shown: the profile in play stays. Should it be another device's and newer, nothing
+    /// is pushed over it for the rest of the run, since the cloud would now take a push from this run.
+    Task<DataContainer> Peek();
+
+    /// Beside the profile: the digest of the text that this device pushed last, by which it knows its own copy when
+    /// the cloud gives it back.
+    static constexpr const char* PUSHED_FILE = "Sync.json";
+
 private:
     Task<> Observe();
     Task<> PushLater(std::int64_t milliseconds);
     Task<> Save();
     Task<> Load();
-    /// The cloud's copy when it is readable and newer than the profile in play; null otherwise.
-    std::shared_ptr<Profile> Newer(const DataContainer& loaded);
+    /// Replaces the profile in play with the cloud's copy when that is readable, newer, and not this device's own.
+    Task<> Process(DataContainer loaded);
+    bool IsOwnPush(std::string_view content) const;
+    void RememberPush(std::string digest);
 
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;
-    Ref<IProfileManager> _profileManager;
+    /// It is asked for a save that has reached the disk before each push.
+    Ref<ProfileManager> _profileManager;
     Ref<IActionQueue> _actionQueue;
     Ref<Analytics::IAnalytics> _analytics;
     Ref<IProfileDataMigration> _dataMigration;
@@ -62,9 +74,10 @@ private:
     std::int64_t _update = 0;
     bool _started = false;
     bool _loading = false;
-    /// The cloud has answered this run with its copy, or with none, or has taken a push. Until then it refuses
-    /// pushes over a copy that it holds.
-    bool _seen = false;
+    /// The digest of this device's last push; empty when it is not known.
+    std::string _pushed;
+    /// The version of a copy that another device made and that this run has only been shown.
+    std::optional<int> _unloaded;
     /// Of the push that waits for the hold-off.
     std::optional<CancellationSource> _cancellation;
     std::optional<Synchro> _synchro;

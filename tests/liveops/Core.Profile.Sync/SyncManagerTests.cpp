@@ -1,3 +1,4 @@
+#include "app/Core.Profile/ProfileManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
 #include "foundation/Core.Common/Device.h"
@@ -7,6 +8,7 @@
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "liveops/Core.Profile.Sync/SyncCheats.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
@@ -44,12 +46,52 @@ public:
         std::filesystem::remove_all(DataFolder() / "game");
     }
 
+    /// Everything on this device, which is all of the data folder but the stand-ins' files, trades places with what the
+    /// player's other device holds. Both use the one cloud.
+    void SwitchDevice() {
+        Kill();
+        const auto keep = [&](const Engine::Path& from, const Engine::Path& to) {
+            std::filesystem::create_directories(from);
+            std::filesystem::create_directories(to);
+            for (const auto& entry : std::filesystem::directory_iterator(from)) {
+                if (entry.path().filename() != "stand-ins") {
+                    std::filesystem::rename(entry.path(), to / entry.path().filename());
+                }
+            }
+        };
+        const Engine::Path swap = _otherDevice.GetPath() / "swap";
+        keep(DataFolder(), swap);
+        keep(_otherDevice.GetPath() / "device", DataFolder());
+        std::filesystem::rename(swap, _otherDevice.GetPath() / "device");
+    }
+
+    /// Runs a button of the admin page, as a tester would.
+    void RunCheat(std::string_view row, std::string_view label) {
+        for (const auto& list : Get<SyncCheats>().Cheats()) {
+            for (const auto& item : list.Cheats) {
+                if (const auto group = std::dynamic_pointer_cast<Cheats::Group>(item); group && group->Title() == row) {
+                    for (const auto& cheat : group->Cheats()) {
+                        if (const auto button = std::dynamic_pointer_cast<Cheats::Button>(cheat);
+                            button && button->Label() == label) {
+                            button->Execute({});
+                            return;
+                        }
+                    }
+                }
+            }
+        }
+        FAIL() << "No cheat " << label << " in " << row;
+    }
+
     void Confirm() {
         WaitForWindow("ConfirmWindow", "sync-confirm");
         Type("OK");
         Tap("ConfirmWindow/Confirm");
         WaitUntilGone("SynchroWindow");
     }
+
+private:
+    Kit::TemporaryFolder _otherDevice;
 };
 
 TEST_F(SyncTest, AReinstallGetsTheProfileBackBeforeTheMapEvenFromASlowCloud) {
@@ -61,6 +103,7 @@ TEST_F(SyncTest, AReinstallGetsTheProfileBackBeforeTheMapEvenFromASlowCloud) {
     Boot();
     EXPECT_EQ(Mark(), "played");
     EXPECT_EQ(SaveID(), 1);
+    EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
 }
 
 TEST_F(SyncTest, ACloudCopyFromAnEarlierReleaseIsBroughtUpToDateBeforeItIsPlayed) {
@@ -104,8 +147,9 @@ TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {
     Boot();
     SetMark("local");
     const std::string other = Json::Serialize(OtherProfile());
+    // The quit pushes once more, but its answer never comes: the profile keeps its count.
     const auto markAfter = [&](int lead, std::string text) {
-        const int version = int(SaveID()) + 1 + lead; // The quit pushes once.
+        const int version = int(SaveID()) + lead;
         Arrange = [=, this] { Backend().Overwrite("Profile", "Data", {version, text}); };
         Reboot();
         return Mark();
@@ -116,8 +160,112 @@ TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {
     EXPECT_EQ(markAfter(0, other), "local");
     EXPECT_EQ(markAfter(5, "null"), "local");
     EXPECT_EQ(markAfter(5, R"({"Records": 7})"), "local");
+    const int version = int(SaveID()) + 1;
     EXPECT_EQ(markAfter(1, other), "cloud");
-    EXPECT_EQ(SaveID(), CloudVersion());
+    EXPECT_EQ(SaveID(), version);
+    EXPECT_TRUE(Logged().Has("[Sync] Replaced local profile with remote"));
+    EXPECT_TRUE(
+        Logged().Has(fmt::format("[Sync] Profiles are up to date. Remote version: {0} | Local version: {0}", version)));
+}
+
+TEST_F(SyncTest, TheStorageTellsNothingStoredFromAFailure) {
+    Boot();
+    const auto load = [&] { return Await(Get<IRemoteStorage>().Load("Data")); };
+    const DataContainer empty = load();
+    EXPECT_EQ(std::tuple(empty.Result.ResultType, empty.Version, empty.Content),
+              std::tuple(StorageResultType::Empty, -1, std::string()));
+    Backend().Fails = true;
+    EXPECT_EQ(load().Result.ResultType, StorageResultType::Error);
+    Backend().Fails = false;
+    VisitBackground();
+    const DataContainer stored = load();
+    EXPECT_EQ(std::tuple(stored.Result.ResultType, stored.Version), std::tuple(StorageResultType::Success, 1));
+    EXPECT_TRUE(Json::Deserialize<Profile>(stored.Content));
+}
+
+// Device A loads the cloud's copy; device B loads it too, buys and saves; A quits, and the cloud's refusal of its push
+// never reaches it.
+TEST_F(SyncTest, TwoDevicesOnOneCloudNeverOverwriteEachOthersProgress) {
+    Boot();
+    SetMark("a");
+    VisitBackground();
+    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+    SwitchDevice();
+    Boot();
+    ASSERT_EQ(Mark(), "a");
+    SetMark("bought on b");
+    VisitBackground();
+    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
+    ASSERT_EQ(second.Version, 2);
+    // B's push is to come while A plays.
+    Backend().Overwrite("Profile", "Data", first);
+
+    SwitchDevice();
+    Boot();
+    SetMark("a again");
+    Backend().Overwrite("Profile", "Data", second);
+    Backend().Stalls = true;
+    Quit();
+    Boot();
+    EXPECT_EQ(Mark(), "bought on b");
+    EXPECT_EQ(SaveID(), 2);
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 3);
+
+    SwitchDevice();
+    Boot();
+    EXPECT_EQ(Mark(), "bought on b");
+    EXPECT_EQ(SaveID(), 3);
+}
+
+// The push is taken at once; its answer may come, or be lost to a kill, and the run may have loaded the cloud or not.
+TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
+    for (const bool offline : {false, true}) {
+        for (const bool answered : {false, true}) {
+            SCOPED_TRACE(fmt::format("offline start {}, answered {}", offline, answered));
+            // A new player, with nothing in the cloud.
+            Kill();
+            std::filesystem::remove_all(DataFolder());
+            std::filesystem::create_directories(DataFolder());
+            IsOnline = !offline;
+            Boot();
+            Platform::Current().IsReachable = true;
+            SetMark("pushed");
+            Backend().Stalls = !answered;
+            VisitBackground();
+            ASSERT_EQ(CloudVersion(), 1);
+            const std::int64_t saves = Get<ProfileManager>().SaveCount();
+            SetMark("played since");
+            WaitUntil([&] { return Get<ProfileManager>().SaveCount() > saves; });
+            Kill();
+
+            IsOnline = true;
+            const auto count = [&] {
+                return std::pair(
+                    Logged().Count("[Sync] Replaced local profile with remote"),
+                    Logged().Count("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
+            };
+            const auto [replaced, upToDate] = count();
+            Boot();
+            EXPECT_EQ(Mark(), "played since");
+            EXPECT_EQ(SaveID(), 1);
+            EXPECT_EQ(count(), std::pair(replaced, upToDate + 1));
+        }
+    }
+}
+
+TEST_F(SyncTest, LookingAtTheServerProfileLetsNoPushOverwriteIt) {
+    Boot();
+    SetMark("local");
+    VisitBackground();
+    // Another of the player's devices saves.
+    Backend().Overwrite("Profile", "Data", {2, Json::Serialize(OtherProfile())});
+    RunCheat("Server Profile", "Display");
+    RunFor(0.5);
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 2);
+    Reboot();
+    EXPECT_EQ(Mark(), "cloud");
 }
 
 TEST_F(SyncTest, AClientThatHasNotSeenTheCloudCopyCannotOverwriteIt) {

@@ -142,6 +142,19 @@ void LevelView::PlaceBorders() {
     PlaceScaled(_front->Owner(), {center.x, min.y}, Vec2(frontScale));
 }
 
+Rect LevelView::OutlineRect() const {
+    Rect outline = _topBorder->Bounds();
+    for (const SpriteRenderer* border : {&*_bottomBorder, &*_leftBorder, &*_rightBorder, &*_front}) {
+        outline = outline.Union(border->Bounds());
+    }
+    for (const Entity* corner : {&*_leftTopCorner, &*_leftBottomCorner, &*_rightTopCorner, &*_rightBottomCorner}) {
+        for (const auto& renderer : corner->GetComponentsInChildren<SpriteRenderer>()) {
+            outline = outline.Union(renderer.Lock()->Bounds());
+        }
+    }
+    return outline;
+}
+
 void LevelView::PlaceCovers() {
     PlaceScaled(*_fieldMask, _innerBorderRect.Center(), _innerBorderRect.Size() / SpriteSize(*_back));
 

@@ -49,6 +49,8 @@ class LevelView final : public Component {
     const Rect& BorderRect() const { return _borderRect; }
     /// Where blocks can be seen.
     const Rect& InnerBorderRect() const { return _innerBorderRect; }
+    /// In the world, the frame as it is drawn: its borders, their corners and the lip below.
+    Rect OutlineRect() const;
 
 private:
     void DescribePieces(Fields& field);

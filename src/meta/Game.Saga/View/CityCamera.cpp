@@ -8,6 +8,7 @@ namespace Game::Saga {
 
 void CityCamera::Describe(Fields& field) {
     field("_width", _width);
+    field("_buildings", _buildings);
     field("_road", _road);
     field("_roofs", _roofs);
     field("_canvas", _canvas);
@@ -22,10 +23,15 @@ void CityCamera::OnUpdate() {
     // Pixels to a unit of the canvas, and to a world unit.
     const float unit = std::min(screen.x / _canvas.x, screen.y / _canvas.y);
     const float room = safe.height - (_foot + _sky) * unit;
-    const float scale = std::max(std::min(safe.width / _width, room / std::max(_roofs - _road, 1e-3F)), 1e-3F);
+    const float height = std::max(_roofs - _road, 1e-3F);
+    const float fit = room / height;
+    const float across = safe.width / _width;
+    const float scale =
+        std::max(fit <= across ? fit : std::min(fit, safe.width / (_buildings > 0 ? _buildings : _width)), 1e-3F);
+    const float spare = std::max(room - height * scale, 0.F);
     camera.SetOrthographicSize(screen.y / scale / 2);
     Vec3 position = Owner().LocalPosition();
-    position.y = _road - (safe.y + _foot * unit - screen.y / 2) / scale;
+    position.y = _road - (safe.y + _foot * unit + spare / 3 - screen.y / 2) / scale;
     Owner().SetLocalPosition(position);
 }
 

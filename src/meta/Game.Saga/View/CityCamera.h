@@ -9,7 +9,9 @@ namespace Game::Saga {
 /// above the foot of the safe area, just over the play button, and its roofs stay a fixed height of the canvas below
 /// the top of the safe area, under the district's header and the offers; the city is as large as that room and the
 /// screen's width allow. A banner or a notch thus takes its room from the city, not from the controls, and a screen
-/// with room to spare gives it to the sky. The canvases expand the same way, so what they hold stays over its building.
+/// taller than that lets the city grow on past the screen's width, as far as its buildings still fit across, and shares
+/// what room is left between the sky, which takes two thirds, and the lawn under the road. The canvases expand the same
+/// way, so what they hold stays over its building.
 class CityCamera final : public Component {
     ENGINE_TYPE(CityCamera, Component)
 
@@ -22,6 +24,8 @@ private:
     // In world units.
     /// What must fit across the screen, centred on the origin.
     float _width = 0;
+    /// What a tall screen may narrow that to: the buildings with their buttons. None keeps `_width`.
+    float _buildings = 0;
     /// The height at which the truck drives.
     float _road = 0;
     /// The height of the highest roof of any district, in any of its looks.

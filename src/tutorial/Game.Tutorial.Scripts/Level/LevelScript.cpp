@@ -1,5 +1,6 @@
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 
+#include "board/Game.CoreKernel.Tintrove/Views/ExitView.h"
 #include "kernel/Game.CoreKernel.Tintrove/Restrictions/BlockRestriction.h"
 
 namespace Game::CoreKernel::TintroveCore::Tutorials {
@@ -57,6 +58,35 @@ Task<> LevelScript::Explain(std::string anchor, Hint hint, Holes holes, Cancella
     co_await ShowHint(token);
     co_await WaitForTap(token);
     HideHint();
+}
+
+Advisor::HoleInfo LevelScript::HoleOverBoard(const Rect& world, Vec2 scale) const {
+    std::vector<Rect> exits;
+    for (const auto& [id, exit] : Level().Layer().Exits()) {
+        if (const auto* view = _viewManager->TryGetView<ExitView>(*exit)) {
+            std::optional<Rect> drawn;
+            for (const auto& renderer : view->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+                const Rect bounds = renderer.Lock()->Bounds();
+                drawn = drawn ? drawn->Union(bounds) : bounds;
+            }
+            if (drawn) {
+                exits.push_back(*drawn);
+            }
+        }
+    }
+    Rect area = Rect::FromCenter(world.Center(), world.Size() * scale);
+    // Taking in one exit can reach the next along the same border.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Rect& exit : exits) {
+            const Rect both = area.Union(exit);
+            if (area.Overlaps(exit) && both != area) {
+                area = both;
+                grown = true;
+            }
+        }
+    }
+    return HoleOverWorld(area, Vec2(1));
 }
 
 void LevelScript::RestrictTo(const std::shared_ptr<BlockModel>& block) {

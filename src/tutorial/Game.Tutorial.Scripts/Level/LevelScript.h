@@ -58,6 +58,9 @@ protected:
     Advisor::HoleInfo HoleOverWorld(const Rect& world, Vec2 scale) const {
         return HoleOver(_cameraManager->WorldToUIRect(world), scale);
     }
+    /// The same, scaled about its middle in the world, and grown to take in whole every exit of the board that its
+    /// edge would cross; a hole that cuts an exit in two reads as pointing at it.
+    Advisor::HoleInfo HoleOverBoard(const Rect& world, Vec2 scale) const;
 
     Ref<GameplayManager> _gameplayManager;
     Ref<ViewManager> _viewManager;

@@ -73,7 +73,9 @@ Task<> TutorialCoreLockkey::Step1(CancellationToken token) {
         for (const auto& [id, view] : _viewManager->GetBlockViews()) {
             area = area.Union(view->GetWorldBounds());
         }
-        co_await Explain(TextAnchor::Top, Config().FirstHint, {HoleOverWorld(area, Vec2(1.1f))}, token);
+        // It speaks of the whole board, so the frame is seen whole around the blocks.
+        area = Rect::FromCenter(area.Center(), area.Size() * 1.1f).Union(_viewManager->GetLevelView().OutlineRect());
+        co_await Explain(TextAnchor::Top, Config().FirstHint, {HoleOverBoard(area, Vec2(1))}, token);
     }
 }
 
@@ -83,7 +85,7 @@ Task<> TutorialCoreFreeze::Step1(CancellationToken token) {
     }
     if (const BlockView* block = ViewOf(FirstBlockWith<FreezeFeatureModel>(Level().Layer()))) {
         const Rect area = WithoutBottom(block->GetWorldBounds(), 0.15f);
-        co_await Explain(TextAnchor::Middle, Config().FirstHint, {HoleOverWorld(area, Vec2(1.2f))}, token);
+        co_await Explain(TextAnchor::Middle, Config().FirstHint, {HoleOverBoard(area, Vec2(1.2f))}, token);
     }
 }
 
@@ -94,7 +96,7 @@ Task<> TutorialCoreBomb::Step1(CancellationToken token) {
     if (const BlockView* block = ViewOf(FirstBlockWith<BombFeatureModel>(Level().Layer()))) {
         Rect area = WithoutBottom(block->GetWorldBounds(), 0.2f);
         area.height *= 1.1f;
-        co_await Explain(TextAnchor::Middle, Config().FirstHint, {HoleOverWorld(area, Vec2(1.2f))}, token);
+        co_await Explain(TextAnchor::Middle, Config().FirstHint, {HoleOverBoard(area, Vec2(1.2f))}, token);
     }
 }
 
@@ -129,10 +131,10 @@ Advisor::HoleInfo TutorialCoreGum::HoleOverGroup(const LinkedBlocksView& group) 
         area = area.Union(block->GetWorldBounds());
     }
     if (apart.x > apart.y) {
-        return HoleOverWorld(WithoutBottom(area, 0.2f), Config().HoleSizeHorizontal);
+        return HoleOverBoard(WithoutBottom(area, 0.2f), Config().HoleSizeHorizontal);
     }
     area.height -= Config().Hole01YMaxOffset;
-    return HoleOverWorld(area, Config().HoleSizeVertical);
+    return HoleOverBoard(area, Config().HoleSizeVertical);
 }
 
 Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {
