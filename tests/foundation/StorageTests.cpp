@@ -23,8 +23,8 @@ protected:
 
 TEST_F(StorageTest, TextIsSavedWithAMarkAndLeavesNoTemporaryFile) {
     ASSERT_TRUE(Persistence::Save("a/b/c.txt", "one\r\ntwo\r\rfour\n"));
-    EXPECT_THAT(*Persistence::LoadBytes("a/b/c.txt"), testing::StartsWith("\xEF\xBB\xBFone"));
-    EXPECT_THAT(*Persistence::LoadLines("a/b/c.txt"), testing::ElementsAre("one", "two", "", "four"));
+    EXPECT_THAT(Persistence::LoadBytes("a/b/c.txt"), testing::Optional(testing::StartsWith("\xEF\xBB\xBFone")));
+    EXPECT_THAT(Persistence::LoadLines("a/b/c.txt"), testing::Optional(testing::ElementsAre("one", "two", "", "four")));
     EXPECT_FALSE(Persistence::Exists("a/b/c.txt.tmp"));
 
     Persistence::Save("other.txt", "other");

@@ -167,6 +167,52 @@ TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
     EXPECT_THAT(_disk->Read(file), testing::HasSubstr(items));
 }
 
+TEST_F(ProfileTest, ALargeDamagedProfileIsQuotedInTheLogOnlyInPart) {
+    Logged().AllowError("");
+    std::string noise = "{\"CurrentVersion\": \"";
+    noise.resize(4 << 20);
+    std::uint32_t seed = 1;
+    for (std::size_t i = 20; i < noise.size(); ++i) {
+        seed = seed * 1664525 + 1013904223;
+        noise[i] = static_cast<char>(seed >> 24);
+    }
+    const Path file = FileNamed(Profile::FILE_NAME);
+    Quit();
+    _disk->Write(file, noise);
+    StartUntilLoaded();
+    // Once as the text that the migration could not read, and once as the one that made way for a new game.
+    EXPECT_EQ(Logged().Count("... (4194304 bytes in all)"), 2);
+    EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), noise);
+}
+
+TEST_F(ProfileTest, AnEmptyFileIsNamedInTheLogAndOneThatHoldsNoneOfItsKeysIsKeptAside) {
+    Logged().AllowError("");
+    const Path preferences = Platform::Current().DataFolder / "Preferences.json";
+    const auto boot = [&](const Path& file, const std::string& text) {
+        Quit();
+        _disk->Write(file, text);
+        Boot();
+        WaitForInput();
+    };
+    for (const std::string_view name :
+         {"Profile.json", "Inventory.json", "Adverts.json", "Manifest.json", "Sessions.json", "Caching.json"}) {
+        SCOPED_TRACE(name);
+        const Path file = FileNamed(name);
+        boot(file, "");
+        EXPECT_EQ(Logged().Count(fmt::format("[Persistent] {} is there but empty", name), LogLevel::Warning), 1);
+        EXPECT_FALSE(_disk->IsFile(file.string() + ".bad")) << "nothing to keep";
+        if (name != "Sessions.json") { // A list, with no keys.
+            const std::string keyless = R"({"Damaged": true})";
+            boot(file, keyless);
+            EXPECT_EQ(_disk->IsFile(file.string() + ".bad") ? _disk->Read(file.string() + ".bad") : "", keyless);
+            EXPECT_TRUE(Logged().Has(fmt::format("[Persistent] {} cannot be read, and is kept as {}.bad", name, name),
+                                     LogLevel::Error));
+        }
+    }
+    boot(preferences, "\n");
+    EXPECT_TRUE(Logged().Has("[Preferences] Preferences.json is there but blank", LogLevel::Warning));
+}
+
 TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
     Logged().AllowError("");
     // A level and the shop, so that the stand-ins keep their journals and the store its database too.

@@ -101,6 +101,16 @@ TEST_F(LevelCheckTest, NamesWhatTheGamesReaderWouldDropOrBend) {
                  Object{{"__type", "BombFeatureData"}, {"ID", 300}, {"OwnerID", 65}, {"_timer", 0}});
          },
          "_layers[0]._features[0]._timer: 0 is outside 1 to 2147483647"},
+        {[](Object& level, Object&, Object&) { level["Time"] = 0; },
+         "Time: 0 seconds, so the level is lost as soon as its clock runs"},
+        {[](Object&, Object& layer, Object&) {
+             layer["_features"].as_array().push_back(
+                 Object{{"__type", "BombFeatureData"}, {"ID", 300}, {"OwnerID", 65}});
+             layer["_features"].as_array().push_back(
+                 Object{{"__type", "BombFeatureData"}, {"ID", 301}, {"OwnerID", 66}, {"_timer", nullptr}});
+         },
+         R"(_layers[0]._features[0]: bomb 300 has no "_timer", so it goes off as soon as the clock runs; )"
+         R"(_layers[0]._features[1]: bomb 301 has no "_timer")"},
         {[](Object& level, Object&, Object&) { level["Width"] = "5"; },
          "Width: is String, where the game reads Integer"},
         {[](Object&, Object&, Object& block) { block["Skin"] = 1.5; },

@@ -3,6 +3,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include <atomic>
+#include <cerrno>
 #include <limits>
 #include <string>
 
@@ -20,7 +21,12 @@ public:
         _count = steps;
         _step = 0;
     }
-    void Mend() { Arm(0, 0); }
+    /// From now on, writes take `bytes` more in all, then fail as on a full disk, the last of them partway.
+    void FillUp(std::size_t bytes) { _room = bytes; }
+    void Mend() {
+        Arm(0, 0);
+        FillUp(std::numeric_limits<std::size_t>::max());
+    }
 
     bool HasFailed() const { return _step > _first; }
 
@@ -34,11 +40,25 @@ private:
         }
     }
 
+    long WriteSome(int descriptor, std::string_view bytes) override {
+        const std::size_t room = _room;
+        if (room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long count = FileSystem::WriteSome(descriptor, bytes.substr(0, room));
+        if (room != std::numeric_limits<std::size_t>::max()) {
+            _room = room - static_cast<std::size_t>(std::max(count, 0L));
+        }
+        return count;
+    }
+
     /// Set only while no step runs.
     std::string _file;
     std::atomic<int> _step = 0;
     std::atomic<int> _first = 0;
     std::atomic<int> _count = 0;
+    std::atomic<std::size_t> _room = std::numeric_limits<std::size_t>::max();
 };
 
 } // namespace Kit

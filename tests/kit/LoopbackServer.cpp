@@ -86,7 +86,17 @@ LoopbackServer::LoopbackServer(std::function<Answer(const Call&)> answer, Transp
             state->released.wait();
         }
         out.status = reply.Status;
-        if (reply.ContentType.empty()) {
+        if (reply.Trickle.count() > 0) {
+            const auto provide = [state, body = reply.Body, pause = reply.Trickle](std::size_t offset,
+                                                                                   httplib::DataSink& sink) {
+                if (offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                return state->released.wait_for(pause) != std::future_status::ready && sink.write(&body[offset], 1);
+            };
+            out.set_chunked_content_provider("text/plain", provide);
+        } else if (reply.ContentType.empty()) {
             out.body = reply.Body;
         } else {
             out.set_content(reply.Body, reply.ContentType);

@@ -2,6 +2,7 @@
 
 #include "engine/tasks/Task.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -35,6 +36,8 @@ public:
         bool Stalls = false;
         /// When set, the body goes compressed to a client that takes compressed answers.
         std::string ContentType;
+        /// When set, the body goes one byte at a time, so far apart, until it is all sent or the server goes.
+        std::chrono::milliseconds Trickle{0};
     };
 
     /// `answer` runs on the server's thread.

@@ -109,7 +109,7 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
     Step();
     Kill();
     Boot();
-    const std::string sound = *Persistence::Load(InventoryManager::INVENTORY_FILE);
+    const std::string sound = Persistence::Load(InventoryManager::INVENTORY_FILE).value_or("");
     ASSERT_THAT(sound, testing::HasSubstr(R"("Unhandled":[])"));
 
     const struct {
@@ -120,6 +120,10 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
         {std::string(sound).replace(sound.find(R"("Products":[)") + 12, 0, "7,"), true},
         {"null", false},
         {R"({"Purchases": [nu)", false},
+        // An entry garbled before the open purchase, which stands whole after it.
+        {std::string(sound).insert(sound.find(R"("Purchases":[)") + 13, "{\"Source\":\"b\xFF\"\x01{[\"Product\": ,"),
+         true},
+        {R"({"Purchases": [null], "Unhandled": [null]})", false},
     };
     int gems = 100;
     for (const auto& [text, keepsPurchase] : damages) {
@@ -139,7 +143,7 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
         Collect();
         EXPECT_EQ(Amount("Gem"), gems += 80);
     }
-    EXPECT_EQ(*Persistence::Load("Inventory.json.bad-2"), damages[1].text);
+    EXPECT_EQ(Persistence::Load("Inventory.json.bad-2"), damages[1].text);
     EXPECT_TRUE(Persistence::Exists("Inventory.json.bad-4"));
 }
 

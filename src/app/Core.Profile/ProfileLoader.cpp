@@ -31,6 +31,9 @@ Task<bool> ProfileLoader::Setup() {
     } else if (!text && Persistence::Exists(Profile::FILE_NAME)) {
         ReplaceDamaged("The disk refuses it.");
     } else {
+        if (text) {
+            Detail::ReportEmpty(Profile::FILE_NAME, *text);
+        }
         Create();
     }
 
@@ -66,7 +69,7 @@ Task<> ProfileLoader::Restore(std::string text) {
         Create();
         _manager->GetProfile()->SetInstallVersion(wipe.Version);
     } catch (...) {
-        Log::Error("[Profile] {} {}", NewUserID(), text);
+        Log::Error("[Profile] {} {}", NewUserID(), Excerpt(text));
         Log::Exception();
         ReplaceDamaged(MessageOf(std::current_exception()));
     }

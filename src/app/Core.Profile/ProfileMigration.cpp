@@ -37,7 +37,7 @@ Task<std::string> ProfileJsonMigration::Migrate(std::string text) {
     try {
         co_return (co_await Migrate(JsonValue::Parse(text))).ToText();
     } catch (const Error&) {
-        Log::Info("[Profile] Json Migration {}", text);
+        Log::Info("[Profile] Json Migration {}", Excerpt(text));
         throw;
     }
 }

@@ -159,15 +159,63 @@ std::string Replace(std::string_view text, std::string_view from, std::string_vi
     return result.append(text);
 }
 
+namespace {
+
+/// The length of the well-formed UTF-8 sequence at the start of `text`, or 0.
+std::size_t CodePointLength(std::string_view text) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    const std::size_t length = lead < 0x80                   ? 1
+                               : lead >= 0xC2 && lead < 0xE0 ? 2
+                               : lead >= 0xE0 && lead < 0xF0 ? 3
+                               : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                             : 0;
+    if (length == 0 || length > text.size()) {
+        return 0;
+    }
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80) {
+            return 0;
+        }
+    }
+    // Overlong forms, surrogates and what lies past U+10FFFF.
+    const bool isOverlong = (lead == 0xE0 && byte(1) < 0xA0) || (lead == 0xF0 && byte(1) < 0x90);
+    const bool isOutside = (lead == 0xED && byte(1) >= 0xA0) || (lead == 0xF4 && byte(1) >= 0x90);
+    return isOverlong || isOutside ? 0 : length;
+}
+
+/// Line breaks and other control characters as escapes, so that a quote stays on its line, and any byte that is not
+/// part of a character as "\xNN".
+std::string Printable(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        const std::size_t length = CodePointLength(text);
+        if (byte == '\n' || byte == '\r') {
+            result += byte == '\n' ? "\\n" : "\\r";
+        } else if (length == 0 || (length == 1 && ((byte < 0x20 && byte != '\t') || byte == 0x7F))) {
+            result += fmt::format("\\x{:02X}", byte);
+        } else {
+            result.append(text.substr(0, length));
+            text.remove_prefix(length - 1);
+        }
+        text.remove_prefix(1);
+    }
+    return result;
+}
+
+} // namespace
+
 std::string Excerpt(std::string_view text, std::size_t limit) {
     if (text.size() <= limit) {
-        return std::string(text);
+        return Printable(text);
     }
     std::size_t cut = limit;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
         --cut;
     }
-    return fmt::format("{}... ({} bytes in all)", text.substr(0, cut), text.size());
+    return fmt::format("{}... ({} bytes in all)", Printable(text.substr(0, cut)), text.size());
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Engine {
 namespace {
@@ -65,6 +66,12 @@ struct Transfer::Handles {
     std::unique_ptr<curl_mime, decltype(&curl_mime_free)> multipart{nullptr, Curl().MimeFree};
     bool uploads = false;
     Received received;
+    struct {
+        int whole = 0;
+        int connect = 0;
+        int stall = 0;
+        bool secure = false;
+    } limits;
 };
 
 Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handles>()) {
@@ -80,6 +87,11 @@ Transfer::Transfer(const WebRequest& request) : _handles(std::make_unique<Handle
     Curl().EasySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     Curl().EasySetopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     Curl().EasySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(std::max(request.TimeoutSeconds, 0)));
+    _handles->limits = {std::max(request.TimeoutSeconds, 0), std::max(request.ConnectSeconds, 1),
+                        std::max(request.StallSeconds, 1), request.Url.starts_with("https")};
+    Curl().EasySetopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(_handles->limits.connect));
+    Curl().EasySetopt(easy, CURLOPT_LOW_SPEED_LIMIT, WebRequest::StalledBytesPerSecond);
+    Curl().EasySetopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(_handles->limits.stall));
     _handles->received.Limit = request.MaxBytes;
     // Refuses at once an answer whose announced length is already too large.
     Curl().EasySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.MaxBytes));
@@ -116,6 +128,10 @@ WebResponse Transfer::Finish(int code) {
         response.Result = WebResult::DataProcessingError;
         response.Error = fmt::format("The answer is larger than the {} bytes that the request allows", received.Limit);
         response.Body.clear();
+    } else if (code == CURLE_OPERATION_TIMEDOUT) {
+        response.Result = WebResult::ConnectionError;
+        response.Error = TimedOut();
+        response.Body.clear();
     } else if (code != CURLE_OK) {
         response.Result =
             code == CURLE_BAD_CONTENT_ENCODING ? WebResult::DataProcessingError : WebResult::ConnectionError;
@@ -125,6 +141,27 @@ WebResponse Transfer::Finish(int code) {
         response.Error = fmt::format("HTTP {}", status);
     }
     return response;
+}
+
+std::string Transfer::TimedOut() const {
+    const auto& limits = _handles->limits;
+    curl_off_t connected = 0;
+    curl_off_t elapsed = 0;
+    // A connection is made once its secure layer is up too.
+    Curl().EasyGetinfo(Handle(), limits.secure ? CURLINFO_APPCONNECT_TIME_T : CURLINFO_CONNECT_TIME_T, &connected);
+    Curl().EasyGetinfo(Handle(), CURLINFO_TOTAL_TIME_T, &elapsed);
+    // libcurl says only that time ran out: the limit that it ran out at is the one nearest to the time taken.
+    const auto distance = [&](int seconds) { return std::abs(elapsed - curl_off_t(seconds) * 1'000'000); };
+    const bool isWhole = limits.whole > 0 && distance(limits.whole) < distance(limits.stall);
+    const curl_off_t nearest = distance(isWhole ? limits.whole : limits.stall);
+    if (connected == 0 && distance(limits.connect) <= nearest) {
+        return fmt::format("No connection to the server within {} s", limits.connect);
+    }
+    if (isWhole) {
+        return fmt::format("The request took longer than the {} s that it allows", limits.whole);
+    }
+    return fmt::format("The transfer stalled: less than {} bytes a second for {} s", WebRequest::StalledBytesPerSecond,
+                       limits.stall);
 }
 
 void Transfer::SetHeaders(const WebRequest& request) {

@@ -22,6 +22,9 @@ public:
 private:
     struct Handles;
 
+    /// Which of the request's limits ended it, in a few words.
+    std::string TimedOut() const;
+
     void SetHeaders(const WebRequest& request);
     void AddHeader(const std::string& line);
     void SetBody(const WebRequest& request);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -134,11 +135,22 @@ void FileSystem::Put(const Path& path, std::string_view bytes, bool append) {
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
     Check(file >= 0, opening, path);
     const Finally closing([file] { close(file); });
-    BeforeStep("write", path);
-    while (!bytes.empty()) {
-        const ssize_t count = write(file, bytes.data(), bytes.size());
-        Check(count >= 0 || errno == EINTR, "write", path);
-        bytes.remove_prefix(std::max<ssize_t>(count, 0));
+    // Where an append began, so that one that fails halfway leaves no piece of itself for the next to run into.
+    struct stat before{};
+    const bool isSized = append && fstat(file, &before) == 0;
+    try {
+        BeforeStep("write", path);
+        while (!bytes.empty()) {
+            const long count = WriteSome(file, bytes);
+            Check(count >= 0 || errno == EINTR, "write", path);
+            bytes.remove_prefix(static_cast<std::size_t>(std::max<long>(count, 0)));
+        }
+    } catch (const FileError&) {
+        // Should this fail too, the piece stays; the failure thrown says all the same that the append did not land.
+        if (isSized) {
+            [[maybe_unused]] const int cut = ftruncate(file, before.st_size);
+        }
+        throw;
     }
     if (!append) {
         BeforeStep("flush", path);
@@ -161,6 +173,10 @@ std::optional<Path> FileSystem::KeepAside(const Path& path) {
 
 bool FileSystem::Flush(int descriptor) {
     return fsync(descriptor) == 0;
+}
+
+long FileSystem::WriteSome(int descriptor, std::string_view bytes) {
+    return static_cast<long>(write(descriptor, bytes.data(), bytes.size()));
 }
 
 std::optional<Path> ResolveInside(const Path& root, std::string_view relative) {

@@ -34,7 +34,8 @@ public:
     /// survive a power cut. Makes the folder if need be. A failure leaves no temporary file.
     void WriteAtomically(const Path& path, std::string_view bytes);
     /// Adds to the end of the file, which it makes if need be. Returns once the system has the bytes, without waiting
-    /// for the device: for logs, where losing the last lines in a crash does no harm.
+    /// for the device: for logs, where losing the last lines in a crash does no harm. The bytes land whole or, when
+    /// the disk refuses some of them, as when it is full, the file is cut back to what it held before.
     void Append(const Path& path, std::string_view bytes);
 
     void CreateDirectories(const Path& directory);
@@ -57,6 +58,8 @@ protected:
     virtual void BeforeStep(std::string_view /*action*/, const Path& /*path*/) {}
     /// Forces an open file's bytes out to the device.
     virtual bool Flush(int descriptor);
+    /// One call to the system's write: how many bytes it took, or -1 with `errno` set.
+    virtual long WriteSome(int descriptor, std::string_view bytes);
 
 private:
     /// Waits for the device unless it appends.

@@ -29,6 +29,9 @@ Preferences::Preferences() {
         text = files.Read(File());
         if (!IsBlank(text)) {
             _values = ReadValue<decltype(_values)>(JsonReader(JsonValue::Parse(text)));
+        } else {
+            Log::Warning("[Preferences] {} is there but blank, and new ones take its place",
+                         File().filename().string());
         }
         return;
     } catch (const Error& error) {
@@ -43,7 +46,7 @@ Preferences::Preferences() {
             const std::optional<Path> aside = files.KeepAside(File());
             Log::Error("[Preferences] They cannot be read, and are {}; {} of them are kept. {}",
                        aside ? "kept as " + aside->filename().string() : std::string("removed"), _values.size(),
-                       error.what());
+                       Excerpt(error.what(), 512));
         });
         // Written at once, so that the next run has them too; over nothing that could not be put aside.
         if (!files.IsFile(File())) {

@@ -148,6 +148,8 @@ void Persistence::DeleteDirectoryContent(const Path& path, const std::function<b
 }
 
 bool Persistence::KeepAside(const Path& path, std::string_view reason, std::string_view salvage) {
+    // The reader's complaint may quote the file, keys and all.
+    constexpr std::size_t LongestReason = 512;
     const Path full = FullPath(path);
     try {
         const std::optional<Path> aside = Files().KeepAside(full);
@@ -155,11 +157,11 @@ bool Persistence::KeepAside(const Path& path, std::string_view reason, std::stri
             "[Persistent] {} cannot be read, and is {}; {}. {}", path.string(),
             aside ? "kept as " + aside->filename().string()
                   : fmt::format("removed, since {} damaged copies of it are kept already", FileSystem::DamagedCopies),
-            salvage, reason);
+            salvage, Excerpt(reason, LongestReason));
         return true;
     } catch (const std::exception& exception) {
         LogException(exception, path);
-        Log::Error("[Persistent] {} cannot be read, nor put aside. {}", path.string(), reason);
+        Log::Error("[Persistent] {} cannot be read, nor put aside. {}", path.string(), Excerpt(reason, LongestReason));
         return !Exists(full);
     }
 }
@@ -173,9 +175,29 @@ std::string Detail::DescribeSalvage(bool isSalvaged, const std::vector<std::stri
     constexpr std::size_t LongestComplaint = 200;
     std::string text = "what could still be read is used";
     for (std::size_t i = 0; i < std::min(losses.size(), Named); ++i) {
-        text += (i == 0 ? ", without: " : " / ") + losses[i].substr(0, LongestComplaint);
+        text += (i == 0 ? ", without: " : " / ") + Excerpt(losses[i], LongestComplaint);
     }
     return losses.size() > Named ? text + fmt::format(" / and {} more", losses.size() - Named) : text;
+}
+
+bool Detail::HoldsNoneOfItsKeys(std::string_view text, std::string_view written) {
+    const JsonValue stored = JsonValue::Parse(text);
+    const JsonValue own = JsonValue::Parse(written);
+    if (JsonReader(stored).Kind() != JsonKind::Object || JsonReader(own).Kind() != JsonKind::Object) {
+        return false;
+    }
+    bool hasKeys = false;
+    bool holdsOne = false;
+    JsonReader(own).ForEachMember([&](std::string_view key, const JsonReader&) {
+        hasKeys = true;
+        holdsOne = holdsOne || JsonReader(stored).Find(key).has_value();
+    });
+    return hasKeys && !holdsOne;
+}
+
+void Detail::ReportEmpty(const Path& path, std::string_view text) {
+    Log::Warning("[Persistent] {} is there but {}, and a new one takes its place", path.string(),
+                 text.empty() ? "empty" : fmt::format("holds only {} blank bytes", text.size()));
 }
 
 void Persistence::LogException(const std::exception& exception, const Path& path) {

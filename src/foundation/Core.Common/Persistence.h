@@ -37,9 +37,10 @@ struct Persistence {
     static bool Move(const Engine::Path& source, const Engine::Path& target, bool override);
     static bool Copy(const Engine::Path& source, const Engine::Path& target, bool override);
 
-    /// One of the game's files, read as a `T` from `text`, what `Load` gave for it. None when it is missing or blank.
-    /// A file that cannot be read whole is kept aside, with an error in the log, and what can still be read of it
-    /// is returned, so that its next save keeps that much.
+    /// One of the game's files, read as a `T` from `text`, what `Load` gave for it. None when it is missing or blank,
+    /// with a warning for a blank one. A file that cannot be read whole, or an object that holds none of the file's
+    /// keys, is kept aside, with an error in the log, and what can still be read of it is returned, so that its next
+    /// save keeps that much.
     template <class T>
     static Json::Result<T> LoadStored(const Engine::Path& path, const Text& text);
 
@@ -61,6 +62,11 @@ namespace Detail {
 
 /// What `SalvageValue` lost, in a few words for the log.
 std::string DescribeSalvage(bool isSalvaged, const std::vector<std::string>& losses);
+/// Whether `text` is a JSON object none of whose keys are among those of `written`, the same value as the game writes
+/// it, which has some. A file that the game wrote always holds some of them.
+bool HoldsNoneOfItsKeys(std::string_view text, std::string_view written);
+/// A warning for a stored file that is there but blank, which the game never writes: it gives way to a new one.
+void ReportEmpty(const Engine::Path& path, std::string_view text);
 
 } // namespace Detail
 
@@ -73,12 +79,18 @@ Json::Result<T> Persistence::LoadStored(const Engine::Path& path, const Text& te
         return {};
     }
     if (Engine::IsBlank(*text)) {
+        Detail::ReportEmpty(path, *text);
         return {};
     }
     std::string reason = "It holds nothing.";
     try {
         if (Json::Result<T> value = Json::Deserialize<T>(*text)) {
-            return value;
+            if (!Detail::HoldsNoneOfItsKeys(*text, Json::Serialize(*value))) {
+                return value;
+            }
+            // Such as what is left of a file whose blocks the disk lost, or one that another file's text went into.
+            KeepAside(path, "It holds none of the keys of that file.", "nothing of it could be used");
+            return {};
         }
     } catch (const Engine::Error& error) {
         reason = error.what();

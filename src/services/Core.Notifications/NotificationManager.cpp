@@ -125,7 +125,7 @@ void NotificationManager::OnApplicationResume() {
 }
 
 void NotificationManager::HandleNotificationReceived(const std::string& data) {
-    Log::Info("[Notification] Notification Received {}", data);
+    Log::Info("[Notification] Notification Received {}", Excerpt(data));
 }
 
 } // namespace Core::Notifications

@@ -10,6 +10,9 @@ struct Inventory {
 
     void Describe(Fields& field);
 
+    /// Adds what stands whole in the lists of a damaged file's `text`, past the damage that ended the reading of it,
+    /// and is not held already: each product, purchase and unhandled purchase that can still be read.
+    void Recover(std::string_view text);
     /// Replaces one with the same id.
     void AddProduct(const Product& product);
     /// Beyond the limit, the oldest goes.

@@ -14,8 +14,12 @@ void InventoryManager::Inject(Injector& in) {
 Task<bool> InventoryManager::Setup() {
     const Persistence::Text text = co_await Persistence::LoadAsync(INVENTORY_FILE);
     _inventory = Persistence::LoadStored<Inventory>(INVENTORY_FILE, text).value_or(Inventory());
-    // A damaged file has been put aside, and what was read of it is written at once.
-    _dirty = _inventory->Validate() || (text && !Persistence::Exists(INVENTORY_FILE));
+    // A damaged file has been put aside, and what can be read of it is written at once.
+    const bool isDamaged = text && !Persistence::Exists(INVENTORY_FILE);
+    if (isDamaged) {
+        _inventory->Recover(*text);
+    }
+    _dirty = _inventory->Validate() || isDamaged;
     for (const Ref<IInventoryHandler>& handler : std::vector(_handlers)) {
         ProcessUnhandled(*handler);
     }

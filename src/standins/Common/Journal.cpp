@@ -16,11 +16,7 @@ void Journal::Write(std::string_view call, const Properties& details) {
     }
     FileSystem& files = *Platform::Current().Files;
     if (!_size) {
-        std::error_code missing;
-        _size = std::filesystem::file_size(_file, missing);
-        if (missing) {
-            _size = 0;
-        }
+        _size = WholeLinesSize();
     }
     if (*_size + line.size() > LargestSize) {
         try {
@@ -34,7 +30,33 @@ void Journal::Write(std::string_view call, const Properties& details) {
         files.Append(_file, line);
         *_size += line.size();
     } catch (const FileError&) {
-        // Lost, as on a bad network.
+        // Lost, as on a bad network. The disk has put the file back as it was, or else the next line looks again.
+        _size.reset();
+    }
+}
+
+std::uintmax_t Journal::WholeLinesSize() {
+    FileSystem& files = *Platform::Current().Files;
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(_file, missing);
+    if (missing || size == 0) {
+        return 0;
+    }
+    try {
+        const std::string text = files.Read(_file);
+        if (text.ends_with('\n')) {
+            return text.size();
+        }
+        // The end of a line that a run could not finish, which the next line must not be glued to.
+        const std::size_t whole = text.rfind('\n') + 1;
+        const Path aside = Path(_file).replace_extension("cut");
+        files.Append(aside, text.substr(whole) + '\n');
+        files.WriteAtomically(_file, std::string_view(text).substr(0, whole));
+        Log::Warning("[StandIns] {} ended in a cut line of {} bytes, which is kept in {}", _file.filename().string(),
+                     text.size() - whole, aside.filename().string());
+        return whole;
+    } catch (const FileError&) {
+        return size; // Then the next line follows what is there, as before.
     }
 }
 

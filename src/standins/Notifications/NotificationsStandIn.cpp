@@ -15,7 +15,7 @@ constexpr std::string_view ScheduleSection = "notifications/schedule";
 void NotificationsStandIn::OnInjected() {
     for (const auto& [time, line] : Store().List(ScheduleSection)) {
         if (ParseLong(time) <= TimeMachine::NowSeconds(false)) {
-            Log::Info("[StandIns] While the game was closed, a phone would have shown: {}", line);
+            Log::Info("[StandIns] While the game was closed, a phone would have shown: {}", Excerpt(line));
         }
     }
 }

@@ -15,5 +15,27 @@ TEST(Excerpt, QuotesTheStartOfALongTextBetweenCodePoints) {
     EXPECT_EQ(Excerpt(std::string(1 << 20, 'x')), std::string(2048, 'x') + "... (1048576 bytes in all)");
 }
 
+TEST(Excerpt, QuotesWhatIsNoTextAsEscapesOnOneLine) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\nb\r\nc\td", "a\\nb\\r\\nc\td"},
+        {std::string_view("\0\x1B[2J\x7F", 6), "\\x00\\x1B[2J\\x7F"},
+        {"caf\xC3\xA9 \xD8\xB4", "caf\xC3\xA9 \xD8\xB4"},
+        {"\xFF\xC3(\xE2\x82", "\\xFF\\xC3(\\xE2\\x82"},
+        {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},
+    };
+    for (const auto& [text, quote] : cases) {
+        EXPECT_EQ(Excerpt(text), quote);
+    }
+    // A damaged file of random bytes is quoted in a few kilobytes, whatever its size.
+    std::string noise(1 << 20, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) {
+        noise[i] = static_cast<char>((i * 2654435761U) >> 13);
+    }
+    const std::string quote = Excerpt(noise);
+    EXPECT_LE(quote.size(), 4 * 2048 + 40);
+    EXPECT_EQ(quote.find_first_of("\n\r"), std::string::npos);
+    EXPECT_TRUE(quote.ends_with("... (1048576 bytes in all)"));
+}
+
 } // namespace
 } // namespace Engine

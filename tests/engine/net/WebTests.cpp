@@ -4,6 +4,11 @@
 #include "engine/tasks/FrameLoop.h"
 #include "tests/kit/LoopbackServer.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace Engine {
 namespace {
 
@@ -54,6 +59,50 @@ TEST_F(WebTest, TellsFailuresApart) {
     EXPECT_EQ(Finish(Web::Send({"file:///etc/passwd"})).Result, WebResult::ConnectionError);
     EXPECT_THROW(Finish(Web::Send({"/echo"})), FormatError);
     EXPECT_THROW(Finish(Web::Send({base, "GET", {{"A", "1\r\nB: 2"}}})), ArgumentError);
+}
+
+TEST_F(WebTest, EveryRequestHasALimitOnConnectingAndOnAStalledTransfer) {
+    const WebRequest plain{base};
+    EXPECT_GT(plain.ConnectSeconds, 0);
+    EXPECT_GT(plain.StallSeconds, 0);
+    EXPECT_EQ(plain.TimeoutSeconds, 0) << "a large download that keeps moving has no limit on the whole";
+
+    // One that sends nothing, and one that sends a byte every fifth of a second, and so would take minutes.
+    const Kit::LoopbackServer slow([](const Kit::LoopbackServer::Call& call) {
+        return Kit::LoopbackServer::Answer{.Body = std::string(1000, 'a'),
+                                           .Stalls = call.Target == "/silent",
+                                           .Trickle = std::chrono::milliseconds(call.Target == "/trickle" ? 200 : 0)};
+    });
+    for (const std::string target : {"/silent", "/trickle"}) {
+        SCOPED_TRACE(target);
+        const WebResponse response = Finish(Web::Send({.Url = slow.Url() + target, .StallSeconds = 1}));
+        EXPECT_EQ(response.Result, WebResult::ConnectionError);
+        EXPECT_EQ(response.Error, "The transfer stalled: less than 100 bytes a second for 1 s");
+        EXPECT_EQ(response.Body, "");
+    }
+    EXPECT_EQ(Finish(Web::Send({.Url = slow.Url() + "/trickle", .TimeoutSeconds = 1, .StallSeconds = 5})).Error,
+              "The request took longer than the 1 s that it allows");
+
+    // A socket that listens but takes no one in: once its queue is full, a connection is never made.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(listener, 0), 0);
+    socklen_t length = sizeof(address);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    std::vector<int> queued;
+    for (int i = 0; i < 4; ++i) {
+        queued.push_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+        connect(queued.back(), reinterpret_cast<sockaddr*>(&address), sizeof(address));
+    }
+    const std::string full = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
+    const WebResponse unreached = Finish(Web::Send({.Url = full, .ConnectSeconds = 1}));
+    EXPECT_EQ(unreached.Result, WebResult::ConnectionError);
+    EXPECT_EQ(unreached.Error, "No connection to the server within 1 s");
+    for (const int socket : queued) {
+        close(socket);
+    }
+    close(listener);
 }
 
 TEST_F(WebTest, AnAnswerLargerThanTheRequestAllowsFailsWithoutItsBody) {

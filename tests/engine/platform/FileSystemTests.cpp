@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <limits>
+
 #include <sys/stat.h>
 
 namespace Engine {
@@ -13,6 +16,7 @@ class WatchedDisk final : public FileSystem {
 public:
     std::vector<std::string> Steps;
     std::string FailingStep;
+    std::size_t Room = std::numeric_limits<std::size_t>::max();
 
 private:
     void BeforeStep(std::string_view action, const Path& path) override {
@@ -20,6 +24,17 @@ private:
         if (action == FailingStep) {
             throw FileError(action, path, std::make_error_code(std::errc::no_space_on_device));
         }
+    }
+
+    /// Takes what there is room for, then refuses, as a full disk does.
+    long WriteSome(int descriptor, std::string_view bytes) override {
+        if (Room == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const long count = FileSystem::WriteSome(descriptor, bytes.substr(0, Room));
+        Room -= static_cast<std::size_t>(std::max(count, 0L));
+        return count;
     }
 
     bool Flush(int descriptor) override {
@@ -61,6 +76,21 @@ TEST_F(FileSystemTest, AWriteThatFailsLeavesTheOldFileAndNoTemporaryOne) {
         EXPECT_EQ(disk.Read(_folder / "saved.json"), "old");
         EXPECT_FALSE(disk.IsFile(_folder / "saved.json.tmp"));
     }
+}
+
+TEST_F(FileSystemTest, AnAppendThatTheDiskCannotHoldWholeLeavesTheFileAsItWas) {
+    WatchedDisk disk;
+    const Path log = _folder / "calls.jsonl";
+    disk.Append(log, "one\n");
+    for (const std::size_t room : {0, 1, 7}) {
+        SCOPED_TRACE(room);
+        disk.Room = room;
+        EXPECT_THROW(disk.Append(log, "two, cut\n"), FileError);
+        EXPECT_EQ(disk.Read(log), "one\n");
+    }
+    disk.Room = std::numeric_limits<std::size_t>::max();
+    disk.Append(log, "three\n");
+    EXPECT_EQ(disk.Read(log), "one\nthree\n");
 }
 
 TEST_F(FileSystemTest, DamagedCopiesKeepTheirNamesAndTheFirstOnesAreKept) {

@@ -16,7 +16,9 @@ namespace {
 class AnalyticsTest : public Kit::ServicesTest {
 public:
     static std::vector<Session> Sessions() {
-        return *Json::Deserialize<std::vector<Session>>(*Persistence::Load(SessionManager::SESSION_FILE));
+        const Persistence::Text text = Persistence::Load(SessionManager::SESSION_FILE);
+        EXPECT_TRUE(text) << "no " << SessionManager::SESSION_FILE;
+        return Json::Deserialize<std::vector<Session>>(text.value_or("[]")).value_or(std::vector<Session>());
     }
 
     void StayAway(double seconds) {

@@ -18,13 +18,39 @@ TEST_F(JournalTest, ALineThatTheDiskRefusesIsLostAndTheNextOnesFollowTheOlderOne
     Journal("probe").Write("before");
 
     Journal journal("probe");
-    _disk->Arm(0, 1, "probe");
+    // Past the look at the file's last line, which a journal takes before its first line of a run.
+    _disk->Arm(1, 1, "probe");
     journal.Write("lost");
     EXPECT_TRUE(_disk->HasFailed());
     journal.Write("kept", {{"n", 2}});
     journal.Write("last");
 
     EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"kept\",\"n\":2}\n{\"call\":\"last\"}\n");
+}
+
+TEST_F(JournalTest, ALineThatTheFullDiskCutsLeavesNoPieceForTheNextOneToJoin) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    Journal journal("probe");
+    journal.Write("before");
+    _disk->FillUp(10);
+    journal.Write("cut", {{"n", 1}});
+    _disk->Mend();
+    journal.Write("after");
+    Journal("probe").Write("next run");
+
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"after\"}\n{\"call\":\"next run\"}\n");
+}
+
+TEST_F(JournalTest, ACutLastLineThatARunLeftIsSetAsideRatherThanJoined) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    _disk->Write(journal.File(), "{\"call\":\"before\"}\n{\"call\":\"cu");
+
+    Journal("probe").Write("next");
+
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"next\"}\n");
+    EXPECT_EQ(_disk->Read(StandInStore::Folder() / "probe.cut"), "{\"call\":\"cu\n");
+    EXPECT_TRUE(Logged().Has("[StandIns] probe.jsonl ended in a cut line of 11 bytes, which is kept in probe.cut"));
 }
 
 } // namespace

@@ -26,6 +26,30 @@ void CheckIds(const LevelData& level) {
     }
 }
 
+/// The reader leaves a missing or null "_timer" at 0 and takes a "Time" of 0 as it is, and each is then over as soon
+/// as the clock runs: the bomb goes off, and the level is lost. Named by their place in the file, which the records
+/// keep, since the file's review has already refused any element that the reader would drop.
+void CheckClocks(const LevelData& level) {
+    std::vector<std::string> faults;
+    if (level.Time <= 0) {
+        faults.push_back(fmt::format("Time: {} seconds, so the level is lost as soon as its clock runs", level.Time));
+    }
+    for (std::size_t layer = 0; layer < level.Layers.size(); ++layer) {
+        const auto& features = level.Layers[layer]->Features;
+        for (std::size_t index = 0; index < features.size(); ++index) {
+            if (const auto* bomb = dynamic_cast<const BombFeatureData*>(features[index].get());
+                bomb && bomb->Timer() <= 0) {
+                faults.push_back(fmt::format(
+                    "_layers[{}]._features[{}]: bomb {} has no \"_timer\", so it goes off as soon as the clock runs",
+                    layer, index, bomb->ID()));
+            }
+        }
+    }
+    if (!faults.empty()) {
+        throw FormatError("{}", Join(faults, "; "));
+    }
+}
+
 /// The game takes a figure, a turn and a colour modulo their counts, which a designer never means.
 void CheckIndexes(const LayerData& layer, const GameplayConfig& config) {
     const int figures = int(config.FigureConfigs().size());
@@ -151,6 +175,7 @@ Verdict Check(std::string_view json, const std::shared_ptr<const GameplayConfig>
         const auto level = std::make_shared<LevelModel>();
         level->SetData(LevelData::Parse(json), 0);
         level->SetConfig(config);
+        CheckClocks(level->GetLevelData());
         CheckIds(level->GetLevelData());
         ForEachLayer(level->GetLevelData().Layers, [&](const LayerData& layer) { CheckIndexes(layer, *config); });
         level->LoadLayers();
