@@ -2,7 +2,6 @@
 // GL calls, and the whole frame; and how many frames allocate while nothing is touched.
 
 #include "app/Core.Profile/ProfileManager.h"
-#include "bench/Allocations.h"
 #include "bench/FullBoard.h"
 #include "bench/SceneFrames.h"
 #include "board/Game.CoreKernel.Tintrove/ViewManager.h"
@@ -10,6 +9,7 @@
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
+#include "tests/kit/Allocations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,11 +60,12 @@ void Drag(benchmark::State& state, std::shared_ptr<LevelData> (*makeLevel)()) {
     const ProfileManager& profile = scene.Get<ProfileManager>();
     int allocatingFrames = 0;
     int savingFrames = 0;
+    const Kit::AllocationCounter allocations;
     for (int frame = 0; frame < IdleFrames; ++frame) {
-        const std::int64_t before = Allocations();
+        const std::int64_t before = allocations.Count();
         const std::int64_t saves = profile.SaveCount();
         scene.Frame();
-        allocatingFrames += Allocations() > before;
+        allocatingFrames += allocations.Count() > before;
         savingFrames += profile.SaveCount() > saves;
     }
     // The pawnshop counts its income each second, and the profile that holds it is then stored: a frame that does so

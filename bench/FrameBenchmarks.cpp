@@ -1,12 +1,12 @@
 // What every feature pays for: a dispatch on the bus, a save, and a change of state.
 
 #include "app/Core.Profile/ProfileManager.h"
-#include "bench/Allocations.h"
 #include "bench/RunningGame.h"
 #include "engine/events/EventDispatcher.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
+#include "tests/kit/Allocations.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -37,10 +37,11 @@ void DispatchToTen(benchmark::State& state) {
     }
     EventDispatcher& bus = game.Get<EventDispatcher>();
     std::int64_t allocations = 0;
+    const Kit::AllocationCounter counter;
     for ([[maybe_unused]] const auto iteration : state) {
-        const std::int64_t before = Allocations();
+        const std::int64_t before = counter.Count();
         bus.Dispatch(Listener::PING);
-        allocations += Allocations() - before;
+        allocations += counter.Count() - before;
     }
     if (listeners.back()->Heard != state.iterations()) {
         state.SkipWithError("A listener missed an event");

@@ -27,6 +27,11 @@ function(tintrove_program name)
     endif()
 endfunction()
 
+# Counts what a thread allocates, for the tests and the benchmark alike.
+add_library(allocation-counter STATIC tests/kit/Allocations.cpp)
+target_include_directories(allocation-counter PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(allocation-counter PRIVATE tintrove-options)
+
 tintrove_program(tintrove SOURCES src/main/PlayerMain.cpp LINK game-layer)
 tintrove_program(tintrove-admin SOURCES src/main/AdminMain.cpp LINK admin-layer)
 
@@ -44,7 +49,8 @@ tintrove_program(level-check SOURCES tools/level-check/Main.cpp LINK level-solve
 
 if(NOT TINTROVE_TESTS)
     find_package(benchmark REQUIRED)
-    tintrove_program(tintrove-bench SOURCES bench/*.cpp LINK game-layer level-solver PkgConfig::Devices benchmark::benchmark)
+    tintrove_program(tintrove-bench SOURCES bench/*.cpp LINK game-layer level-solver allocation-counter PkgConfig::Devices
+        benchmark::benchmark)
     # The benchmark's yardstick for start-up, which must not pay for the game's libraries.
     pkg_check_modules(BareWindow REQUIRED IMPORTED_TARGET sdl2 glesv2)
     add_executable(bare-window tools/bare-window/Main.cpp)

@@ -17,7 +17,8 @@ function(tintrove_kit name sources)
 endfunction()
 
 file(GLOB sources CONFIGURE_DEPENDS tests/kit/*.cpp)
-tintrove_kit(engine-kit "${sources}" engine-layer GTest::gmock GTest::gtest_main PkgConfig::HttpServer)
+list(REMOVE_ITEM sources ${CMAKE_SOURCE_DIR}/tests/kit/Allocations.cpp)
+tintrove_kit(engine-kit "${sources}" engine-layer allocation-counter GTest::gmock GTest::gtest_main PkgConfig::HttpServer)
 file(GLOB sources CONFIGURE_DEPENDS tests/kit/puzzle/*.cpp)
 tintrove_kit(puzzle-kit "${sources}" engine-kit level-solver)
 file(GLOB sources CONFIGURE_DEPENDS tests/kit/game/*.cpp)
@@ -57,6 +58,9 @@ foreach(fuzzer IN LISTS fuzzers)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     add_test(NAME ${name} COMMAND ${name} -runs=0 ${cases})
 endforeach()
+
+# The checks that CI runs over the code, on lines that they should and should not flag.
+add_test(NAME check-platform-calls COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/tools/check_platform_calls_test.py)
 
 # The game itself, in a window on a display of its own.
 add_test(NAME quit-on-signal

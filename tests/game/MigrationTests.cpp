@@ -28,11 +28,17 @@ protected:
 
     Runtime::Installers Installers() override {
         Runtime::Installers all = GameTest::Installers();
-        all.push_back(std::make_shared<StepsInstaller>(_steps));
+        if (!_steps.empty()) {
+            all.push_back(std::make_shared<StepsInstaller>(_steps));
+        }
         return all;
     }
 
+    // Only before the first start: a later one reads what the game has saved since.
     void BeforeFirstFrame() override {
+        if (std::exchange(_written, true)) {
+            return;
+        }
         Platform::Current().Files->WriteAtomically(Platform::Current().PersistentDataFolder() / Profile::FILE_NAME, R"({
             "UserID": "old", "InstallVersion": "0.1", "CurrentVersion": "0.5",
             "Records": {"Gone": {"__type": "Gone"}, "StorageProfile": {"__type": "StorageProfile", "Storage": {"trail": "a"}}}
@@ -48,6 +54,7 @@ protected:
     }
 
     DataSteps _steps;
+    bool _written = false;
 };
 
 TEST_F(MigrationTest, OnlyLaterStepsRunAndAnUnknownRecordIsDropped) {
@@ -67,6 +74,17 @@ TEST_F(MigrationTest, AForcedWipeKeepsOnlyTheInstallVersion) {
     EXPECT_FALSE(Record<StorageProfile>().Has("trail"));
     EXPECT_EQ(Get<IProfileManager>().InstallVersion().ToString(), "0.1");
     EXPECT_FALSE(std::filesystem::exists(Platform::Current().PersistentDataFolder() / "Profile.json.bad"));
+}
+
+// A step filed under a version above the build's would run again at every start, since a profile never gets past it.
+TEST_F(MigrationTest, TheGamesOwnStepsRunOnceAndTheProfileThenStandsAtTheBuildsVersion) {
+    Boot();
+    const int steps = Logged().Count("[Migration] Data Migration: ");
+    EXPECT_GE(steps, 1);
+    EXPECT_EQ(Get<IProfileManager>().CurrentVersion().ToString(), Device::Version());
+    Reboot();
+    EXPECT_EQ(Logged().Count("[Migration] Data Migration: "), steps);
+    EXPECT_EQ(Get<IProfileManager>().UserID(), "old");
 }
 
 } // namespace

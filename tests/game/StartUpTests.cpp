@@ -4,6 +4,7 @@
 #include "engine/host/FolderLock.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
+#include "foundation/Core.Common/Device.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "main/game/GameInstallers.h"
 #include "meta/Game.Saga/SagaProfile.h"
@@ -35,6 +36,13 @@ TEST_F(StartUpTest, TheWindowOpensInTheColourOfTheFirstScene) {
     const auto* camera = first->Root().GetComponentInChildren<Camera>(Search::IncludeInactive);
     ASSERT_NE(camera, nullptr);
     EXPECT_EQ(camera->Background(), GameProgram().LaunchColor);
+}
+
+TEST_F(StartUpTest, TheProgramStatesTheVersionThatTheGameStoresInProfiles) {
+    Boot();
+    EXPECT_THAT(Device::Version(), testing::MatchesRegex(R"([0-9]+(\.[0-9]+){1,3})"));
+    EXPECT_EQ(GameProgram().Version, Device::Version());
+    EXPECT_EQ(Get<IProfileManager>().CurrentVersion().ToString(), Device::Version());
 }
 
 TEST_F(StartUpTest, EventsCarryThePlayersProgressAndBalances) {

@@ -1,6 +1,7 @@
 #include "engine/json/JsonTree.h"
 #include "tests/kernel/PuzzleTest.h"
 #include "tools/level-check/solver/Check.h"
+#include "tools/level-check/solver/Document.h"
 
 #include <boost/json/serialize.hpp>
 
@@ -171,6 +172,70 @@ TEST_F(LevelCheckTest, EveryShippedLevelIsSound) {
         const auto verdict = LevelCheck::Check(Assets::Load<TextAsset>(address)->Text, Config());
         EXPECT_TRUE(verdict.IsSound) << address << ": " << verdict.Text;
     }
+}
+
+// The review keeps a table of its own of the format, so that it can say where in a file a level goes wrong. It must
+// know every class and key that the game's records read, and nothing more.
+TEST_F(LevelCheckTest, TheReviewKnowsEveryRecordAndKeyOfTheGameAndNoOther) {
+    LevelData level;
+    LayerData& layer = level.AddLayer();
+    for (const TypeInfo* type : TypeRegistry::Current().All(TypeRegistry::Access::Polymorph)) {
+        const std::shared_ptr<Object> made = type->CanCreate() ? type->Create() : nullptr;
+        if (auto block = std::dynamic_pointer_cast<BlockData>(made)) {
+            layer.Blocks.push_back(std::move(block));
+        } else if (auto feature = std::dynamic_pointer_cast<FeatureData>(made)) {
+            layer.Features.push_back(std::move(feature));
+        }
+    }
+    layer.Exits.push_back(std::make_shared<ExitData>());
+    layer.Obstacles.push_back({});
+    // Records as they are made: the review may find fault with their values, but with none of their keys or classes.
+    const std::string json = level.ToJson();
+    EXPECT_THAT(
+        LevelCheck::ReviewDocument(json),
+        testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("no such key"), testing::HasSubstr("drop")))))
+        << json;
+
+    // What the game wrote, key by key, under the record that holds it. A list's element is named by its "__type";
+    // any other object by the key that holds it.
+    const std::map<std::string_view, std::string_view> holders = {{"_layers", "LayerData"},
+                                                                  {"Exits", "ExitData"},
+                                                                  {"Obstacles", "Tile"},
+                                                                  {"Position", "Tile"},
+                                                                  {"Tiles", "Tile"}};
+    std::set<std::string> written;
+    std::function<void(const JsonTree&, std::string_view)> walk = [&](const JsonTree& value, std::string_view record) {
+        if (value.is_array()) {
+            for (const JsonTree& element : value.as_array()) {
+                walk(element, record);
+            }
+            return;
+        }
+        if (!value.is_object()) {
+            return;
+        }
+        const auto& object = value.as_object();
+        const auto type = object.find("__type");
+        const std::string name = type != object.end() ? std::string(type->value().as_string()) : std::string(record);
+        for (const auto& [key, member] : object) {
+            if (key != "__type") {
+                written.insert(fmt::format("{}.{}", name, std::string_view(key)));
+                const auto holder = holders.find(std::string_view(key));
+                walk(member, holder != holders.end() ? holder->second : "");
+            }
+        }
+    };
+    walk(JsonValue::Parse(json).Tree(), "LevelData");
+
+    const std::vector<std::string> listed = LevelCheck::KnownKeys();
+    const std::set<std::string> known(listed.begin(), listed.end());
+    std::vector<std::string> unknown;
+    std::vector<std::string> invented;
+    std::ranges::set_difference(written, known, std::back_inserter(unknown));
+    std::ranges::set_difference(known, written, std::back_inserter(invented));
+    EXPECT_THAT(unknown, testing::IsEmpty()) << "The game reads these, and the review calls them unknown";
+    EXPECT_THAT(invented, testing::IsEmpty()) << "The review takes these, and the game ignores them";
+    EXPECT_EQ(listed.size(), known.size()) << "The review lists a key twice";
 }
 
 } // namespace

@@ -41,6 +41,16 @@ bool TypeRegistry::Has(const TypeInfo& type, Access access) const {
     return entry && entry->access >= access;
 }
 
+std::vector<const TypeInfo*> TypeRegistry::All(Access access) const {
+    std::vector<const TypeInfo*> types;
+    for (const auto& [name, entry] : _byName) {
+        if (entry.access >= access) {
+            types.push_back(entry.type);
+        }
+    }
+    return types;
+}
+
 std::string TypeRegistry::QualifiedName(const TypeInfo& type) const {
     const Entry* entry = EntryOf(type);
     return fmt::format("{}, {}", type.FullName(), entry ? entry->module : type.Namespace());

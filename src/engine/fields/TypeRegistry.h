@@ -42,6 +42,8 @@ public:
     /// By short or full name. A short name may belong to several classes.
     std::vector<const TypeInfo*> Find(std::string_view name, Access access) const;
     bool Has(const TypeInfo& type, Access access) const;
+    /// Every class that data may name with this access, by name.
+    std::vector<const TypeInfo*> All(Access access) const;
 
     /// "Core.Requirements.RequirementAND, Core.Requirements"
     std::string QualifiedName(const TypeInfo& type) const;

@@ -74,6 +74,8 @@ private:
     std::vector<std::type_index> _also;
     std::string _id;
     std::string_view _label;
+    /// The class of the installer that made it, for messages; empty when none did.
+    std::string _installer;
     const Contract* _consumer = nullptr;
     /// Set for a default, which is bound only while nothing answers for this.
     const Contract* _defaultFor = nullptr;

@@ -7,7 +7,10 @@
 #include "engine/injection/Installer.h"
 #include "engine/tasks/FrameLoop.h"
 
+#include <cstdlib>
+#include <cxxabi.h>
 #include <ranges>
+#include <typeinfo>
 
 namespace Engine {
 namespace {
@@ -24,6 +27,18 @@ void CallEach(const Range& services, void (Hook::*hook)()) {
 bool HasHooks(const Object& service) {
     return Is<IInitializable>(service) || Is<ITickable>(service) || Is<ILateTickable>(service) ||
            Is<IDisposable>(service) || Is<ILateDisposable>(service);
+}
+
+/// The class as C++ spells it, namespaces and all.
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    char* spelled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const Finally release([&] { std::free(spelled); }); // The demangler allocates with malloc.
+    return status == 0 && spelled ? std::string(spelled) : std::string(type.name());
+}
+
+std::string MadeBy(const std::string& installer) {
+    return installer.empty() ? "outside any installer" : "by " + installer;
 }
 
 } // namespace
@@ -54,6 +69,7 @@ void Container::Install(const std::shared_ptr<Installer>& installer) {
     }
     _installed.emplace_back(typeid(self));
     InjectInto(*installer);
+    const Finally done([this, outer = std::exchange(_installing, ClassName(typeid(self)))] { _installing = outer; });
     installer->Install(*this);
 }
 
@@ -128,6 +144,7 @@ Binding& Container::Add(std::shared_ptr<Object> instance, std::string_view label
     binding._instance = std::move(instance);
     binding._label = label;
     binding._owned = owned;
+    binding._installer = _installing;
     return binding;
 }
 
@@ -138,8 +155,9 @@ void Container::CheckDefaults() const {
                                                    [&](const Binding& other) { return other.AnswersFor(*contract); })
                                     : _bindings.end();
         if (later != _bindings.end()) {
-            throw StateError("{} is bound after the default for {}, which it would override; bind it before that.",
-                             later->_label, contract->Label);
+            throw StateError("{}, bound {}, comes after the default for {} that is bound {}, which it would override; "
+                             "bind it before that.",
+                             later->_label, MadeBy(later->_installer), contract->Label, MadeBy(binding->_installer));
         }
     }
 }

@@ -146,6 +146,8 @@ private:
     std::shared_ptr<EventDispatcher> _dispatcher;
     std::deque<Binding> _bindings;
     std::vector<std::type_index> _installed;
+    /// The class of the installer that is binding now.
+    std::string _installing;
     std::unordered_map<std::type_index, std::vector<Binding*>> _byContract;
     std::unordered_set<Ref<Object>> _dependants;
     std::size_t _pruneDependantsAt = 0;

@@ -17,8 +17,9 @@ class BuildConstants final : public Asset {
     std::string Title;
     std::string ApplicationID;
     std::string ApplicationIDDev;
-    /// Two to four dotted numbers.
-    std::string ApplicationVersion = "1.2.0";
+    /// Two to four dotted numbers. The settings file is the one place that holds it: the build takes the programs'
+    /// own from there too.
+    std::string ApplicationVersion;
     int BundleVersionCode = 0;
     /// The pipeline's own: both are empty in a build that ships.
     std::string KeystoreName;

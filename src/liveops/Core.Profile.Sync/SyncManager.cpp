@@ -13,12 +13,20 @@ namespace {
 
 constexpr double PushIntervalSeconds = 600;
 
+/// Enough for the pushes of many runs whose answers were lost, and small beside the profile.
+constexpr std::size_t KeptPushes = 16;
+
 /// What the device keeps of its pushes. It is no part of the profile, whose stored form stays as the cloud has it.
 struct PushRecord {
     /// Of the text pushed last. It only tells the device's own copy from another's: the cloud is the player's own.
     std::string Digest;
+    /// Of the texts pushed before it that the cloud may hold, oldest first.
+    std::vector<std::string> Earlier;
 
-    void Describe(Fields& field) { field("Digest", Digest); }
+    void Describe(Fields& field) {
+        field("Digest", Digest);
+        field("Earlier", Earlier);
+    }
 };
 
 } // namespace
@@ -40,8 +48,12 @@ void SyncManager::Subscribe(Handlers& on) {
 }
 
 Task<bool> SyncManager::Setup() {
-    _pushed =
-        Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord()).Digest;
+    PushRecord stored =
+        Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord());
+    _pushed = std::move(stored.Earlier);
+    if (!stored.Digest.empty()) {
+        _pushed.push_back(std::move(stored.Digest));
+    }
     _update = TimeMachine::NowUnixMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
@@ -103,9 +115,16 @@ Task<> SyncManager::Save() {
     profile->SetSaveID(WrappingAdd(saveID, std::int64_t(1)));
     const std::string json = Json::Serialize(*profile);
     profile->SetSaveID(saveID);
-    RememberPush(written ? Md5Hex(json) : std::string());
+    // A copy that the disk does not hold is not known as this device's own, and the cloud's copy wins when it comes.
+    const std::string digest = written ? Md5Hex(json) : std::string();
+    if (written) {
+        RememberPush(digest);
+    }
 
     const bool taken = co_await _remoteStorage->Save(CloudKey, json);
+    if (written) {
+        ForgetPushes(digest, taken);
+    }
     // Unless a load or another push has set the count meanwhile: a count too low only leaves the cloud's copy the
     // newer, where one too high would keep another device's copy out.
     if (taken && _profileManager->GetProfile() == profile && profile->SaveID() == saveID) {
@@ -114,15 +133,44 @@ Task<> SyncManager::Save() {
     }
 }
 
-void SyncManager::RememberPush(std::string digest) {
-    if (_pushed != digest) {
-        _pushed = std::move(digest);
-        Persistence::Save(PUSHED_FILE, Json::Serialize(PushRecord{_pushed}));
+void SyncManager::RememberPush(const std::string& digest) {
+    if (!_pushed.empty() && _pushed.back() == digest) {
+        return;
     }
+    std::erase(_pushed, digest);
+    _pushed.push_back(digest);
+    if (_pushed.size() > KeptPushes) {
+        _pushed.erase(_pushed.begin(), _pushed.end() - std::ptrdiff_t(KeptPushes));
+    }
+    StorePushes();
+}
+
+void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
+    // A refused copy is not in the cloud. A taken one is the cloud's, so that those pushed before it are gone from it;
+    // those pushed after it, whose answers are still to come, may yet be taken.
+    const auto found = std::ranges::find(_pushed, digest);
+    if (found == _pushed.end() || (taken && found == _pushed.begin())) {
+        return;
+    }
+    if (taken) {
+        _pushed.erase(_pushed.begin(), found);
+    } else {
+        _pushed.erase(found);
+    }
+    StorePushes();
+}
+
+void SyncManager::StorePushes() const {
+    PushRecord record;
+    if (!_pushed.empty()) {
+        record.Digest = _pushed.back();
+        record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
+    }
+    Persistence::Save(PUSHED_FILE, Json::Serialize(record));
 }
 
 bool SyncManager::IsOwnPush(std::string_view content) const {
-    return !_pushed.empty() && Md5Hex(content) == _pushed;
+    return std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
 }
 
 Task<> SyncManager::Load() {

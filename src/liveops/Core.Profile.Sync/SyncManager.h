@@ -60,7 +60,10 @@ private:
     /// Replaces the profile in play with the cloud's copy when that is readable, newer, and not this device's own.
     Task<> Process(DataContainer loaded);
     bool IsOwnPush(std::string_view content) const;
-    void RememberPush(std::string digest);
+    void RememberPush(const std::string& digest);
+    /// Once the cloud has answered the push of that digest.
+    void ForgetPushes(const std::string& digest, bool taken);
+    void StorePushes() const;
 
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;
@@ -74,8 +77,8 @@ private:
     std::int64_t _update = 0;
     bool _started = false;
     bool _loading = false;
-    /// The digest of this device's last push; empty when it is not known.
-    std::string _pushed;
+    /// The digests of this device's pushes that the cloud may hold, the last one last; a refusal takes one out.
+    std::vector<std::string> _pushed;
     /// The version of a copy that another device made and that this run has only been shown.
     std::optional<int> _unloaded;
     /// Of the push that waits for the hold-off.

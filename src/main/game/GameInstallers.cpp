@@ -76,7 +76,8 @@
 namespace Game {
 
 ProgramInfo GameProgram() {
-    return {.Title = "Tintrove", .Version = "1.2.0", .LaunchColor = Color::Hex(0x241B4A)};
+    // The build reads the version from assets/settings/BuildConstants.json, which the game reads at run time.
+    return {.Title = "Tintrove", .Version = TINTROVE_VERSION, .LaunchColor = Color::Hex(0x241B4A)};
 }
 
 Runtime::Installers GameInstallers() {

@@ -69,6 +69,14 @@ struct Writer : Installer {
     void Install(Container&) override { CoreTest::Note("writer"); }
     std::vector<InstallerClass> Precedes() const override { return {InstallerClass::Of<Reader>()}; }
 };
+struct EggDefault : Installer {
+    void Install(Container& container) override {
+        container.BindDefault<Egg>([] { return std::make_shared<Egg>(); });
+    }
+};
+struct LateEgg : Installer {
+    void Install(Container& container) override { container.Bind<Egg>(); }
+};
 
 TEST_F(Containers, HooksRunInBindingOrderAndDisposalInReverse) {
     const auto scene = NewChild();
@@ -132,8 +140,17 @@ TEST_F(Containers, ADefaultGivesWayToAnEarlierBindingAndRefusesALaterOne) {
     late->BindDefault<Egg>([] { return std::make_shared<Egg>(); });
     late->Bind<Egg>();
     EXPECT_THAT(FailureOf([&] { late->Start(); }),
-                testing::ContainsRegex("Egg is bound after the default for .*Egg, which it would override"));
+                testing::ContainsRegex("Egg, bound outside any installer, comes after the default for .*Egg that is "
+                                       "bound outside any installer, which it would override"));
     EXPECT_EQ(Notes(), "");
+
+    // The message names both installers, which is where the fix goes.
+    const auto installed = NewChild();
+    installed->Install(std::make_shared<EggDefault>());
+    installed->Install(std::make_shared<LateEgg>());
+    EXPECT_THAT(FailureOf([&] { installed->Start(); }),
+                testing::ContainsRegex("bound by .*LateEgg, comes after the default for .*Egg that is bound by "
+                                       ".*EggDefault, which"));
 }
 
 TEST_F(Containers, AnInstallerThatShouldComeFirstRefusesToFollow) {

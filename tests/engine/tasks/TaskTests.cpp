@@ -1,6 +1,7 @@
 #include "tests/engine/CoreTest.h"
+#include "tests/kit/Allocations.h"
 
-#include <sanitizer/allocator_interface.h>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -92,19 +93,30 @@ TEST_F(Tasks, WaitsEndInTheirPhaseAndOnTheirClock) {
     EXPECT_EQ(Notes(), "real");
 }
 
+// The checks of allocations below are only as good as their counter, in every build.
+TEST(AllocationCounter, CountsTheBlocksThatItsOwnThreadTakes) {
+    const auto allocate = [] {
+        auto* block = new std::string(100, 'x');
+        asm volatile("" : : "r"(block) : "memory"); // So that the optimiser keeps the block.
+        delete block;
+    };
+    const Kit::AllocationCounter allocations;
+    std::thread(allocate).join();
+    const std::int64_t beforeOwn = allocations.Count();
+    allocate();
+    EXPECT_EQ(allocations.Count() - beforeOwn, 2);
+    EXPECT_LE(beforeOwn, 1); // Starting the thread may take one of its own, but none of what the thread does counts.
+}
+
 TEST_F(Tasks, ATimerThatWaitsAgainAndAgainAllocatesNothingOnceUnderWay) {
-    static thread_local int allocations = 0;
     const CancellationSource stop;
     const auto ticks = std::make_shared<int>(0);
     Tick(ticks, stop.Token()).Forget();
     Step(200);
-    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                                          [](const volatile void*) {}));
-
-    allocations = 0;
+    const Kit::AllocationCounter allocations;
     const int before = *ticks;
     Step(600);
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
     EXPECT_EQ(*ticks - before, 6);
 
     stop.Cancel();

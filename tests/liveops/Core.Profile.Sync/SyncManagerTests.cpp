@@ -254,6 +254,34 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
     }
 }
 
+// A push is taken, but its answer is lost; the next run cannot load, and its pushes are refused, on pause and on quit.
+TEST_F(SyncTest, RefusedPushesLeaveTheDeviceKnowingItsCopyThatTheCloudTook) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "refused on quit" : "refused on pause");
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        SetMark("pushed");
+        Backend().Stalls = true;
+        Quit();
+
+        Arrange = [this] { Backend().Fails = true; };
+        Boot();
+        ASSERT_EQ(CloudVersion(), 1);
+        SetMark("played while the cloud failed");
+        VisitBackground();
+        Backend().Stalls = quit;
+        Quit();
+
+        Arrange = [] {};
+        Boot();
+        EXPECT_EQ(Mark(), "played while the cloud failed");
+        EXPECT_EQ(SaveID(), 1);
+        EXPECT_EQ(CloudVersion(), 1);
+    }
+}
+
 TEST_F(SyncTest, LookingAtTheServerProfileLetsNoPushOverwriteIt) {
     Boot();
     SetMark("local");

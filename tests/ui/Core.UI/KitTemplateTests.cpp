@@ -1,11 +1,10 @@
 #include "engine/canvas/Button.h"
 #include "engine/render/Rendering.h"
 #include "engine/text/Label.h"
+#include "tests/kit/Allocations.h"
 #include "tests/ui/Core.UI/WidgetKitTest.h"
 #include "ui/Core.UI/Controls/StateButton.h"
 #include "ui/Core.UI/StateViews/ButtonMode.h"
-
-#include <sanitizer/allocator_interface.h>
 
 namespace Core::UI {
 namespace {
@@ -61,7 +60,6 @@ TEST_F(KitTemplateTest, AScreenOfTheWholeKitFitsItsTextsAndTheDrawCallBudget) {
 }
 
 TEST_F(KitTemplateTest, AStillFrameAllocatesNothing) {
-    static thread_local int allocations = 0;
     Show(Sampler);
     const auto frame = [] {
         FrameLoop::RunFrame(FrameSeconds);
@@ -69,12 +67,9 @@ TEST_F(KitTemplateTest, AStillFrameAllocatesNothing) {
     };
     frame();
     frame();
-    ASSERT_TRUE(__sanitizer_install_malloc_and_free_hooks([](const volatile void*, std::size_t) { ++allocations; },
-                                                          [](const volatile void*) {}));
-
-    allocations = 0;
+    const Kit::AllocationCounter allocations;
     frame();
-    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(allocations.Count(), 0);
 }
 
 TEST_F(KitTemplateTest, AButtonSquashesWhileHeldAndComesToRestEvenWhileTimeStandsStill) {

@@ -36,6 +36,26 @@ public:
 
     void Level(const JsonReader& in) { Object(in, LevelMembers); }
 
+    static std::vector<std::string> Known() {
+        std::vector<std::string> keys;
+        const auto add = [&](std::string_view record, std::span<const Member> members) {
+            for (const Member& member : members) {
+                keys.push_back(fmt::format("{}.{}", record, member.Key));
+            }
+        };
+        add("LevelData", LevelMembers);
+        add("LayerData", LayerMembers);
+        add("ExitData", ExitMembers);
+        add("Tile", TileMembers);
+        for (const auto classes :
+             {std::span<const Polymorph>(BlockClasses), std::span<const Polymorph>(FeatureClasses)}) {
+            for (const Polymorph& known : classes) {
+                add(known.Name, known.Members);
+            }
+        }
+        return keys;
+    }
+
 private:
     static constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
     static constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
@@ -171,6 +191,10 @@ std::vector<std::string> ReviewDocument(std::string_view json) {
     Review review;
     review.Level(JsonReader(document));
     return std::move(review.Faults);
+}
+
+std::vector<std::string> KnownKeys() {
+    return Review::Known();
 }
 
 } // namespace LevelCheck

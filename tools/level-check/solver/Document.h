@@ -13,4 +13,8 @@ namespace LevelCheck {
 /// at all throws the reader's error.
 std::vector<std::string> ReviewDocument(std::string_view json);
 
+/// What the review knows of the format, as "Record.Key": each key of the level ("LevelData"), its layers
+/// ("LayerData"), exits ("ExitData") and tiles ("Tile"), and of each class that "__type" may name in a list.
+std::vector<std::string> KnownKeys();
+
 } // namespace LevelCheck
