@@ -13,8 +13,11 @@
 #include "kernel/Game.CoreKernel.Gameplay/GameplayTracker.h"
 #include "kernel/Game.CoreKernel.Gameplay/SelectionManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
+#include "kernel/Game.CoreKernel.Tintrove/Config/GameplayConfig.h"
+#include "kernel/Game.CoreKernel.Tintrove/Tricks/TrickModels.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
+#include "ui/Core.Localization/LocalizationModule.h"
 #include "ui/Core.UI/Modules/UIModule.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 #include "ui/Core.UI/Widgets/Widget.h"
@@ -372,6 +375,50 @@ TEST_F(LevelRunTest, ABoosterIsSpentOnlyOnATargetThatItCanTake) {
     EXPECT_EQ(Await(use).Result, ResultType::Success);
     _player.WaitUntilStill();
     EXPECT_EQ(Run().TimerPaused(), 0);
+}
+
+TEST_F(LevelRunTest, EachBoosterHasOneNameAndOneTrueDescriptionWhereverItIsShown) {
+    Record<Progression::ProgressionProfile>().SetLevelGlobalID(40);
+    _player.Enter({{Room}});
+    const auto module = [](const std::string& path) -> Localization::LocalizationModule& {
+        return Find<Localization::LocalizationModule>(path);
+    };
+    const auto text = [](const std::string& path) { return Find<Label>(path).Text(); };
+    int seconds = 0;
+    for (const auto& info : Get<GameplayConfig>().TrickInfos()) {
+        if (info.TrickItem == Booster("Timer")) {
+            seconds = TimerTrickParams::Of(info).Duration();
+        }
+    }
+    ASSERT_GT(seconds, 0);
+    const auto& texts = Get<Localization::ILocalizationManager>();
+
+    for (const std::string booster : {"Timer", "Hammer", "Magnet"}) {
+        SCOPED_TRACE(booster);
+        Items::ItemManager& items = Get<Items::ItemManager>();
+        items.Apply({Items::Consumable(Booster(booster), -items.GetAmount(Booster(booster))), "test"});
+        _player.WaitUntilStill();
+        Tap(booster + "Button");
+        WaitFor("BuyTrickWindow");
+        WaitForInput();
+        const std::string nameKey = module("BuyTrickWindow/Title").Key();
+        const std::string description = text("BuyTrickWindow/Description");
+        PressKey(Key::Escape);
+        WaitUntil([&] { return !TryFind("BuyTrickWindow"); });
+
+        const auto use = Aim(booster);
+        const std::string window = booster + "Window";
+        // The same key, and so the same name in every language.
+        EXPECT_EQ(module(window + "/Title").Key(), nameKey);
+        EXPECT_EQ(text(window + "/Title"), texts.Localize(nameKey));
+        if (booster == "Timer") {
+            EXPECT_EQ(description, texts.Localize({"tricks.timer.description", seconds}));
+            EXPECT_EQ(text(window + "/Words"), description);
+        }
+        PressKey(Key::Escape);
+        EXPECT_EQ(Await(use).Result, ResultType::Cancel);
+        WaitUntil([&] { return Run().State() == GameplayState::Ordinary; });
+    }
 }
 
 TEST_F(LevelRunTest, ATargetThatExplodesUnderTheFingerCostsNothing) {

@@ -43,8 +43,12 @@ protected:
     }
 };
 
-TEST_F(AuctionTest, ItStaysClosedForABeginner) {
+TEST_F(AuctionTest, ItStaysClosedForABeginnerAndItsTabCallsForNoTapWhateverHeHolds) {
+    Win("Crown");
     StartAfter(2);
+    ASSERT_TRUE(Manager().HasUpdates());
+    RunFor(4);
+    EXPECT_FALSE(TryFind("AuctionTab/Badge"));
     Use("AuctionTab");
     EXPECT_FALSE(TryFind("AuctionWindow"));
     EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
@@ -111,6 +115,8 @@ TEST_F(AuctionTest, AFindIsSoldSpedUpAndClaimed) {
     EXPECT_EQ(Held("finds/Crown") + Held("finds/Vase"), 0);
 
     Jump(290);
+    EXPECT_TRUE(TryFind("Slot0/Speedup/Price"));
+    EXPECT_FALSE(TryFind("Slot0/Speedup/Free"));
     Use("Slot0/Speedup");
     SaveCapture("auction-speedup");
     Use("SpeedupWindow/Close");
@@ -266,6 +272,9 @@ TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
     const int gems = Held("Gem");
     Use("AuctionTab");
     Find<TradeElementComponent>("Slot0/Trade").MarkAsFree();
+    // The button says what the window will: it costs nothing.
+    EXPECT_TRUE(TryFind("Slot0/Speedup/Free"));
+    EXPECT_FALSE(TryFind("Slot0/Speedup/Price"));
     Use("Slot0/Speedup");
     EXPECT_EQ(TextOf("Slot0/Time"), "10:00");
     PressKey(Key::Escape);

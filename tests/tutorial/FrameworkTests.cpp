@@ -5,6 +5,7 @@
 #include "tutorial/Game.Advisor/ArrowAdvisor.h"
 #include "tutorial/Game.Advisor/HandAdvisorModels.h"
 #include "tutorial/Game.Tutorial/TutorialCheatsProvider.h"
+#include "tutorial/Game.Tutorial/UI/TutorialDisplayManager.h"
 #include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
 #include "tutorial/Game.Tutorial/UI/TutorialWindow.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
@@ -105,6 +106,18 @@ TEST_F(FrameworkTest, ANoticeStaysUntilItIsHiddenAndReplayedHandsGoByThemselves)
     EXPECT_TRUE(Get<TutorialNoticeController>().HasNotice());
     notice->Hide();
     Await(notice->HideCompletion());
+}
+
+TEST_F(FrameworkTest, ElementsThatWereNeverActiveAreNotListedForLongOnceGone) {
+    auto& elements = Get<TutorialDisplayManager>();
+    const std::size_t before = elements.ElementCount();
+    for (int round = 0; round < 100; ++round) {
+        Entity& hidden = Build(R"({"active": false, "TutorialDisplayElement": {"_id": "probe", "_target": "."}})");
+        CurrentContainer().InjectInto(*hidden.GetComponent<TutorialDisplayElement>());
+        hidden.Destroy();
+        Step();
+    }
+    EXPECT_LE(elements.ElementCount(), 2 * before + 20);
 }
 
 TEST_F(TutorialCheatTest, SkipsResetsCompletesAndSwitchesOff) {

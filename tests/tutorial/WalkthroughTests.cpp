@@ -140,13 +140,18 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     Hold("finds/Vase", 2);
     StartAfter(8);
     PutTheFirstFindUpForSale();
+    EXPECT_TRUE(TryFind("Slot0/Speedup/Free"));
     const int gems = Held("Gem");
     TapHand();
     WaitFor("SpeedupWindow");
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     EXPECT_EQ(Held("Gem"), gems);
-    SaveCapture(CaptureName("auction.home"));
+    // The hand that points home says why, and leaves the sold find's claim in sight.
+    Read("auction.04");
+    EXPECT_TRUE(TryFind("TapHand"));
+    EXPECT_FALSE(
+        ScreenRectOf(Find("HoleTextWindow/Speech").GetRect()).Overlaps(ScreenRectOf(Find("Slot0/Claim").GetRect())));
     TapHand();
     ExpectFree();
 
@@ -162,6 +167,7 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     SaveCapture(CaptureName("appraiser.verdict"));
     Use("AppraiserResultWindow/Take");
     TapThrough("appraiser.02");
+    Read("appraiser.03");
     TapHand();
     ExpectFree();
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
@@ -264,6 +270,22 @@ TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     TapHand();
+    ExpectFree();
+}
+
+TEST_F(TutorialTest, ClaimingTheFirstSaleTakesAwayTheWordsAndTheHandThatPointHome) {
+    Hold("finds/Vase", 2);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    Read("auction.04");
+    Use("Slot0/Claim");
+    WaitFor("AppraiserRewardScreen");
+    EXPECT_EQ(Hint(), "");
+    EXPECT_FALSE(TryFind("TapHand"));
+    Use("AppraiserRewardScreen/Take");
     ExpectFree();
 }
 

@@ -8,9 +8,14 @@ namespace Game::Interstitial {
 void InterstitialQueueAction::Inject(Injector& in) {
     in(_windowManager);
     in(_rewardManager);
+    in.Optional(_flights);
 }
 
 Task<> InterstitialQueueAction::Execute(CancellationToken token) {
+    // What was just won lands before the advert covers its counter.
+    if (_flights) {
+        co_await _flights->Landed(token);
+    }
     if (!_placement || !_placement->IsReady()) {
         throw Cancelled("Placement is no longer ready!");
     }

@@ -2,6 +2,7 @@
 
 #include "adverts/Game.Advert.Interstitial/InterstitialPlacement.h"
 #include "app/Core.ActionQueue/QueueAction.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "economy/Core.Rewards/RewardManager.h"
 
 namespace Game::Interstitial {
@@ -24,6 +25,7 @@ private:
 
     Ref<UI::WindowManager> _windowManager;
     Ref<Rewards::RewardManager> _rewardManager;
+    Ref<Core::Items::ItemsTransactionFly> _flights;
     Ref<InterstitialPlacement> _placement;
 };
 

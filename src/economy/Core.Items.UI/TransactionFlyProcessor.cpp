@@ -62,6 +62,12 @@ void TransactionFlyProcessor::ProcessPack(const PackPtr& pack, TransactionContex
     }
 }
 
+Task<> TransactionFlyProcessor::Landed(CancellationToken token) const {
+    if (IsFlying()) {
+        co_await Until([this] { return !IsFlying(); }, std::move(token));
+    }
+}
+
 Task<> TransactionFlyProcessor::Launch(Entity& instance, const Flight& flight, int index) const {
     try {
         return _flySystem->Play(instance, flight.source, flight.target, "Reward", index);

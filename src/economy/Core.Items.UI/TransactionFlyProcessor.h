@@ -15,6 +15,8 @@ public:
 
     /// Whether a piece of some transaction has still to land, or to set off.
     bool IsFlying() const { return _flying > 0; }
+    /// For what would open over the counters: ends once nothing is flying.
+    Task<> Landed(CancellationToken token) const;
 
 protected:
     struct Burst {

@@ -1,6 +1,7 @@
 #include "engine/injection/Container.h"
 
 #include "engine/core/Finally.h"
+#include "engine/core/Sweep.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/injection/Injector.h"
 #include "engine/injection/Installer.h"
@@ -23,15 +24,6 @@ void CallEach(const Range& services, void (Hook::*hook)()) {
 bool HasHooks(const Object& service) {
     return Is<IInitializable>(service) || Is<ITickable>(service) || Is<ILateTickable>(service) ||
            Is<IDisposable>(service) || Is<ILateDisposable>(service);
-}
-
-/// Drops the dead entries whenever the list is about to grow, which keeps a long-lived container small.
-template <class T, class IsDead>
-void Remember(std::vector<T>& list, T entry, IsDead isDead) {
-    if (list.size() == list.capacity()) {
-        std::erase_if(list, isDead);
-    }
-    list.push_back(std::move(entry));
 }
 
 } // namespace
@@ -253,7 +245,7 @@ void Container::Fill(Object& object, std::string_view label) {
     for (EventHandler& handler : Handlers::Of(object)) {
         EventHandler identity{handler.Target, handler.Index};
         if (_dispatcher->AddListener(std::move(handler))) {
-            Remember(_handlers, std::move(identity), [](const EventHandler& entry) { return !entry.Target; });
+            AppendSweepingDead(_handlers, std::move(identity), [](const EventHandler& entry) { return !entry.Target; });
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/text/Font.h"
 
+#include "engine/core/Text.h"
 #include "engine/fields/Fields.h"
 #include "engine/text/FontFace.h"
 
@@ -13,7 +14,12 @@ void Font::Describe(Fields& field) {
     field("ascent", _ascent);
     field("descent", _descent);
     field("weight", _weight);
+    field("takes", _takesText);
     field("fallbacks", _fallbacks);
+}
+
+void Font::OnLoaded() {
+    _takes = DecodeUtf8(_takesText);
 }
 
 FontFace& Font::Face() const {
@@ -29,6 +35,12 @@ void Font::SetFallbacks(std::vector<std::shared_ptr<Font>> fallbacks) {
 }
 
 const Font* Font::FindFontFor(char32_t character) const {
+    for (const auto& fallback : _fallbacks) {
+        if (fallback && fallback->_takes.find(character) != std::u32string::npos &&
+            fallback->Face().Covers(character)) {
+            return fallback.get();
+        }
+    }
     if (Face().Covers(character)) {
         return this;
     }

@@ -37,7 +37,14 @@ class Font final : public Asset {
     /// Rises whenever the fallbacks are set.
     int Revision() const { return _revision; }
 
-    /// This font or the first fallback that has the character; null when none does.
+    /// The characters that this font, as a fallback, draws in place of the font whose chain it is in: a script may
+    /// want its own digits, say, where the main font's would read as one of its letters.
+    const std::u32string& Takes() const { return _takes; }
+    void SetTakes(std::u32string characters) { _takes = std::move(characters); }
+    void OnLoaded() override;
+
+    /// The first fallback that takes the character, else this font or the first fallback that has it; null when none
+    /// has it.
     const Font* FindFontFor(char32_t character) const;
 
 private:
@@ -46,6 +53,8 @@ private:
     float _ascent = 0.96f;
     float _descent = 0.24f;
     float _weight = 0;
+    std::string _takesText;
+    std::u32string _takes;
     std::vector<std::shared_ptr<Font>> _fallbacks;
     int _revision = 0;
     mutable FontFace* _face = nullptr;

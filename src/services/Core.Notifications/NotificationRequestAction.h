@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.ActionQueue/QueueAction.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "services/Core.Notifications/NotificationManager.h"
 #include "ui/Core.UI/Windows/Window.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
@@ -33,6 +34,7 @@ private:
     Ref<UI::WindowManager> _windowManager;
     Ref<NotificationsSettings> _settings;
     Ref<NotificationTracker> _tracker;
+    Ref<Items::ItemsTransactionFly> _flights;
 };
 
 } // namespace Core::Notifications

@@ -176,7 +176,15 @@ std::string DisplayOfferAction::ToString() const {
     return fmt::format("{} ({} - {})", GetType().Name(), Offer->ID(), Source);
 }
 
+void DisplayOfferAction::Inject(Injector& in) {
+    in.Optional(_flights);
+}
+
 Task<> DisplayOfferAction::Execute(CancellationToken token) {
+    // The coins just won land on their counter before the window's veil dims it.
+    if (_flights) {
+        co_await _flights->Landed(token);
+    }
     if (!Controller || !Controller->Config() || !Controller->CanDisplay() || !Offer->CanDisplay(Source) ||
         Offer->IsFulfill() || Offer->IsDispose() || Offer->Token().IsCancelled()) {
         throw Cancelled();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.ActionQueue/IActionQueue.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "shop/Game.Offers/OfferFactory.h"
 
@@ -102,6 +103,7 @@ class DisplayOfferAction final : public QueueAction {
     DisplayOfferAction(Ref<OfferController> controller, OfferModelPtr offer, std::string source)
         : Controller(std::move(controller)), Offer(std::move(offer)), Source(std::move(source)) {}
 
+    void Inject(Injector& in) override;
     std::string ToString() const override;
 
     const Ref<OfferController> Controller;
@@ -110,6 +112,9 @@ class DisplayOfferAction final : public QueueAction {
 
 protected:
     Task<> Execute(CancellationToken token) override;
+
+private:
+    Ref<Core::Items::ItemsTransactionFly> _flights;
 };
 
 } // namespace Game::Offers

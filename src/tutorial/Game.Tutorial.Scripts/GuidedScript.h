@@ -65,6 +65,7 @@ protected:
     /// Takes effect with the model's next `Refresh`. It no longer asks for a tap.
     HintModel& ChangeHint(std::string_view anchor, const Hint& hint);
     bool HasHint() const { return _veil != nullptr; }
+    bool IsHint(const std::shared_ptr<UI::WindowModel>& window) const { return _veil && window == _veil; }
     /// Input is on again when it has opened.
     Task<> ShowHint(CancellationToken token);
     Task<> WaitForTap(CancellationToken token);

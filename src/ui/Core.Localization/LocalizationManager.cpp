@@ -1,11 +1,14 @@
 #include "ui/Core.Localization/LocalizationManager.h"
 
+#include "engine/core/Sweep.h"
 #include "foundation/Core.Common/Constants.h"
 #include "foundation/Core.Common/Extensions/TextExtensions.h"
 #include "foundation/Core.Common/TimeText.h"
 #include "ui/Core.Localization/FontManager.h"
 #include "ui/Core.Localization/LocalizationCatalog.h"
 #include "ui/Core.Localization/LocalizationProvider.h"
+
+#include <functional>
 
 namespace Core::Localization {
 
@@ -33,7 +36,8 @@ Task<bool> LocalizationManager::Setup() {
 
 void LocalizationManager::AddLocalizable(Ref<ILocalizable> holder) {
     if (std::ranges::find(_holders, holder) == _holders.end()) {
-        _holders.push_back(std::move(holder));
+        // A holder on an entity that was never active is destroyed without a word, so the dead are swept out.
+        AppendSweepingDead(_holders, std::move(holder), std::logical_not());
     }
 }
 
@@ -204,7 +208,6 @@ void LocalizationManager::SetLiterals() const {
 }
 
 void LocalizationManager::RefreshHolders() {
-    // A holder that was injected but never active is not told of its destruction, and so stays listed.
     std::erase(_holders, nullptr);
     for (const Ref<ILocalizable>& holder : std::vector(_holders)) {
         if (const auto alive = holder.Lock()) {

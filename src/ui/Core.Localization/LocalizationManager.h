@@ -30,6 +30,9 @@ class LocalizationManager final : public Object, public ILocalizationManager, pu
     void Unregister(std::string_view id) override;
     void Unregister(const ILocalizationProvider& provider) override;
 
+    /// The holders listed, the dead among them until the next sweep.
+    std::size_t HolderCount() const { return _holders.size(); }
+
     /// Switches the language and stores the choice. Players cannot: their game follows the device.
     Task<> Apply(Locale locale);
 

@@ -1,8 +1,12 @@
 #include "engine/platform/Application.h"
+#include "engine/text/Label.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Core.Interface.Haptic/IHapticManager.h"
+#include "interfaces/Core.Interface.Localization/ILocalizationManager.h"
+#include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.UI/UILayer.h"
 #include "standins/Vibrator/VibratorStandIn.h"
+#include "tests/kit/Clipboard.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
@@ -28,6 +32,23 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
     EXPECT_FALSE(Get<Audio::IAudioManager>().Music());
     EXPECT_TRUE(Get<Audio::IAudioManager>().Sound());
     EXPECT_FALSE(Get<Haptic::IHapticManager>().Enabled());
+}
+
+TEST_F(SettingsTest, ThePlayerIdSaysWhatItIsForAndATapOnItsLabelCopiesIt) {
+    Boot();
+    Kit::Clipboard clipboard;
+    Tap("MetaHUD/Settings");
+    WaitForWindow("SettingsWindow");
+    const auto& texts = Get<Localization::ILocalizationManager>();
+    EXPECT_EQ(Find<Label>("About/Caption").Text(), texts.Localize("settings.id"));
+    EXPECT_EQ(Find<Label>("About/UserID").Text(), Get<IProfileManager>().UserID());
+    // Above the id, which stands above the version; the screen's y runs upwards.
+    EXPECT_GT(ScreenPointOf(Find("About/Caption")).y, ScreenPointOf(Find("About/UserID")).y);
+    EXPECT_GT(ScreenPointOf(Find("About/UserID")).y, ScreenPointOf(Find("About/Version")).y);
+
+    Tap("About/Caption");
+    WaitFor("TextNotice");
+    EXPECT_EQ(clipboard.Copied, Get<IProfileManager>().UserID());
 }
 
 TEST_F(SettingsTest, APhoneWithoutAMotorHasNoVibrationSwitch) {

@@ -2,6 +2,7 @@
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "shop/Game.Offers/UI/OfferWidgetModel.h"
+#include "tests/kit/Clipboard.h"
 #include "tests/shop/Game.Offers/OfferTest.h"
 
 namespace {
@@ -90,10 +91,8 @@ TEST_F(OfferVisualTest, TheFirstQualifyingSegmentIsChosenAndKept) {
 
 TEST_F(OfferVisualTest, APartIsCopiedInTheFormThatRemoteDataTakes) {
     Boot();
-    std::string copied;
-    const Finally restore(
-        [original = Platform::Current().WriteClipboard] { Platform::Current().WriteClipboard = original; });
-    Platform::Current().WriteClipboard = [&](const std::string& text) { copied = text; };
+    Kit::Clipboard clipboard;
+    const std::string& copied = clipboard.Copied;
     const OfferConfig& config = *Controller().Config();
     config.SerializeTiming();
     const auto part = [&](std::string_view key) {

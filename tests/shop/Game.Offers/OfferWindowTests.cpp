@@ -1,3 +1,4 @@
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Core.Purchasing/PurchaseScreens.h"
 #include "shop/Game.Offers/UI/OfferProductListView.h"
@@ -74,6 +75,15 @@ TEST_F(OfferWindowTest, TheStarterOfferComesOnTheMapAfterTheFourthWin) {
     player.Enter();
     player.PlayToEnd();
     player.LeaveWinWindow();
+    // What the level paid lands on its counters before the window comes over them.
+    bool overFlights = false;
+    WaitUntil([&] {
+        const auto flights = CurrentContainer().TryResolve<Core::Items::ItemsTransactionFly>();
+        const bool flying = flights && flights->IsFlying();
+        overFlights |= flying && TryFind("StarterWindow");
+        return TryFind("StarterWindow") && !flying;
+    });
+    EXPECT_FALSE(overFlights);
     WaitForWindow("StarterWindow");
     EXPECT_TRUE(TryFind("MetaHUD/StarterWidget"));
     const auto produced = Events("offer_produce");

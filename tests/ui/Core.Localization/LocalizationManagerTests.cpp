@@ -218,6 +218,24 @@ TEST_F(LocalizationManagerTest, ASwitchToArabicMirrorsTheDesignedScaleAndNotAPop
     EXPECT_EQ(Find("Frame").LocalScale(), Vec3(-2, 0.5F, 0.5F));
 }
 
+TEST_F(LocalizationManagerTest, HoldersThatWereNeverActiveAreNotListedForLongOnceGone) {
+    BuildInjected(R"({"children": {"Kept": {"Label": {}, "LocalizationModule": {"Key": "hello"}}}})");
+    for (int round = 0; round < 200; ++round) {
+        Entity& hidden = Build(R"({"active": false, "children": {"Price": {"RTLTransform": {}, "Label": {},
+            "LocalizationModule": {"Key": "hello"}}}})");
+        for (const auto& component : hidden.GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+            ProjectContainer().InjectInto(*component);
+        }
+        hidden.Destroy();
+        Step();
+    }
+    EXPECT_LE(Manager().HolderCount(), 20U);
+
+    Await(Manager().Apply(Locale::RU));
+    EXPECT_EQ(Manager().HolderCount(), 1U);
+    EXPECT_EQ(Find<Label>("Kept").Text(), "Привет");
+}
+
 TEST_F(LocalizationManagerTest, ALanguageContainerTakesTheLocaleAsItsState) {
     StartIn("ja");
     auto& container = Entity::Create("Logo").AddComponent<UI::StateViewLanguageContainer>();

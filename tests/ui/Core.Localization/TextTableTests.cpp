@@ -1,6 +1,11 @@
+#include "engine/platform/BuildPaths.h"
 #include "engine/text/Label.h"
 #include "tests/ui/Core.Localization/LocalizationTest.h"
 #include "ui/Core.Localization/LocalizationCatalog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
 
 namespace Core::Localization {
 
@@ -18,6 +23,58 @@ protected:
             EXPECT_TRUE(texts.emplace(key, *table.Find(key)).second) << key << " is there twice";
         }
         return texts;
+    }
+
+    /// Every key that the code, the templates, the scenes and the settings name, with the first file that names it.
+    /// A key is a string with a dot whose first part begins some key of the tables, outside comments; in a JSON file,
+    /// also whatever a member whose name ends in "Key" holds, when that is shaped like a key.
+    static std::map<std::string, std::string> NamedKeys(const std::set<std::string>& prefixes) {
+        const std::filesystem::path root = std::filesystem::path(BuildPaths::Tests).parent_path();
+        const std::regex literal(R"re("([A-Za-z]\w*(?:\.[\w&;]+)+)(?::[^"]*)?")re");
+        const std::regex member(R"re("\w*Key"\s*:\s*"([a-z]\w*(?:\.\w+)+)(?::[^"]*)?")re");
+        std::map<std::string, std::string> keys;
+        const auto scan = [&](const std::filesystem::path& folder, const std::set<std::string>& extensions,
+                              const std::regex& pattern, bool anyPrefix) {
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (!extensions.contains(entry.path().extension().string())) {
+                    continue;
+                }
+                std::ifstream stream(entry.path());
+                for (std::string line; std::getline(stream, line);) {
+                    if (line.find('"') == std::string::npos || line.find('.') == std::string::npos) {
+                        continue;
+                    }
+                    const std::string code = WithoutComment(line);
+                    for (std::sregex_iterator match(code.begin(), code.end(), pattern), end; match != end; ++match) {
+                        const std::string key = (*match)[1];
+                        if (anyPrefix || prefixes.contains(key.substr(0, key.find('.')))) {
+                            keys.emplace(key, std::filesystem::relative(entry.path(), root).string());
+                        }
+                    }
+                }
+            }
+        };
+        scan(root / "src", {".cpp", ".h"}, literal, false);
+        for (const char* folder : {"templates", "scenes", "settings"}) {
+            scan(root / "assets" / folder, {".json"}, member, true);
+            scan(root / "assets" / folder, {".json"}, literal, false);
+        }
+        return keys;
+    }
+
+    /// The line up to a "//" that is not inside a string.
+    static std::string WithoutComment(const std::string& line) {
+        bool quoted = false;
+        for (std::size_t at = 0; at + 1 < line.size(); ++at) {
+            if (line[at] == '\\') {
+                ++at;
+            } else if (line[at] == '"') {
+                quoted = !quoted;
+            } else if (!quoted && line[at] == '/' && line[at + 1] == '/') {
+                return line.substr(0, at);
+            }
+        }
+        return line;
     }
 
     static std::set<char> PlaceholdersOf(const std::string& text) {
@@ -64,6 +121,31 @@ TEST_F(TextTableTest, EveryTextIsInEveryLanguage) {
         }
         for (const auto& [key, count] : languages) {
             EXPECT_EQ(count, std::size(EnumTableOf<Locale>())) << key;
+        }
+    }
+}
+
+TEST_F(TextTableTest, EveryKeyThatTheGameNamesIsInEveryLanguage) {
+    std::map<Locale, std::set<std::string>> tables;
+    std::set<std::string> prefixes;
+    for (const auto& config : Configs()) {
+        for (const LocalizationData& data : config->Localizations()) {
+            for (const auto& [key, text] : Read(data)) {
+                tables[data.Locale].insert(key);
+                prefixes.insert(key.substr(0, key.find('.')));
+            }
+        }
+    }
+    const auto keys = NamedKeys(prefixes);
+    ASSERT_GT(keys.size(), 100U) << "The search for keys finds too few to be working";
+    for (const auto& [key, file] : keys) {
+        for (const EnumEntry& language : EnumTableOf<Locale>()) {
+            // Code may name the stem of a family of keys ("auction.notif.01" for its ".title" and ".text").
+            const auto& table = tables[static_cast<Locale>(language.value)];
+            const auto family = table.lower_bound(key + ".");
+            const bool found = table.contains(key) || (family != table.end() && family->starts_with(key + "."));
+            EXPECT_TRUE(found) << "The text \"" << key << "\", named in " << file << ", is missing in "
+                               << language.name;
         }
     }
 }

@@ -80,7 +80,8 @@ Task<> AuctionSwitchButton::ReturnWhenClosed(std::shared_ptr<UI::IUILifecycle> w
 }
 
 void AuctionSwitchButton::CheckUpdates() {
-    const bool hasUpdates = _auctionManager->HasUpdates();
+    // A tab that is still locked answers a tap only with the levels left to win, so it invites none.
+    const bool hasUpdates = _auctionManager->IsActive() && _auctionManager->HasUpdates();
     if (std::exchange(_notificatorShown, hasUpdates) == hasUpdates) {
         return;
     }

@@ -17,6 +17,7 @@ void TradeElementComponent::Describe(Fields& field) {
     field("_failAddTradeSfx", _failAddTradeSfx);
     field("_spendCoinsSfx", _spendCoinsSfx);
     field("_speedupPriceText", _speedupPriceText);
+    field("_speedupPriceState", _speedupPriceState);
     field("_timerText", _timerText);
     field("_refreshInterval", _refreshInterval);
 }
@@ -72,6 +73,8 @@ std::optional<std::string> TradeElementComponent::GetStringState() const {
 
 void TradeElementComponent::ShowState() {
     _stateViewContainer->SetState(GetStringState().value_or(""));
+    // The button says what the speed-up window will ask for.
+    _speedupPriceState->SetState(Require(_model).IsTutorial ? "Free" : "Regular");
 }
 
 void TradeElementComponent::OnUpdate() {

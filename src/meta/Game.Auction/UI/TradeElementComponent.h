@@ -56,6 +56,8 @@ private:
     Audio::AudioReference _failAddTradeSfx;
     Audio::AudioReference _spendCoinsSfx;
     Ref<Localization::LocalizationModule> _speedupPriceText;
+    /// "Free" when a tutorial has made the speed-up free, else "Regular".
+    Ref<UI::StateViewContainer> _speedupPriceState;
     Ref<Localization::LocalizationModule> _timerText;
     /// Seconds of real time.
     float _refreshInterval = 1;

@@ -15,7 +15,7 @@ void AuctionScript::Inject(Injector& in) {
 void AuctionScript::Subscribe(Handlers& on) {
     Super::Subscribe(on);
     on(AuctionEvent::FAIL_ADD_TRADE, &AuctionScript::OnPlayerMovedOn);
-    on(UI::WindowEvent::SHOW_INITIATION, &AuctionScript::OnPlayerMovedOn);
+    on(UI::WindowEvent::SHOW_INITIATION, &AuctionScript::OnWindowShow);
     on(UI::WindowEvent::HIDE_INITIATION, &AuctionScript::OnWindowHide);
 }
 
@@ -46,15 +46,29 @@ AuctionScript::HintModel& AuctionScript::NewOverlayHint(std::string_view anchor,
     return model;
 }
 
-Task<> AuctionScript::Finish(double delay, CancellationToken token) {
+Task<> AuctionScript::Finish(double delay, Hint words, CancellationToken token) {
     ClearScreen();
     Complete();
     _finished = true;
     co_await Delay(delay, token);
     const auto isOver = [this] { return _movedOn || _auctionIsClosed; };
     if (!isOver()) {
+        // The hand alone would only hide the tab's name. The words neither dim nor hold the screen, since the player
+        // may as well stay and claim what he has sold.
+        HintModel& hint = NewOverlayHint(BottomText, words);
+        hint.RaycastTarget = false;
+        hint.VeilStatus = Advisor::VeilStatus::None;
+        co_await ShowHint(token);
+    }
+    if (!isOver()) {
         PointAt(AnchorOf("switch_home_button"), std::nullopt, 45);
         co_await Until(isOver, token);
+    }
+}
+
+void AuctionScript::OnWindowShow(const UI::WindowEvent& event) {
+    if (!IsHint(event.Model)) {
+        OnPlayerMovedOn();
     }
 }
 

@@ -30,12 +30,14 @@ protected:
     Task<> OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token);
     HintModel& NewOverlayHint(std::string_view anchor, const Hint& hint);
     void PointAtButton(std::string_view anchor) { PointAt(AnchorOf(anchor), 100); }
-    /// Completes the tutorial. After `delay` seconds a hand points home, until the player does something else.
-    Task<> Finish(double delay, CancellationToken token);
+    /// Completes the tutorial. After `delay` seconds a hand points home with `words` beside it, until the player does
+    /// something else.
+    Task<> Finish(double delay, Hint words, CancellationToken token);
 
     Ref<AuctionManager> _auctionManager;
 
 private:
+    void OnWindowShow(const UI::WindowEvent& event);
     void OnWindowHide(const UI::WindowEvent& event);
     void OnPlayerMovedOn() { _movedOn = _finished; }
 

@@ -48,7 +48,7 @@ Task<> TutorialAuctionAppraiser::Step1(CancellationToken token) {
     hint.Refresh();
     co_await Delay(0.3, token);
     co_await WaitForTap(token);
-    co_await Finish(2, token);
+    co_await Finish(2, Config().Hints[2], token);
 }
 
 void TutorialAuctionAppraiser::OnWindowShow(const UI::WindowEvent& event) {

@@ -5,8 +5,9 @@
 
 namespace Game::Auction::Tutorials {
 
-class TutorialAuctionAppraiserConfig final : public TutorialConfigOf<class TutorialAuctionAppraiser, HintsConfig<2>> {
-    ENGINE_TYPE(TutorialAuctionAppraiserConfig, HintsConfig<2>)
+/// The last hint goes with the hand that points home.
+class TutorialAuctionAppraiserConfig final : public TutorialConfigOf<class TutorialAuctionAppraiser, HintsConfig<3>> {
+    ENGINE_TYPE(TutorialAuctionAppraiserConfig, HintsConfig<3>)
 
     void Describe(Fields& field) override;
 

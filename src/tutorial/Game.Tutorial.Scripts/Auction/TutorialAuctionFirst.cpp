@@ -69,7 +69,7 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     PointAtButton("speedup_confirm_button_anchor");
     co_await WithCancellation(_speedupWindow->HideInitiation(), token);
     _funnelTracker->Track("AuctionTutorial01_speedup");
-    co_await Finish(0, token);
+    co_await Finish(0, Config().Hints[3], token);
 }
 
 void TutorialAuctionFirst::OnWindowShow(const UI::WindowEvent& event) {

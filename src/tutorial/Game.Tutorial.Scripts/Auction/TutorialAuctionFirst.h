@@ -4,8 +4,9 @@
 
 namespace Game::Auction::Tutorials {
 
-class TutorialAuctionFirstConfig final : public TutorialConfigOf<class TutorialAuctionFirst, HintsConfig<3>> {
-    ENGINE_TYPE(TutorialAuctionFirstConfig, HintsConfig<3>)
+/// The last hint goes with the hand that points home.
+class TutorialAuctionFirstConfig final : public TutorialConfigOf<class TutorialAuctionFirst, HintsConfig<4>> {
+    ENGINE_TYPE(TutorialAuctionFirstConfig, HintsConfig<4>)
 };
 
 /// The first sale, which a free speed-up ends at once.

@@ -1,12 +1,17 @@
 #include "tutorial/Game.Tutorial/UI/TutorialDisplayManager.h"
 
+#include "engine/core/Sweep.h"
+
+#include <functional>
+
 namespace Game::Tutorial {
 
 void TutorialDisplayManager::RegisterElement(const Ref<ITutorialDisplayElement>& element) {
     if (std::ranges::find(_elements, element) != _elements.end()) {
         throw StateError("[TutorialDisplayManager] Element is already registered ({})", element->Id());
     }
-    _elements.push_back(element);
+    // An element on an entity that was never active is destroyed without a word, so the dead are swept out.
+    AppendSweepingDead(_elements, element, std::logical_not());
     if (const auto rule = _currentRules.find(element->Id()); rule != _currentRules.end()) {
         element->SetVisible(rule->second);
     }

@@ -25,6 +25,8 @@ public:
     /// Only one that is caught.
     void RevealElement(const std::string& elementId);
     void ReleaseElements(const std::vector<std::string>& elementIds);
+    /// The elements listed, the dead among them until the next sweep.
+    std::size_t ElementCount() const { return _elements.size(); }
 
 private:
     void Apply(const std::string& elementId, bool visible) const;
