@@ -1,6 +1,8 @@
 #include "economy/Core.Items/ItemManager.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
+#include "engine/text/Label.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -22,6 +24,38 @@ protected:
 
     static void ExpectApart(std::string_view one, std::string_view other) {
         EXPECT_FALSE(ScreenRect(one).Overlaps(ScreenRect(other))) << one << " lies over " << other;
+    }
+
+    /// The appraiser's words stand in the middle of his bubble, whose tail reaches out on his side, at his height.
+    void ExpectWordsCentredAndATailToHim(std::string_view window) {
+        const std::string hint = fmt::format("{}/Hint", window);
+        const Rect bubble = ScreenRect(hint + "/Bubble");
+        Label& words = Find<Label>(hint + "/Bubble/Words");
+        std::optional<Rect> ink;
+        for (const TextQuad& quad : words.Layout().Quads) {
+            for (const Vec2& corner : quad.Corners) {
+                const Vec2 world(words.Owner().TransformPoint(Vec3(corner, 0)));
+                ink = ink ? ink->Union(Rect::FromCorners(world, world)) : Rect::FromCorners(world, world);
+            }
+        }
+        ASSERT_TRUE(ink) << "no words";
+        const Canvas* canvas = words.Owner().GetComponentInParents<Canvas>();
+        const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+        const Rect shown = camera ? BoundsOf(*ink, camera->WorldToScreenMatrix()) : *ink;
+        const float left = shown.Min().x - bubble.Min().x;
+        const float right = bubble.Max().x - shown.Max().x;
+        EXPECT_NEAR(left, right, 4) << "the words stand " << left << " px from the bubble's left and " << right
+                                    << " px from its right";
+
+        Entity* tail = TryFind(hint + "/Bubble/Tail");
+        ASSERT_TRUE(tail) << "the bubble has no tail";
+        const Rect tip = ScreenRect(hint + "/Bubble/Tail");
+        const Rect appraiser = ScreenRect(hint + "/Appraiser");
+        const bool onTheRight = appraiser.Center().x > bubble.Center().x;
+        EXPECT_TRUE(onTheRight ? tip.Max().x > bubble.Max().x : tip.Min().x < bubble.Min().x)
+            << "the tail does not reach out toward him";
+        EXPECT_TRUE(tip.Center().y > appraiser.Min().y && tip.Center().y < appraiser.Max().y)
+            << "the tail is not at his height";
     }
 };
 
@@ -75,6 +109,7 @@ TEST_P(OverlapTest, TheFirstWinsCardLeavesNoHoleAboveItsClaimAndItsHintAboveABan
     WaitFor("WinWindow/Hint");
     RunFor(2);
     Look("win-remark");
+    ExpectWordsCentredAndATailToHim("WinWindow");
     // While the remark holds the button back, the card ends under its bill, with no room kept for the button.
     const float bill = ScreenRect("WinWindow/Bill").Size().y;
     EXPECT_LT(BottomOfTheBill() - ScreenRect("WinWindow/Content").Min().y, bill / 10) << "empty room under the bill";
@@ -120,6 +155,7 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     WaitFor("WinWindow/Hint");
     RunFor(2);
     Look("win-find");
+    ExpectWordsCentredAndATailToHim("WinWindow");
     ASSERT_TRUE(TryFind("WinWindow/Find"));
     ASSERT_FALSE(TryFind("WinWindow/Claim"));
     const float bill = ScreenRect("WinWindow/Bill").Size().y;

@@ -147,6 +147,26 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
     EXPECT_TRUE(Persistence::Exists("Inventory.json.bad-4"));
 }
 
+TEST(InventoryRecovery, KeepsEachListsEntryPastTheDamageEvenWhenTheOtherListHoldsItToo) {
+    // An offer's purchase that it has not taken yet stands in both lists.
+    Product product;
+    product.ID = "gems";
+    const auto purchase = std::make_shared<Purchase>("offer", product);
+    purchase->Payload = "payload";
+    Inventory whole;
+    whole.Purchases = {purchase};
+    whole.Unhandled = {purchase};
+    std::string text = Json::Serialize(whole);
+    text.insert(text.find(R"("Purchases":[)") + 13, "{\"Source\":\"b\xFF\",");
+
+    Inventory read;
+    read.Recover(text);
+    read.Recover(text);
+    ASSERT_EQ(read.Purchases.size(), 1U);
+    ASSERT_EQ(read.Unhandled.size(), 1U);
+    EXPECT_EQ(read.Unhandled[0]->Payload, "payload");
+}
+
 /// Stands in for an offer, which takes its purchases from the inventory.
 class Buyer final : public Object, public IInventoryHandler {
 public:

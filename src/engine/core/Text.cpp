@@ -184,8 +184,25 @@ std::size_t CodePointLength(std::string_view text) {
     return isOverlong || isOutside ? 0 : length;
 }
 
-/// Line breaks and other control characters as escapes, so that a quote stays on its line, and any byte that is not
-/// part of a character as "\xNN".
+/// The code point of a well-formed sequence of `length` bytes at the start of `text`.
+char32_t CodePointOf(std::string_view text, std::size_t length) {
+    static constexpr unsigned char LeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t point = static_cast<unsigned char>(text[0]) & LeadBits[length];
+    for (std::size_t i = 1; i < length; ++i) {
+        point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+    }
+    return point;
+}
+
+/// Characters that a terminal or a viewer acts on rather than shows: the C1 controls, the line and paragraph
+/// separators, and the marks that turn the direction of what follows them.
+bool IsInvisibleControl(char32_t point) {
+    return (point >= 0x80 && point < 0xA0) || point == 0x2028 || point == 0x2029 ||
+           (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+/// Line breaks and other control characters as escapes, so that a quote stays on its line and reads as it stands,
+/// and any byte that is not part of a character as "\xNN".
 std::string Printable(std::string_view text) {
     std::string result;
     result.reserve(text.size());
@@ -196,6 +213,9 @@ std::string Printable(std::string_view text) {
             result += byte == '\n' ? "\\n" : "\\r";
         } else if (length == 0 || (length == 1 && ((byte < 0x20 && byte != '\t') || byte == 0x7F))) {
             result += fmt::format("\\x{:02X}", byte);
+        } else if (const char32_t point = CodePointOf(text, length); length > 1 && IsInvisibleControl(point)) {
+            result += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(point));
+            text.remove_prefix(length - 1);
         } else {
             result.append(text.substr(0, length));
             text.remove_prefix(length - 1);

@@ -65,11 +65,12 @@ std::vector<std::pair<std::size_t, int>> ListsIn(std::string_view text) {
 
 void Inventory::Recover(std::string_view text) {
     const auto lists = ListsIn(text);
-    std::set<std::string> held;
-    for (const auto* entries : {&Purchases, &Unhandled}) {
-        for (const PurchasePtr& purchase : *entries) {
+    // Held by each list apart: a purchase that its buyer has not taken yet stands in both.
+    std::set<std::string> held[2];
+    for (int list = 0; list < 2; ++list) {
+        for (const PurchasePtr& purchase : list == 0 ? Purchases : Unhandled) {
             if (purchase) {
-                held.insert(Json::Serialize(*purchase));
+                held[list].insert(Json::Serialize(*purchase));
             }
         }
     }
@@ -94,7 +95,7 @@ void Inventory::Recover(std::string_view text) {
             } else if (kind > 0) {
                 const PurchasePtr purchase = Json::Deserialize<Purchase>(entry);
                 isWhole = purchase && !purchase->Product.ID.empty();
-                if (isWhole && held.insert(Json::Serialize(*purchase)).second) {
+                if (isWhole && held[kind - 1].insert(Json::Serialize(*purchase)).second) {
                     if (kind == 1) {
                         AddPurchase(purchase);
                     } else {

@@ -11,7 +11,7 @@ struct Inventory {
     void Describe(Fields& field);
 
     /// Adds what stands whole in the lists of a damaged file's `text`, past the damage that ended the reading of it,
-    /// and is not held already: each product, purchase and unhandled purchase that can still be read.
+    /// and is not held already in its list: each product, purchase and unhandled purchase that can still be read.
     void Recover(std::string_view text);
     /// Replaces one with the same id.
     void AddProduct(const Product& product);

@@ -22,13 +22,16 @@ void Journal::Write(std::string_view call, const Properties& details) {
         try {
             files.Rename(_file, Path(_file).replace_extension("old"));
             _size = 0;
+            _isCut = false;
         } catch (const FileError&) {
             // Then the file grows on.
         }
     }
     try {
-        files.Append(_file, line);
-        *_size += line.size();
+        // After a cut line that could not be set aside, a line break of its own, so that this line is not joined.
+        files.Append(_file, _isCut ? '\n' + line : line);
+        *_size += line.size() + (_isCut ? 1 : 0);
+        _isCut = false;
     } catch (const FileError&) {
         // Lost, as on a bad network. The disk has put the file back as it was, or else the next line looks again.
         _size.reset();
@@ -42,21 +45,28 @@ std::uintmax_t Journal::WholeLinesSize() {
     if (missing || size == 0) {
         return 0;
     }
+    std::string text;
     try {
-        const std::string text = files.Read(_file);
-        if (text.ends_with('\n')) {
-            return text.size();
-        }
-        // The end of a line that a run could not finish, which the next line must not be glued to.
-        const std::size_t whole = text.rfind('\n') + 1;
-        const Path aside = Path(_file).replace_extension("cut");
+        text = files.Read(_file);
+    } catch (const FileError&) {
+        return size; // Then the next line follows what is there, as before.
+    }
+    if (text.ends_with('\n')) {
+        return text.size();
+    }
+    // The end of a line that a run could not finish, which the next line must not be glued to.
+    const std::size_t whole = text.rfind('\n') + 1;
+    const Path aside = Path(_file).replace_extension("cut");
+    try {
         files.Append(aside, text.substr(whole) + '\n');
         files.WriteAtomically(_file, std::string_view(text).substr(0, whole));
         Log::Warning("[StandIns] {} ended in a cut line of {} bytes, which is kept in {}", _file.filename().string(),
                      text.size() - whole, aside.filename().string());
         return whole;
     } catch (const FileError&) {
-        return size; // Then the next line follows what is there, as before.
+        // No room to set it aside, as on a full disk: it stays, and the next line begins a line of its own.
+        _isCut = true;
+        return text.size();
     }
 }
 

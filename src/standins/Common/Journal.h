@@ -10,7 +10,7 @@ using namespace Core;
 /// What a stand-in has received, as lines of JSON in a file beside the store. Before a line would take the file past
 /// its limit, the file is set aside as "<name>.old", so that the two together never hold much more than twice that.
 /// A line lands whole or not at all; the end of one that an earlier run was stopped in the middle of is moved to
-/// "<name>.cut" before the first line of a run.
+/// "<name>.cut" before the first line of a run, or, when the disk has no room for that, ended with a line break.
 class Journal {
 public:
     explicit Journal(std::string_view name);
@@ -29,6 +29,8 @@ private:
     Path _file;
     /// Of the file, once a run has first looked at it.
     std::optional<std::uintmax_t> _size;
+    /// Whether the file ends in a cut line that could not be set aside.
+    bool _isCut = false;
 };
 
 } // namespace StandIns

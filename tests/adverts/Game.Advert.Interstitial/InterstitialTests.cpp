@@ -1,4 +1,5 @@
 #include "app/Core.Triggers/ApplicationTriggers.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "tests/adverts/AdvertTest.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
@@ -98,6 +99,27 @@ TEST_F(InterstitialTest, ItComesOnTheWayBackToTheMapAndNotIntoALevel) {
     player.LeaveWinWindow();
     CloseOtherPopUp();
     WaitFor("InterstitialScreen");
+}
+
+TEST_F(InterstitialTest, ItWaitsForWhatWasJustWonToLandOnItsCounter) {
+    MakeDue();
+    Trigger();
+    WaitForWindow("NotificationsRequestWindow");
+    const CompletionSource<> setOff;
+    const auto context = std::make_shared<Items::PositionTransactionContext>(Vec3(0, -3, 0), setOff.GetTask());
+    ASSERT_TRUE(Get<Items::ItemManager>().Apply({Items::Consumable(Item("Coin"), 50), "test", context}));
+    Tap("NotificationsRequestWindow/Close");
+    Tap("TestSheet/Allow");
+    bool covered = false;
+    for (int tenth = 0; tenth < 30; ++tenth) {
+        RunFor(0.1);
+        covered |= TryFind("InterstitialScreen") || TryFind("TestAdvert");
+    }
+    EXPECT_FALSE(covered) << "The advert would cover the counter that the coins fly to";
+
+    setOff.TrySetResult();
+    WaitForWindow("InterstitialScreen", "interstitial");
+    EXPECT_FALSE(Get<Items::ItemsTransactionFly>().IsFlying());
 }
 
 } // namespace

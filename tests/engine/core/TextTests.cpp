@@ -22,6 +22,13 @@ TEST(Excerpt, QuotesWhatIsNoTextAsEscapesOnOneLine) {
         {"caf\xC3\xA9 \xD8\xB4", "caf\xC3\xA9 \xD8\xB4"},
         {"\xFF\xC3(\xE2\x82", "\\xFF\\xC3(\\xE2\\x82"},
         {"\xC0\xAF \xED\xA0\x80 \xF4\x90\x80\x80", "\\xC0\\xAF \\xED\\xA0\\x80 \\xF4\\x90\\x80\\x80"},
+        // Controls that are whole characters: C1's, line and paragraph separators, and those that turn text around.
+        {"a\xC2\x85"
+         "b\xC2\x9B"
+         "2J \xE2\x80\xA8 \xE2\x80\xAE"
+         "gol \xE2\x81\xA6"
+         "x",
+         "a\\u0085b\\u009B2J \\u2028 \\u202Egol \\u2066x"},
     };
     for (const auto& [text, quote] : cases) {
         EXPECT_EQ(Excerpt(text), quote);

@@ -73,9 +73,11 @@ TEST_F(WebTest, EveryRequestHasALimitOnConnectingAndOnAStalledTransfer) {
                                            .Stalls = call.Target == "/silent",
                                            .Trickle = std::chrono::milliseconds(call.Target == "/trickle" ? 200 : 0)};
     });
+    // Each with a limit on the whole too, so that a request that nothing else ends fails rather than hangs.
     for (const std::string target : {"/silent", "/trickle"}) {
         SCOPED_TRACE(target);
-        const WebResponse response = Finish(Web::Send({.Url = slow.Url() + target, .StallSeconds = 1}));
+        const WebResponse response =
+            Finish(Web::Send({.Url = slow.Url() + target, .TimeoutSeconds = 10, .StallSeconds = 1}));
         EXPECT_EQ(response.Result, WebResult::ConnectionError);
         EXPECT_EQ(response.Error, "The transfer stalled: less than 100 bytes a second for 1 s");
         EXPECT_EQ(response.Body, "");
@@ -96,7 +98,7 @@ TEST_F(WebTest, EveryRequestHasALimitOnConnectingAndOnAStalledTransfer) {
         connect(queued.back(), reinterpret_cast<sockaddr*>(&address), sizeof(address));
     }
     const std::string full = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
-    const WebResponse unreached = Finish(Web::Send({.Url = full, .ConnectSeconds = 1}));
+    const WebResponse unreached = Finish(Web::Send({.Url = full, .TimeoutSeconds = 10, .ConnectSeconds = 1}));
     EXPECT_EQ(unreached.Result, WebResult::ConnectionError);
     EXPECT_EQ(unreached.Error, "No connection to the server within 1 s");
     for (const int socket : queued) {

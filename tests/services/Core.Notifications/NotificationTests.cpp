@@ -1,4 +1,6 @@
 #include "app/Game/Meta/MetaState.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
+#include "economy/Core.Items/ItemManager.h"
 #include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
@@ -127,6 +129,24 @@ TEST_F(NotificationTest, APlayerWhoRefusesGetsNothingAndIsNotAskedAgain) {
     EXPECT_EQ(Events("button_click").back()["param_str_b"], "no");
     ReturnToMap();
     EXPECT_FALSE(TryFind("NotificationsRequestWindow"));
+}
+
+TEST_F(NotificationTest, TheRequestOpensOnlyOnceWhatWasJustWonHasLanded) {
+    Boot();
+    Get<NotificationsSettings>().Requirement = nullptr;
+    const CompletionSource<> setOff;
+    const auto context = std::make_shared<Items::PositionTransactionContext>(Vec3(0, -3, 0), setOff.GetTask());
+    ASSERT_TRUE(Get<Items::ItemManager>().Apply(
+        Items::Transaction(Items::Consumable(Items::ItemReference("settings/items/Coin"), 50), "test", context)));
+    ReturnToMap();
+    const auto& flights = Get<Items::ItemsTransactionFly>();
+    ASSERT_TRUE(flights.IsFlying());
+    RunFor(3);
+    EXPECT_FALSE(TryFind("NotificationsRequestWindow")) << "The window would dim the counter that the coins fly to";
+
+    setOff.TrySetResult();
+    WaitForWindow("NotificationsRequestWindow", "notifications");
+    EXPECT_FALSE(flights.IsFlying());
 }
 
 } // namespace

@@ -53,5 +53,21 @@ TEST_F(JournalTest, ACutLastLineThatARunLeftIsSetAsideRatherThanJoined) {
     EXPECT_TRUE(Logged().Has("[StandIns] probe.jsonl ended in a cut line of 11 bytes, which is kept in probe.cut"));
 }
 
+TEST_F(JournalTest, ACutLastLineThatCannotBeSetAsideStandsOnItsOwnLine) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    _disk->Write(journal.File(), "{\"call\":\"before\"}\n{\"call\":\"cu");
+    // The journal is read, and then the disk has no room for the copy of its whole lines.
+    _disk->Arm(1, 1, "probe.jsonl");
+
+    Journal next("probe");
+    next.Write("next");
+    next.Write("then");
+
+    EXPECT_TRUE(_disk->HasFailed());
+    EXPECT_EQ(_disk->Read(journal.File()),
+              "{\"call\":\"before\"}\n{\"call\":\"cu\n{\"call\":\"next\"}\n{\"call\":\"then\"}\n");
+}
+
 } // namespace
 } // namespace StandIns
