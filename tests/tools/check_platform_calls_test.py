@@ -28,6 +28,12 @@ FLAGGED = [
     "fs::remove_all(folder);",
     "std::filesystem::permissions(path, std::filesystem::perms::owner_read);",
     "unlink(path.c_str());",
+    # Brought in by `using namespace std::filesystem`, or a wide stream, or a stream swapped for a file.
+    "create_directories(folder);",
+    "if (!copy_file(from, to, copy_options::overwrite_existing)) {",
+    "return remove_all(folder);",
+    "std::wofstream out(path);",
+    'std::freopen("data/log.txt", "a", stderr);',
 ]
 
 PASSED = [
@@ -39,6 +45,9 @@ PASSED = [
     "const Finally remove([&] { connections->Remove(transfer.Handle()); });",
     "Platform::Current().Files->Rename(from, to);",
     "_names.remove(name);",
+    "files->CreateDirectories(folder);",
+    "void create_directories(const Path& folder);",
+    "std::wifstream in(path);",
     "bool rename(std::string from, std::string to);",
     "// std::remove(path) once stood here.",
     'Log::Info("The writer will sleep_for a while, then rename(it)");',
