@@ -1,14 +1,50 @@
 #include "services/Game.RateUs/RateUsManager.h"
 
+#include "app/Core.ActionQueue/IActionQueue.h"
+#include "app/Core.ActionQueue/QueueAction.h"
 #include "app/Core.Cheats/CheatItems.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "services/Game.RateUs/RateUsRequirements.h"
 #include "services/Game.RateUs/RateUsWindow.h"
 #include "services/Game.RateUs/TechSupportWindow.h"
 
 namespace Game::RateUs {
 
+namespace {
+
+/// Opens the window in the queue's turn for windows, once what was just won has landed on its counter, which the
+/// window's veil would dim.
+class RateUsWindowAction final : public QueueAction {
+    ENGINE_TYPE(RateUsWindowAction, QueueAction)
+
+    explicit RateUsWindowAction(std::string source) : _source(std::move(source)) {}
+
+    void Inject(Injector& in) override {
+        in(_windowManager);
+        in(_settings);
+        in.Optional(_flights);
+    }
+
+    Task<> Execute(CancellationToken token) override {
+        if (_flights) {
+            co_await _flights->Landed(token);
+        }
+        const auto model = _windowManager->Show<RateUsWindowModel>(_settings->RateUsWindow, _source);
+        co_await WithCancellation(model->HideCompletion(), token);
+    }
+
+private:
+    Ref<UI::WindowManager> _windowManager;
+    Ref<RateUsSettings> _settings;
+    Ref<Core::Items::ItemsTransactionFly> _flights;
+    std::string _source;
+};
+
+} // namespace
+
 void RateUsManager::Inject(Injector& in) {
     in(_windowManager);
+    in(_actionQueue);
     in(_triggerManager);
     in(_settings);
     in(_profileManager);
@@ -58,7 +94,9 @@ void RateUsManager::TryShowWindow(const TriggerData& data) {
 Task<> RateUsManager::ShowWindow(std::string source) {
     _locked = true;
     const Finally unlock([&] { _locked = false; });
-    co_await _windowManager->Show<RateUsWindowModel>(_settings->RateUsWindow, std::move(source))->HideCompletion();
+    auto action = std::make_shared<RateUsWindowAction>(std::move(source));
+    _actionQueue->Execute(UI::WindowActionPriorities::WindowRuntimeDisplay, action);
+    co_await action->Completion();
 }
 
 std::vector<CheatList> RateUsManager::Cheats() {

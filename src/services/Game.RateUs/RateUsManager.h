@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Core.ActionQueue/IActionQueue.h"
 #include "app/Core.Cheats/CheatList.h"
 #include "app/Core.Requirements/RequirementChecker.h"
 #include "app/Core.Triggers/TriggerManager.h"
@@ -28,6 +29,7 @@ private:
     Task<> ShowWindow(std::string source);
 
     Ref<UI::WindowManager> _windowManager;
+    Ref<IActionQueue> _actionQueue;
     Ref<TriggerManager> _triggerManager;
     Ref<RateUsSettings> _settings;
     Ref<IProfileManager> _profileManager;

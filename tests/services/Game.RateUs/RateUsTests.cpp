@@ -1,4 +1,6 @@
 #include "app/Game/Meta/MetaState.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
+#include "economy/Core.Items/ItemManager.h"
 #include "engine/platform/Application.h"
 #include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "services/Game.RateUs/RateUsProfile.h"
@@ -50,6 +52,20 @@ TEST_F(RateUsTest, AsksWithinItsLimitsUntilThePlayerHasRated) {
     WaitUntilGone("RateUsWindow");
     EXPECT_EQ(OpenedUrls.size(), 1U);
     EXPECT_FALSE(IsAskedAfter(30 * Day));
+}
+
+TEST_F(RateUsTest, WaitsForWhatWasJustWonToLandOnItsCounter) {
+    const CompletionSource<> setOff;
+    const auto context = std::make_shared<Core::Items::PositionTransactionContext>(Vec3(0, -3, 0), setOff.GetTask());
+    ASSERT_TRUE(Get<Core::Items::ItemManager>().Apply(Core::Items::Transaction(
+        Core::Items::Consumable(Core::Items::ItemReference("settings/items/Coin"), 50), "test", context)));
+    const auto& flights = Get<Core::Items::ItemsTransactionFly>();
+    ASSERT_TRUE(flights.IsFlying());
+    EXPECT_FALSE(IsAskedAfter(60)) << "The window would dim the counter that the coins fly to";
+
+    setOff.TrySetResult();
+    WaitForWindow("RateUsWindow", "rate-us");
+    EXPECT_FALSE(flights.IsFlying());
 }
 
 TEST_F(RateUsTest, ATriggerThatTheOverrideRemovedOpensNothing) {
