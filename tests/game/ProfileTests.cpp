@@ -296,12 +296,17 @@ TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
         [](const std::string&) { return std::string("[1, 2]"); },
         [](const std::string&) { return std::string("{\"damaged\xFF\0\x01", 13); },
     };
-    // The game's own files, as against the stand-ins', are each kept aside when they cannot be read.
-    const std::set<std::string> kept = {"Profile.json",  "Inventory.json", "Adverts.json",     "Sessions.json",
-                                        "Manifest.json", "Caching.json",   "Preferences.json", "Sync.json"};
+    // The game's own files and the stand-ins' store, as against the stand-ins' journals, are each kept aside when
+    // they cannot be read.
+    const std::set<std::string> kept = {"Profile.json",     "Inventory.json", "Adverts.json",
+                                        "Sessions.json",    "Manifest.json",  "Caching.json",
+                                        "Preferences.json", "Sync.json",      "store.sqlite"};
+    // The store's journals go along with it, and are no copies of their own.
     const auto copiesOf = [&](const Path& file) {
         return std::ranges::count_if(_disk->List(file.parent_path()), [&](const Path& entry) {
-            return entry.filename().string().starts_with(file.filename().string() + ".bad");
+            const std::string name = entry.filename().string();
+            return name.starts_with(file.filename().string() + ".bad") && !name.ends_with("-wal") &&
+                   !name.ends_with("-shm");
         });
     };
     for (const auto& [file, content] : sound) {

@@ -16,7 +16,9 @@ public:
     /// Holds the store and the stand-ins' other files.
     static Path Folder();
 
-    /// A file that cannot be used is logged, and memory serves for this run.
+    /// A damaged file is kept aside with its journals, as the game's own files are, and a new one takes its place. A
+    /// file that cannot be used for another reason, as on a disk that refuses it, is logged, and memory serves for
+    /// this run.
     StandInStore();
     ~StandInStore() override;
 
@@ -35,6 +37,8 @@ private:
     using Rows = std::vector<std::vector<std::string>>;
 
     void Open(const std::string& file);
+    /// Closes the file, and moves it and its journals out of the way.
+    void KeepAside(const Path& file, std::string_view reason);
     Rows Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
 
     sqlite3* _database = nullptr;
