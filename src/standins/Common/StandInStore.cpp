@@ -136,6 +136,20 @@ void StandInStore::Clear(std::string_view section) {
     Run("DELETE FROM entries WHERE section = ?", {section});
 }
 
+void StandInStore::Together(const std::function<void()>& writes) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        writes();
+        Run("COMMIT");
+    } catch (...) {
+        // A failed commit may have ended the transaction already.
+        if (sqlite3_get_autocommit(_database) == 0) {
+            Guarded([&] { Run("ROLLBACK"); });
+        }
+        throw;
+    }
+}
+
 std::string StandInStore::LastingId(std::string_view section, std::string_view key) {
     std::optional<std::string> id = Get(section, key);
     if (!id) {

@@ -3,6 +3,8 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Common.h"
 
+#include <functional>
+
 struct sqlite3;
 
 namespace StandIns {
@@ -32,6 +34,8 @@ public:
 
     /// A GUID that is made on first use and then kept.
     std::string LastingId(std::string_view section, std::string_view key);
+    /// Runs `writes`, whose changes are then all kept or, when it throws, none of them. Rethrows.
+    void Together(const std::function<void()>& writes);
 
 private:
     using Rows = std::vector<std::vector<std::string>>;
