@@ -54,7 +54,7 @@ Task<bool> SyncManager::Setup() {
     if (!stored.Digest.empty()) {
         _pushed.push_back(std::move(stored.Digest));
     }
-    _update = TimeMachine::NowUnixMilliseconds() + TIMEOUT;
+    _update = TimeMachine::SteadyMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
     co_await Load();
@@ -72,7 +72,7 @@ Task<> SyncManager::Observe() {
 void SyncManager::ForcePush() {
     // Before the first load, a push could only make a fresh profile look as new as the cloud's.
     if (_started) {
-        _update = 0;
+        _update.reset();
         Push();
     }
 }
@@ -81,8 +81,8 @@ void SyncManager::Push() {
     if (Require(_profileManager->GetProfile()).Removed) {
         return;
     }
-    const std::int64_t elapsed = TimeMachine::NowUnixMilliseconds() - _update;
-    if (_update == 0 || elapsed > TIMEOUT) {
+    const std::int64_t elapsed = _update ? TimeMachine::SteadyMilliseconds() - *_update : 0;
+    if (!_update || elapsed > TIMEOUT) {
         Save().Forget();
     } else if (!_cancellation) {
         PushLater(TIMEOUT - elapsed).Forget();
@@ -178,7 +178,7 @@ Task<> SyncManager::Load() {
         co_return;
     }
     _loading = true;
-    _update = TimeMachine::NowUnixMilliseconds();
+    _update = TimeMachine::SteadyMilliseconds();
     const Finally done([&] {
         _loading = false;
         if (const auto pending = std::exchange(_cancellation, std::nullopt)) {

@@ -73,8 +73,9 @@ private:
     Ref<Analytics::IAnalytics> _analytics;
     Ref<IProfileDataMigration> _dataMigration;
 
-    /// When the hold-off began, on the game's clock; 0 for none.
-    std::int64_t _update = 0;
+    /// When the hold-off began, in `TimeMachine::SteadyMilliseconds`, so that a clock set back cannot stretch it; none
+    /// for no hold-off.
+    std::optional<std::int64_t> _update;
     bool _started = false;
     bool _loading = false;
     /// The digests of this device's pushes that the cloud may hold, the last one last; a refusal takes one out.

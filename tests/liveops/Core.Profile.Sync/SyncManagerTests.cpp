@@ -399,12 +399,21 @@ TEST_F(SyncTest, APausePushesAtOnceUnlessTheProfileIsBeingReset) {
     EXPECT_EQ(CloudVersion(), 1);
 }
 
+// Also when the player sets the device's clock after the start's load.
 TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
-    Boot();
-    Time::SetScale(100);
-    const double start = Time::Elapsed();
-    WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); });
-    EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+    for (const std::int64_t shift : {0, -3'600'000, 3'600'000}) {
+        SCOPED_TRACE(fmt::format("clock moved by {} ms", shift));
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + shift);
+        Time::SetScale(100);
+        const double start = Time::Elapsed();
+        WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); }, 1200);
+        EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+        Time::SetScale(1);
+    }
 }
 
 TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {
