@@ -59,6 +59,9 @@ private:
     Task<> Load();
     /// Replaces the profile in play with the cloud's copy when that is readable, newer, and not this device's own.
     Task<> Process(DataContainer loaded);
+    /// From `PUSHED_FILE`. One that is no regular file, or that holds more than the device ever writes there, is set
+    /// aside, and only the digests that can still be used are kept of it.
+    static std::vector<std::string> LoadPushes();
     bool IsOwnPush(std::string_view content) const;
     void RememberPush(const std::string& digest);
     /// Once the cloud has answered the push of that digest.
