@@ -41,6 +41,10 @@ struct TimeMachine {
     }
     /// What the local wall clock shows at that Unix moment.
     static DateTime UnixSecondsToLocal(std::int64_t seconds) { return SecondsToDateTime(seconds).ToLocalTime(); }
+
+    /// Since this run began, on a clock that setting the device's time does not move: for the hold-offs, cooldowns and
+    /// timeouts of a run. A time that must outlast the run is a Unix time instead.
+    static std::int64_t SteadyMilliseconds();
 };
 
 struct TimeSignalEvent {
