@@ -1,5 +1,8 @@
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Common/TimeText.h"
+#include "meta/Game.Auction/TradeController.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
@@ -287,6 +290,36 @@ TEST_F(TutorialTest, ClaimingTheFirstSaleTakesAwayTheWordsAndTheHandThatPointHom
     EXPECT_FALSE(TryFind("TapHand"));
     Use("AppraiserRewardScreen/Take");
     ExpectFree();
+}
+
+/// The lesson's slot shows what is truly left of its sale, which goes on running, also when the lesson begins again on
+/// a shelf that the first run filled.
+TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
+    // The clock is redrawn once a second, so it may lag by one.
+    const auto expectTimeLeft = [this](std::string_view when) {
+        const Auction::TradeItemModel sale = Get<Auction::TradeController>().GetModel().TradeItems.at(0);
+        const std::int64_t left = sale.CompletionTime - TimeMachine::NowUnixSeconds();
+        EXPECT_THAT(TextOf("Slot0/Time"), testing::AnyOf(TimeText::Format(left, TimeFormat::timer_mm_ss, ":"),
+                                                         TimeText::Format(left + 1, TimeFormat::timer_mm_ss, ":")))
+            << when;
+    };
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    expectTimeLeft("as the lesson points at it");
+    RunFor(3);
+    expectTimeLeft("three seconds later");
+    GetClock().Advance(65);
+    Reboot();
+    PutTheFirstFindUpForSale();
+    expectTimeLeft("when the lesson has begun again");
+    RunFor(3);
+    expectTimeLeft("three seconds after that");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
 }
 
 /// Keeps the model of every window shown, from the first frame of each run.
