@@ -5,6 +5,7 @@
 #include "foundation/Core.Common/TimeText.h"
 #include "meta/Game.Auction/InventoryController.h"
 #include "meta/Game.Auction/TradeController.h"
+#include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
@@ -323,6 +324,36 @@ TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
+}
+
+/// Notes whether anything was still flying to its counter when the auction began to show.
+class AuctionOpening final : public Object {
+public:
+    void Inject(Injector& in) override { in.Optional(_flights); }
+    void Subscribe(Handlers& on) override { on(UI::WindowEvent::SHOW_INITIATION, &AuctionOpening::OnShow); }
+
+    std::optional<bool> OverFlights;
+
+private:
+    void OnShow(const UI::WindowEvent& event) {
+        if (event.Window == TypeOf<Auction::AuctionWindow>() && !OverFlights) {
+            OverFlights = _flights && _flights->IsFlying();
+        }
+    }
+
+    Ref<Core::Items::ItemsTransactionFly> _flights;
+};
+
+TEST_F(TutorialTest, TheFirstSaleOpensTheAuctionOnceWhatWasJustWonHasLanded) {
+    Hold("finds/Vase", 1);
+    Record<Progression::ProgressionProfile>().SetDeferredReward(std::make_shared<Rewards::Reward>(
+        Items::Packs{Items::Consumable(Item("Coin"), 60), Items::Consumable(Item("Brick"), 3),
+                     Items::Consumable(Item("finds/Crown"), 1)}));
+    StartAfter(8);
+    const auto opening = CurrentContainer().Create<AuctionOpening>();
+    Read("auction.01");
+    ASSERT_TRUE(opening->OverFlights);
+    EXPECT_FALSE(*opening->OverFlights);
 }
 
 /// Keeps the model of every window shown, from the first frame of each run.

@@ -27,10 +27,12 @@ bool AuctionScript::HasScreen() const {
 }
 
 Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token) {
-    // The map pays a won level's reward once its interface shows; a find in it must be in the window's list.
+    // The map pays a won level's reward once its interface shows; a find in it must be in the window's list, and what
+    // it brings lands on its counters before the auction covers them.
     co_await Until(
         [&] {
-            return _hudManager->IsVisible() && !_progressionManager->DeferredReward() && IsEquipped() && HasScreen();
+            return _hudManager->IsVisible() && !_progressionManager->DeferredReward() && IsEquipped() && IsLanded() &&
+                   HasScreen();
         },
         token);
     _holdsQueue = HoldQueue();
@@ -42,8 +44,7 @@ Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, Ca
     TrackStep(stepId);
     LockUI();
     co_await Pause(0.3, token);
-    co_await WaitForLanding(token);
-    co_await Until([this] { return HasScreen(); }, token);
+    co_await Until([this] { return IsLanded() && HasScreen(); }, token);
     _funnelTracker->Track(funnelStep);
 }
 
