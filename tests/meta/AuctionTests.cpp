@@ -4,6 +4,7 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Common/TimeText.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/Profile.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
@@ -276,7 +277,11 @@ TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
     EXPECT_TRUE(TryFind("Slot0/Speedup/Free"));
     EXPECT_FALSE(TryFind("Slot0/Speedup/Price"));
     Use("Slot0/Speedup");
-    EXPECT_EQ(TextOf("Slot0/Time"), "10:00");
+    // The clock goes on showing what is left of the sale, redrawn once a second.
+    const std::int64_t left = Slot(0).CompletionTime - TimeMachine::NowUnixSeconds();
+    EXPECT_LT(left, 600);
+    EXPECT_THAT(TextOf("Slot0/Time"), testing::AnyOf(TimeText::Format(left, TimeFormat::timer_mm_ss, ":"),
+                                                     TimeText::Format(left + 1, TimeFormat::timer_mm_ss, ":")));
     PressKey(Key::Escape);
     Use("SpeedupWindow/Confirm");
     EXPECT_EQ(Slot(0).State, TradeItemState::ReadyToClaim);

@@ -25,6 +25,7 @@ void GuidedScript::Inject(Injector& in) {
     in(_windowManager);
     in(_hudManager);
     in(_funnelTracker);
+    in(_actionQueue);
     in(_advisorController);
     in(_tutorialLocker);
     in(_noticeController);
@@ -78,7 +79,7 @@ Task<> GuidedScript::WaitForHUD(CancellationToken token) {
 }
 
 Task<> GuidedScript::WaitForLanding(CancellationToken token) {
-    co_await Until([this] { return !(_flights && _flights->IsFlying()); }, token);
+    co_await Until([this] { return IsLanded(); }, token);
 }
 
 GuidedScript::HintModel& GuidedScript::NewHint(std::string_view anchor, const Hint& hint) {
@@ -103,6 +104,10 @@ GuidedScript::HintModel& GuidedScript::ChangeHint(std::string_view anchor, const
 }
 
 Task<> GuidedScript::ShowHint(CancellationToken token) {
+    // No offer or advert that waits its turn opens under the veil. Words alone leave the screen to others.
+    if (_veil->RaycastTarget || _veil->VeilStatus != VeilStatus::None) {
+        _veilHoldsQueue = HoldQueue();
+    }
     co_await WithCancellation(_windowManager->Show(_veil)->ShowCompletion(), token);
     UnblockInput();
 }
@@ -112,6 +117,7 @@ Task<> GuidedScript::WaitForTap(CancellationToken token) {
 }
 
 void GuidedScript::HideHint() {
+    _veilHoldsQueue = nullptr;
     Dismiss(_windowManager, std::exchange(_veil, nullptr));
 }
 
