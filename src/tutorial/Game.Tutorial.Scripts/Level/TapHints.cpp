@@ -146,8 +146,8 @@ Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {
         const auto* exit = Level().Layer().Exits().Find(feature->OwnerID());
         if (const auto* view = exit ? _viewManager->TryGetView<ExitView>(**exit) : nullptr) {
             const bool liesAcross = (*exit)->DirectionVector().x == 0;
-            holes.push_back({_cameraManager->WorldToUIPos(view->Arrow().Owner().Position()),
-                             liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical});
+            holes.push_back(TakingInExits({_cameraManager->WorldToUIPos(view->Arrow().Owner().Position()),
+                                           liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical}));
         }
     }
     co_await Explain(TextAnchor::Bottom, Config().FirstHint, holes, token);
