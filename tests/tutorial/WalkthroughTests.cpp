@@ -173,6 +173,20 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
 
+// The clock's icon stands out past the pill's plate, above and to its side; the lesson's hole shows both whole.
+TEST_P(WalkthroughTest, TheClocksLessonShowsTheWholeClock) {
+    StartAfter(3);
+    EnterLevelAfter(1);
+    Read("timer");
+    for (const char* part : {"CoreHUD/Timer/Plate", "CoreHUD/Timer/Clock", "CoreHUD/Timer/Digits"}) {
+        const Rect shown = ScreenRectOf(Find(part).GetRect());
+        EXPECT_TRUE(Contains(Grow(HoleRect(), 0.5f), shown))
+            << part << " runs from (" << shown.Min().x << ", " << shown.Min().y << ") to (" << shown.Max().x << ", "
+            << shown.Max().y << "), the hole from (" << HoleRect().Min().x << ", " << HoleRect().Min().y << ") to ("
+            << HoleRect().Max().x << ", " << HoleRect().Max().y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, ShapesBothWays, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
