@@ -68,7 +68,7 @@ void Journal::Write(std::string_view call, const Properties& details) {
 std::uintmax_t Journal::WholeLinesSize() {
     FileSystem& files = *Platform::Current().Files;
     std::error_code missing;
-    const auto status = std::filesystem::symlink_status(_file, missing);
+    const auto status = std::filesystem::status(_file, missing);
     if (missing || status.type() == std::filesystem::file_type::not_found) {
         return 0;
     }
