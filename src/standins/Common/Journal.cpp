@@ -75,7 +75,9 @@ std::uintmax_t Journal::WholeLinesSize() {
     std::string text;
     try {
         if (status.type() != std::filesystem::file_type::regular) {
-            throw FileError("read", _file, std::make_error_code(std::errc::invalid_argument));
+            const bool isFolder = status.type() == std::filesystem::file_type::directory;
+            throw FileError("read", _file,
+                            std::make_error_code(isFolder ? std::errc::is_a_directory : std::errc::invalid_argument));
         }
         text = files.Read(_file);
     } catch (const FileError& error) {
