@@ -281,7 +281,7 @@ Task<> SyncManager::Load() {
 
 Task<> SyncManager::Process(DataContainer loaded) {
     if (loaded.Result.ResultType != StorageResultType::Success) {
-        Log::Warning("[Sync] Error loading profile from server: {}", loaded.Result.ErrorMessage);
+        Log::Warning("[Sync] Error loading profile from server: {}", Excerpt(loaded.Result.ErrorMessage));
         co_return;
     }
     if (loaded.Version < 0 || loaded.Content.empty()) {
