@@ -94,6 +94,17 @@ public:
         Step(3);
     }
 
+    /// Whose copy, pushed on quit, the cloud takes, but whose answer never comes.
+    void PushAsANewPlayerThenQuit() {
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        SetMark("pushed");
+        Backend().Stalls = true;
+        Quit();
+    }
+
     void Reinstall() {
         Quit();
         std::filesystem::remove_all(DataFolder() / "game");
@@ -314,13 +325,7 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
 TEST_F(SyncTest, RefusedPushesLeaveTheDeviceKnowingItsCopyThatTheCloudTook) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "refused on quit" : "refused on pause");
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        Boot();
-        SetMark("pushed");
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit();
 
         Arrange = [this] { Backend().Fails = true; };
         Boot();
@@ -378,13 +383,7 @@ TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        Boot();
-        SetMark("pushed");
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit();
         const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
