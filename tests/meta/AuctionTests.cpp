@@ -4,6 +4,7 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Common/TimeText.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/Profile.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
@@ -53,6 +54,18 @@ TEST_F(AuctionTest, ItStaysClosedForABeginnerAndItsTabCallsForNoTapWhateverHeHol
     EXPECT_FALSE(TryFind("AuctionWindow"));
     EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
     SaveCapture("auction-closed");
+
+    // From the shop it says the same, and the shop stays.
+    RunFor(4);
+    Use("BankTab");
+    WaitFor("BankWindow");
+    RunFor(1);
+    Use("AuctionTab");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("AuctionWindow"));
+    EXPECT_TRUE(TryFind("BankWindow"));
+    ASSERT_TRUE(TryFind("TextTooltip"));
+    EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
 }
 
 TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScreen) {
@@ -67,6 +80,16 @@ TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScree
     Get<UI::UITutorialLocker>().Unlock();
     Use("AuctionTab");
     EXPECT_TRUE(TryFind("AuctionWindow"));
+
+    // A refusal leaves the screen that was up as it was.
+    RunFor(4);
+    Get<UI::UITutorialLocker>().SetLock();
+    Use("BankTab");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("BankWindow"));
+    EXPECT_TRUE(TryFind("AuctionWindow"));
+    EXPECT_EQ(TextOf("TextNotice/Label"), "Not unlocked yet!");
+    Get<UI::UITutorialLocker>().Unlock();
 }
 
 TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
@@ -276,7 +299,11 @@ TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
     EXPECT_TRUE(TryFind("Slot0/Speedup/Free"));
     EXPECT_FALSE(TryFind("Slot0/Speedup/Price"));
     Use("Slot0/Speedup");
-    EXPECT_EQ(TextOf("Slot0/Time"), "10:00");
+    // The clock goes on showing what is left of the sale, redrawn once a second.
+    const std::int64_t left = Slot(0).CompletionTime - TimeMachine::NowUnixSeconds();
+    EXPECT_LT(left, 600);
+    EXPECT_THAT(TextOf("Slot0/Time"), testing::AnyOf(TimeText::Format(left, TimeFormat::timer_mm_ss, ":"),
+                                                     TimeText::Format(left + 1, TimeFormat::timer_mm_ss, ":")));
     PressKey(Key::Escape);
     Use("SpeedupWindow/Confirm");
     EXPECT_EQ(Slot(0).State, TradeItemState::ReadyToClaim);
