@@ -51,8 +51,8 @@ void SyncManager::Inject(Injector& in) {
 void SyncManager::Subscribe(Handlers& on) {
     on(SocialEvent::LOGIN, &SyncManager::ForcePush);
     on(SocialEvent::LOGOUT, &SyncManager::ForcePush);
-    on(ApplicationEventSignal::QUIT, &SyncManager::ForcePush);
-    on(ApplicationEventSignal::PAUSE, &SyncManager::ForcePush);
+    on(ApplicationEventSignal::QUIT, &SyncManager::PushOnLeaving);
+    on(ApplicationEventSignal::PAUSE, &SyncManager::PushOnLeaving);
 }
 
 Task<bool> SyncManager::Setup() {
@@ -73,20 +73,32 @@ Task<> SyncManager::Observe() {
 }
 
 void SyncManager::ForcePush() {
+    PushAtOnce(false);
+}
+
+void SyncManager::PushOnLeaving() {
+    PushAtOnce(true);
+}
+
+void SyncManager::PushAtOnce(bool leaving) {
     // Before the first load, a push could only make a fresh profile look as new as the cloud's.
     if (_started) {
         _update.reset();
-        Push();
+        PushOrHoldOff(leaving);
     }
 }
 
 void SyncManager::Push() {
+    PushOrHoldOff(false);
+}
+
+void SyncManager::PushOrHoldOff(bool leaving) {
     if (Require(_profileManager->GetProfile()).Removed) {
         return;
     }
     const std::int64_t elapsed = _update ? TimeMachine::SteadyMilliseconds() - *_update : 0;
     if (!_update || elapsed > TIMEOUT) {
-        Save().Forget();
+        Save(leaving).Forget();
     } else if (!_cancellation) {
         PushLater(TIMEOUT - elapsed).Forget();
     }
@@ -95,10 +107,15 @@ void SyncManager::Push() {
 Task<> SyncManager::PushLater(std::int64_t milliseconds) {
     co_await Delay(double(milliseconds) / TimeMachine::SECOND_IN_MS, _cancellation.emplace().Token());
     _cancellation.reset();
-    Save().Forget();
+    Save(false).Forget();
 }
 
-Task<> SyncManager::Save() {
+bool SyncManager::MayPush(const Profile& profile) const {
+    return !_loading && !profile.Removed && Device::IsNetworkReachable() &&
+           !(_unloaded && *_unloaded > profile.SaveID());
+}
+
+Task<> SyncManager::Save(bool leaving) {
     const std::shared_ptr<Profile> profile = _profileManager->GetProfile();
     if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
         co_return;
@@ -109,20 +126,46 @@ Task<> SyncManager::Save() {
         co_return;
     }
     // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
-    // holds more than the profile that it meets.
-    const bool written = _profileManager->Flush();
+    // holds more than the profile that it meets. In play the writer threads do that while the frames go on; when the
+    // game leaves the screen no frame may follow, so the main thread waits for them there.
+    std::optional<std::int64_t> writer;
+    if (!leaving) {
+        co_await _profileManager->WhenIdle();
+        if (_profileManager->GetProfile() != profile || !MayPush(*profile)) {
+            co_return;
+        }
+        writer = _profileManager->StartWriting();
+    }
+    const bool flushed = leaving && _profileManager->Flush();
     // The cloud numbers the copy that it takes one past the copy that it held. The profile takes that number only once
     // the cloud says that it took it: an answer that never comes, as on quit, leaves the cloud's copy the newer, and
-    // the digest kept beside the profile tells the next load that the copy is this device's own.
+    // the digest kept beside the profile tells the next load that the copy is this device's own. The text is taken in
+    // the same turn as the writer's copy, so that the two hold the same.
     const std::int64_t saveID = profile->SaveID();
     profile->SetSaveID(WrappingAdd(saveID, std::int64_t(1)));
     const std::string json = Json::Serialize(*profile);
     profile->SetSaveID(saveID);
+    const std::int64_t order = ++_pushesMade;
+    const bool written = leaving ? flushed : writer && co_await _profileManager->Written(*writer);
     // A copy that the disk does not hold is not known as this device's own, and the cloud's copy wins when it comes.
     const std::string digest = written ? Md5Hex(json) : std::string();
+    const bool remembered = written && RememberPush(digest);
     if (written) {
-        RememberPush(digest);
+        if (leaving) {
+            _pushesWriter->WriteNow(PushesText());
+        } else {
+            co_await _pushesWriter->Write(PushesText());
+        }
     }
+    // Whatever came while the disk worked: a load, another copy in the profile's place, or a later push that has gone
+    // already, whose copy holds more than this one.
+    if (!leaving && (_profileManager->GetProfile() != profile || !MayPush(*profile) || _pushesSent > order)) {
+        if (remembered) {
+            ForgetPushes(digest, false);
+        }
+        co_return;
+    }
+    _pushesSent = order;
 
     const bool taken = co_await _remoteStorage->Save(CloudKey, json);
     if (written) {
@@ -177,16 +220,14 @@ std::vector<std::string> SyncManager::LoadPushes() {
     return pushed;
 }
 
-void SyncManager::RememberPush(const std::string& digest) {
-    if (!_pushed.empty() && _pushed.back() == digest) {
-        return;
-    }
+bool SyncManager::RememberPush(const std::string& digest) {
+    const bool known = std::ranges::find(_pushed, digest) != _pushed.end();
     std::erase(_pushed, digest);
     _pushed.push_back(digest);
     if (_pushed.size() > KeptPushes) {
         _pushed.erase(_pushed.begin(), _pushed.end() - std::ptrdiff_t(KeptPushes));
     }
-    StorePushes();
+    return !known;
 }
 
 void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
@@ -201,16 +242,16 @@ void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
     } else {
         _pushed.erase(found);
     }
-    StorePushes();
+    _pushesWriter->Write(PushesText()).Forget();
 }
 
-void SyncManager::StorePushes() const {
+std::string SyncManager::PushesText() const {
     PushRecord record;
     if (!_pushed.empty()) {
         record.Digest = _pushed.back();
         record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
     }
-    Persistence::Save(PUSHED_FILE, Json::Serialize(record));
+    return Json::Serialize(record);
 }
 
 bool SyncManager::IsOwnPush(std::string_view content) const {

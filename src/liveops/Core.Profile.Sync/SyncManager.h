@@ -4,6 +4,7 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "app/Core.Profile/ProfileMigration.h"
 #include "app/Core.Setup/ISetupable.h"
+#include "foundation/Core.Common/BackgroundWriter.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
@@ -30,6 +31,8 @@ class SyncManager final : public Object, public ISetupable {
     /// Now, or when the hold-off ends.
     void Push();
     void ForcePush();
+    /// As the game pauses or quits: the push is on its way before this returns, since no frame may follow.
+    void PushOnLeaving();
     Task<> Delete();
 
     /// Has the player choose between the present profile and this one.
@@ -55,7 +58,11 @@ class SyncManager final : public Object, public ISetupable {
 private:
     Task<> Observe();
     Task<> PushLater(std::int64_t milliseconds);
-    Task<> Save();
+    void PushAtOnce(bool leaving);
+    void PushOrHoldOff(bool leaving);
+    /// Whether nothing keeps the profile in play from the cloud.
+    bool MayPush(const Profile& profile) const;
+    Task<> Save(bool leaving);
     Task<> Load();
     /// Replaces the profile in play with the cloud's copy when that is readable, newer, and not this device's own.
     Task<> Process(DataContainer loaded);
@@ -63,10 +70,12 @@ private:
     /// aside, and only the digests that can still be used are kept of it.
     static std::vector<std::string> LoadPushes();
     bool IsOwnPush(std::string_view content) const;
-    void RememberPush(const std::string& digest);
-    /// Once the cloud has answered the push of that digest.
+    /// Gives whether it was not known yet.
+    bool RememberPush(const std::string& digest);
+    /// Once the cloud has answered the push of that digest, or it has been dropped before leaving.
     void ForgetPushes(const std::string& digest, bool taken);
-    void StorePushes() const;
+    /// What `PUSHED_FILE` is to hold.
+    std::string PushesText() const;
 
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;
@@ -83,6 +92,11 @@ private:
     bool _loading = false;
     /// The digests of this device's pushes that the cloud may hold, the last one last; a refusal takes one out.
     std::vector<std::string> _pushed;
+    std::shared_ptr<BackgroundWriter> _pushesWriter = std::make_shared<BackgroundWriter>(PUSHED_FILE);
+    /// The pushes that have taken their copy, and the last of them that has left: one that waited for the disk while
+    /// a later one left is dropped, since the cloud would take it over a copy that holds more.
+    std::int64_t _pushesMade = 0;
+    std::int64_t _pushesSent = 0;
     /// The version of a copy that another device made and that this run has only been shown.
     std::optional<int> _unloaded;
     /// Of the push that waits for the hold-off.

@@ -16,15 +16,66 @@
 
 #include <boost/json.hpp>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 using namespace Core;
 using namespace Core::Sync;
 
 namespace {
 
+/// A disk whose writes of the profile and of the record of pushes, once it is held, wait until it is let go: for a few
+/// seconds at most, after which it notes that nobody let it go. The main thread's writes of them it only notes. It
+/// never waits for the device itself, so that a push that the frames wait for lands within a frame or two of leaving.
+class HeldDisk final : public Engine::FileSystem {
+public:
+    void Hold() { _held = true; }
+    void Release() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _held = false;
+        }
+        _released.notify_all();
+    }
+    std::vector<std::string> MainThreadWrites() const {
+        const std::scoped_lock lock(_mutex);
+        return _mainThreadWrites;
+    }
+    bool WasStuck() const { return _stuck; }
+
+private:
+    bool Flush(int) override { return true; }
+
+    void BeforeStep(std::string_view action, const Engine::Path& path) override {
+        const std::string name = path.filename().string();
+        if (action != "rename" || !_held || !(name.starts_with(Profile::FILE_NAME) || name.starts_with("Sync.json"))) {
+            return;
+        }
+        std::unique_lock lock(_mutex);
+        if (std::this_thread::get_id() == _main) {
+            _mainThreadWrites.push_back(name);
+        } else if (!_released.wait_for(lock, std::chrono::seconds(3), [this] { return !_held; })) {
+            _stuck = true;
+        }
+    }
+
+    const std::thread::id _main = std::this_thread::get_id();
+    mutable std::mutex _mutex;
+    std::condition_variable _released;
+    std::atomic<bool> _held = false;
+    std::atomic<bool> _stuck = false;
+    std::vector<std::string> _mainThreadWrites;
+};
+
 class SyncTest : public Kit::ServicesTest {
 public:
+    void Configure(Engine::Platform& platform) override {
+        ServicesTest::Configure(platform);
+        platform.Files = _disk;
+    }
+
     std::string Mark() { return Record<StorageProfile>().GetString("mark"); }
     void SetMark(std::string mark) { Record<StorageProfile>().Set("mark", std::move(mark)); }
     std::int64_t SaveID() { return Get<IProfileManager>().SaveID(); }
@@ -41,6 +92,17 @@ public:
         Application::Current().ReportPaused(true);
         Application::Current().ReportPaused(false);
         Step(3);
+    }
+
+    /// Whose copy, pushed on quit, the cloud takes, but whose answer never comes.
+    void PushAsANewPlayerThenQuit() {
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        SetMark("pushed");
+        Backend().Stalls = true;
+        Quit();
     }
 
     void Reinstall() {
@@ -91,6 +153,9 @@ public:
         Tap("ConfirmWindow/Confirm");
         WaitUntilGone("SynchroWindow");
     }
+
+protected:
+    std::shared_ptr<HeldDisk> _disk = std::make_shared<HeldDisk>();
 
 private:
     Kit::TemporaryFolder _otherDevice;
@@ -260,13 +325,7 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
 TEST_F(SyncTest, RefusedPushesLeaveTheDeviceKnowingItsCopyThatTheCloudTook) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "refused on quit" : "refused on pause");
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        Boot();
-        SetMark("pushed");
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit();
 
         Arrange = [this] { Backend().Fails = true; };
         Boot();
@@ -324,13 +383,7 @@ TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        Boot();
-        SetMark("pushed");
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit();
         const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -477,11 +530,44 @@ TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
         Boot();
         GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + shift);
         Time::SetScale(100);
-        const double start = Time::Elapsed();
+        // The pushed copy tells when it was taken: the time played counts up to that moment.
+        ASSERT_TRUE(Get<ProfileManager>().Flush());
+        const std::int64_t played = Get<IProfileManager>().Timespend();
         WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); }, 1200);
-        EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+        const auto pushed = Json::Deserialize<Profile>(Backend().Stored("Profile", "Data")->Text);
+        // A save that the disk is still busy with when it falls due holds it back for a few frames, of 0.1 s each.
+        EXPECT_GE(pushed->Timespend() - played, 599);
+        EXPECT_LE(pushed->Timespend() - played, 660);
         Time::SetScale(1);
     }
+}
+
+// A phone's flash can take tens of milliseconds; in play, the frames go on while the writers put the copy and its
+// digest on the disk, and the copy leaves only once both are there.
+TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
+    Boot();
+    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+    SetMark("pushed");
+    Step(2);
+    _disk->Hold();
+    Get<SyncManager>().Push();
+    Step(20);
+    EXPECT_EQ(CloudVersion(), 0);
+    _disk->Release();
+    WaitUntil([&] { return CloudVersion() == 1; });
+    EXPECT_FALSE(_disk->WasStuck()) << "the main thread waited for the disk";
+    EXPECT_EQ(_disk->MainThreadWrites(), std::vector<std::string>{});
+
+    const LiveOps::CloudRecord cloud = *Backend().Stored("Profile", "Data");
+    EXPECT_NE(cloud.Text.find("pushed"), std::string::npos);
+    Kill();
+    std::ifstream in(DataFolder() / "game" / SyncManager::PUSHED_FILE);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(Md5Hex(cloud.Text)), std::string::npos);
+    // Whether or not its answer came before the kill, the copy is known as this device's own.
+    Boot();
+    EXPECT_EQ(Mark(), "pushed");
+    EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
 }
 
 TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {
