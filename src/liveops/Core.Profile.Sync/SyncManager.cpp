@@ -13,7 +13,8 @@ namespace {
 
 constexpr double PushIntervalSeconds = 600;
 
-/// Enough for the pushes of many runs whose answers were lost, and small beside the profile.
+/// A run holds at most the copy that its load gave back and the push that waits for its answer; the bound only keeps a
+/// damaged file from growing the list.
 constexpr std::size_t KeptPushes = 16;
 
 /// What the device keeps of its pushes. It is no part of the profile, whose stored form stays as the cloud has it.
@@ -22,10 +23,13 @@ struct PushRecord {
     std::string Digest;
     /// Of the texts pushed before it that the cloud may hold, oldest first.
     std::vector<std::string> Earlier;
+    /// The `UserSeed` of the profile that was pushed. The digests mean nothing to any other profile.
+    std::string Owner;
 
     void Describe(Fields& field) {
         field("Digest", Digest);
         field("Earlier", Earlier);
+        field("Owner", Owner);
     }
 };
 
@@ -38,6 +42,7 @@ void SyncManager::Inject(Injector& in) {
     in(_actionQueue);
     in(_analytics);
     in.Optional(_dataMigration);
+    in.All(_replacements);
 }
 
 void SyncManager::Subscribe(Handlers& on) {
@@ -50,14 +55,19 @@ void SyncManager::Subscribe(Handlers& on) {
 Task<bool> SyncManager::Setup() {
     PushRecord stored =
         Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord());
-    _pushed = std::move(stored.Earlier);
-    if (!stored.Digest.empty()) {
-        _pushed.push_back(std::move(stored.Digest));
+    // A new game, whatever made it, knows none of the copies that the profile before it pushed.
+    if (stored.Owner == _profileManager->UserSeed()) {
+        _owner = std::move(stored.Owner);
+        _pushed = std::move(stored.Earlier);
+        if (!stored.Digest.empty()) {
+            _pushed.push_back(std::move(stored.Digest));
+        }
     }
     _update = TimeMachine::NowUnixMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
     co_await Load();
+    _ready = true;
     _dispatcher->Dispatch(ProfileEventSignal::LOADED);
     co_return true;
 }
@@ -96,6 +106,21 @@ Task<> SyncManager::PushLater(std::int64_t milliseconds) {
 }
 
 Task<> SyncManager::Save() {
+    // One push at a time, so that the cloud may hold no more than one copy that this run has not heard of. One asked
+    // for meanwhile follows it.
+    if (_pushing) {
+        _again = true;
+        co_return;
+    }
+    _pushing = true;
+    const Finally pushed([&] { _pushing = false; });
+    do {
+        _again = false;
+        co_await PushOnce();
+    } while (_again);
+}
+
+Task<> SyncManager::PushOnce() {
     const std::shared_ptr<Profile> profile = _profileManager->GetProfile();
     if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
         co_return;
@@ -104,6 +129,14 @@ Task<> SyncManager::Save() {
         Log::Warning(
             "[Sync] The server holds a newer profile from another device: nothing is pushed until it is loaded");
         co_return;
+    }
+    // The cloud is pushed over only once this run has heard what it holds: a run that started offline, whose load
+    // failed, or whose last push went unanswered, loads first.
+    if (!_answered) {
+        co_await Load();
+        if (!_answered || _profileManager->GetProfile() != profile || profile->Removed) {
+            co_return;
+        }
     }
     // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
     // holds more than the profile that it meets.
@@ -121,10 +154,14 @@ Task<> SyncManager::Save() {
         RememberPush(digest);
     }
 
-    const bool taken = co_await _remoteStorage->Save(CloudKey, json);
-    if (written) {
+    const StorageSaveResult result = co_await _remoteStorage->Save(CloudKey, json);
+    const bool taken = result == StorageSaveResult::Taken;
+    // A refusal says that the copy is not in the cloud. An answer that failed says nothing: the copy may be there, and
+    // stays known as this device's own.
+    if (written && result != StorageSaveResult::Unanswered) {
         ForgetPushes(digest, taken);
     }
+    _answered = _answered && taken;
     // Unless a load or another push has set the count meanwhile: a count too low only leaves the cloud's copy the
     // newer, where one too high would keep another device's copy out.
     if (taken && _profileManager->GetProfile() == profile && profile->SaveID() == saveID) {
@@ -134,6 +171,10 @@ Task<> SyncManager::Save() {
 }
 
 void SyncManager::RememberPush(const std::string& digest) {
+    if (const std::string& seed = _profileManager->UserSeed(); _owner != seed) {
+        _pushed.clear();
+        _owner = seed;
+    }
     if (!_pushed.empty() && _pushed.back() == digest) {
         return;
     }
@@ -160,8 +201,20 @@ void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
     StorePushes();
 }
 
+void SyncManager::KeepOnly(std::optional<std::string> digest) {
+    std::vector<std::string> kept;
+    if (digest) {
+        kept.push_back(std::move(*digest));
+    }
+    if (kept != _pushed || _owner != _profileManager->UserSeed()) {
+        _pushed = std::move(kept);
+        _owner = _profileManager->UserSeed();
+        StorePushes();
+    }
+}
+
 void SyncManager::StorePushes() const {
-    PushRecord record;
+    PushRecord record{.Owner = _owner};
     if (!_pushed.empty()) {
         record.Digest = _pushed.back();
         record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
@@ -170,7 +223,7 @@ void SyncManager::StorePushes() const {
 }
 
 bool SyncManager::IsOwnPush(std::string_view content) const {
-    return std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
+    return _owner == _profileManager->UserSeed() && std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
 }
 
 Task<> SyncManager::Load() {
@@ -195,41 +248,71 @@ Task<> SyncManager::Load() {
 }
 
 Task<> SyncManager::Process(DataContainer loaded) {
-    if (loaded.Result.ResultType != StorageResultType::Success) {
+    const StorageResultType type = loaded.Result.ResultType;
+    if (type != StorageResultType::Success) {
         Log::Warning("[Sync] Error loading profile from server: {}", loaded.Result.ErrorMessage);
-        co_return;
-    }
-    if (loaded.Version < 0 || loaded.Content.empty()) {
+    } else if (loaded.Version < 0 || loaded.Content.empty()) {
         Log::Warning("[Sync] No profile data saved on server!");
+    }
+    if (type != StorageResultType::Success && type != StorageResultType::Empty) {
         co_return;
     }
-    auto remote = Json::Deserialize<Profile>(loaded.Content);
+    std::shared_ptr<Profile> remote;
+    if (type == StorageResultType::Success && loaded.Version >= 0 && !loaded.Content.empty()) {
+        try {
+            remote = Json::Deserialize<Profile>(loaded.Content);
+            if (!remote) {
+                Log::Error("[Sync] Unable to deserialize remote profile data!");
+            }
+        } catch (const Error&) {
+            Log::Exception();
+        }
+    }
     if (!remote) {
-        Log::Error("[Sync] Unable to deserialize remote profile data!");
+        // The backend has answered, and holds nothing of this device's that a push could lose.
+        KeepOnly(std::nullopt);
+        _unloaded.reset();
+        _answered = true;
         co_return;
     }
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
+    const bool own = IsOwnPush(loaded.Content);
     if (_profileManager->SaveID() < loaded.Version) {
-        // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
-        // One that the disk lost, or a profile made anew, has played less, and takes the copy.
-        if (IsOwnPush(loaded.Content) && _profileManager->Timespend() >= remote->Timespend()) {
+        if (own) {
+            // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
             _profileManager->GetProfile()->SetSaveID(loaded.Version);
             Log::Info("[Sync] Remote profile is this device's last push; kept local profile");
-        } else {
+        } else if (!_ready) {
             remote->SetSaveID(loaded.Version);
             // A copy that an earlier release pushed is brought up to date, as a profile read from the disk is.
             if (_dataMigration) {
                 remote = co_await _dataMigration->Migrate(std::move(remote));
             }
-            _profileManager->Initialize(remote);
+            Replace(std::move(remote));
             Log::Info("[Sync] Replaced local profile with remote");
+        } else {
+            // The game is not pulled from under the player: the next start takes the copy.
+            _unloaded = std::max(_unloaded.value_or(loaded.Version), loaded.Version);
+            Log::Warning("[Sync] The server holds a newer profile that this device did not push; it is loaded at the "
+                         "next start");
+            co_return;
         }
     }
+    KeepOnly(own ? std::optional(Md5Hex(loaded.Content)) : std::nullopt);
     _unloaded.reset();
+    _answered = true;
     Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
+}
+
+void SyncManager::Replace(std::shared_ptr<Profile> remote) {
+    const std::shared_ptr<Profile> replaced = _profileManager->GetProfile();
+    _profileManager->Initialize(remote);
+    for (const Ref<IProfileReplacement>& replacement : _replacements) {
+        Guarded([&] { replacement->OnReplaced(*replaced, *remote); });
+    }
 }
 
 Task<DataContainer> SyncManager::Peek() {
