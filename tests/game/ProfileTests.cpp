@@ -180,8 +180,9 @@ TEST_F(ProfileTest, ALargeDamagedProfileIsQuotedInTheLogOnlyInPart) {
     Quit();
     _disk->Write(file, noise);
     StartUntilLoaded();
-    // Once as the text that the migration could not read, and once as the one that made way for a new game.
-    EXPECT_EQ(Logged().Count("... (4194304 bytes in all)"), 2);
+    // Once, as the text that made way for a new game, and never whole.
+    EXPECT_EQ(Logged().Count("... (4194304 bytes in all)"), 1);
+    EXPECT_LE(Logged().LongestLine(), 4096u);
     EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), noise);
 }
 

@@ -10,8 +10,8 @@
 namespace Core {
 
 /// The game's files. A path is relative to the persistent-data folder unless it is absolute. A failure gives false or
-/// none. Only the first of each kind is logged, until the file that it was logged for can be used again. Once the main
-/// thread has used it, any thread may.
+/// none. A file's first failure is logged, and so is the use that first succeeds after it; its later failures are
+/// logged again after such a recovery, for a few spells a run. Once the main thread has used it, any thread may.
 struct Persistence {
     using Text = std::optional<std::string>;
     using Lines = std::optional<std::vector<std::string>>;

@@ -35,6 +35,10 @@ struct TimeMachine {
     static std::int64_t TotalMilliseconds(DateTime date) { return date.Milliseconds; }
 
     static DateTime SecondsToDateTime(std::int64_t seconds) { return UNIX_EPOCH.AddSeconds(seconds); }
+
+    /// Since this run began, on a clock that setting the device's time does not move: for the hold-offs, cooldowns and
+    /// timeouts of a run. A time that must outlast the run is a Unix time instead.
+    static std::int64_t SteadyMilliseconds();
 };
 
 struct TimeSignalEvent {

@@ -63,6 +63,9 @@ private:
     /// device's own. Later in the run it only learns what the cloud holds.
     Task<> Process(DataContainer loaded);
     void Replace(std::shared_ptr<Profile> remote);
+    /// From `PUSHED_FILE`, when they belong to the profile in play. One that is no regular file, or that holds more
+    /// than the device ever writes there, is set aside, and only the digests that can still be used are kept of it.
+    void LoadPushes();
     bool IsOwnPush(std::string_view content) const;
     void RememberPush(const std::string& digest);
     /// Once the cloud has answered the push of that digest.
@@ -80,8 +83,9 @@ private:
     Ref<IProfileDataMigration> _dataMigration;
     std::vector<Ref<IProfileReplacement>> _replacements;
 
-    /// When the hold-off began, on the game's clock; 0 for none.
-    std::int64_t _update = 0;
+    /// When the hold-off began, in `TimeMachine::SteadyMilliseconds`, so that a clock set back cannot stretch it; none
+    /// for no hold-off.
+    std::optional<std::int64_t> _update;
     bool _started = false;
     /// The start's load is over: no later load replaces the profile in play.
     bool _ready = false;
