@@ -32,6 +32,12 @@ class SyncTest : public Kit::ShopTest {
 public:
     std::string Mark() { return Record<StorageProfile>().GetString("mark"); }
     void SetMark(std::string mark) { Record<StorageProfile>().Set("mark", std::move(mark)); }
+    /// And waits until the profile with it has been written.
+    void SetMarkOnDisk(std::string mark) {
+        const std::int64_t saves = Get<ProfileManager>().SaveCount();
+        SetMark(std::move(mark));
+        WaitUntil([&] { return Get<ProfileManager>().SaveCount() > saves; });
+    }
     std::int64_t SaveID() { return Get<IProfileManager>().SaveID(); }
     int CloudVersion() { return Backend().Stored("Profile", "Data").value_or(LiveOps::CloudRecord()).Version; }
 
@@ -270,9 +276,7 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
             Backend().Stalls = !answered;
             VisitBackground();
             ASSERT_EQ(CloudVersion(), version);
-            const std::int64_t saves = Get<ProfileManager>().SaveCount();
-            SetMark("played since");
-            WaitUntil([&] { return Get<ProfileManager>().SaveCount() > saves; });
+            SetMarkOnDisk("played since");
             Kill();
 
             IsOnline = true;
@@ -664,9 +668,7 @@ TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
     VisitBackground();
     ASSERT_EQ(CloudVersion(), 1);
     ASSERT_EQ(SaveID(), 0);
-    const std::int64_t saves = Get<ProfileManager>().SaveCount();
-    SetMark("played since");
-    WaitUntil([&] { return Get<ProfileManager>().SaveCount() > saves; });
+    SetMarkOnDisk("played since");
     Kill();
 
     Boot();
