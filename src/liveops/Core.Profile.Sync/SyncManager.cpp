@@ -13,7 +13,8 @@ namespace {
 
 constexpr double PushIntervalSeconds = 600;
 
-/// Enough for the pushes of many runs whose answers were lost, and small beside the profile.
+/// A run holds at most the copy that its load gave back and the push that waits for its answer; the bound only keeps a
+/// damaged file from growing the list.
 constexpr std::size_t KeptPushes = 16;
 /// Bytes: several times what a record of that many digests takes.
 constexpr std::uintmax_t LargestPushRecord = 4096;
@@ -30,10 +31,13 @@ struct PushRecord {
     std::string Digest;
     /// Of the texts pushed before it that the cloud may hold, oldest first.
     std::vector<std::string> Earlier;
+    /// The `UserSeed` of the profile that was pushed. The digests mean nothing to any other profile.
+    std::string Owner;
 
     void Describe(Fields& field) {
         field("Digest", Digest);
         field("Earlier", Earlier);
+        field("Owner", Owner);
     }
 };
 
@@ -46,6 +50,7 @@ void SyncManager::Inject(Injector& in) {
     in(_actionQueue);
     in(_analytics);
     in.Optional(_dataMigration);
+    in.All(_replacements);
 }
 
 void SyncManager::Subscribe(Handlers& on) {
@@ -56,11 +61,12 @@ void SyncManager::Subscribe(Handlers& on) {
 }
 
 Task<bool> SyncManager::Setup() {
-    _pushed = LoadPushes();
+    LoadPushes();
     _update = TimeMachine::SteadyMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
     co_await Load();
+    _ready = true;
     _dispatcher->Dispatch(ProfileEventSignal::LOADED);
     co_return true;
 }
@@ -116,6 +122,26 @@ bool SyncManager::MayPush(const Profile& profile) const {
 }
 
 Task<> SyncManager::Save(bool leaving) {
+    // One push in play at a time, so that the cloud may hold no more than one copy that this run has not heard of. One
+    // asked for meanwhile follows it, except the push of a game that leaves the screen, after which no frame may come:
+    // that one goes at once, and one still waiting for the disk is then dropped.
+    if (leaving) {
+        co_await PushOnce(true);
+        co_return;
+    }
+    if (_pushing) {
+        _again = true;
+        co_return;
+    }
+    _pushing = true;
+    const Finally pushed([&] { _pushing = false; });
+    do {
+        _again = false;
+        co_await PushOnce(false);
+    } while (_again);
+}
+
+Task<> SyncManager::PushOnce(bool leaving) {
     const std::shared_ptr<Profile> profile = _profileManager->GetProfile();
     if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
         co_return;
@@ -124,6 +150,14 @@ Task<> SyncManager::Save(bool leaving) {
         Log::Warning(
             "[Sync] The server holds a newer profile from another device: nothing is pushed until it is loaded");
         co_return;
+    }
+    // The cloud is pushed over only once this run has heard what it holds: a run that started offline, whose load
+    // failed, or whose last push went unanswered, loads first.
+    if (!_answered) {
+        co_await Load();
+        if (!_answered || _profileManager->GetProfile() != profile || profile->Removed) {
+            co_return;
+        }
     }
     // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
     // holds more than the profile that it meets. In play the writer threads do that while the frames go on; when the
@@ -167,10 +201,14 @@ Task<> SyncManager::Save(bool leaving) {
     }
     _pushesSent = order;
 
-    const bool taken = co_await _remoteStorage->Save(CloudKey, json);
-    if (written) {
+    const StorageSaveResult result = co_await _remoteStorage->Save(CloudKey, json);
+    const bool taken = result == StorageSaveResult::Taken;
+    // A refusal says that the copy is not in the cloud. An answer that failed says nothing: the copy may be there, and
+    // stays known as this device's own.
+    if (written && result != StorageSaveResult::Unanswered) {
         ForgetPushes(digest, taken);
     }
+    _answered = _answered && taken;
     // Unless a load or another push has set the count meanwhile: a count too low only leaves the cloud's copy the
     // newer, where one too high would keep another device's copy out.
     if (taken && _profileManager->GetProfile() == profile && profile->SaveID() == saveID) {
@@ -179,23 +217,23 @@ Task<> SyncManager::Save(bool leaving) {
     }
 }
 
-std::vector<std::string> SyncManager::LoadPushes() {
+void SyncManager::LoadPushes() {
     const Path file = Persistence::FullPath(PUSHED_FILE);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return {};
+        return;
     }
     constexpr std::string_view nothing = "nothing of it could be used";
     if (!std::filesystem::is_regular_file(status)) {
         Persistence::KeepAside(PUSHED_FILE, "It is not a file.", nothing);
-        return {};
+        return;
     }
     // Such a file is never read: it would only hold the start up, and be written again at every push.
     if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > LargestPushRecord) {
         Persistence::KeepAside(PUSHED_FILE, fmt::format("It holds {} bytes, more than {}.", size, LargestPushRecord),
                                nothing);
-        return {};
+        return;
     }
 
     PushRecord stored =
@@ -217,10 +255,18 @@ std::vector<std::string> SyncManager::LoadPushes() {
                                pushed.size() == 1 ? std::string("its one usable digest is kept")
                                                   : fmt::format("its last {} usable digests are kept", pushed.size()));
     }
-    return pushed;
+    // A new game, whatever made it, knows none of the copies that the profile before it pushed.
+    if (stored.Owner == _profileManager->UserSeed()) {
+        _owner = std::move(stored.Owner);
+        _pushed = std::move(pushed);
+    }
 }
 
 bool SyncManager::RememberPush(const std::string& digest) {
+    if (const std::string& seed = _profileManager->UserSeed(); _owner != seed) {
+        _pushed.clear();
+        _owner = seed;
+    }
     const bool known = std::ranges::find(_pushed, digest) != _pushed.end();
     std::erase(_pushed, digest);
     _pushed.push_back(digest);
@@ -245,8 +291,20 @@ void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
     _pushesWriter->Write(PushesText()).Forget();
 }
 
+void SyncManager::KeepOnly(std::optional<std::string> digest) {
+    std::vector<std::string> kept;
+    if (digest) {
+        kept.push_back(std::move(*digest));
+    }
+    if (kept != _pushed || _owner != _profileManager->UserSeed()) {
+        _pushed = std::move(kept);
+        _owner = _profileManager->UserSeed();
+        _pushesWriter->Write(PushesText()).Forget();
+    }
+}
+
 std::string SyncManager::PushesText() const {
-    PushRecord record;
+    PushRecord record{.Owner = _owner};
     if (!_pushed.empty()) {
         record.Digest = _pushed.back();
         record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
@@ -255,7 +313,7 @@ std::string SyncManager::PushesText() const {
 }
 
 bool SyncManager::IsOwnPush(std::string_view content) const {
-    return std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
+    return _owner == _profileManager->UserSeed() && std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
 }
 
 Task<> SyncManager::Load() {
@@ -280,41 +338,71 @@ Task<> SyncManager::Load() {
 }
 
 Task<> SyncManager::Process(DataContainer loaded) {
-    if (loaded.Result.ResultType != StorageResultType::Success) {
+    const StorageResultType type = loaded.Result.ResultType;
+    if (type != StorageResultType::Success) {
         Log::Warning("[Sync] Error loading profile from server: {}", Excerpt(loaded.Result.ErrorMessage));
-        co_return;
-    }
-    if (loaded.Version < 0 || loaded.Content.empty()) {
+    } else if (loaded.Version < 0 || loaded.Content.empty()) {
         Log::Warning("[Sync] No profile data saved on server!");
+    }
+    if (type != StorageResultType::Success && type != StorageResultType::Empty) {
         co_return;
     }
-    auto remote = Json::Deserialize<Profile>(loaded.Content);
+    std::shared_ptr<Profile> remote;
+    if (type == StorageResultType::Success && loaded.Version >= 0 && !loaded.Content.empty()) {
+        try {
+            remote = Json::Deserialize<Profile>(loaded.Content);
+            if (!remote) {
+                Log::Error("[Sync] Unable to deserialize remote profile data!");
+            }
+        } catch (const Error&) {
+            Log::Exception();
+        }
+    }
     if (!remote) {
-        Log::Error("[Sync] Unable to deserialize remote profile data!");
+        // The backend has answered, and holds nothing of this device's that a push could lose.
+        KeepOnly(std::nullopt);
+        _unloaded.reset();
+        _answered = true;
         co_return;
     }
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
+    const bool own = IsOwnPush(loaded.Content);
     if (_profileManager->SaveID() < loaded.Version) {
-        // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
-        // One that the disk lost, or a profile made anew, has played less, and takes the copy.
-        if (IsOwnPush(loaded.Content) && _profileManager->Timespend() >= remote->Timespend()) {
+        if (own) {
+            // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
             _profileManager->GetProfile()->SetSaveID(loaded.Version);
             Log::Info("[Sync] Remote profile is this device's last push; kept local profile");
-        } else {
+        } else if (!_ready) {
             remote->SetSaveID(loaded.Version);
             // A copy that an earlier release pushed is brought up to date, as a profile read from the disk is.
             if (_dataMigration) {
                 remote = co_await _dataMigration->Migrate(std::move(remote));
             }
-            _profileManager->Initialize(remote);
+            Replace(std::move(remote));
             Log::Info("[Sync] Replaced local profile with remote");
+        } else {
+            // The game is not pulled from under the player: the next start takes the copy.
+            _unloaded = std::max(_unloaded.value_or(loaded.Version), loaded.Version);
+            Log::Warning("[Sync] The server holds a newer profile that this device did not push; it is loaded at the "
+                         "next start");
+            co_return;
         }
     }
+    KeepOnly(own ? std::optional(Md5Hex(loaded.Content)) : std::nullopt);
     _unloaded.reset();
+    _answered = true;
     Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
+}
+
+void SyncManager::Replace(std::shared_ptr<Profile> remote) {
+    const std::shared_ptr<Profile> replaced = _profileManager->GetProfile();
+    _profileManager->Initialize(remote);
+    for (const Ref<IProfileReplacement>& replacement : _replacements) {
+        Guarded([&] { replacement->OnReplaced(*replaced, *remote); });
+    }
 }
 
 Task<DataContainer> SyncManager::Peek() {
