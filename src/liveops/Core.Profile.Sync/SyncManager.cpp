@@ -255,9 +255,12 @@ void SyncManager::LoadPushes() {
                                pushed.size() == 1 ? std::string("its one usable digest is kept")
                                                   : fmt::format("its last {} usable digests are kept", pushed.size()));
     }
-    // A new game, whatever made it, knows none of the copies that the profile before it pushed.
-    if (stored.Owner == _profileManager->UserSeed()) {
-        _owner = std::move(stored.Owner);
+    // A new game, whatever made it, knows none of the copies that the profile before it pushed. A record written before
+    // the digests named their profile belongs to the profile that an earlier release played: one that this release
+    // made, as after damage, is not it.
+    const bool unnamed = stored.Owner.empty() && _profileManager->InstallVersion() < Version::Parse(Device::Version());
+    if (stored.Owner == _profileManager->UserSeed() || unnamed) {
+        _owner = _profileManager->UserSeed();
         _pushed = std::move(pushed);
     }
 }

@@ -723,6 +723,36 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
     }
 }
 
+// The record of pushes that the previous release wrote names no profile. It still tells the player's own copy from the
+// profile that release played, and not from a new game that this release made in place of a damaged one.
+TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) {
+    Logged().AllowError("");
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a new game in place of a damaged profile" : "the profile of the earlier release");
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
+        Backend().Stalls = true;
+        Quit();
+        const std::string record = ReadGameFile("Sync.json");
+        const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+        WriteGameFile("Sync.json", fmt::format(R"({{"Digest":"{}","Earlier":[]}})",
+                                               std::string_view(stored.at("Digest").as_string())));
+        if (damaged) {
+            WriteGameFile("Profile.json", "{\"UserSeed\":");
+        }
+        BootOffline();
+        ASSERT_EQ(CloudVersion(), 1);
+        SetMark("played since");
+        Quit();
+
+        Boot();
+        EXPECT_EQ(Mark(), damaged ? "pushed" : "played since");
+        EXPECT_EQ(SaveID(), 1);
+    }
+}
+
 // A push is taken, and its answer is lost on quit. Then each of many runs starts offline, comes online, pushes, and is
 // killed before any answer comes.
 TEST_F(SyncTest, RunsWhoseAnswersNeverComeCostNothingPlayed) {
