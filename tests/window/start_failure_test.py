@@ -10,6 +10,8 @@ import time
 import unittest
 from pathlib import Path
 
+from display import own_display
+
 PROGRAM = sys.argv[1]
 TITLE = "Tintrove"
 PATIENCE = 120  # seconds; the sanitizers make the start slow on a busy machine
@@ -56,21 +58,6 @@ class StartFailureTest(unittest.TestCase):
         self.assertEqual(status, 1, errors)
         self.assertIn(str(data), errors)
         self.assertIn("Not a directory", errors)
-
-
-def own_display():
-    """Starts a virtual display on a number that the server picks itself, so that runs side by side never take the
-    same one."""
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as answer:
-        number = answer.readline().strip()
-    if not number:
-        sys.exit("The virtual display did not start")
-    os.environ["DISPLAY"] = ":" + number
-    return server
 
 
 if __name__ == "__main__":
