@@ -54,6 +54,18 @@ TEST_F(AuctionTest, ItStaysClosedForABeginnerAndItsTabCallsForNoTapWhateverHeHol
     EXPECT_FALSE(TryFind("AuctionWindow"));
     EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
     SaveCapture("auction-closed");
+
+    // From the shop it says the same, and the shop stays.
+    RunFor(4);
+    Use("BankTab");
+    WaitFor("BankWindow");
+    RunFor(1);
+    Use("AuctionTab");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("AuctionWindow"));
+    EXPECT_TRUE(TryFind("BankWindow"));
+    ASSERT_TRUE(TryFind("TextTooltip"));
+    EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
 }
 
 TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScreen) {
@@ -68,6 +80,16 @@ TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScree
     Get<UI::UITutorialLocker>().Unlock();
     Use("AuctionTab");
     EXPECT_TRUE(TryFind("AuctionWindow"));
+
+    // A refusal leaves the screen that was up as it was.
+    RunFor(4);
+    Get<UI::UITutorialLocker>().SetLock();
+    Use("BankTab");
+    RunFor(1);
+    EXPECT_FALSE(TryFind("BankWindow"));
+    EXPECT_TRUE(TryFind("AuctionWindow"));
+    EXPECT_EQ(TextOf("TextNotice/Label"), "Not unlocked yet!");
+    Get<UI::UITutorialLocker>().Unlock();
 }
 
 TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {

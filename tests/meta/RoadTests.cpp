@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
@@ -34,11 +35,15 @@ TEST_F(RoadTest, FromTheFirstLevelToASecondDistrictAndTheAuction) {
     const int collected = Held("Coin");
     EXPECT_GT(collected, 1060);
 
-    // The second level keeps a safe, which holds a find.
+    // The second level keeps a safe, which holds a find: it springs open on that find, among the coins.
     Use("PlayButton");
     EXPECT_EQ(Held("Coin"), collected - 100);
     WaitForState(GameStates::Core);
     player.PlayToEnd();
+    WaitFor("WinWindow");
+    WaitUntil([] { return TryFind("Open/Find") && Find("Open/Find").IsActiveInHierarchy(); });
+    ASSERT_TRUE(Find<Image>("Open/Find").GetSprite());
+    EXPECT_EQ(Find<Image>("Open/Find").GetSprite(), Find<Image>("WinWindow/Find/Item").GetSprite());
     player.LeaveWinWindow();
     const auto finds = Get<Auction::InventoryController>().GetModel().Items;
     ASSERT_EQ(finds.size(), 1u);

@@ -2,6 +2,7 @@
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
 #include "engine/platform/Platform.h"
+#include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Game.Bank.Offer/BankOfferProcessor.h"
@@ -32,6 +33,21 @@ TEST_F(BankTest, GemsAreBoughtWithMoney) {
     EXPECT_EQ(Amount("Gem"), 180);
     EXPECT_EQ(Store().PendingCount(), 0);
     EXPECT_EQ(Events("shop_purchase").size(), 1u);
+}
+
+TEST_F(BankTest, APurchaseLeftOnItsScreenIsShownWithItsThanksAfterARestart) {
+    Boot();
+    OpenShop("BankTab", "shop");
+    Tap("GemWidget/Add");
+    RunFor(1);
+    Tap("Gems/Buy");
+    Tap("TestSheet/Pay");
+    WaitFor("RewardScreen");
+    Reboot();
+    WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+    Collect();
+    EXPECT_EQ(Amount("Gem"), 180);
 }
 
 TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {

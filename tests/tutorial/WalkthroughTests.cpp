@@ -180,6 +180,20 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
 
+// The clock's icon stands out past the pill's plate, above and to its side; the lesson's hole shows both whole.
+TEST_P(WalkthroughTest, TheClocksLessonShowsTheWholeClock) {
+    StartAfter(3);
+    EnterLevelAfter(1);
+    Read("timer");
+    for (const char* part : {"CoreHUD/Timer/Plate", "CoreHUD/Timer/Clock", "CoreHUD/Timer/Digits"}) {
+        const Rect shown = ScreenRectOf(Find(part).GetRect());
+        EXPECT_TRUE(Contains(Grow(HoleRect(), 0.5f), shown))
+            << part << " runs from (" << shown.Min().x << ", " << shown.Min().y << ") to (" << shown.Max().x << ", "
+            << shown.Max().y << "), the hole from (" << HoleRect().Min().x << ", " << HoleRect().Min().y << ") to ("
+            << HoleRect().Max().x << ", " << HoleRect().Max().y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, ShapesBothWays, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
@@ -549,7 +563,13 @@ struct Lesson {
     const char* Tutorial;
     int LevelsWon;
     const char* Hint;
+    /// Another lesson's hint that comes first in the same level.
+    const char* After = nullptr;
 };
+
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << lesson.Tutorial;
+}
 
 /// Each lesson in its level, on a phone, a tall phone and a tablet: the board's place and size change with the shape.
 class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Shape>> {
@@ -599,14 +619,21 @@ protected:
 };
 
 TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
-    const auto [tutorial, levelsWon, hint] = std::get<Lesson>(GetParam());
+    const auto [tutorial, levelsWon, hint, after] = std::get<Lesson>(GetParam());
     StartAfter(3);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
     EnterLevelAfter(levelsWon);
+    if (after) {
+        TapThrough(after);
+    }
     Read(hint);
     ExpectHolesFrameWhatTheyShow(tutorial);
-    Tap("HoleTextWindow/Words");
-    Step(3);
+    if (std::string_view(tutorial) == "CoreSafe") {
+        SwipeWithHand();
+    } else {
+        Tap("HoleTextWindow/Words");
+        Step(3);
+    }
     if (std::string_view(tutorial) == "CoreLayer") {
         ExpectFree();
         for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
@@ -620,20 +647,30 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     EXPECT_TRUE(IsDone(tutorial));
 }
 
-const auto Lessons =
-    testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
-                    Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
-                    Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"}, Lesson{"CoreBomb", 21, "bomb"});
+const std::vector<Lesson> TapLessons = {Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
+                                        Lesson{"CoreLockkey", 5, "lock"},   Lesson{"CoreFreeze", 9, "freeze"},
+                                        Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
+                                        Lesson{"CoreBomb", 21, "bomb"}};
+const auto Lessons = testing::ValuesIn(TapLessons);
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(Lessons, ShapesBothWays), [](const auto& info) {
-    return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
-});
+/// With the safe's lesson, which waits for a move in its hole, after the clock's on the same level.
+std::vector<Lesson> BoardLessons() {
+    std::vector<Lesson> lessons = TapLessons;
+    lessons.push_back(Lesson{"CoreSafe", 1, "safe", "timer"});
+    return lessons;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(BoardLessons()), ShapesBothWays),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial,
+                                                std::get<Shape>(info.param).Name);
+                         });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
 
 TEST_P(LessonRestartTest, BeginsAgainWithItsLevel) {
-    const auto [tutorial, levelsWon, hint] = GetParam();
+    const auto [tutorial, levelsWon, hint, after] = GetParam();
     const bool afterLoss = std::string_view(tutorial) == "CoreNotWin";
     StartAfter(3);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, afterLoss);

@@ -51,6 +51,8 @@ class ViewManager final : public BaseViewManager, public IGraphViewContext {
     /// The safe that opens at the end of a level. `position` is in the parent's space.
     Task<> CreateAnimatedSafe(TemplateReference reference, Vec2 position, Ref<Entity> parent);
     bool SafeLevelEndFlow() const { return bool(_animatedSafe); }
+    /// The safe that springs open over the board at a win; null before it is made and after it has gone.
+    Ref<Entity> AnimatedSafe() const { return _animatedSafe; }
     void DestroyAnimatedSafe();
 
     /// By the key of its text.

@@ -27,9 +27,9 @@ void PackDisplay::ShowIcon(const std::shared_ptr<Item>& item, std::string_view s
     }
 }
 
-void PackDisplay::ShowAmount(const PackPtr& pack) const {
+void PackDisplay::ShowAmount(const PackPtr& pack, Localization::Locale locale) const {
     if (_label) {
-        _label->SetText(FormatExtensions::Format(pack, _format));
+        _label->SetText(FormatExtensions::Format(pack, _format, locale));
     }
 }
 

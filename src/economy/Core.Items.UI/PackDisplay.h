@@ -16,7 +16,8 @@ public:
 
     /// Leaves the icon as it is for an item that has not loaded.
     void ShowIcon(const std::shared_ptr<Item>& item, std::string_view spriteID) const;
-    void ShowAmount(const PackPtr& pack) const;
+    /// Shortened, if its format says so, as `locale`'s language does it.
+    void ShowAmount(const PackPtr& pack, Localization::Locale locale = Localization::Locale::EN) const;
 
 private:
     Ref<Image> _image;

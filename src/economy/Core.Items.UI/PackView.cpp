@@ -7,12 +7,13 @@ void ListedPackDisplay::Describe(Fields& field) {
     PackDisplay::Describe(field);
 }
 
-void ListedPackDisplay::Show(const PackPtr& pack, const std::shared_ptr<Item>& item) const {
+void ListedPackDisplay::Show(const PackPtr& pack, const std::shared_ptr<Item>& item,
+                             Localization::Locale locale) const {
     if (_container) {
         _container->SetState(pack->GetType().Name());
     }
     ShowIcon(item, FormatSpriteData(pack, SpriteID()));
-    ShowAmount(pack);
+    ShowAmount(pack, locale);
 }
 
 void PackView::Describe(Fields& field) {
@@ -23,7 +24,7 @@ void PackView::Describe(Fields& field) {
 Task<> PackView::OnInitialize(CancellationToken token) {
     const PackPtr pack = Model();
     const auto item = co_await LoadItem(Require(pack).Reference(), token);
-    _display.Show(pack, item);
+    _display.Show(pack, item, _localization ? _localization->GetLocale() : Localization::Locale::EN);
     OnInitialized(item);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/Core.Items.UI/PackDisplay.h"
+#include "interfaces/Core.Interface.Localization/ILocalizationManager.h"
 #include "ui/Core.UI/Lists/ListView.h"
 #include "ui/Core.UI/StateViews/StateViewContainer.h"
 
@@ -11,7 +12,8 @@ class ListedPackDisplay : public PackDisplay {
 public:
     void Describe(Fields& field);
 
-    void Show(const PackPtr& pack, const std::shared_ptr<Item>& item) const;
+    void Show(const PackPtr& pack, const std::shared_ptr<Item>& item,
+              Localization::Locale locale = Localization::Locale::EN) const;
 
 private:
     Ref<UI::StateViewContainer> _container;
@@ -21,6 +23,10 @@ class PackView : public UI::ListViewComponentOf<PackPtr> {
     ENGINE_TYPE(PackView, UI::ListViewComponent)
 
     void Describe(Fields& field) override;
+    void Inject(Injector& in) override {
+        in.Optional(_localization);
+        Super::Inject(in);
+    }
 
 protected:
     Task<> OnInitialize(CancellationToken token) override;
@@ -29,6 +35,7 @@ protected:
 
 private:
     ListedPackDisplay _display;
+    Ref<Localization::ILocalizationManager> _localization;
 };
 
 struct ItemStatePair {

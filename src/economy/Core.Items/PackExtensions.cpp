@@ -20,6 +20,35 @@ PackPtr Scaled(const PackPtr& pack, Scale scale) {
     return pack->Clone();
 }
 
+struct ShortUnit {
+    std::int64_t Size = 0;
+    std::string_view Suffix;
+};
+
+/// How a language shortens a large number. The units are from the largest down; a no-break space keeps the number
+/// and its unit on one line. A language whose word for thousands is too long for a price writes those out in full.
+struct ShortForm {
+    std::string_view DecimalMark;
+    std::vector<ShortUnit> Units;
+};
+
+ShortForm ShortFormOf(Localization::Locale locale) {
+    switch (locale) {
+    case Localization::Locale::RU: return {",", {{1'000'000, "\u00A0млн"}}};
+    case Localization::Locale::DE: return {",", {{1'000'000, "\u00A0Mio."}}};
+    case Localization::Locale::ES: return {",", {{1'000'000, "\u00A0M"}}};
+    case Localization::Locale::FR: return {",", {{1'000'000, "\u00A0M"}, {1000, "\u00A0k"}}};
+    case Localization::Locale::PT: return {",", {{1'000'000, "\u00A0mi"}}};
+    case Localization::Locale::IT: return {",", {{1'000'000, "\u00A0Mln"}}};
+    case Localization::Locale::JA: return {".", {{100'000'000, "億"}, {10'000, "万"}}};
+    case Localization::Locale::ZH: return {".", {{100'000'000, "亿"}, {10'000, "万"}}};
+    case Localization::Locale::KO: return {".", {{100'000'000, "억"}, {10'000, "만"}}};
+    case Localization::Locale::AR: return {".", {{1'000'000, "\u00A0مليون"}}};
+    case Localization::Locale::HI: return {".", {{10'000'000, "\u00A0करोड़"}, {100'000, "\u00A0लाख"}}};
+    default: return {".", {{1'000'000, "M"}, {1000, "k"}}};
+    }
+}
+
 template <class Multiplier>
 Packs MultiplyEach(Packs packs, Multiplier multiplier) {
     for (PackPtr& pack : packs) {
@@ -103,7 +132,7 @@ std::string FormatSpriteData(const PackPtr& pack, const std::string& spriteID) {
     }
 }
 
-std::string FormatExtensions::Format(const PackPtr& pack, Items::Format format) {
+std::string FormatExtensions::Format(const PackPtr& pack, Items::Format format, Locale locale) {
     using enum Items::Format;
     std::string text;
     if (const auto* counted = pack ? pack->As<CountedPack>() : nullptr) {
@@ -114,7 +143,7 @@ std::string FormatExtensions::Format(const PackPtr& pack, Items::Format format) 
         if (Has(format, DigitGrouping)) {
             text = FormatDigitGrouping(amount);
         } else {
-            text = Has(format, ShortLiteral) ? FormatShortLiteral(amount) : std::to_string(amount);
+            text = Has(format, ShortLiteral) ? FormatShortLiteral(amount, locale) : std::to_string(amount);
         }
     } else if (const auto* unlimited = pack ? pack->As<UnlimitedPack>() : nullptr) {
         text = TimeText::Format(unlimited->Period(), TimeFormat::d_h_m_s_short, ":");
@@ -130,14 +159,18 @@ std::string FormatExtensions::FormatDigitGrouping(int amount) {
     return text;
 }
 
-std::string FormatExtensions::FormatShortLiteral(int amount) {
+std::string FormatExtensions::FormatShortLiteral(int amount, Locale locale) {
     const std::int64_t magnitude = std::abs(std::int64_t(amount));
-    if (magnitude < 1000) {
-        return std::to_string(amount);
+    const ShortForm form = ShortFormOf(locale);
+    for (const ShortUnit& unit : form.Units) {
+        if (magnitude >= unit.Size) {
+            const std::int64_t tenths = magnitude % unit.Size * 10 / unit.Size;
+            return fmt::format("{}{}{}", amount / unit.Size,
+                               tenths > 0 ? fmt::format("{}{}", form.DecimalMark, tenths) : "", unit.Suffix);
+        }
     }
-    const int unit = magnitude > 999'999 ? 1'000'000 : 1000;
-    const std::int64_t tenths = magnitude % unit * 10 / unit;
-    return fmt::format("{}{}{}", amount / unit, tenths > 0 ? fmt::format(".{}", tenths) : "", unit == 1000 ? "k" : "M");
+    // What a language does not shorten it writes out in full, grouped.
+    return magnitude < 1000 ? std::to_string(amount) : FormatDigitGrouping(amount);
 }
 
 } // namespace Core::Items

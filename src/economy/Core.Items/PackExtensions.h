@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/Core.Items/Pack.h"
+#include "interfaces/Core.Interface.Localization/Locale.h"
 
 namespace Core::Items {
 
@@ -33,11 +34,15 @@ constexpr Format operator|(Format a, Format b) {
 
 /// The amounts that prices and counters show.
 struct FormatExtensions {
-    static std::string Format(const PackPtr& pack, Items::Format format);
+    using Locale = Localization::Locale;
+
+    /// The short form is that of `locale`'s language.
+    static std::string Format(const PackPtr& pack, Items::Format format, Locale locale = Locale::EN);
     /// "1 234 567"
     static std::string FormatDigitGrouping(int amount);
-    /// "1.2M"
-    static std::string FormatShortLiteral(int amount);
+    /// "1.2M" in English, "1,2 Mio." in German and "120万" in Japanese, which counts in ten thousands: each language
+    /// shortens with its own units and decimal mark, and writes out in full, grouped, what is below its smallest unit.
+    static std::string FormatShortLiteral(int amount, Locale locale = Locale::EN);
 };
 
 } // namespace Core::Items

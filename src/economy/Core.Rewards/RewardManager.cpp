@@ -84,6 +84,22 @@ void RewardManager::Produce(const GameStateEvent& event) {
     }
 }
 
+void RewardManager::KeepScreenTexts(const RewardModel& model, const RewardScreenModel& screen) {
+    const std::pair<OptionalText RewardSettings::*, const Localization::LocalizationText*> texts[] = {
+        {&RewardSettings::Header, &screen.Header},
+        {&RewardSettings::Notice, &screen.Notice},
+        {&RewardSettings::Footer, &screen.Footer},
+    };
+    for (const std::shared_ptr<Reward>& reward : model.Rewards) {
+        // A key is all that a record keeps: a text with values of its own is left to the common one.
+        for (const auto& [setting, text] : texts) {
+            if (reward && !reward->Setting(setting) && text->IsValid() && text->Parameters().empty()) {
+                reward->SetSetting(setting, text->Key());
+            }
+        }
+    }
+}
+
 Task<> RewardManager::ApplyInternal(RewardModel model, std::optional<Screen> screen, bool stored) {
     const auto screenModel = screen ? std::static_pointer_cast<RewardScreenModel>(screen->Model) : nullptr;
     Finally releaseWaiters([&] {

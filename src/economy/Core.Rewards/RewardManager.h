@@ -36,6 +36,7 @@ class RewardManager final : public Object {
     void StoreAndApply(const RewardModel& model);
     template <std::derived_from<RewardScreenModel> TScreen>
     std::shared_ptr<TScreen> StoreAndApply(const RewardModel& model, std::shared_ptr<TScreen> screen) {
+        KeepScreenTexts(model, *screen);
         Store(model);
         return Apply(model, std::move(screen));
     }
@@ -53,6 +54,8 @@ private:
     void OnApplicationRestart() { _rewards.clear(); }
     void Produce(const GameStateEvent& event);
 
+    /// A reward that is restored after a quit is shown with the texts of the screen that it first had.
+    static void KeepScreenTexts(const RewardModel& model, const RewardScreenModel& screen);
     Task<> ApplyInternal(RewardModel model, std::optional<Screen> screen, bool stored);
     bool IsStored(const RewardModel& model) const;
     /// Cuts each count that would take its holding past the most that it can hold down to what still fits, so that

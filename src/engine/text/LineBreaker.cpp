@@ -10,17 +10,29 @@ struct LineEnd {
     bool splitsWord = false;
 };
 
+// A line that ends at a strong break rather than a later weak one must still fill this share of its width.
+constexpr float StrongBreakFill = 1.0f / 3;
+
 LineEnd FindLineEnd(const ShapedText& text, int begin, int end, float fontSize, float maxWidth) {
     float width = 0;
     int lastBreak = begin;
+    int lastStrongBreak = begin;
+    float strongWidth = 0;
     for (int i = begin; i < end; ++i) {
         const ShapedCharacter& character = text.Characters[i];
         width += character.Advance * character.Style.Size(fontSize);
         if (width > maxWidth && i > begin && character.StartsCluster && !character.IsSpace()) {
+            if (lastStrongBreak > begin && strongWidth >= maxWidth * StrongBreakFill) {
+                return {lastStrongBreak, false};
+            }
             return lastBreak > begin ? LineEnd{lastBreak, false} : LineEnd{i, true};
         }
         if (character.MayBreakAfter) {
             lastBreak = i + 1;
+            if (!character.WeakBreakAfter) {
+                lastStrongBreak = i + 1;
+                strongWidth = width;
+            }
         }
     }
     return {end, false};

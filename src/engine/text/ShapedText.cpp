@@ -28,6 +28,28 @@ bool IsRightToLeft(const std::vector<std::uint32_t>& codes) {
     return fribidi_get_par_direction(types.data(), length) == FRIBIDI_PAR_RTL;
 }
 
+bool IsDigit(char32_t code) {
+    const FriBidiCharType type = fribidi_get_bidi_type(code);
+    return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN;
+}
+
+bool IsHiragana(char32_t code) {
+    return code >= U'\u3041' && code <= U'\u309F';
+}
+
+/// Kana and kanji, between which Japanese may break anywhere.
+bool IsJapaneseLetter(char32_t code) {
+    return IsHiragana(code) || (code >= U'\u30A0' && code <= U'\u30FF') || (code >= U'\u3400' && code <= U'\u4DBF') ||
+           (code >= U'\u4E00' && code <= U'\u9FFF') || (code >= U'\uF900' && code <= U'\uFAFF');
+}
+
+/// Japanese writes no spaces, so the general rules let it break between any two letters, even inside a word. A phrase
+/// mostly ends with a run of hiragana (its particle or ending) before the next word's kanji or katakana: a break
+/// anywhere else between two letters is weak.
+bool IsWeakBreak(char32_t before, char32_t after) {
+    return IsJapaneseLetter(before) && IsJapaneseLetter(after) && !(IsHiragana(before) && !IsHiragana(after));
+}
+
 class ParagraphShaper {
 public:
     ParagraphShaper(ShapedText& text, const Font& font, int begin, int end)
@@ -73,7 +95,16 @@ private:
         std::vector<char> breaks(_codes.size());
         set_linebreaks_utf32(_codes.data(), _codes.size(), nullptr, breaks.data());
         for (std::size_t i = 0; i < breaks.size(); ++i) {
-            _text.Characters[_paragraph.Begin + i].MayBreakAfter = breaks[i] != LINEBREAK_NOBREAK;
+            ShapedCharacter& character = _text.Characters[_paragraph.Begin + i];
+            character.MayBreakAfter = breaks[i] != LINEBREAK_NOBREAK;
+            if (character.MayBreakAfter && i + 1 < _codes.size()) {
+                const char32_t next = _codes[i + 1];
+                // A number keeps its unit: "23時間" as much as "23Std".
+                if (IsDigit(_codes[i]) && !FRIBIDI_IS_SPACE(fribidi_get_bidi_type(next))) {
+                    character.MayBreakAfter = false;
+                }
+                character.WeakBreakAfter = character.MayBreakAfter && IsWeakBreak(_codes[i], next);
+            }
         }
     }
 

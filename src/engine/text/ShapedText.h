@@ -25,6 +25,8 @@ struct ShapedCharacter {
     LineExtent Extent;
     bool StartsCluster = false;
     bool MayBreakAfter = false;
+    /// A line may end here, but had better end at an earlier place that is not weak, if there is one on the line.
+    bool WeakBreakAfter = false;
 
     bool IsSpace() const;
 };

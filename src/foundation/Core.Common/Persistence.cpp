@@ -72,6 +72,15 @@ auto Attempt(const Path& path, Operation operation) -> decltype(operation()) {
     }
 }
 
+/// A folder, or anything else that is not a file, where a file is to be read or written.
+void MakeWayForFile(const Path& path) {
+    const Path full = Persistence::FullPath(path);
+    if (Files().Exists(full) && !Files().IsFile(full)) {
+        Persistence::KeepAside(path, Files().IsDirectory(full) ? "It is a folder." : "It is not a file.",
+                               "a file takes its place");
+    }
+}
+
 bool MayTransfer(const Path& source, const Path& target, bool override) {
     return Persistence::Exists(source) && (override || !Persistence::Exists(target));
 }
@@ -91,6 +100,7 @@ bool Persistence::Save(const Path& path, std::string_view text) {
 }
 
 bool Persistence::SaveBytes(const Path& path, std::string_view bytes) {
+    MakeWayForFile(path);
     return Attempt(path, [&] {
         Files().WriteAtomically(FullPath(path), bytes);
         return true;
@@ -107,6 +117,7 @@ Persistence::Text Persistence::Load(const Path& path) {
 }
 
 Persistence::Text Persistence::LoadBytes(const Path& path) {
+    MakeWayForFile(path);
     return Attempt(path, [&] { return Exists(path) ? Text(Files().Read(FullPath(path))) : std::nullopt; });
 }
 
@@ -182,7 +193,7 @@ bool Persistence::KeepAside(const Path& path, std::string_view reason, std::stri
     } catch (const std::exception& exception) {
         LogException(exception, path);
         Log::Error("[Persistent] {} cannot be read, nor put aside. {}", path.string(), Excerpt(reason, LongestReason));
-        return !Exists(full);
+        return !Files().Exists(full);
     }
 }
 

@@ -87,7 +87,11 @@ void SettingsWindow::OnPrivacyManage() {
 
 void SettingsWindow::OnUserID() {
     Platform::Current().WriteClipboard(_profileManager->UserID());
-    _noticeController->Show<UI::TextNoticeModel>("settings.id.copied");
+    const auto notice = std::make_shared<UI::TextNoticeModel>("settings.id.copied");
+    if (_userID) {
+        notice->Near = &_userID->Owner();
+    }
+    _noticeController->Show(notice);
 }
 
 void SettingsWindow::OnContactUsClick() {

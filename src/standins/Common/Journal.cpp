@@ -68,18 +68,25 @@ void Journal::Write(std::string_view call, const Properties& details) {
 std::uintmax_t Journal::WholeLinesSize() {
     FileSystem& files = *Platform::Current().Files;
     std::error_code missing;
-    const auto status = std::filesystem::symlink_status(_file, missing);
+    const auto status = std::filesystem::status(_file, missing);
     if (missing || status.type() == std::filesystem::file_type::not_found) {
         return 0;
     }
+    if (status.type() != std::filesystem::file_type::regular) {
+        const bool isFolder = status.type() == std::filesystem::file_type::directory;
+        return SetAside(
+            FileError("read", _file,
+                      std::make_error_code(isFolder ? std::errc::is_a_directory : std::errc::invalid_argument))
+                .what());
+    }
     std::string text;
     try {
-        if (status.type() != std::filesystem::file_type::regular) {
-            throw FileError("read", _file, std::make_error_code(std::errc::invalid_argument));
-        }
         text = files.Read(_file);
     } catch (const FileError& error) {
-        return SetAside(error.what());
+        // A file that the disk fails to read now, as a failing disk does, stays: the next line follows what is there.
+        Log::Warning("[StandIns] {} cannot be read now, and the next line follows it: {}", _file.filename().string(),
+                     Excerpt(error.what(), 512));
+        return std::filesystem::file_size(_file, missing);
     }
     if (text.empty()) {
         return 0;

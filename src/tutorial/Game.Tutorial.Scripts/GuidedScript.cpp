@@ -1,5 +1,7 @@
 #include "tutorial/Game.Tutorial.Scripts/GuidedScript.h"
 
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
 #include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 
@@ -124,6 +126,26 @@ void GuidedScript::HideHint() {
 HoleInfo GuidedScript::HoleAt(Entity& element, float scale) {
     const RectTransform& rect = element.GetRect();
     return {Vec3(rect.WorldRect().Center(), 0), rect.Size() * scale};
+}
+
+HoleInfo GuidedScript::HoleAround(Entity& element) {
+    const RectTransform& rect = element.GetRect();
+    const Rect own = rect.WorldRect();
+    Rect area = own;
+    const auto takeIn = [&area](const Graphic& graphic) {
+        if (graphic.Alpha() > 0) {
+            area = area.Union(graphic.GetRect().WorldRect());
+        }
+    };
+    for (const auto& image : element.GetComponentsInChildren<Image>()) {
+        takeIn(*image.Lock());
+    }
+    for (const auto& label : element.GetComponentsInChildren<Label>()) {
+        takeIn(*label.Lock());
+    }
+    // The size is in the element's own units, as `HoleAt` gives it.
+    const Vec2 perUnit = glm::max(own.Size(), Vec2(1e-6f)) / glm::max(rect.Size(), Vec2(1e-6f));
+    return {Vec3(area.Center(), 0), area.Size() / perUnit};
 }
 
 Entity& GuidedScript::AnchorOf(std::string_view id) {

@@ -118,5 +118,32 @@ TEST_F(ItemManagerTest, AmountsAreGroupedOrShortened) {
     }
 }
 
+// Each language shortens with its own units and decimal mark, and writes out in full what is below its smallest unit.
+TEST_F(ItemManagerTest, AShortAmountIsWrittenAsTheLanguageWritesIt) {
+    using enum Localization::Locale;
+    const struct {
+        Localization::Locale locale;
+        int amount;
+        const char* text;
+    } cases[] = {
+        {EN, 1500, "1.5k"},
+        {EN, 15000, "15k"},
+        {DE, 1500, "1 500"},
+        {DE, 15000, "15 000"},
+        {DE, 2'500'000, "2,5\u00A0Mio."},
+        {FR, 1500, "1,5\u00A0k"},
+        {JA, 1500, "1 500"},
+        {JA, 15000, "1.5万"},
+        {JA, 1'200'000, "120万"},
+        {JA, -15000, "-1.5万"},
+        {HI, 250'000, "2.5\u00A0लाख"},
+        {AR, 999, "999"},
+    };
+    for (const auto& [locale, amount, text] : cases) {
+        EXPECT_EQ(FormatExtensions::Format(Some("Coin", amount), Format::ShortLiteral, locale), text)
+            << EnumName(locale) << " " << amount;
+    }
+}
+
 } // namespace
 } // namespace Core::Items

@@ -61,6 +61,31 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
     }
 }
 
+// Japanese may break between any two characters, but a number keeps its unit, and a line rather ends where a run of
+// hiragana (the particles and endings) gives way to another script than in the middle of a word.
+TEST_F(TextLayoutTest, JapaneseKeepsANumberWithItsUnitAndBreaksBetweenPhrases) {
+    struct Case {
+        const char* text;
+        const char* asWideAs;
+        std::vector<int> lineStarts;
+    };
+    const Case cases[] = {
+        {"2日 23時間", "2日 23時", {0, 3}},
+        {"あと12個", "あと12", {0, 2}},
+        {"時計とすべての爆弾を10秒間止めます。", "時計とすべての爆弾を10秒間止めま", {0, 10}},
+        {"お宝を見つけました", "お宝を見つけま", {0, 3}},
+        {"ゲームをプレイ", "ゲームをプ", {0, 4}},
+        // With no phrase to break at, or only one that would leave the line short, any place will do.
+        {"あいうえおかき", "あいうえお", {0, 5}},
+        {"本を読みましたかきくけこ", "本を読みましたかき", {0, 9}},
+    };
+    for (const Case& c : cases) {
+        const TextLayout layout = LayOut(c.text, WidthOf(c.asWideAs));
+        EXPECT_EQ(LineStarts(layout), c.lineStarts) << c.text;
+        EXPECT_FALSE(layout.Overflows) << c.text;
+    }
+}
+
 TEST_F(TextLayoutTest, AWordLongerThanTheLineIsSplitAndReported) {
     const TextLayout layout = LayOut("mmmmmm", WidthOf("mmmm"));
     EXPECT_THAT(LineStarts(layout), ElementsAre(0, 4));

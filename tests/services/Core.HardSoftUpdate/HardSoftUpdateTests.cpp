@@ -1,4 +1,5 @@
 #include "economy/Core.Items/ItemManager.h"
+#include "engine/text/Label.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -44,7 +45,7 @@ TEST_F(UpdateTest, ARemoteHardUpdateCannotBeClosed) {
     EXPECT_EQ(OpenedUrls.size(), 1U);
 }
 
-TEST_F(UpdateTest, UpdatingAfterASoftPromptIsRewardedOnceEvenIfThePlayerQuitsOnTheReward) {
+TEST_F(UpdateTest, UpdatingAfterASoftPromptIsRewardedOnceAndThankedEvenIfThePlayerQuitsOnTheReward) {
     BootWith(R"({"SoftVersion": "99.0"})");
     WaitForWindow("UpdateWindow", "update-soft");
     PressKey(Key::Escape);
@@ -56,8 +57,10 @@ TEST_F(UpdateTest, UpdatingAfterASoftPromptIsRewardedOnceEvenIfThePlayerQuitsOnT
     Arrange = [] {};
     Reboot();
     WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thanks for updating!");
     Reboot();
     WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thanks for updating!");
     for (int tap = 0; tap < 10; ++tap) {
         RunFor(0.5);
         Tap(Vec2(270, 300));

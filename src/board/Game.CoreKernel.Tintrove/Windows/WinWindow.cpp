@@ -63,7 +63,21 @@ Task<> WinWindow::OnInitialize() {
     ShowBill({model.Spend, model.MainReward, model.FullBonus, model.Stars, model.GotRare()});
     _stars->SetText(std::to_string(model.Stars != 0 ? _gameplayConfig->BaseStarReward() : 0));
     _starsEarned->SetText(fmt::format("+{}", _gameplayConfig->BonusStarReward()));
-    return model.GotRare() ? _rareItemView->Initialize(model.RareItem) : Task<>();
+    if (!model.GotRare()) {
+        return {};
+    }
+    ShowFindInSafe(model.RareItem).Forget();
+    return _rareItemView->Initialize(model.RareItem);
+}
+
+Task<> WinWindow::ShowFindInSafe(Items::ItemReference find) {
+    // The safe holds coins, and the find when there is one.
+    const Ref<Entity> safe = _viewManager->AnimatedSafe();
+    Entity* place = safe ? safe->Find("Open/Find") : nullptr;
+    if (auto* view = place ? place->GetComponent<Items::ItemView>() : nullptr) {
+        co_await view->Initialize(find);
+        place->SetActive(true);
+    }
 }
 
 Task<> WinWindow::ShowCompletion(CancellationToken token) {

@@ -51,6 +51,7 @@ class WinWindow final : public UI::UIComponentOf<WinWindowModel, ResultWindow> {
 
 private:
     Task<> OnInitialize() override;
+    bool OverAppraiser() const override { return Model().IsTutorial; }
     Task<> ShowCompletion(CancellationToken token) override;
     void OnBackButton() override { GoMeta(); }
     void OnVeilClick() override { GoMeta(); }
@@ -61,6 +62,7 @@ private:
     bool IsRareTutorial() const { return Model().IsTutorial && Model().GotRare(); }
     /// Whether a safe is opened before the bill is shown.
     bool SafeFlow() const;
+    Task<> ShowFindInSafe(Items::ItemReference find);
     Task<> ShowCheck(bool withSafe, CancellationToken token);
     Task<> ExplainProfit(CancellationToken token);
     Task<> CountBonus(CancellationToken token);

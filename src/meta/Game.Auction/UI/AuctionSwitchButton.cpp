@@ -24,15 +24,22 @@ void AuctionSwitchButton::Subscribe(Handlers& on) {
     on(TradeItemEvent::UPDATED, &AuctionSwitchButton::CheckUpdates);
 }
 
-bool AuctionSwitchButton::Show(Task<>&) {
+bool AuctionSwitchButton::Refuses() {
     // The lock shows its notice, as the shop's tab does.
     if (_tutorialLocker->Check()) {
-        return false;
+        return true;
     }
     if (!_auctionManager->IsActive()) {
         const int levelsLeft = _auctionManager->LevelToUnlock() - _progressionManager->GlobalLevelID();
         _tooltipController->Show(UI::TooltipModel::CreateTextTooltip(
             *_tooltipAnchor, {"auction.main.hudhint", levelsLeft}, UI::TooltipPosition::Above));
+        return true;
+    }
+    return false;
+}
+
+bool AuctionSwitchButton::Show(Task<>&) {
+    if (Refuses()) {
         return false;
     }
     CheckUpdates();

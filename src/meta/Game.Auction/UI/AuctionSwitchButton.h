@@ -18,6 +18,8 @@ class AuctionSwitchButton final : public UI::BadgedSwitchButton {
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
 
+    /// While a lesson holds the screen, or until the auction opens, which the tooltip counts down to.
+    bool Refuses() override;
     bool Show(Task<>& task) override;
     bool Hide(Task<>& task) override;
 

@@ -21,6 +21,7 @@ void BankItemView::Describe(Fields& field) {
 void BankItemView::Inject(Injector& in) {
     in(_purchaseManager);
     in(_bankManager);
+    in.Optional(_localization);
 }
 
 void BankItemView::Subscribe(Handlers& on) {
@@ -65,7 +66,8 @@ void BankItemView::UpdatePrice() {
     if (forMoney && forMoney->GetProduct()) {
         _price.Show(_purchaseManager->GetPrice(*forMoney->GetProduct()));
     } else if (const auto* forCurrency = dynamic_cast<const IBankItemModelReward*>(Model().get())) {
-        _price.Show(Items::FormatExtensions::Format(forCurrency->Price(), _priceFormat));
+        const auto locale = _localization ? _localization->GetLocale() : Localization::Locale::EN;
+        _price.Show(Items::FormatExtensions::Format(forCurrency->Price(), _priceFormat, locale));
     } else if (Model()) {
         _price.Show("");
     }

@@ -46,6 +46,7 @@ private:
 
     Ref<Purchasing::PurchaseManager> _purchaseManager;
     Ref<IBankManager> _bankManager;
+    Ref<Localization::ILocalizationManager> _localization;
     Ref<IBankModel> _bank;
     Ref<Entity> _iconInstance;
 };

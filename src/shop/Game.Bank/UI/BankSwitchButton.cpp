@@ -21,8 +21,12 @@ void BankSwitchButton::Subscribe(Handlers& on) {
     on(BankEvent::HIDE, &BankSwitchButton::Return);
 }
 
+bool BankSwitchButton::Refuses() {
+    return _tutorialLocker->Check();
+}
+
 bool BankSwitchButton::Show(Task<>&) {
-    if (_tutorialLocker->Check()) {
+    if (Refuses()) {
         return false;
     }
     const BankEvent request = _event.value_or(BankEvent(BankEvent::SHOW, "bar", BankReason::User));

@@ -16,6 +16,8 @@ class BankSwitchButton final : public UI::BadgedSwitchButton {
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
 
+    /// While a lesson holds the screen, with the lock's notice.
+    bool Refuses() override;
     bool Show(Task<>& task) override;
     bool Hide(Task<>& task) override;
 

@@ -1,6 +1,7 @@
 #include "ui/Core.UI/Notices/TextNotice.h"
 
 #include "engine/tween/EntityTweens.h"
+#include "foundation/Core.Common/Extensions/EntityExtensions.h"
 
 namespace Core::UI {
 
@@ -23,7 +24,9 @@ void TextNotice::Inject(Injector& in) {
 
 Task<> TextNotice::ShowInitiation(CancellationToken) {
     _locale->UpdateKey(Model().Text);
-    _group->Owner().SetLocalPosition(Vec3(0, _showYPosition, 0));
+    const RectTransform* near = Model().Near ? Model().Near->FindRect() : nullptr;
+    _offset = near ? TransformBoundsTo(near, Owner()).Center().y - _targetYPosition : 0;
+    _group->Owner().SetLocalPosition(Vec3(0, _showYPosition + _offset, 0));
     _group->SetAlpha(0);
     if (_audioManager) {
         _audioManager->PlaySound(_soundShow);
@@ -48,7 +51,7 @@ Task<> TextNotice::HideInitiation(CancellationToken token) {
 
 Tween TextNotice::Slide(float y, float moveSeconds, float alpha, float fadeSeconds) const {
     return Sequence()
-        .Append(TweenLocalPosition(_group->Owner(), {0, y, 0}, moveSeconds))
+        .Append(TweenLocalPosition(_group->Owner(), {0, y + _offset, 0}, moveSeconds))
         .Join(
             Tween::Between(_group->Alpha(), alpha, fadeSeconds, [group = _group](float now) { group->SetAlpha(now); }))
         .SetTarget(_group);

@@ -16,6 +16,9 @@ public:
         : NoticeModel(std::move(address)), Text(std::move(text)) {}
 
     const Localization::LocalizationText Text;
+    /// What the notice is about, such as the button that was pressed: it comes to rest over that, rather than over the
+    /// middle of the screen.
+    Ref<Entity> Near;
 };
 
 /// Slides and fades in, and leaves as soon as it has arrived.
@@ -35,6 +38,8 @@ private:
     Audio::AudioReference _soundShow;
     Ref<Localization::LocalizationModule> _locale;
     Ref<CanvasGroup> _group;
+    /// Moves the three heights to the entity that the notice is about.
+    float _offset = 0;
     float _showYPosition = 0;
     float _hideYPosition = 250;
     float _targetYPosition = 0;

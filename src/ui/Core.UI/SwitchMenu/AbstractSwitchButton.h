@@ -30,6 +30,9 @@ class AbstractSwitchButton : public Component {
     void Return();
     void SetActive(bool active);
 
+    /// Asked before any other tab is hidden: a tab that will not be entered now says so here, and the menu stays on
+    /// the tab that it shows.
+    virtual bool Refuses() { return false; }
     // False refuses. Either may put in `task` what the menu should wait for.
     virtual bool Show(Task<>& task) = 0;
     /// Asked of every other tab, shown or not, when the menu changes tab.

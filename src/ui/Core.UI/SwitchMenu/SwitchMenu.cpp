@@ -11,7 +11,7 @@ void SwitchMenu::Describe(Fields& field) {
 }
 
 Task<> SwitchMenu::Switch(Ref<AbstractSwitchButton> target) {
-    if (_index == IndexOf(target)) {
+    if (_index == IndexOf(target) || (IndexOf(target) >= 0 && target->Refuses())) {
         co_return;
     }
     std::vector<Task<>> hiding;
