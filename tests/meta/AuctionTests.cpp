@@ -424,7 +424,7 @@ TEST_F(AuctionTest, ASaleKeepsItsTimeWhicheverWayTheLocalClockMoves) {
         EXPECT_EQ(Slot(1).State, TradeItemState::ReadyToClaim) << zone;
         EXPECT_EQ(gems - Held("Gem"), price) << zone;
 
-        // A lesson's free sale stands at the full trade time.
+        // A lesson that makes a free sale of a slot with none under way shows one that has just begun.
         Find<TradeElementComponent>("Slot2/Trade").MarkAsFree();
         EXPECT_EQ(TextOf("Slot2/Time"), "10:00") << zone;
         Use("HomeTab");

@@ -340,6 +340,21 @@ TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
     EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
 }
 
+/// A lesson begun again near the end of its sale may see the sale end under its card: then it has nothing to speed up,
+/// and lets the player go home rather than point at a button that has gone.
+TEST_F(TutorialTest, TheFirstSalesLessonEndsWhenItsSaleRunsOutUnderIt) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    GetClock().Advance(601);
+    RunFor(3);
+    EXPECT_TRUE(TryFind("Slot0/Claim"));
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    TapHand();
+    ExpectFree();
+    EXPECT_FALSE(IsLocked());
+}
+
 /// Notes whether anything was still flying to its counter when the auction began to show.
 class AuctionOpening final : public Object {
 public:

@@ -33,6 +33,7 @@ class TradeElementComponent final : public Component {
     std::optional<std::string> GetStringState() const;
     /// For a tutorial: makes the sale's speed-up free. A slot that has no sale under way shows one that has just begun.
     void MarkAsFree();
+    int Slot() const { return Require(_model).AnchorIndex; }
 
 private:
     void OnUpdate() override;

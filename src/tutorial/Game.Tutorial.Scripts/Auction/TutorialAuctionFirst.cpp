@@ -12,6 +12,7 @@ void TutorialAuctionFirst::Subscribe(Handlers& on) {
     Super::Subscribe(on);
     on(InventoryItemEvent::BIDDED, &TutorialAuctionFirst::OnBid);
     on(UI::WindowEvent::SHOW_INITIATION, &TutorialAuctionFirst::OnWindowShow);
+    on(TradeItemEvent::UPDATED, &TutorialAuctionFirst::OnSaleUpdated);
 }
 
 TutorialAuctionFirst::Steps TutorialAuctionFirst::GetSteps() {
@@ -51,7 +52,10 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     TrackStep("a2");
     co_await Until([this] { return _windowManager->IsOpened<AuctionWindow>(); }, token);
     co_await NextFrame(token);
-    Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>()).MarkAsFree();
+    TradeElementComponent& slot = Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>());
+    slot.MarkAsFree();
+    _slot = slot.Slot();
+    _saleEnded = false;
     const bool isShown = HasHint();
     HintModel& hint =
         isShown ? ChangeHint(BottomText, Config().Hints[2]) : NewOverlayHint(BottomText, Config().Hints[2]);
@@ -63,8 +67,13 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     PointAtButton("trade_item_advise_anchor");
 
     _speedupWindow = nullptr;
-    co_await Until([this] { return _speedupWindow != nullptr; }, token);
+    co_await Until([this] { return _speedupWindow != nullptr || _saleEnded; }, token);
     ClearScreen();
+    if (!_speedupWindow) {
+        // The sale has ended on its own, as one begun before a restart may: there is nothing left to speed up.
+        co_await Finish(0, Config().Hints[3], token);
+        co_return;
+    }
     co_await WithCancellation(_speedupWindow->ShowCompletion(), token);
     PointAtButton("speedup_confirm_button_anchor");
     co_await WithCancellation(_speedupWindow->HideInitiation(), token);
@@ -75,6 +84,12 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
 void TutorialAuctionFirst::OnWindowShow(const UI::WindowEvent& event) {
     if (Is<SpeedupWindowModel>(*event.Model)) {
         _speedupWindow = event.Model;
+    }
+}
+
+void TutorialAuctionFirst::OnSaleUpdated(const TradeItemEvent& event) {
+    if (event.Model.AnchorIndex == _slot && event.Model.State != TradeItemState::InProcess) {
+        _saleEnded = true;
     }
 }
 

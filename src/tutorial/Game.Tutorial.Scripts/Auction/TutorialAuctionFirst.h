@@ -23,10 +23,14 @@ private:
     Task<> Step2(CancellationToken token);
     void OnBid() { _inventoryItemBidden = true; }
     void OnWindowShow(const UI::WindowEvent& event);
+    void OnSaleUpdated(const TradeItemEvent& event);
 
     bool _inventoryItemBidden = false;
     /// Its stages stay reached, so none is missed between two frames.
     std::shared_ptr<UI::WindowModel> _speedupWindow;
+    /// The slot whose speed-up the lesson offers, and whether its sale has ended without it.
+    int _slot = 0;
+    bool _saleEnded = false;
 };
 
 } // namespace Game::Auction::Tutorials
