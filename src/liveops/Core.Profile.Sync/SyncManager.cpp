@@ -446,7 +446,8 @@ void SyncManager::SynchronizeServer() {
     if (synchro->DeviceProfile->UserID() != synchro->ServerProfile->UserID()) {
         _analytics->SetProperty("inactive", "$$set");
     }
-    _profileManager->Initialize(synchro->ServerProfile);
+    // What was paid for on this device comes along, as when a load replaces the profile.
+    Replace(synchro->ServerProfile);
     _profileManager->Save();
     _dispatcher->Dispatch(ApplicationEventSignal::RESTART);
     Load().Forget();

@@ -794,6 +794,27 @@ TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
 
 // A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
 // A's profile at A's next start, and the purchase comes with it.
+// The player chooses the server's copy over the device's, where a purchase has just been paid for.
+TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
+    const std::string chest = "example.tintrove.bundle_hunter";
+    Boot();
+    WaitUntil([&] { return Get<PurchaseManager>().GetProduct(chest); });
+    const Task<Purchasing::PurchaseResult> bought =
+        Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(chest), {});
+    WaitFor("TestSheet");
+    Tap("TestSheet/Pay");
+    ASSERT_EQ(Await(bought).Status, PurchaseStatus::Success);
+
+    Get<SyncManager>().Synchronize("service", "9", OtherProfile(20), std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Server/Keep");
+    Confirm();
+    EXPECT_EQ(Mark(), "cloud");
+    EXPECT_EQ(Payments(), 1);
+    Reboot();
+    EXPECT_EQ(Payments(), 1);
+}
+
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     const std::string chest = "example.tintrove.bundle_hunter";
     Boot();
