@@ -92,6 +92,22 @@ TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
     }
 }
 
+// Lessons send the player to a tab by its word, so every tab carries it, lit or not, clear of its icon and its lock.
+TEST_P(OverlapTest, EveryTabOfTheMenuCarriesItsWordClearOfItsIconAndItsLock) {
+    Boot();
+    RunFor(1);
+    Look("menu");
+    for (const char* tab : {"BankTab", "HomeTab", "AuctionTab"}) {
+        SCOPED_TRACE(tab);
+        const std::string label = fmt::format("Menu/Tabs/{}/Body/Label", tab);
+        ASSERT_TRUE(Find(label).IsActiveInHierarchy());
+        EXPECT_FALSE(Find<Label>(label).Text().empty());
+        ExpectApart(label, fmt::format("Menu/Tabs/{}/Body/Icon", tab));
+    }
+    ASSERT_TRUE(Find("AuctionTab/Lock/Icon").IsActiveInHierarchy());
+    ExpectApart("AuctionTab/Body/Label", "AuctionTab/Lock/Icon");
+}
+
 /// The bonus strip while it shows, or else the bill: the lowest of what the card tells.
 float BottomOfTheBill() {
     const Rect bonus = ScreenRectOf(Kit::EngineTest::Find("WinWindow/Bonus").GetRect());
