@@ -99,6 +99,11 @@ void RunningGame::Run(int frames) {
     }
 }
 
+void RunningGame::Jump(double seconds) {
+    _clock->Advance(seconds);
+    _host.GetRuntime().RunFrame();
+}
+
 void RunningGame::WaitForState(std::string_view state) {
     for (int frame = 0; StateName(Get<IGameStateHolder>().CurrState()) != state || Get<GameStateManager>().IsChanging();
          ++frame) {

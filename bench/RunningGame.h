@@ -29,6 +29,8 @@ public:
     /// The whole frame, drawn under GL, which opens a context the first time.
     void DrawnFrame();
     void Run(int frames);
+    /// A single frame of this length, as after a stay in the background.
+    void Jump(double seconds);
     void WaitForState(std::string_view state);
     void Tap(std::string_view name);
 

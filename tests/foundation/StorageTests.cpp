@@ -48,12 +48,40 @@ TEST_F(StorageTest, EmptyingAFolderTakesOnlyTheChosenEntries) {
     EXPECT_TRUE(Platform::Current().Files->List(Persistence::FullPath("box")).empty());
 }
 
-TEST_F(StorageTest, AKindOfFailureIsLoggedOnce) {
+TEST_F(StorageTest, EachFilesFirstFailureIsLoggedAndItsRecoveryAFewTimesARun) {
     Persistence::Save("file", "");
     ExpectError("[Persistent] Exception");
     EXPECT_FALSE(Persistence::Save("file/inside", ""));
+    EXPECT_FALSE(Persistence::Save("file/inside", ""));
     EXPECT_FALSE(Persistence::Save("file/again", ""));
-    EXPECT_EQ(Logged().Count("[Persistent] Exception"), 1);
+    EXPECT_EQ(Logged().Count("[Persistent] Exception"), 2);
+
+    // A full disk, as the profile and the inventory meet it in the same frames, however often they try.
+    auto disk = std::make_shared<Kit::FailingDisk>();
+    Platform::Current().Files = disk;
+    disk->FillUp(0);
+    for (int frame = 0; frame < 3; ++frame) {
+        EXPECT_FALSE(Persistence::Save("Inventory.json", "{}"));
+        EXPECT_FALSE(Persistence::Save("Profile.json", "{}"));
+    }
+    EXPECT_EQ(Logged().Count("Profile.json", LogLevel::Exception), 1);
+    EXPECT_EQ(Logged().Count("Inventory.json", LogLevel::Exception), 1);
+    disk->Mend();
+    EXPECT_TRUE(Persistence::Save("Profile.json", "{}"));
+    EXPECT_TRUE(Persistence::Save("Profile.json", "{}"));
+    EXPECT_EQ(Logged().Count("Profile.json can be used again", LogLevel::Info), 1);
+    EXPECT_EQ(Logged().Count("Inventory.json can be used again"), 0);
+
+    // Room that comes and goes names the file for a few spells, then says that it stops.
+    for (int spell = 0; spell < 20; ++spell) {
+        disk->FillUp(0);
+        EXPECT_FALSE(Persistence::Save("Profile.json", "{}"));
+        disk->Mend();
+        EXPECT_TRUE(Persistence::Save("Profile.json", "{}"));
+    }
+    EXPECT_EQ(Logged().Count("Profile.json", LogLevel::Exception), 5);
+    EXPECT_EQ(Logged().Count("Profile.json can be used again"), 4);
+    EXPECT_EQ(Logged().Count("Profile.json has failed 5 times in this run, and is not named again"), 1);
 }
 
 TEST_F(StorageTest, AFailureIsLoggedAgainOnceItsFileRecoversAndLeavesNoTemporaryFile) {

@@ -115,6 +115,34 @@ TEST_F(ActionQueueTest, AnActionStartedBesideARunningOneBypassesTheQueueAndItsFa
     EXPECT_THAT(started, ElementsAre("host", "broken", "queued meanwhile", "offer 1", "offer 2", "offer 3"));
 }
 
+TEST_F(ActionQueueTest, WhileTheScreenIsReservedOnlyThePrioritiesNamedStartAndTheOthersWaitTheirTurn) {
+    Drain();
+    ActionQueue& queue = Get<ActionQueue>();
+    auto reservation = queue.Reserve({"WindowRuntimeDisplay"});
+    Pass("OfferEnqueueDisplay", "offer");
+    const auto host = Hold("WindowRuntimeDisplay", "window");
+    Step(2);
+    const auto beside = [&](std::string_view priority, std::string name) {
+        const auto action = std::make_shared<Stubborn>([this, name] { started.push_back(name); });
+        queue.Execute(priority, action);
+        return action;
+    };
+    const auto trigger = beside("Trigger", "trigger");
+    const auto window = beside("WindowRuntimeDisplay", "window beside");
+    Step(2);
+    EXPECT_THAT(started, ElementsAre("window", "window beside"));
+    EXPECT_EQ(queue.Running(), 2u);
+    window->End.TrySetResult();
+    host->End.TrySetResult();
+    trigger->End.TrySetResult();
+    Step(4);
+    EXPECT_EQ(queue.Running(), 0u);
+    EXPECT_THAT(started, ElementsAre("window", "window beside"));
+    reservation.reset();
+    Drain();
+    EXPECT_THAT(started, ElementsAre("window", "window beside", "trigger", "offer"));
+}
+
 using QuitPromptTest = Kit::GameTest;
 
 // The prompt stops the game's time. What comes in over it waits in that time with the input blocked: a curtain, or

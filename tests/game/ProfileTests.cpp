@@ -13,7 +13,10 @@ namespace {
 
 class ProfileTest : public Kit::GameTest {
 protected:
-    void Configure(Platform& platform) override { platform.Files = _disk = std::make_shared<Kit::FailingDisk>(); }
+    void Configure(Platform& platform) override {
+        platform.Files = _disk = std::make_shared<Kit::FailingDisk>();
+        platform.IsReachable = !_offline;
+    }
 
     int Mark() { return Record<StorageProfile>().GetInt("mark"); }
     void SetMark(int mark) { Record<StorageProfile>().Set("mark", mark); }
@@ -26,6 +29,7 @@ protected:
     }
 
     std::shared_ptr<Kit::FailingDisk> _disk;
+    bool _offline = false;
 };
 
 TEST_F(ProfileTest, SurvivesAFailureAtEachStepOfASave) {
@@ -149,6 +153,61 @@ TEST_F(ProfileTest, FilesThatAnEarlierVersionWroteAreReadWhole) {
     }
 }
 
+TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAgain) {
+    Logged().AllowError("");
+    // Without the cloud, whose copy would bring the profile back.
+    _offline = true;
+    const auto stored = [&](std::string_view name) { return DataFolder() / "game" / name; };
+    const auto putFolder = [&](const Path& file) {
+        _disk->Remove(file);
+        _disk->CreateDirectories(file);
+        _disk->Write(file / "inside", "kept");
+    };
+    const auto expectKeptAside = [&](const Path& file) {
+        EXPECT_FALSE(_disk->IsDirectory(file));
+        EXPECT_EQ(_disk->Read(file.string() + ".bad/inside"), "kept");
+    };
+
+    Quit();
+    putFolder(stored(Profile::FILE_NAME));
+    StartUntilLoaded();
+    WaitForInput();
+    SetMark(7);
+    EXPECT_TRUE(Get<ProfileManager>().Flush());
+    Reboot();
+    EXPECT_EQ(Mark(), 7);
+    expectKeptAside(stored(Profile::FILE_NAME));
+    EXPECT_TRUE(Logged().Has("[Persistent] Profile.json cannot be read, and is kept as Profile.json.bad; a file takes "
+                             "its place. It is a folder.",
+                             LogLevel::Error));
+
+    // The device's id is among the preferences: it must stay from one start to the next.
+    Quit();
+    const Path preferences = DataFolder() / "Preferences.json";
+    putFolder(preferences);
+    Boot();
+    const std::string id = Platform::Current().DeviceId();
+    Reboot();
+    EXPECT_EQ(Platform::Current().DeviceId(), id);
+    expectKeptAside(preferences);
+    EXPECT_TRUE(
+        Logged().Has("[Preferences] They cannot be read, and are kept as Preferences.json.bad", LogLevel::Error));
+
+    for (const std::string_view name :
+         {"Inventory.json", "Adverts.json", "Sessions.json", "Manifest.json", "Caching.json", "Sync.json"}) {
+        SCOPED_TRACE(name);
+        Quit();
+        putFolder(stored(name));
+        Boot();
+        WaitForInput();
+        Quit();
+        expectKeptAside(stored(name));
+        EXPECT_TRUE(Logged().Has(fmt::format("[Persistent] {} cannot be read, and is kept as {}.bad", name, name),
+                                 LogLevel::Error));
+        Boot();
+    }
+}
+
 TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
     SetMark(1);
     Get<ProfileManager>().Flush();
@@ -180,8 +239,9 @@ TEST_F(ProfileTest, ALargeDamagedProfileIsQuotedInTheLogOnlyInPart) {
     Quit();
     _disk->Write(file, noise);
     StartUntilLoaded();
-    // Once as the text that the migration could not read, and once as the one that made way for a new game.
-    EXPECT_EQ(Logged().Count("... (4194304 bytes in all)"), 2);
+    // Once, as the text that made way for a new game, and never whole.
+    EXPECT_EQ(Logged().Count("... (4194304 bytes in all)"), 1);
+    EXPECT_LE(Logged().LongestLine(), 4096u);
     EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), noise);
 }
 
@@ -237,12 +297,17 @@ TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
         [](const std::string&) { return std::string("[1, 2]"); },
         [](const std::string&) { return std::string("{\"damaged\xFF\0\x01", 13); },
     };
-    // The game's own files, as against the stand-ins', are each kept aside when they cannot be read.
-    const std::set<std::string> kept = {"Profile.json",  "Inventory.json", "Adverts.json",     "Sessions.json",
-                                        "Manifest.json", "Caching.json",   "Preferences.json", "Sync.json"};
+    // The game's own files and the stand-ins' store, as against the stand-ins' journals, are each kept aside when
+    // they cannot be read.
+    const std::set<std::string> kept = {"Profile.json",     "Inventory.json", "Adverts.json",
+                                        "Sessions.json",    "Manifest.json",  "Caching.json",
+                                        "Preferences.json", "Sync.json",      "store.sqlite"};
+    // The store's journals go along with it, and are no copies of their own.
     const auto copiesOf = [&](const Path& file) {
         return std::ranges::count_if(_disk->List(file.parent_path()), [&](const Path& entry) {
-            return entry.filename().string().starts_with(file.filename().string() + ".bad");
+            const std::string name = entry.filename().string();
+            return name.starts_with(file.filename().string() + ".bad") && !name.ends_with("-wal") &&
+                   !name.ends_with("-shm");
         });
     };
     for (const auto& [file, content] : sound) {

@@ -2,11 +2,15 @@
 #include "economy/Core.Rewards/RewardManager.h"
 #include "economy/Core.Rewards/UI/RewardEntryView.h"
 #include "economy/Core.Rewards/UI/RewardScreenModel.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "interfaces/Game.Interface.Progression/IProgressionManager.h"
+#include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
+#include "kernel/Game.CoreKernel.Gameplay/TintroveCoreProfile.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/SagaProfile.h"
 #include "meta/Game.Saga/SagaSettings.h"
@@ -120,6 +124,17 @@ TEST_P(BareBandTest, TheMapTheWinCardAndTheRewardsFillATallScreen) {
         }
     }
     ExpectNoBareBand("map", map, 0.15f);
+    // Nor is the city a small picture in a field of filler: its buildings take most of the screen's width.
+    std::optional<Rect> buildings;
+    for (const char* plot : {"Plot0", "Plot1", "Plot2", "Plot3"}) {
+        for (const auto& sprite : Find(plot).GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect drawn = ScreenRectOfWorld(sprite.Lock()->Bounds());
+            buildings = buildings ? buildings->Union(drawn) : drawn;
+        }
+    }
+    ASSERT_TRUE(buildings);
+    EXPECT_GE(buildings->width, 0.75f * static_cast<float>(GetParam().Size.x))
+        << "the buildings run from " << buildings->Min().x << " to " << buildings->Max().x;
 
     // The first win's card and the appraiser under it, below the level's counters.
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(0);
@@ -168,6 +183,73 @@ INSTANTIATE_TEST_SUITE_P(Shapes, BareBandTest,
                                          ScreenShape{"Notched", {411, 960}, 44, "de"},
                                          ScreenShape{"Tablet", {720, 960}, 0, "ja"}),
                          testing::PrintToStringParamName());
+
+class ResultCardTest : public Kit::OnEachShape<Kit::ServicesTest> {
+protected:
+    static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }
+    static std::string Span(const Rect& rect) {
+        return fmt::format("({}, {}) to ({}, {})", rect.Min().x, rect.Min().y, rect.Max().x, rect.Max().y);
+    }
+
+    /// The card and each of its buttons keep a margin inside the safe area on every side.
+    void ExpectWithinTheSafeArea(std::string_view card) {
+        SaveCapture(fmt::format("card-{}-{}", GetParam().Name, card));
+        const Rect safe = Platform::Current().Screen.SafeArea();
+        const float margin = 0.015f * safe.width;
+        const Rect inner = Rect::FromCorners(safe.Min() + margin, safe.Max() - margin);
+        std::vector<std::pair<std::string, Rect>> parts{{"Frame", ScreenRect(fmt::format("{}/Frame", card))}};
+        for (const auto& button : Find(card).GetComponentsInChildren<Button>()) {
+            if (button->Owner().Name() != "Veil") {
+                parts.emplace_back(button->Owner().PathInScene(), ScreenRectOf(button->Owner().GetRect()));
+            }
+        }
+        for (const auto& [name, part] : parts) {
+            EXPECT_TRUE(inner.Contains(part.Min()) && inner.Contains(part.Max()))
+                << name << " runs from " << Span(part) << ", the safe area less its margin from " << Span(inner);
+        }
+    }
+
+    /// Without the appraiser under it, the card with its ribbon stands in the middle of the room between the level's
+    /// counters and the foot of the safe area.
+    void ExpectCentredUnderTheCounters(std::string_view card) {
+        const Rect frame = ScreenRect(fmt::format("{}/Frame", card)).Union(ScreenRect(fmt::format("{}/Ribbon", card)));
+        const float above = ScreenRect("CoreHUD/Top").Min().y - frame.Max().y;
+        const float below = frame.Min().y - Platform::Current().Screen.SafeArea().Min().y;
+        EXPECT_NEAR(above, below, 0.02f * static_cast<float>(GetParam().Size.y))
+            << card << ": " << above << " px above it, " << below << " px below";
+    }
+};
+
+TEST_P(ResultCardTest, AWinsAndALossesCardsStandWithinTheScreenAndInTheMiddleOfTheirRoom) {
+    Boot();
+    Get<Game::Progression::IProgressionManager>().ForceChangeCurrentLevel(14, true);
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    WaitFor("WinWindow/Claim");
+    RunFor(2);
+    ExpectWithinTheSafeArea("WinWindow");
+    ExpectCentredUnderTheCounters("WinWindow");
+    player.LeaveWinWindow();
+
+    // A player's first loss has the appraiser offer a free revive under the card; a later one has the card alone.
+    Record<Game::CoreKernel::TintroveCore::TintroveCoreProfile>().SetLoseFreeRevived(true);
+    player.Enter();
+    Get<Game::CoreKernel::TintroveCore::GameplayManager>().StartTimer();
+    player.Level().SetTime(0.01f);
+    WaitFor("LoseWindow/Close");
+    RunFor(2);
+    ExpectWithinTheSafeArea("LoseWindow");
+    ExpectCentredUnderTheCounters("LoseWindow");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ResultCardTest,
+    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
+                    ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
+                    ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"},
+                    ScreenShape{"Tablet", {720, 960}, 0, "en"}),
+    testing::PrintToStringParamName());
 
 class DistrictPictureTest : public Kit::OnEachShape<Kit::ServicesTest> {};
 

@@ -113,6 +113,10 @@ TEST_F(LevelCheckTest, NamesWhatTheGamesReaderWouldDropOrBend) {
          R"(_layers[0]._features[1]: bomb 301 has no "_timer")"},
         {[](Object& level, Object&, Object&) { level["Width"] = "5"; },
          "Width: is String, where the game reads Integer"},
+        {[](Object& level, Object&, Object&) { level["Width"] = -5; },
+         "Width: -5 cells, but a board is at least 1 cell wide and 1 high"},
+        {[](Object& level, Object&, Object&) { level["Height"] = 0; },
+         "Height: 0 cells, but a board is at least 1 cell wide and 1 high"},
         {[](Object&, Object&, Object& block) { block["Skin"] = 1.5; },
          "_layers[0].Blocks[0].Skin: is Float, where the game reads Integer"},
         {[](Object&, Object&, Object& block) { block["ID"] = 4294967296; },
@@ -143,6 +147,34 @@ TEST_F(LevelCheckTest, NamesWhatTheGamesReaderWouldDropOrBend) {
         EXPECT_THAT(verdict.Text, testing::StartsWith(text));
         EXPECT_FALSE(verdict.IsSound) << text;
     }
+}
+
+TEST_F(LevelCheckTest, NamesAKeyWrittenTwiceAndTheOneThatTheGameReads) {
+    const std::string sound = Kit::DrawLevel({{{"     ", " AB.0", "     "}}})->ToJson();
+    // The text with `twice` written before the first `before`, which a key of the same name follows.
+    const auto with = [&](std::string_view before, std::string_view twice) {
+        std::string text = sound;
+        const std::size_t at = text.find(before);
+        EXPECT_NE(at, std::string::npos) << before;
+        return text.insert(at, twice);
+    };
+    const std::pair<std::string, const char*> cases[] = {
+        {with("\"Time\"", "\"Time\": 9, "), "Time: is written twice, and the game reads only the last of them"},
+        {with("\"Width\"", "\"Width\": 50, \"Width\": 7, "),
+         "Width: is written 3 times, and the game reads only the last of them"},
+        {with("\"Skin\"", "\"Skin\": 3, "),
+         "_layers[0].Blocks[0].Skin: is written twice, and the game reads only the last of them"},
+        {with("\"Color\"", "\"Color\": 3, "),
+         "_layers[0].Exits[0].Color: is written twice, and the game reads only the last of them"},
+    };
+    for (const auto& [text, fault] : cases) {
+        const auto verdict = LevelCheck::Check(text, Config());
+        EXPECT_EQ(verdict.Text, fault);
+        EXPECT_FALSE(verdict.IsSound) << fault;
+    }
+    // The last is the one that the game reads.
+    EXPECT_EQ(LevelData::Parse(with("\"Width\"", "\"Width\": 50, "))->Width, LevelData::Parse(sound)->Width);
+    EXPECT_EQ(LevelData::Parse(std::string(sound).insert(sound.rfind('}'), ", \"Width\": 50"))->Width, 50);
 }
 
 TEST_F(LevelCheckTest, APathGoesRoundWhatIsInTheWayCellByCell) {

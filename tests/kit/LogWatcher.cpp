@@ -51,4 +51,13 @@ int LogWatcher::Count(std::string_view text, std::optional<LogLevel> level) cons
         _lines, [&](const Line& line) { return (!level || line.level == level) && Contains(line.text, text); }));
 }
 
+std::size_t LogWatcher::LongestLine() const {
+    const std::scoped_lock lock(_mutex);
+    std::size_t longest = 0;
+    for (const Line& line : _lines) {
+        longest = std::max(longest, line.text.size());
+    }
+    return longest;
+}
+
 } // namespace Kit

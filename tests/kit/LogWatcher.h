@@ -23,6 +23,8 @@ public:
     /// The lines so far, of any level or of one.
     int Count(std::string_view text, std::optional<Engine::LogLevel> level = {}) const;
     bool Has(std::string_view text, std::optional<Engine::LogLevel> level = {}) const { return Count(text, level) > 0; }
+    /// The size of the longest line so far, in bytes.
+    std::size_t LongestLine() const;
 
 private:
     struct Line {

@@ -4,6 +4,7 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Common/TimeText.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/Profile.h"
 #include "meta/Game.Auction/AuctionNotificationProducer.h"
@@ -298,7 +299,11 @@ TEST_F(AuctionTest, ATutorialsSpeedUpIsFreeAndCannotBeRefused) {
     EXPECT_TRUE(TryFind("Slot0/Speedup/Free"));
     EXPECT_FALSE(TryFind("Slot0/Speedup/Price"));
     Use("Slot0/Speedup");
-    EXPECT_EQ(TextOf("Slot0/Time"), "10:00");
+    // The clock goes on showing what is left of the sale, redrawn once a second.
+    const std::int64_t left = Slot(0).CompletionTime - TimeMachine::NowUnixSeconds();
+    EXPECT_LT(left, 600);
+    EXPECT_THAT(TextOf("Slot0/Time"), testing::AnyOf(TimeText::Format(left, TimeFormat::timer_mm_ss, ":"),
+                                                     TimeText::Format(left + 1, TimeFormat::timer_mm_ss, ":")));
     PressKey(Key::Escape);
     Use("SpeedupWindow/Confirm");
     EXPECT_EQ(Slot(0).State, TradeItemState::ReadyToClaim);
@@ -384,10 +389,14 @@ TEST_F(AuctionTest, AClockOrAProfileOutOfStepBreaksNothing) {
 }
 
 TEST_F(AuctionTest, ASaleKeepsItsTimeWhicheverWayTheLocalClockMoves) {
+    Hold("Gem", 1000);
     ASSERT_TRUE(Manager().TryBid(Win("Lamp"), -1));
     const std::int64_t ends = TimeMachine::NowUnixSeconds() + 600;
     // Summer time, then the zones furthest west and east of where the sale began.
     for (const int zone : {3600, -11 * 3600, 14 * 3600}) {
+        // A second sale, begun under the clock before the change, to be finished early under the new one.
+        ASSERT_TRUE(Trade().TryBid(Win("Vase"), 1));
+        Hold("finds/Vase", 0);
         Quit();
         GetClock().SetUtcOffsetSeconds(zone);
         GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + 60'000);
@@ -405,6 +414,19 @@ TEST_F(AuctionTest, ASaleKeepsItsTimeWhicheverWayTheLocalClockMoves) {
         const auto due = Get<AuctionNotificationProducer>().ProduceNotification();
         ASSERT_EQ(due.size(), 1u) << zone;
         EXPECT_NEAR(double(due[0].Schedule.From), double(ends), 2) << zone;
+
+        // What the speed-up charges is the price for the time that is really left.
+        const int gems = Held("Gem");
+        const int price = Trade().CountSpeedupPrice(Slot(1).CompletionTime - TimeMachine::NowUnixSeconds());
+        ASSERT_GT(price, 10) << zone;
+        Use("Slot1/Speedup");
+        Use("SpeedupWindow/Confirm");
+        EXPECT_EQ(Slot(1).State, TradeItemState::ReadyToClaim) << zone;
+        EXPECT_EQ(gems - Held("Gem"), price) << zone;
+
+        // A lesson's free sale stands at the full trade time.
+        Find<TradeElementComponent>("Slot2/Trade").MarkAsFree();
+        EXPECT_EQ(TextOf("Slot2/Time"), "10:00") << zone;
         Use("HomeTab");
     }
 }

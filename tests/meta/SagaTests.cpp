@@ -1,3 +1,4 @@
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "economy/Core.Rewards/RewardProfile.h"
 #include "engine/json/JsonValue.h"
 #include "engine/render/Rendering.h"
@@ -218,6 +219,8 @@ TEST_F(SagaTest, AFinishedDistrictPaysItsRewardAndLeadsToTheNext) {
     TakeReward("biome-reward");
 
     WaitFor("SagaTransitionWindow");
+    // The reward has landed on its counters before the curtain covers them.
+    EXPECT_FALSE(Get<Core::Items::ItemsTransactionFly>().IsFlying());
     EXPECT_EQ(Held("Gem"), gems + 30);
     RunFor(1);
     SaveCapture("biome-transition");

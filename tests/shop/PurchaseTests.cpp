@@ -4,8 +4,11 @@
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
+#include "standins/Common/StandInStore.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -79,6 +82,45 @@ TEST_F(PurchaseTest, OnIosAFailureOfNoKnownReasonWaitsForASuccess) {
             EXPECT_EQ(Logged().Count("[Purchase] Failure"), failures + 1);
         }
     }
+}
+
+/// Makes the store's database refuse, or take again, what it records of the deliveries still owed, as a disk that fills
+/// up between two writes would.
+void RefuseDeliveriesOwed(bool refuses) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open((StandIns::StandInStore::Folder() / "store.sqlite").c_str(), &database), SQLITE_OK);
+    const char* sql = refuses ? "CREATE TRIGGER full BEFORE INSERT ON entries WHEN NEW.section = 'pending-payments' "
+                                "BEGIN SELECT RAISE(FAIL, 'database or disk is full'); END"
+                              : "DROP TRIGGER full";
+    EXPECT_EQ(sqlite3_exec(database, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(database);
+    sqlite3_close(database);
+}
+
+TEST_F(PurchaseTest, APaymentThatTheStoreCannotRecordWholeIsNotTaken) {
+    ExpectError("[Purchase] Failure: " + SmallGems + " with reason: PurchasingUnavailable");
+    Boot();
+    OpenShop("GemWidget/Add");
+    Tap("Gems/Buy");
+    WaitFor("TestSheet/Pay");
+    RefuseDeliveriesOwed(true);
+    Tap("TestSheet/Pay");
+    WaitUntil([&] { return Logged().Has("[Purchase] Failure"); });
+    EXPECT_EQ(Store().ChargedCount(), 0);
+    EXPECT_EQ(Store().PendingCount(), 0);
+
+    // With room on the disk again, nothing is owed, and the next payment is delivered once.
+    RefuseDeliveriesOwed(false);
+    Reboot();
+    RunFor(2);
+    EXPECT_EQ(Payments(), 0);
+    OpenShop("GemWidget/Add");
+    Tap("Gems/Buy");
+    Tap("TestSheet/Pay");
+    Collect();
+    PlayOnFromDisk();
+    EXPECT_EQ(Store().ChargedCount(), 1);
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), 180);
 }
 
 TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {

@@ -1,9 +1,16 @@
+#include "app/Core.Triggers/ActionQueueTrigger.h"
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
+#include "foundation/Core.Common/TimeMachine.h"
+#include "foundation/Core.Common/TimeText.h"
+#include "meta/Game.Auction/InventoryController.h"
+#include "meta/Game.Auction/TradeController.h"
+#include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "tests/tutorial/TutorialTest.h"
+#include "ui/Core.UI/Alerts/AlertModels.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace Game::Tutorial {
@@ -173,6 +180,20 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
 
+// The clock's icon stands out past the pill's plate, above and to its side; the lesson's hole shows both whole.
+TEST_P(WalkthroughTest, TheClocksLessonShowsTheWholeClock) {
+    StartAfter(3);
+    EnterLevelAfter(1);
+    Read("timer");
+    for (const char* part : {"CoreHUD/Timer/Plate", "CoreHUD/Timer/Clock", "CoreHUD/Timer/Digits"}) {
+        const Rect shown = ScreenRectOf(Find(part).GetRect());
+        EXPECT_TRUE(Contains(Grow(HoleRect(), 0.5f), shown))
+            << part << " runs from (" << shown.Min().x << ", " << shown.Min().y << ") to (" << shown.Max().x << ", "
+            << shown.Max().y << "), the hole from (" << HoleRect().Min().x << ", " << HoleRect().Min().y << ") to ("
+            << HoleRect().Max().x << ", " << HoleRect().Max().y << ")";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, ShapesBothWays, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
@@ -289,6 +310,66 @@ TEST_F(TutorialTest, ClaimingTheFirstSaleTakesAwayTheWordsAndTheHandThatPointHom
     ExpectFree();
 }
 
+/// The lesson's slot shows what is truly left of its sale, which goes on running, also when the lesson begins again on
+/// a shelf that the first run filled.
+TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
+    // The clock is redrawn once a second, so it may lag by one.
+    const auto expectTimeLeft = [this](std::string_view when) {
+        const Auction::TradeItemModel sale = Get<Auction::TradeController>().GetModel().TradeItems.at(0);
+        const std::int64_t left = sale.CompletionTime - TimeMachine::NowUnixSeconds();
+        EXPECT_THAT(TextOf("Slot0/Time"), testing::AnyOf(TimeText::Format(left, TimeFormat::timer_mm_ss, ":"),
+                                                         TimeText::Format(left + 1, TimeFormat::timer_mm_ss, ":")))
+            << when;
+    };
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    expectTimeLeft("as the lesson points at it");
+    RunFor(3);
+    expectTimeLeft("three seconds later");
+    GetClock().Advance(65);
+    Reboot();
+    PutTheFirstFindUpForSale();
+    expectTimeLeft("when the lesson has begun again");
+    RunFor(3);
+    expectTimeLeft("three seconds after that");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
+}
+
+/// Notes whether anything was still flying to its counter when the auction began to show.
+class AuctionOpening final : public Object {
+public:
+    void Inject(Injector& in) override { in.Optional(_flights); }
+    void Subscribe(Handlers& on) override { on(UI::WindowEvent::SHOW_INITIATION, &AuctionOpening::OnShow); }
+
+    std::optional<bool> OverFlights;
+
+private:
+    void OnShow(const UI::WindowEvent& event) {
+        if (event.Window == TypeOf<Auction::AuctionWindow>() && !OverFlights) {
+            OverFlights = _flights && _flights->IsFlying();
+        }
+    }
+
+    Ref<Core::Items::ItemsTransactionFly> _flights;
+};
+
+TEST_F(TutorialTest, TheFirstSaleOpensTheAuctionOnceWhatWasJustWonHasLanded) {
+    Hold("finds/Vase", 1);
+    Record<Progression::ProgressionProfile>().SetDeferredReward(std::make_shared<Rewards::Reward>(
+        Items::Packs{Items::Consumable(Item("Coin"), 60), Items::Consumable(Item("Brick"), 3),
+                     Items::Consumable(Item("finds/Crown"), 1)}));
+    StartAfter(8);
+    const auto opening = CurrentContainer().Create<AuctionOpening>();
+    Read("auction.01");
+    ASSERT_TRUE(opening->OverFlights);
+    EXPECT_FALSE(*opening->OverFlights);
+}
+
 /// Keeps the model of every window shown, from the first frame of each run.
 class WindowsWatch final : public Installer {
 public:
@@ -335,6 +416,68 @@ TEST_F(TutorialTest, QuittingTheAppraisersLessonBeginsItAgainWhenThereIsAnApprai
     Hold("finds/Vase", 1);
     Hold("Appraiser", 1);
     Read("appraiser.01");
+}
+
+/// A player who has sold finds on the first shelves and holds one more, with an appraiser to spend. With both shelves
+/// taken, the appraiser's lesson begins only once a claim has freed one.
+class AppraiserLessonTest : public TutorialTest {
+protected:
+    void SellAndKeepOne(int sold) {
+        Record<TutorialProfile>().CompleteTutorial(Named("AuctionFirst")->Reference());
+        Hold("Appraiser", 0);
+        Hold("finds/Vase", sold + 1);
+        StartAfter(8);
+        for (int slot = 0; slot < sold; ++slot) {
+            ASSERT_TRUE(Get<Auction::AuctionManager>().TryBid(
+                Get<Auction::InventoryController>().GetModel().Items.front(), slot));
+            auto& trade = Get<Auction::TradeController>();
+            ASSERT_TRUE(trade.TrySpeedup(trade.GetModel().TradeItems.at(slot), true));
+        }
+        Hold("Appraiser", 1);
+    }
+
+    /// Whether the appraiser's card stands over the window of a sale's proceeds.
+    static bool HintOverWindow() { return !Hint().empty() && TryFind("AppraiserRewardScreen"); }
+};
+
+TEST_F(AppraiserLessonTest, WaitsForTheSoldWindowThatAClaimOpens) {
+    SellAndKeepOne(2);
+    Reboot();
+    Use("AuctionTab");
+    Tap("Slot0/Claim");
+    for (int frame = 0; frame < 120; ++frame) {
+        Step();
+        ASSERT_FALSE(HintOverWindow()) << "frame " << frame;
+    }
+    Use("AppraiserRewardScreen/Take");
+    EXPECT_FALSE(TryFind("AppraiserRewardScreen"));
+    Read("appraiser.01");
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    EXPECT_TRUE(TryFind("AuctionWindow"));
+}
+
+/// What a trigger brings in its turn, such as an offer, would start beside the auction at once.
+TEST_F(AppraiserLessonTest, AWindowThatComesInItsTurnWaitsUntilTheLessonHasLetGoOfTheScreen) {
+    SellAndKeepOne(1);
+    Reboot();
+    Read("appraiser.01");
+    Get<UI::WindowManager>().ShowAs(TriggerActionPriorities::Trigger,
+                                    std::make_shared<UI::AlertWindowModel>("nointernet.header", "nointernet.text"));
+    RunFor(2);
+    EXPECT_FALSE(TryFind("AlertWindow"));
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    RunFor(5);
+    EXPECT_FALSE(TryFind("AlertWindow"));
+    Use("AppraiserResultWindow/Take");
+    TapThrough("appraiser.02");
+    Read("appraiser.03");
+    // It waits on for the auction, which holds the screen in the queue, to close.
+    TapHand();
+    Use("AlertWindow/Frame/Corner/Close");
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
 
 TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
@@ -405,7 +548,13 @@ struct Lesson {
     const char* Tutorial;
     int LevelsWon;
     const char* Hint;
+    /// Another lesson's hint that comes first in the same level.
+    const char* After = nullptr;
 };
+
+void PrintTo(const Lesson& lesson, std::ostream* out) {
+    *out << lesson.Tutorial;
+}
 
 /// Each lesson in its level, on a phone, a tall phone and a tablet: the board's place and size change with the shape.
 class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Shape>> {
@@ -455,14 +604,21 @@ protected:
 };
 
 TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
-    const auto [tutorial, levelsWon, hint] = std::get<Lesson>(GetParam());
+    const auto [tutorial, levelsWon, hint, after] = std::get<Lesson>(GetParam());
     StartAfter(3);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
     EnterLevelAfter(levelsWon);
+    if (after) {
+        TapThrough(after);
+    }
     Read(hint);
     ExpectHolesFrameWhatTheyShow(tutorial);
-    Tap("HoleTextWindow/Words");
-    Step(3);
+    if (std::string_view(tutorial) == "CoreSafe") {
+        SwipeWithHand();
+    } else {
+        Tap("HoleTextWindow/Words");
+        Step(3);
+    }
     if (std::string_view(tutorial) == "CoreLayer") {
         ExpectFree();
         for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
@@ -476,20 +632,30 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     EXPECT_TRUE(IsDone(tutorial));
 }
 
-const auto Lessons =
-    testing::Values(Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
-                    Lesson{"CoreLockkey", 5, "lock"}, Lesson{"CoreFreeze", 9, "freeze"},
-                    Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"}, Lesson{"CoreBomb", 21, "bomb"});
+const std::vector<Lesson> TapLessons = {Lesson{"CoreLayer", 2, "layer.01"}, Lesson{"CoreNotWin", 3, "again"},
+                                        Lesson{"CoreLockkey", 5, "lock"},   Lesson{"CoreFreeze", 9, "freeze"},
+                                        Lesson{"CoreFreeExit", 13, "exit"}, Lesson{"CoreGum", 17, "gum"},
+                                        Lesson{"CoreBomb", 21, "bomb"}};
+const auto Lessons = testing::ValuesIn(TapLessons);
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(Lessons, ShapesBothWays), [](const auto& info) {
-    return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Shape>(info.param).Name);
-});
+/// With the safe's lesson, which waits for a move in its hole, after the clock's on the same level.
+std::vector<Lesson> BoardLessons() {
+    std::vector<Lesson> lessons = TapLessons;
+    lessons.push_back(Lesson{"CoreSafe", 1, "safe", "timer"});
+    return lessons;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(BoardLessons()), ShapesBothWays),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial,
+                                                std::get<Shape>(info.param).Name);
+                         });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
 
 TEST_P(LessonRestartTest, BeginsAgainWithItsLevel) {
-    const auto [tutorial, levelsWon, hint] = GetParam();
+    const auto [tutorial, levelsWon, hint, after] = GetParam();
     const bool afterLoss = std::string_view(tutorial) == "CoreNotWin";
     StartAfter(3);
     Record<StorageProfile>().Set(GameplayManager::NotWinKey, afterLoss);

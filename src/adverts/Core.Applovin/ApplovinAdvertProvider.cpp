@@ -115,7 +115,7 @@ void ApplovinAdvertProvider::ShowCMP() {
 
 Task<> ApplovinAdvertProvider::AskForConsent() {
     const auto error = co_await _mediation->AskForConsent();
-    Log::Info("[Advert] Consent flow ended: {}", error ? error->Message : "");
+    Log::Info("[Advert] Consent flow ended: {}", error ? Excerpt(error->Message) : "");
 }
 
 AnchorPosition ApplovinAdvertProvider::BannerPosition() const {

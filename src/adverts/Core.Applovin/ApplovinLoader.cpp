@@ -35,7 +35,7 @@ Task<bool> ApplovinLoader::Setup() {
 
 Task<bool> ApplovinLoader::ShowConsent() {
     if (const auto error = co_await _mediation->AskForConsent()) {
-        Log::Error("[Applovin] Consent flow failed: {} - {}", error->Code, error->Message);
+        Log::Error("[Applovin] Consent flow failed: {} - {}", error->Code, Excerpt(error->Message));
         co_return false;
     }
     Log::Info("[Applovin] Consent flow succeeded");

@@ -17,11 +17,30 @@ void ActionQueue::Enqueue(std::string_view priority, std::shared_ptr<QueueAction
 
 void ActionQueue::Execute(std::string_view priority, std::shared_ptr<QueueAction> action) {
     // An action that has outlived its state is no company for a new one, which would get its cancelled token.
-    if (!_holding && _executor && !_executor->IsCancelled()) {
+    if (!_holding && _executor && !_executor->IsCancelled() && Passes(priority)) {
         _executor->Execute(std::move(action)).Forget();
     } else {
         Enqueue(priority, std::move(action));
     }
+}
+
+std::shared_ptr<const void> ActionQueue::Reserve(std::vector<std::string> passing) {
+    auto reservation = std::make_shared<const std::vector<std::string>>(std::move(passing));
+    _reservations.push_back(reservation);
+    return reservation;
+}
+
+bool ActionQueue::Passes(std::string_view priority) const {
+    return std::ranges::all_of(_reservations, [&](const auto& reservation) {
+        const auto passing = reservation.lock();
+        return !passing || std::ranges::find(*passing, priority) != passing->end();
+    });
+}
+
+bool ActionQueue::CanStart() const {
+    return std::ranges::any_of(_groups, [this](const auto& pair) {
+        return pair.second.Has([this](const ActionPriority& priority) { return Passes(priority.Action); });
+    });
 }
 
 bool ActionQueue::TryAdd(std::string_view priority, const std::shared_ptr<QueueAction>& action) {
@@ -78,18 +97,24 @@ void ActionQueue::Execute() {
 }
 
 void ActionQueue::LateTick() {
-    if (!_disposed && !_holding && !_executor && !_groups.empty()) {
+    std::erase_if(_reservations, [](const auto& reservation) { return reservation.expired(); });
+    if (!_disposed && !_holding && !_executor && CanStart()) {
         RunAll().Forget();
     }
 }
 
 std::optional<QueueActionGroup::Entry> ActionQueue::Dequeue() {
-    while (!_disposed && !_holding && !_groups.empty()) {
-        QueueActionGroup& group = _groups.begin()->second;
+    const auto passes = [this](const ActionPriority& priority) { return Passes(priority.Action); };
+    while (!_disposed && !_holding) {
+        const auto found = std::ranges::find_if(_groups, [&](const auto& pair) { return pair.second.Has(passes); });
+        if (found == _groups.end()) {
+            break;
+        }
+        QueueActionGroup& group = found->second;
         const bool allowed = group.IsLimitless() || _executed < _executionLimit;
-        QueueActionGroup::Entry entry = group.Take();
+        QueueActionGroup::Entry entry = group.Take(passes);
         if (group.Count() == 0) {
-            _groups.erase(_groups.begin());
+            _groups.erase(found);
         }
         if (allowed) {
             return entry;

@@ -29,11 +29,20 @@ public:
 
     /// Whether nothing runs, waits or is held back by a change of state.
     bool IsIdle() const { return !_holding && !_executor && _groups.empty(); }
+    /// The actions that run now: the queued one and those beside it.
+    std::size_t Running() const { return _executor ? _executor->Count() : 0; }
+
+    /// For one who has the screen, such as a lesson: until the returned handle is let go, only actions of the
+    /// priorities named start, from the queue or beside the running one, and the others wait their turn.
+    [[nodiscard]] std::shared_ptr<const void> Reserve(std::vector<std::string> passing);
     std::string ToString() const;
 
 private:
     /// False, after a warning, if there is no place for it.
     bool TryAdd(std::string_view priority, const std::shared_ptr<QueueAction>& action);
+    /// Whether every reservation lets it through.
+    bool Passes(std::string_view priority) const;
+    bool CanStart() const;
     std::optional<QueueActionGroup::Entry> Dequeue();
     Task<> RunAll();
     std::string_view State() const { return StateName(_stateHolder->CurrState()); }
@@ -43,6 +52,7 @@ private:
     /// By their place in the order. None is empty.
     std::map<int, QueueActionGroup> _groups;
     std::shared_ptr<ActionQueueExecutor> _executor;
+    std::vector<std::weak_ptr<const std::vector<std::string>>> _reservations;
     int _executed = 0;
     int _executionLimit = 0;
     bool _refusing = true;

@@ -11,6 +11,8 @@ public:
     Task<> Completion() const { return _completion.GetTask(); }
     Task<> Execute(std::shared_ptr<QueueAction> action);
 
+    /// The queued one and those beside it that have not finished.
+    std::size_t Count() const { return _actions.size(); }
     void Cancel() const { _cancellation.Cancel(); }
     bool IsCancelled() const { return _cancellation.IsCancelled(); }
 

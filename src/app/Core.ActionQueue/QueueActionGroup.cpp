@@ -23,12 +23,20 @@ void QueueActionGroup::Add(const ActionPriority& priority, std::shared_ptr<Queue
     actions.push_back(std::move(action));
 }
 
-QueueActionGroup::Entry QueueActionGroup::Take() {
-    Line& line = _lines.begin()->second;
+bool QueueActionGroup::Has(const Filter& filter) const {
+    return std::ranges::any_of(_lines, [&](const auto& pair) { return filter(pair.second.priority); });
+}
+
+QueueActionGroup::Entry QueueActionGroup::Take(const Filter& filter) {
+    const auto found = std::ranges::find_if(_lines, [&](const auto& pair) { return filter(pair.second.priority); });
+    if (found == _lines.end()) {
+        throw StateError("[ActionQueue] {}: no action waits that may start", _config.ID);
+    }
+    Line& line = found->second;
     Entry entry{std::move(line.actions.front()), line.priority.Countable};
     line.actions.pop_front();
     if (line.actions.empty()) {
-        _lines.erase(_lines.begin());
+        _lines.erase(found);
     }
     return entry;
 }

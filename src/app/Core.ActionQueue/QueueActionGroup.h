@@ -20,8 +20,16 @@ public:
 
     /// Actions with one priority number share a line, and count as the one that opened the line does.
     void Add(const ActionPriority& priority, std::shared_ptr<QueueAction> action);
+    using Filter = std::function<bool(const ActionPriority&)>;
+
+    /// Whether a line that `filter` lets through has an action waiting.
+    bool Has(const Filter& filter) const;
     /// The group must not be empty.
-    Entry Take();
+    Entry Take() {
+        return Take([](const ActionPriority&) { return true; });
+    }
+    /// From the first line that `filter` lets through; there must be one.
+    Entry Take(const Filter& filter);
 
     std::string ToString() const;
 

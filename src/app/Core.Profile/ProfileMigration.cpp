@@ -37,7 +37,8 @@ Task<std::string> ProfileJsonMigration::Migrate(std::string text) {
     try {
         co_return (co_await Migrate(JsonValue::Parse(text))).ToText();
     } catch (const Error&) {
-        Log::Info("[Profile] Json Migration {}", Excerpt(text));
+        // The loader quotes the text, with the error that it gives way to a new game for.
+        Log::Info("[Profile] Json Migration failed, on a text of {} bytes", text.size());
         throw;
     }
 }

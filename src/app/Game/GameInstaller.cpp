@@ -16,6 +16,7 @@
 #include "app/Game/Meta/MetaHUD.h"
 #include "app/Game/Meta/MetaInstaller.h"
 #include "app/Game/ProgressProfileView.h"
+#include "liveops/Core.Calendar/CalendarProfile.h"
 #include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
 
@@ -33,9 +34,16 @@ ProfileSteps DataMigrations() {
                  }
                  return Task<std::shared_ptr<Profile>>::FromResult(std::move(profile));
              }},
-            {Version{1, 2, 0}, [](std::shared_ptr<Profile> profile) {
+            {Version{1, 2, 0},
+             [](std::shared_ptr<Profile> profile) {
                  for (const auto& auction : profile->Find<Auction::AuctionProfile>()) {
                      auction->FromLocalClock();
+                 }
+                 return Task<std::shared_ptr<Profile>>::FromResult(std::move(profile));
+             }},
+            {Version{1, 3, 0}, [](std::shared_ptr<Profile> profile) {
+                 for (const auto& calendar : profile->Find<Core::Calendar::CalendarProfile>()) {
+                     calendar->FromLocalClock();
                  }
                  return Task<std::shared_ptr<Profile>>::FromResult(std::move(profile));
              }}};

@@ -2,13 +2,17 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
 constexpr std::int64_t LongestSeconds = 3600;
 
-auto Open(const std::filesystem::path& file, SF_INFO& info) {
-    return std::unique_ptr<SNDFILE, decltype(&sf_close)>(sf_open(file.c_str(), SFM_READ, &info), sf_close);
+using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
+
+SoundFile Open(const std::filesystem::path& file, SF_INFO& info) {
+    return {sf_open(file.c_str(), SFM_READ, &info), sf_close};
 }
 
 } // namespace
@@ -27,13 +31,47 @@ AudioClip::AudioClip(std::filesystem::path file) : _file(std::move(file)) {
     _channels = info.channels;
 }
 
-std::vector<float> AudioClip::Decode() const {
-    std::vector<float> samples(static_cast<std::size_t>(_frames * _channels));
-    SF_INFO info{};
-    if (const auto file = Open(_file, info)) {
-        sf_read_float(file.get(), samples.data(), std::ssize(samples));
-    }
+std::vector<std::int16_t> AudioClip::Decode() const {
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(_frames * _channels));
+    Reader(*this, 0).Read(samples);
     return samples;
+}
+
+struct AudioClip::Reader::File {
+    SoundFile handle{nullptr, sf_close};
+};
+
+AudioClip::Reader::Reader(const AudioClip& clip, std::int64_t frame)
+    : _frames(clip._frames), _channels(clip._channels), _file(std::make_unique<File>()) {
+    SF_INFO info{};
+    _file->handle = Open(clip._file, info);
+    if (info.channels != _channels) {
+        _file->handle.reset();
+    }
+    Seek(frame);
+}
+
+AudioClip::Reader::~Reader() = default;
+
+void AudioClip::Reader::Seek(std::int64_t frame) {
+    _frame = std::clamp<std::int64_t>(frame, 0, _frames);
+    if (_file->handle && sf_seek(_file->handle.get(), _frame, SEEK_SET) != _frame) {
+        _file->handle.reset();
+    }
+}
+
+std::int64_t AudioClip::Reader::Read(std::span<std::int16_t> samples) {
+    const std::int64_t frames = std::min<std::int64_t>(std::ssize(samples) / _channels, _frames - _frame);
+    std::int64_t read = 0;
+    if (_file->handle && frames > 0) {
+        read = std::max<sf_count_t>(sf_readf_short(_file->handle.get(), samples.data(), frames), 0);
+    }
+    std::fill(samples.begin() + read * _channels, samples.begin() + frames * _channels, std::int16_t{0});
+    if (read < frames) {
+        _file->handle.reset(); // What follows a failed read is no longer where the clip says.
+    }
+    _frame += frames;
+    return frames;
 }
 
 } // namespace Engine

@@ -95,6 +95,14 @@ std::vector<float> Mixer::TakeMix() {
     return _device ? _device->TakeMix() : std::vector<float>{};
 }
 
+std::size_t Mixer::HeldBytes() const {
+    std::size_t bytes = _device ? _device->HeldBytes() : 0;
+    for (const Channel& channel : _channels) {
+        bytes += channel.voice ? channel.voice->HeldBytes() : 0;
+    }
+    return bytes;
+}
+
 void Mixer::AwaitDevice() {
     if (!_opening.valid() || _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         return;

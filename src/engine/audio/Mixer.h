@@ -57,6 +57,9 @@ public:
     /// What the loopback output has mixed since the last call: left and right samples in turn, -1 to 1.
     std::vector<float> TakeMix();
 
+    /// The memory that the device's samples take up.
+    std::size_t HeldBytes() const;
+
 private:
     struct Channel;
 

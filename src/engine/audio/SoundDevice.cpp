@@ -1,7 +1,5 @@
 #include "engine/audio/SoundDevice.h"
 
-#include "engine/audio/AudioClip.h"
-
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -11,36 +9,125 @@
 #include <utility>
 
 namespace Engine {
+namespace {
 
-Voice::Voice(unsigned buffer, const Playback& playback) {
+/// A streamed clip keeps about a second and a half queued, which a slow frame or two does not use up, in pieces small
+/// enough that decoding one costs a frame little.
+constexpr std::int64_t PieceFrames = 4096;
+constexpr int PieceCount = 16;
+
+ALenum FormatOf(const AudioClip& clip) {
+    return clip.IsStereo() ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+}
+
+} // namespace
+
+Voice::Voice(unsigned buffer, const Playback& playback) : _clip(playback.Clip) {
     alGenSources(1, &_source);
-    alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(_source, AL_SEC_OFFSET, playback.Position);
+    if (buffer != 0) {
+        alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(_source, AL_SEC_OFFSET, playback.Position);
+    } else {
+        const auto frame = static_cast<std::int64_t>(double(playback.Position) * _clip->SampleRate());
+        _reader = std::make_unique<AudioClip::Reader>(*_clip, frame % std::max<std::int64_t>(_clip->Frames(), 1));
+        _spare.resize(PieceCount);
+        alGenBuffers(PieceCount, _spare.data());
+        _samples.resize(static_cast<std::size_t>(PieceFrames * _clip->Channels()));
+    }
     Apply(playback.Settings);
     alSourcePlay(_source);
 }
 
 Voice::~Voice() {
     alDeleteSources(1, &_source);
+    for (const Piece& piece : _queued) {
+        _spare.push_back(piece.buffer);
+    }
+    if (!_spare.empty()) {
+        alDeleteBuffers(static_cast<ALsizei>(_spare.size()), _spare.data());
+    }
 }
 
 void Voice::Apply(const PlaybackSettings& settings) {
     alSourcef(_source, AL_GAIN, settings.Mute ? 0 : std::clamp(settings.Volume, 0.f, 1.f));
     alSourcef(_source, AL_PITCH, settings.Pitch);
-    alSourcei(_source, AL_LOOPING, settings.Loop ? AL_TRUE : AL_FALSE);
+    if (_reader) {
+        _loop = settings.Loop;
+        Refill();
+    } else {
+        alSourcei(_source, AL_LOOPING, settings.Loop ? AL_TRUE : AL_FALSE);
+    }
+}
+
+void Voice::Refill() {
+    ALint processed = 0;
+    alGetSourcei(_source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && !_queued.empty(); --processed) {
+        unsigned buffer = 0;
+        alSourceUnqueueBuffers(_source, 1, &buffer);
+        _spare.push_back(buffer);
+        _queued.pop_front();
+    }
+    while (!_spare.empty() && !_ended) {
+        if (_reader->Frame() == _clip->Frames()) {
+            if (!_loop || _clip->Frames() == 0) {
+                _ended = true;
+                break;
+            }
+            _reader->Seek(0);
+        }
+        const std::int64_t from = _reader->Frame();
+        const std::int64_t frames = _reader->Read(_samples);
+        const unsigned buffer = _spare.back();
+        _spare.pop_back();
+        alBufferData(buffer, FormatOf(*_clip), _samples.data(),
+                     static_cast<ALsizei>(frames * _clip->Channels() * sizeof(std::int16_t)), _clip->SampleRate());
+        alSourceQueueBuffers(_source, 1, &buffer);
+        _queued.push_back({buffer, from, frames});
+    }
+    // A source that ran dry while the game was held up goes on from where it stopped.
+    ALint state = AL_STOPPED;
+    alGetSourcei(_source, AL_SOURCE_STATE, &state);
+    if (state == AL_STOPPED && !_ended && !_queued.empty()) {
+        alSourcePlay(_source);
+    }
 }
 
 bool Voice::IsPlaying() const {
     ALint state = AL_STOPPED;
     alGetSourcei(_source, AL_SOURCE_STATE, &state);
-    return state == AL_PLAYING;
+    return state == AL_PLAYING || (_reader && !_ended);
 }
 
 float Voice::Position() const {
-    float seconds = 0;
-    alGetSourcef(_source, AL_SEC_OFFSET, &seconds);
-    return seconds;
+    if (!_reader) {
+        float seconds = 0;
+        alGetSourcef(_source, AL_SEC_OFFSET, &seconds);
+        return seconds;
+    }
+    ALint state = AL_STOPPED;
+    ALint offset = 0;
+    alGetSourcei(_source, AL_SOURCE_STATE, &state);
+    alGetSourcei(_source, AL_SAMPLE_OFFSET, &offset);
+    std::int64_t frame = _reader->Frame();
+    if (state == AL_PLAYING) {
+        for (const Piece& piece : _queued) {
+            if (offset < piece.frames) {
+                frame = piece.from + offset;
+                break;
+            }
+            offset -= static_cast<ALint>(piece.frames);
+        }
+    }
+    if (frame >= _clip->Frames() && _loop) {
+        frame = 0;
+    }
+    return static_cast<float>(double(frame) / _clip->SampleRate());
+}
+
+std::size_t Voice::HeldBytes() const {
+    return _reader ? (_queued.size() + _spare.size()) * _samples.size() * sizeof(std::int16_t) : 0;
 }
 
 struct SoundDevice::Handles {
@@ -78,14 +165,15 @@ SoundDevice::SoundDevice(std::unique_ptr<Handles> handles, bool loopback)
     : _handles(std::move(handles)), _loopback(loopback) {}
 
 SoundDevice::~SoundDevice() {
-    for (const auto& [clip, buffer] : _buffers) {
-        alDeleteBuffers(1, &buffer);
+    for (const auto& [clip, held] : _buffers) {
+        alDeleteBuffers(1, &held.buffer);
     }
     alcMakeContextCurrent(nullptr);
 }
 
 std::unique_ptr<Voice> SoundDevice::Play(const Playback& playback) {
-    return std::make_unique<Voice>(BufferOf(playback.Clip), playback);
+    const bool held = playback.Clip->Length() <= LongestHeldSeconds;
+    return std::make_unique<Voice>(held ? BufferOf(playback.Clip) : 0, playback);
 }
 
 void SoundDevice::Advance(float seconds) {
@@ -93,7 +181,7 @@ void SoundDevice::Advance(float seconds) {
         if (!entry.first.expired()) {
             return false;
         }
-        alDeleteBuffers(1, &entry.second);
+        alDeleteBuffers(1, &entry.second.buffer);
         return true;
     });
     if (_loopback) {
@@ -105,15 +193,25 @@ std::vector<float> SoundDevice::TakeMix() {
     return std::exchange(_mix, {});
 }
 
-unsigned SoundDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
-    const auto [entry, isNew] = _buffers.try_emplace(clip, 0);
-    if (isNew) {
-        const std::vector<float> samples = clip->Decode();
-        alGenBuffers(1, &entry->second);
-        alBufferData(entry->second, clip->IsStereo() ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32,
-                     samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)), clip->SampleRate());
+std::size_t SoundDevice::HeldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [clip, held] : _buffers) {
+        bytes += held.bytes;
     }
-    return entry->second;
+    return bytes;
+}
+
+unsigned SoundDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
+    const auto [entry, isNew] = _buffers.try_emplace(clip);
+    Held& held = entry->second;
+    if (isNew) {
+        const std::vector<std::int16_t> samples = clip->Decode();
+        held.bytes = samples.size() * sizeof(std::int16_t);
+        alGenBuffers(1, &held.buffer);
+        alBufferData(held.buffer, FormatOf(*clip), samples.data(), static_cast<ALsizei>(held.bytes),
+                     clip->SampleRate());
+    }
+    return held.buffer;
 }
 
 void SoundDevice::Render(float seconds) {

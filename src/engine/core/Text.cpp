@@ -202,40 +202,45 @@ bool IsInvisibleControl(char32_t point) {
 }
 
 /// Line breaks and other control characters as escapes, so that a quote stays on its line and reads as it stands,
-/// and any byte that is not part of a character as "\xNN".
-std::string Printable(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    while (!text.empty()) {
-        const auto byte = static_cast<unsigned char>(text.front());
-        const std::size_t length = CodePointLength(text);
+/// and any byte that is not part of a character as "\xNN". It stops before the character whose escape would take the
+/// result past `limit` bytes, and says how much of `text` it has quoted.
+std::size_t AppendPrintable(std::string& result, std::string_view text, std::size_t limit) {
+    std::size_t read = 0;
+    while (read < text.size()) {
+        const std::string_view rest = text.substr(read);
+        const auto byte = static_cast<unsigned char>(rest.front());
+        const std::size_t length = CodePointLength(rest);
+        std::string piece;
+        std::size_t taken = length == 0 ? 1 : length;
         if (byte == '\n' || byte == '\r') {
-            result += byte == '\n' ? "\\n" : "\\r";
+            piece = byte == '\n' ? "\\n" : "\\r";
         } else if (length == 0 || (length == 1 && ((byte < 0x20 && byte != '\t') || byte == 0x7F))) {
-            result += fmt::format("\\x{:02X}", byte);
-        } else if (const char32_t point = CodePointOf(text, length); length > 1 && IsInvisibleControl(point)) {
-            result += fmt::format("\\u{:04X}", static_cast<std::uint32_t>(point));
-            text.remove_prefix(length - 1);
+            piece = fmt::format("\\x{:02X}", byte);
+            taken = 1;
+        } else if (const char32_t point = CodePointOf(rest, length); length > 1 && IsInvisibleControl(point)) {
+            piece = fmt::format("\\u{:04X}", static_cast<std::uint32_t>(point));
         } else {
-            result.append(text.substr(0, length));
-            text.remove_prefix(length - 1);
+            piece = rest.substr(0, length);
         }
-        text.remove_prefix(1);
+        if (result.size() + piece.size() > limit) {
+            break;
+        }
+        result += piece;
+        read += taken;
     }
-    return result;
+    return read;
 }
 
 } // namespace
 
 std::string Excerpt(std::string_view text, std::size_t limit) {
-    if (text.size() <= limit) {
-        return Printable(text);
+    // The bound holds for the quote as it reaches the log, escapes and all.
+    std::string quote;
+    quote.reserve(std::min(text.size(), limit));
+    if (AppendPrintable(quote, text, limit) == text.size()) {
+        return quote;
     }
-    std::size_t cut = limit;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
-        --cut;
-    }
-    return fmt::format("{}... ({} bytes in all)", Printable(text.substr(0, cut)), text.size());
+    return fmt::format("{}... ({} bytes in all)", quote, text.size());
 }
 
 std::optional<std::int32_t> ParseInt(std::string_view text) {

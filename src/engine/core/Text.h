@@ -31,9 +31,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Join(const std::vector<std::string>& pieces, std::string_view separator);
 std::string Replace(std::string_view text, std::string_view from, std::string_view to);
-/// What a log line quotes of a text from outside, such as an answer or a damaged file: all of it up to `limit` bytes,
-/// or else its start, cut between two code points, and how long it is. Line breaks, other control characters and
-/// bytes that are no UTF-8 come out as escapes, so that the quote is one printable line.
+/// What a log line quotes of a text from outside, such as an answer or a damaged file: all of it, or else its start,
+/// cut between two code points, and how long it is. Line breaks, other control characters and bytes that are no UTF-8
+/// come out as escapes, so that the quote is one printable line, and `limit` bounds the quote as printed, escapes and
+/// all, before the length that follows a cut.
 std::string Excerpt(std::string_view text, std::size_t limit = 2048);
 
 // These accept a sign and white space around the number, in any locale, and give none on overflow.

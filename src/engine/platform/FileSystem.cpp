@@ -39,6 +39,11 @@ bool FileSystem::IsDirectory(const Path& path) const {
     return std::filesystem::is_directory(path, ignored);
 }
 
+bool FileSystem::Exists(const Path& path) const {
+    std::error_code ignored;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
 std::vector<Path> FileSystem::List(const Path& directory) {
     std::vector<Path> paths;
     if (IsDirectory(directory)) {
@@ -158,15 +163,29 @@ void FileSystem::Put(const Path& path, std::string_view bytes, bool append) {
     }
 }
 
-std::optional<Path> FileSystem::KeepAside(const Path& path) {
+std::optional<Path> FileSystem::KeepAside(const Path& path, std::initializer_list<std::string_view> companions) {
+    const auto isFree = [&](const Path& aside) {
+        return !Exists(aside) && std::ranges::none_of(companions, [&](std::string_view companion) {
+            return Exists(aside.string() + std::string(companion));
+        });
+    };
     for (int copy = 1; copy <= DamagedCopies; ++copy) {
         const Path aside = path.string() + (copy == 1 ? ".bad" : fmt::format(".bad-{}", copy));
-        if (!IsFile(aside)) {
+        if (isFree(aside)) {
+            // The companions first: the file alone in its place still has them, and is still seen as damaged.
+            for (const std::string_view companion : companions) {
+                if (const Path with = path.string() + std::string(companion); Exists(with)) {
+                    Rename(with, aside.string() + std::string(companion));
+                }
+            }
             Rename(path, aside);
             return aside;
         }
     }
     // The first copies are kept rather than the latest: they hold what was there before the damage began.
+    for (const std::string_view companion : companions) {
+        Remove(path.string() + std::string(companion));
+    }
     Remove(path);
     return std::nullopt;
 }

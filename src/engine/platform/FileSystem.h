@@ -3,6 +3,7 @@
 #include "engine/core/Errors.h"
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
 
     bool IsFile(const Path& path) const;
     bool IsDirectory(const Path& path) const;
+    /// Anything at all: a file, a folder, a link even to nothing.
+    bool Exists(const Path& path) const;
     /// What lies directly inside, sorted; nothing for a folder that is not there.
     std::vector<Path> List(const Path& directory);
 
@@ -50,8 +53,10 @@ public:
     static constexpr int DamagedCopies = 5;
     /// Moves a file that cannot be read out of the way, to the first free name of "<name>.bad", "<name>.bad-2" up to
     /// "<name>.bad-5", so that nothing later replaces it. Where it went; none when all those names are taken, and it
-    /// has been removed instead.
-    std::optional<Path> KeepAside(const Path& path);
+    /// has been removed instead. What lies in the place of a file, such as a folder, goes the same way. The files
+    /// named by adding one of `companions` to its name, such as a database's journal, go along with it, under the new
+    /// name with the same addition.
+    std::optional<Path> KeepAside(const Path& path, std::initializer_list<std::string_view> companions = {});
 
 protected:
     /// Called before each single step; a test throws from it to play a failing disk.

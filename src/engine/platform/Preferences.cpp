@@ -21,6 +21,16 @@ Preferences& Preferences::Current() {
 
 Preferences::Preferences() {
     FileSystem& files = *Platform::Current().Files;
+    if (files.Exists(File()) && !files.IsFile(File())) {
+        // A folder in its place would keep them from being saved, and each run would take a new device id.
+        const std::string_view what = files.IsDirectory(File()) ? "a folder" : "not a file";
+        Guarded([&] {
+            const std::optional<Path> aside = files.KeepAside(File());
+            Log::Error("[Preferences] They cannot be read, and are {}; new ones take their place. {} is {}.",
+                       aside ? "kept as " + aside->filename().string() : std::string("removed"),
+                       File().filename().string(), what);
+        });
+    }
     if (!files.IsFile(File())) {
         return;
     }

@@ -8,11 +8,26 @@
 namespace Core {
 namespace {
 
+/// How often a file's failures are logged in a run: the first of each spell, and the recovery that ends it, up to
+/// this many spells, so that a disk whose room comes and goes names every file once or a few times, not every frame.
+constexpr int SpellsLogged = 5;
+/// How many files the log names failures of; those of any further ones are counted in one line.
+constexpr std::size_t FilesLogged = 64;
+
+struct FileReport {
+    /// The spells of failure that have been logged.
+    int Spells = 0;
+    /// Whether the last use of the file failed.
+    bool IsFailing = false;
+};
+
 struct Store {
     const Path root = Platform::Current().PersistentDataFolder();
     std::mutex mutex;
-    /// Each kind of failure that has been logged, with the file that it was logged for.
-    OrderedMap<std::string_view, Path> reportedKinds;
+    /// By full path, each file whose failure has been logged.
+    OrderedMap<std::string, FileReport> reports;
+    /// Whether a file beyond `FilesLogged` has failed.
+    bool isPastFiles = false;
 };
 
 FileSystem& Files() {
@@ -30,13 +45,18 @@ std::string_view KindOf(const std::exception& exception) {
     return error->Code == std::errc::no_such_file_or_directory ? "NotFound" : "InputOutput";
 }
 
-/// A kind of failure is logged again once the file that it was logged for can be used again.
+/// The end of a spell of failure of the file, logged as its start was; the next failure begins a new spell.
 void Recovered(const Path& path) {
     Store& store = PerRun<Store>();
-    const std::scoped_lock lock(store.mutex);
-    for (auto entry = store.reportedKinds.begin(); entry != store.reportedKinds.end();) {
-        entry = entry->second == path ? store.reportedKinds.erase(entry) : std::next(entry);
+    {
+        const std::scoped_lock lock(store.mutex);
+        FileReport* report = store.reports.Find(path.string());
+        if (!report || !report->IsFailing) {
+            return;
+        }
+        report->IsFailing = false;
     }
+    Log::Info("[Persistent] {} can be used again", path.string());
 }
 
 /// What `operation` on `path` returns, or false or none if it fails.
@@ -49,6 +69,15 @@ auto Attempt(const Path& path, Operation operation) -> decltype(operation()) {
     } catch (const std::exception& exception) {
         Persistence::LogException(exception, path);
         return {};
+    }
+}
+
+/// A folder, or anything else that is not a file, where a file is to be read or written.
+void MakeWayForFile(const Path& path) {
+    const Path full = Persistence::FullPath(path);
+    if (Files().Exists(full) && !Files().IsFile(full)) {
+        Persistence::KeepAside(path, Files().IsDirectory(full) ? "It is a folder." : "It is not a file.",
+                               "a file takes its place");
     }
 }
 
@@ -71,6 +100,7 @@ bool Persistence::Save(const Path& path, std::string_view text) {
 }
 
 bool Persistence::SaveBytes(const Path& path, std::string_view bytes) {
+    MakeWayForFile(path);
     return Attempt(path, [&] {
         Files().WriteAtomically(FullPath(path), bytes);
         return true;
@@ -87,6 +117,7 @@ Persistence::Text Persistence::Load(const Path& path) {
 }
 
 Persistence::Text Persistence::LoadBytes(const Path& path) {
+    MakeWayForFile(path);
     return Attempt(path, [&] { return Exists(path) ? Text(Files().Read(FullPath(path))) : std::nullopt; });
 }
 
@@ -162,7 +193,7 @@ bool Persistence::KeepAside(const Path& path, std::string_view reason, std::stri
     } catch (const std::exception& exception) {
         LogException(exception, path);
         Log::Error("[Persistent] {} cannot be read, nor put aside. {}", path.string(), Excerpt(reason, LongestReason));
-        return !Exists(full);
+        return !Files().Exists(full);
     }
 }
 
@@ -202,11 +233,35 @@ void Detail::ReportEmpty(const Path& path, std::string_view text) {
 
 void Persistence::LogException(const std::exception& exception, const Path& path) {
     Store& store = PerRun<Store>();
-    const std::string_view kind = KindOf(exception);
-    if (const std::scoped_lock lock(store.mutex); !store.reportedKinds.TryAdd(kind, FullPath(path))) {
-        return;
+    const std::string full = FullPath(path).string();
+    bool isLogged = false;
+    bool isLastSpell = false;
+    bool isPastFiles = false;
+    {
+        const std::scoped_lock lock(store.mutex);
+        FileReport* report = store.reports.Find(full);
+        if (!report && store.reports.size() < FilesLogged) {
+            report = &store.reports[full];
+        }
+        if (!report) {
+            isPastFiles = !std::exchange(store.isPastFiles, true);
+        } else if (!report->IsFailing && report->Spells < SpellsLogged) {
+            isLogged = true;
+            isLastSpell = ++report->Spells == SpellsLogged;
+            // After the last spell that the log names, its recovery is not named either.
+            report->IsFailing = !isLastSpell;
+        }
     }
-    Log::Write(LogLevel::Exception, "[Persistent] Exception ({}) - {}", kind, exception.what());
+    if (isLogged) {
+        Log::Write(LogLevel::Exception, "[Persistent] Exception ({}) - {}", KindOf(exception), exception.what());
+    }
+    if (isLastSpell) {
+        Log::Warning("[Persistent] {} has failed {} times in this run, and is not named again", full, SpellsLogged);
+    }
+    if (isPastFiles) {
+        Log::Warning("[Persistent] {} files have failed in this run, and the failures of others are not logged",
+                     FilesLogged);
+    }
 }
 
 } // namespace Core

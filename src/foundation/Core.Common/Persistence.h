@@ -10,8 +10,11 @@
 namespace Core {
 
 /// The game's files. A path is relative to the persistent-data folder unless it is absolute. A failure gives false or
-/// none. Only the first of each kind is logged, until the file that it was logged for can be used again. Once the main
-/// thread has used it, any thread may.
+/// none. A file's first failure is logged, and so is the use that first succeeds after it; its later failures are
+/// logged again after such a recovery, for a few spells a run. Once the main thread has used it, any thread may.
+/// Whatever lies in the place of a file that is read or saved and is not a file, such as a folder, would keep it from
+/// being read or saved for good: it is kept aside as a damaged file is, with an error in the log, and the file is then
+/// missing.
 struct Persistence {
     using Text = std::optional<std::string>;
     using Lines = std::optional<std::vector<std::string>>;

@@ -3,6 +3,8 @@
 #include "engine/core/PerRun.h"
 #include "engine/platform/Platform.h"
 
+#include <cmath>
+
 namespace Core {
 namespace {
 
@@ -23,6 +25,10 @@ void TimeMachine::SetTimelapse(std::int64_t seconds) {
 DateTime TimeMachine::Now(bool timelapse) {
     const DateTime utc{Engine::Platform::Current().Clock->UnixMilliseconds(), DateTime::Kinds::Utc};
     return utc.AddSeconds(timelapse ? Timelapse() : 0).ToLocalTime();
+}
+
+std::int64_t TimeMachine::SteadyMilliseconds() {
+    return std::llround(Engine::RealTimeSinceStart() * double(SECOND_IN_MS));
 }
 
 DateTime TimeMachine::Today() {

@@ -35,6 +35,16 @@ struct TimeMachine {
     static std::int64_t TotalMilliseconds(DateTime date) { return date.Milliseconds; }
 
     static DateTime SecondsToDateTime(std::int64_t seconds) { return UNIX_EPOCH.AddSeconds(seconds); }
+    /// The moment at which the local wall clock shows that many of its seconds.
+    static std::int64_t LocalToUnixSeconds(std::int64_t seconds) {
+        return TotalUnixSeconds(DateTime{seconds * SECOND_IN_MS, DateTime::Kinds::Local});
+    }
+    /// What the local wall clock shows at that Unix moment.
+    static DateTime UnixSecondsToLocal(std::int64_t seconds) { return SecondsToDateTime(seconds).ToLocalTime(); }
+
+    /// Since this run began, on a clock that setting the device's time does not move: for the hold-offs, cooldowns and
+    /// timeouts of a run. A time that must outlast the run is a Unix time instead.
+    static std::int64_t SteadyMilliseconds();
 };
 
 struct TimeSignalEvent {

@@ -21,7 +21,7 @@ std::optional<std::string> BalancyManager::TryGetParameter(std::string_view key)
 Task<bool> BalancyManager::Save(std::string key, std::string content) {
     const LiveOps::CloudAnswer answer = co_await _backend->Save(Collection, std::move(key), std::move(content));
     if (answer.Error) {
-        Log::Warning("[Balancy] Error saving message: {}", *answer.Error);
+        Log::Warning("[Balancy] Error saving message: {}", Excerpt(*answer.Error));
         co_return false;
     }
     Log::Info("[Balancy] Profile is stored successfully.");
@@ -31,7 +31,7 @@ Task<bool> BalancyManager::Save(std::string key, std::string content) {
 Task<DataContainer> BalancyManager::Load(std::string key) {
     const LiveOps::CloudAnswer answer = co_await _backend->Load(Collection, std::move(key));
     if (answer.Error) {
-        Log::Warning("[Balancy] {}", *answer.Error);
+        Log::Warning("[Balancy] {}", Excerpt(*answer.Error));
         co_return {.Result = {StorageResultType::Error, "Error loading profile: " + *answer.Error}};
     }
     if (!answer.Record) {

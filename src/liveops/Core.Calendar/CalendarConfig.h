@@ -10,12 +10,12 @@ BOOST_DEFINE_ENUM_CLASS(CampaignStatus, Active, RequirementNotPass, OutOfTime, N
 
 struct CalendarItem;
 
-/// The rule for when a campaign's runs begin.
+/// The rule for when a campaign's runs begin. Its hours are those of the local wall clock.
 class ICalendarEventStart {
 public:
     struct Outcome {
         CampaignStatus Result;
-        /// In local wall-clock seconds.
+        /// In Unix seconds.
         std::int64_t Start = 0;
 
         bool operator==(const Outcome&) const = default;

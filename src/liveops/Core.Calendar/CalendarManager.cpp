@@ -92,7 +92,7 @@ bool CalendarManager::TryStartCampaigns(std::vector<CampaignDebugInfo>* debugInf
 std::optional<CampaignStatus> CalendarManager::Admit(const CalendarItem& item, const CalendarRecord* passed,
                                                      std::int64_t start) const {
     using enum CampaignStatus;
-    const std::int64_t now = TimeMachine::NowSeconds();
+    const std::int64_t now = TimeMachine::NowUnixSeconds();
     if (item.InternetRequire && !Device::IsNetworkReachable()) {
         return NoInternet;
     }
@@ -110,7 +110,7 @@ std::optional<CampaignStatus> CalendarManager::Admit(const CalendarItem& item, c
 
 bool CalendarManager::CheckExistedCampaign(std::string_view type) const {
     return std::ranges::any_of(GetProfile().ActiveRecords(), [&](const CalendarRecord& run) {
-        return run.CampaignType() == type && run.FinishTime() >= TimeMachine::NowSeconds();
+        return run.CampaignType() == type && run.FinishTime() >= TimeMachine::NowUnixSeconds();
     });
 }
 
@@ -120,7 +120,7 @@ void CalendarManager::StartCampaign(const CalendarItem& item, std::int64_t start
 
 void CalendarManager::CompleteCampaigns() {
     for (const CalendarRecord& run : std::vector(GetProfile().ActiveRecords())) {
-        if (run.FinishTime() < TimeMachine::NowSeconds()) {
+        if (run.FinishTime() < TimeMachine::NowUnixSeconds()) {
             GetProfile().CloseRecord(run);
         }
     }

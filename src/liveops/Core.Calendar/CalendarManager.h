@@ -6,8 +6,9 @@
 
 namespace Core::Calendar {
 
-/// Starts campaigns by the local clock, keeps their runs in the profile, and writes them into the manifest. That is
-/// renewed only when a run starts: a content pack ends by its own countdown.
+/// Starts campaigns at the local clock's hours, keeps their runs in the profile, and writes them into the manifest. A
+/// run that has begun ends at an instant, whatever the local clock does meanwhile. The manifest is renewed only when a
+/// run starts: a content pack ends by its own countdown.
 class CalendarManager final : public Object, public ICheatProvider, public ISetupable, public IDisposable {
     ENGINE_TYPE(CalendarManager, Object)
 

@@ -1,5 +1,7 @@
 #include "liveops/Core.Calendar/CalendarProfile.h"
 
+#include "foundation/Core.Common/TimeMachine.h"
+
 namespace Core::Calendar {
 namespace {
 
@@ -45,6 +47,21 @@ void CalendarProfile::AddRecord(CalendarRecord record) {
 void CalendarProfile::CloseRecord(CalendarRecord record) {
     std::erase(_activeRecords, record);
     _passedRecord.Set(record.CampaignType(), record);
+    SetDirty();
+}
+
+void CalendarProfile::FromLocalClock() {
+    const auto convert = [](const CalendarRecord& run) {
+        return CalendarRecord(run.CampaignType(), run.CampaignContent(),
+                              TimeMachine::LocalToUnixSeconds(run.StartTime()),
+                              TimeMachine::LocalToUnixSeconds(run.FinishTime()));
+    };
+    for (CalendarRecord& run : _activeRecords) {
+        run = convert(run);
+    }
+    for (auto& [type, run] : _passedRecord) {
+        run = convert(run);
+    }
     SetDirty();
 }
 

@@ -4,7 +4,7 @@
 
 namespace Core::Calendar {
 
-/// One run of a campaign. Its times are local wall-clock seconds.
+/// One run of a campaign. It may begin at a local hour, but its times are instants, in Unix seconds.
 class CalendarRecord {
 public:
     CalendarRecord() = default;
@@ -39,6 +39,8 @@ class CalendarProfile final : public ProfileRecord {
     void AddRecord(CalendarRecord record);
     void CloseRecord(CalendarRecord record);
     void Clear();
+    /// For runs that an earlier release stored in the local wall clock's seconds.
+    void FromLocalClock();
 
 private:
     std::vector<CalendarRecord> _activeRecords;

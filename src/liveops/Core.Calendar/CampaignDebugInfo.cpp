@@ -10,7 +10,7 @@ std::string CampaignID(std::int64_t startTime, std::string_view campaignType) {
 
 std::string CampaignDebugInfo::ToString() const {
     const auto spell = [](std::int64_t time) {
-        return TimeMachine::SecondsToDateTime(time).ToString("dd/MM/yyyy HH:mm:ss");
+        return TimeMachine::UnixSecondsToLocal(time).ToString("dd/MM/yyyy HH:mm:ss");
     };
     const std::string times = Status == CampaignStatus::Rejected
                                   ? ""

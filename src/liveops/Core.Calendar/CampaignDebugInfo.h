@@ -4,7 +4,8 @@
 
 namespace Core::Calendar {
 
-/// "31_10_2025_halloween". Runs of one type that start on one date share it.
+/// "31_10_2025_halloween", by the date in UTC, so that a run keeps its id in any time zone. Runs of one type that start
+/// on one date share it.
 std::string CampaignID(std::int64_t startTime, std::string_view campaignType);
 
 /// One entry of the calendar's inspection.

@@ -5,7 +5,7 @@
 namespace Core::Calendar {
 namespace {
 
-/// That time of day on the date of `moment`.
+/// That time of day on the date of `moment`, in the local wall clock's seconds.
 std::int64_t OnDateOf(DateTime moment, int hour, int minute = 0) {
     return TimeMachine::TotalSeconds(moment.Date()) + hour * TimeMachine::HOUR_IN_S + minute * TimeMachine::MINUTE_IN_S;
 }
@@ -25,12 +25,12 @@ ICalendarEventStart::Outcome DayOfWeekEventStart::Check(const CalendarRecord*, c
     if (days > 0 || (days == 0 && TimeMachine::TotalSeconds(now) < candidate)) {
         days -= TimeMachine::WEEK_IN_DAYS;
     }
-    return {CampaignStatus::Active, candidate + days * TimeMachine::DAY_IN_S};
+    return {CampaignStatus::Active, TimeMachine::LocalToUnixSeconds(candidate + days * TimeMachine::DAY_IN_S)};
 }
 
 ICalendarEventStart::Outcome InstantStart::Check(const CalendarRecord* passed, const CalendarItem& item) const {
     using enum CampaignStatus;
-    const std::int64_t now = TimeMachine::NowSeconds();
+    const std::int64_t now = TimeMachine::NowUnixSeconds();
     if (!passed) {
         return {Active, now};
     }
@@ -59,13 +59,14 @@ ICalendarEventStart::Outcome InstantStart::Check(const CalendarRecord* passed, c
 }
 
 bool InstantStart::IsAligned(std::int64_t start) const {
-    const DateTime::Parts parts = TimeMachine::SecondsToDateTime(start).Split();
+    const DateTime::Parts parts = TimeMachine::UnixSecondsToLocal(start).Split();
     return parts.Hour == _hour && parts.Minute == 0;
 }
 
 std::int64_t InstantStart::AlignedAfter(std::int64_t finish) const {
-    const DateTime date = TimeMachine::SecondsToDateTime(finish);
-    return OnDateOf(date, _hour) + (date.Split().Hour >= _hour ? TimeMachine::DAY_IN_S : 0);
+    const DateTime date = TimeMachine::UnixSecondsToLocal(finish);
+    return TimeMachine::LocalToUnixSeconds(OnDateOf(date, _hour) +
+                                           (date.Split().Hour >= _hour ? TimeMachine::DAY_IN_S : 0));
 }
 
 } // namespace Core::Calendar

@@ -15,6 +15,14 @@ constexpr double PushIntervalSeconds = 600;
 
 /// Enough for the pushes of many runs whose answers were lost, and small beside the profile.
 constexpr std::size_t KeptPushes = 16;
+/// Bytes: several times what a record of that many digests takes.
+constexpr std::uintmax_t LargestPushRecord = 4096;
+
+/// As `Md5Hex` gives it.
+bool IsDigest(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
 
 /// What the device keeps of its pushes. It is no part of the profile, whose stored form stays as the cloud has it.
 struct PushRecord {
@@ -48,13 +56,8 @@ void SyncManager::Subscribe(Handlers& on) {
 }
 
 Task<bool> SyncManager::Setup() {
-    PushRecord stored =
-        Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord());
-    _pushed = std::move(stored.Earlier);
-    if (!stored.Digest.empty()) {
-        _pushed.push_back(std::move(stored.Digest));
-    }
-    _update = TimeMachine::NowUnixMilliseconds() + TIMEOUT;
+    _pushed = LoadPushes();
+    _update = TimeMachine::SteadyMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
     co_await Load();
@@ -72,7 +75,7 @@ Task<> SyncManager::Observe() {
 void SyncManager::ForcePush() {
     // Before the first load, a push could only make a fresh profile look as new as the cloud's.
     if (_started) {
-        _update = 0;
+        _update.reset();
         Push();
     }
 }
@@ -81,8 +84,8 @@ void SyncManager::Push() {
     if (Require(_profileManager->GetProfile()).Removed) {
         return;
     }
-    const std::int64_t elapsed = TimeMachine::NowUnixMilliseconds() - _update;
-    if (_update == 0 || elapsed > TIMEOUT) {
+    const std::int64_t elapsed = _update ? TimeMachine::SteadyMilliseconds() - *_update : 0;
+    if (!_update || elapsed > TIMEOUT) {
         Save().Forget();
     } else if (!_cancellation) {
         PushLater(TIMEOUT - elapsed).Forget();
@@ -133,6 +136,47 @@ Task<> SyncManager::Save() {
     }
 }
 
+std::vector<std::string> SyncManager::LoadPushes() {
+    const Path file = Persistence::FullPath(PUSHED_FILE);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
+    if (status.type() == std::filesystem::file_type::not_found) {
+        return {};
+    }
+    constexpr std::string_view nothing = "nothing of it could be used";
+    if (!std::filesystem::is_regular_file(status)) {
+        Persistence::KeepAside(PUSHED_FILE, "It is not a file.", nothing);
+        return {};
+    }
+    // Such a file is never read: it would only hold the start up, and be written again at every push.
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > LargestPushRecord) {
+        Persistence::KeepAside(PUSHED_FILE, fmt::format("It holds {} bytes, more than {}.", size, LargestPushRecord),
+                               nothing);
+        return {};
+    }
+
+    PushRecord stored =
+        Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord());
+    std::vector<std::string> pushed = std::move(stored.Earlier);
+    if (!stored.Digest.empty()) {
+        pushed.push_back(std::move(stored.Digest));
+    }
+    const std::size_t listed = pushed.size();
+    // One that is no digest never matches a copy; the oldest beyond the bound are the ones that a push forgets first.
+    const std::size_t malformed = std::erase_if(pushed, [](const std::string& digest) { return !IsDigest(digest); });
+    const std::size_t surplus = pushed.size() > KeptPushes ? pushed.size() - KeptPushes : 0;
+    pushed.erase(pushed.begin(), pushed.begin() + std::ptrdiff_t(surplus));
+    if (pushed.size() != listed && Persistence::Exists(PUSHED_FILE)) {
+        const std::string reason =
+            malformed > 0 ? fmt::format("{} of its {} digests are not 32 hexadecimal digits.", malformed, listed)
+                          : fmt::format("It lists {} digests, more than {}.", listed, KeptPushes);
+        Persistence::KeepAside(PUSHED_FILE, reason,
+                               pushed.size() == 1 ? std::string("its one usable digest is kept")
+                                                  : fmt::format("its last {} usable digests are kept", pushed.size()));
+    }
+    return pushed;
+}
+
 void SyncManager::RememberPush(const std::string& digest) {
     if (!_pushed.empty() && _pushed.back() == digest) {
         return;
@@ -178,7 +222,7 @@ Task<> SyncManager::Load() {
         co_return;
     }
     _loading = true;
-    _update = TimeMachine::NowUnixMilliseconds();
+    _update = TimeMachine::SteadyMilliseconds();
     const Finally done([&] {
         _loading = false;
         if (const auto pending = std::exchange(_cancellation, std::nullopt)) {
@@ -196,7 +240,7 @@ Task<> SyncManager::Load() {
 
 Task<> SyncManager::Process(DataContainer loaded) {
     if (loaded.Result.ResultType != StorageResultType::Success) {
-        Log::Warning("[Sync] Error loading profile from server: {}", loaded.Result.ErrorMessage);
+        Log::Warning("[Sync] Error loading profile from server: {}", Excerpt(loaded.Result.ErrorMessage));
         co_return;
     }
     if (loaded.Version < 0 || loaded.Content.empty()) {

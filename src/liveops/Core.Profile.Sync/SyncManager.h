@@ -59,6 +59,9 @@ private:
     Task<> Load();
     /// Replaces the profile in play with the cloud's copy when that is readable, newer, and not this device's own.
     Task<> Process(DataContainer loaded);
+    /// From `PUSHED_FILE`. One that is no regular file, or that holds more than the device ever writes there, is set
+    /// aside, and only the digests that can still be used are kept of it.
+    static std::vector<std::string> LoadPushes();
     bool IsOwnPush(std::string_view content) const;
     void RememberPush(const std::string& digest);
     /// Once the cloud has answered the push of that digest.
@@ -73,8 +76,9 @@ private:
     Ref<Analytics::IAnalytics> _analytics;
     Ref<IProfileDataMigration> _dataMigration;
 
-    /// When the hold-off began, on the game's clock; 0 for none.
-    std::int64_t _update = 0;
+    /// When the hold-off began, in `TimeMachine::SteadyMilliseconds`, so that a clock set back cannot stretch it; none
+    /// for no hold-off.
+    std::optional<std::int64_t> _update;
     bool _started = false;
     bool _loading = false;
     /// The digests of this device's pushes that the cloud may hold, the last one last; a refusal takes one out.

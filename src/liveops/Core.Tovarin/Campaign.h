@@ -7,7 +7,7 @@ namespace Core::Tovarin {
 BOOST_DEFINE_ENUM_CLASS(TovarinStatus, ACTIVE, HIDDEN, COMPLETED, SUSPENDED, DEACTIVATED)
 void StoredByName(TovarinStatus);
 
-/// The time window of a campaign, in local wall-clock seconds.
+/// The time window of a campaign, in Unix seconds.
 struct Distribution {
     void Describe(Fields& field);
 

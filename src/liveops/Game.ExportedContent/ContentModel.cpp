@@ -12,12 +12,12 @@ void ContentModel::Inject(Injector& in) {
 }
 
 std::int64_t ContentModel::Countdown() const {
-    const std::int64_t now = TimeMachine::NowSeconds();
+    const std::int64_t now = TimeMachine::NowUnixSeconds();
     return std::max(Distribution().MainTill, now) - now;
 }
 
 bool ContentModel::IsExpired() const {
-    return Distribution().MainTill < TimeMachine::NowSeconds();
+    return Distribution().MainTill < TimeMachine::NowUnixSeconds();
 }
 
 Task<bool> ContentModel::Initialize() {

@@ -5,7 +5,7 @@
 namespace Game::LoadableContent {
 
 void TruncateIfDue(ContentRecord& record) {
-    const std::int64_t yearAgo = TimeMachine::NowSeconds() - 365 * TimeMachine::DAY_IN_S;
+    const std::int64_t yearAgo = TimeMachine::NowUnixSeconds() - 365 * TimeMachine::DAY_IN_S;
     if (record.IsCompleted() && record.CompletedTimestamp() >= yearAgo && !record.IsTruncated()) {
         record.Truncate();
         Log::Info("[LCProfile] {} record has been truncated!", record.ID());

@@ -21,6 +21,7 @@ void BiomeFinishQueueAction::Inject(Injector& in) {
     in(_sagaManager);
     in(_sagaSettings);
     in(_windowManager);
+    in.Optional(_flights);
 }
 
 Task<> BiomeFinishQueueAction::Execute(CancellationToken token) {
@@ -31,6 +32,10 @@ Task<> BiomeFinishQueueAction::Execute(CancellationToken token) {
     if (_reward) {
         co_await ShowReward(token);
         co_await Delay(PauseAfterReward, token);
+    }
+    // What the reward brought lands on its counters before the curtain covers them.
+    if (_flights) {
+        co_await _flights->Landed(token);
     }
 
     _windowManager->Show<SagaTransitionWindowModel>(TransitionOnScreen);

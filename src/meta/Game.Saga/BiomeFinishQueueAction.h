@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.ActionQueue/QueueAction.h"
+#include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "meta/Game.Saga/SagaManager.h"
 #include "meta/Game.Saga/View/SagaViewManager.h"
 
@@ -34,6 +35,7 @@ private:
     Ref<SagaManager> _sagaManager;
     std::shared_ptr<SagaSettings> _sagaSettings;
     Ref<UI::WindowManager> _windowManager;
+    Ref<Core::Items::ItemsTransactionFly> _flights;
     std::shared_ptr<Rewards::RewardModel> _reward;
     std::shared_ptr<BiomeSettings> _biomeSettings;
     bool _lastBiomeCompleted;

@@ -25,15 +25,15 @@ void AppsFlyerAttributionManager::OnConversionDataSuccess(const std::string& con
 }
 
 void AppsFlyerAttributionManager::OnConversionDataFail(const std::string& error) {
-    Log::Error("AppsFlyer Conversion Data Fail: {}", error);
+    Log::Error("AppsFlyer Conversion Data Fail: {}", Excerpt(error));
 }
 
 void AppsFlyerAttributionManager::OnAppOpenAttribution(const std::string& data) {
-    Log::Info("AppsFlyer App Open Attribution: {}", data);
+    Log::Info("AppsFlyer App Open Attribution: {}", Excerpt(data));
 }
 
 void AppsFlyerAttributionManager::OnAppOpenAttributionFailure(const std::string& error) {
-    Log::Error("AppsFlyer App Open Attribution Failure: {}", error);
+    Log::Error("AppsFlyer App Open Attribution Failure: {}", Excerpt(error));
 }
 
 } // namespace Core::AppsFlyer

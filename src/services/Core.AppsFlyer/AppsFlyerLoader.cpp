@@ -6,7 +6,8 @@ namespace {
 auto ResponseLogger(std::string_view source) {
     return [source](const std::optional<Attribution::AttributionResponse>& response) {
         if (response) {
-            Log::Info("[AppsFlyerLoader] {}. Status: {} | Error: {}", source, response->Status, response->Error);
+            Log::Info("[AppsFlyerLoader] {}. Status: {} | Error: {}", source, response->Status,
+                      Excerpt(response->Error));
         } else {
             Log::Warning("[AppsFlyerLoader] {} came without its data", source);
         }

@@ -74,13 +74,13 @@ Task<> NotificationManager::Register() {
 }
 
 void NotificationManager::LateTick() {
-    const std::int64_t now = TimeMachine::NowSeconds();
-    if (!_active || !_isTimerActive || now < _lastScheduleTime + SCHEDULING_INTERVAL) {
+    const std::int64_t now = TimeMachine::SteadyMilliseconds() / TimeMachine::SECOND_IN_MS;
+    if (!_active || !_isTimerActive || (_lastScheduleTime && now < *_lastScheduleTime + SCHEDULING_INTERVAL)) {
         return;
     }
     if (Constants::Admin()) {
-        Log::Info("[Notification] Scheduling notifications. Last time scheduled: {}, diff: {}", _lastScheduleTime,
-                  now - _lastScheduleTime);
+        Log::Info("[Notification] Scheduling notifications. Last time scheduled: {}, diff: {}",
+                  _lastScheduleTime.value_or(0), now - _lastScheduleTime.value_or(0));
     }
     _lastScheduleTime = now;
     _scheduler->IsRegistered() ? ScheduleAll() : Cleanup();
@@ -88,7 +88,7 @@ void NotificationManager::LateTick() {
 }
 
 void NotificationManager::Schedule(std::int64_t delay) {
-    _lastScheduleTime = TimeMachine::NowSeconds() + delay - SCHEDULING_INTERVAL;
+    _lastScheduleTime = TimeMachine::SteadyMilliseconds() / TimeMachine::SECOND_IN_MS + delay - SCHEDULING_INTERVAL;
 }
 
 void NotificationManager::ScheduleAll() {

@@ -60,8 +60,9 @@ private:
 
     bool _active = false;
     bool _isTimerActive = false;
-    /// On the local wall clock.
-    std::int64_t _lastScheduleTime = 0;
+    /// In seconds of `TimeMachine::SteadyMilliseconds`, so that a clock set back cannot hold the schedule as it was;
+    /// none before the first.
+    std::optional<std::int64_t> _lastScheduleTime;
 };
 
 } // namespace Core::Notifications

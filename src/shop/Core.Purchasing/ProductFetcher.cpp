@@ -56,7 +56,7 @@ Task<> ProductFetcher::SendBatch() {
     Log::Info("[Purchase] Fetch Products{}", ids);
     const std::optional<StoreError> error = co_await _store->Fetch(std::move(batch));
     if (error) {
-        Log::Warning("[Purchase] Fetch Failure: {} - {}", error->Reason, error->Message);
+        Log::Warning("[Purchase] Fetch Failure: {} - {}", error->Reason, Excerpt(error->Message));
     } else {
         Log::Info("[Purchase] Fetch Success!");
     }

@@ -86,7 +86,7 @@ void PurchaseManager::OnInitialized() {
 }
 
 void PurchaseManager::OnInitializeFailed(const StoreError& error) {
-    Log::Error("[Purchase] Billing failed to initialize - {} {}", error.Reason, error.Message);
+    Log::Error("[Purchase] Billing failed to initialize - {} {}", error.Reason, Excerpt(error.Message));
     _available = false;
     _initialized = true;
 }

@@ -10,10 +10,29 @@ Path StandInStore::Folder() {
     return Platform::Current().DataFolder / "stand-ins";
 }
 
+namespace {
+
+/// What the database says of a file that is not one of its own, or that it finds damaged.
+class DamagedStore final : public Error {
+public:
+    using Error::Error;
+};
+
+/// The journals that the database keeps beside its file.
+constexpr std::initializer_list<std::string_view> Journals = {"-wal", "-shm", "-journal"};
+
+} // namespace
+
 StandInStore::StandInStore() {
+    const Path file = Folder() / "store.sqlite";
     try {
         Platform::Current().Files->CreateDirectories(Folder());
-        Open(Folder() / "store.sqlite");
+        try {
+            Open(file);
+        } catch (const DamagedStore& damage) {
+            KeepAside(file, damage.what());
+            Open(file);
+        }
     } catch (const Error& error) {
         Log::Warning("[StandIns] Nothing will be kept after this run: {}", error.what());
         Open(":memory:");
@@ -26,13 +45,39 @@ StandInStore::~StandInStore() {
 
 void StandInStore::Open(const std::string& file) {
     sqlite3_close(_database);
+    _database = nullptr;
+    FileSystem& files = *Platform::Current().Files;
+    if (file != ":memory:" && files.Exists(file) && !files.IsFile(file)) {
+        throw DamagedStore("It is {}.", files.IsDirectory(file) ? "a folder" : "not a file");
+    }
     if (sqlite3_open(file.c_str(), &_database) != SQLITE_OK) {
         throw Error("Cannot open {}: {}", file, sqlite3_errmsg(_database));
     }
     // A write then never makes a frame wait for the disk, and a power cut loses at most the last few.
     Run("PRAGMA journal_mode = WAL");
     Run("PRAGMA synchronous = NORMAL");
+    // Damage in a page that the first requests do not read would otherwise stop the game later, at every start.
+    const Rows problems = Run("PRAGMA quick_check");
+    if (problems.empty() || problems[0].empty() || problems[0][0] != "ok") {
+        throw DamagedStore("{}", problems.empty() || problems[0].empty() ? "It cannot be checked." : problems[0][0]);
+    }
     Run("CREATE TABLE IF NOT EXISTS entries (section TEXT, key TEXT, value TEXT, PRIMARY KEY (section, key))");
+}
+
+void StandInStore::KeepAside(const Path& file, std::string_view reason) {
+    constexpr std::size_t LongestReason = 512;
+    // Closing would otherwise fold the journal into the file, and change what is kept of the damage.
+    if (_database) {
+        sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    sqlite3_close(_database);
+    _database = nullptr;
+    const std::optional<Path> aside = Platform::Current().Files->KeepAside(file, Journals);
+    Log::Error("[StandIns] {} cannot be read, and is {}; a new one takes its place. {}", file.filename().string(),
+               aside
+                   ? "kept as " + aside->filename().string()
+                   : fmt::format("removed, since {} damaged copies of it are kept already", FileSystem::DamagedCopies),
+               Excerpt(reason, LongestReason));
 }
 
 StandInStore::Rows StandInStore::Run(const char* sql, std::initializer_list<std::string_view> arguments) {
@@ -57,6 +102,10 @@ StandInStore::Rows StandInStore::Run(const char* sql, std::initializer_list<std:
         }
     }
     if (status != SQLITE_DONE) {
+        const int code = sqlite3_errcode(_database) & 0xFF;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) {
+            throw DamagedStore("The stand-ins' store failed: {}", sqlite3_errmsg(_database));
+        }
         throw Error("The stand-ins' store failed: {}", sqlite3_errmsg(_database));
     }
     return rows;
@@ -85,6 +134,20 @@ void StandInStore::Remove(std::string_view section, std::string_view key) {
 
 void StandInStore::Clear(std::string_view section) {
     Run("DELETE FROM entries WHERE section = ?", {section});
+}
+
+void StandInStore::Together(const std::function<void()>& writes) {
+    Run("BEGIN IMMEDIATE");
+    try {
+        writes();
+        Run("COMMIT");
+    } catch (...) {
+        // A failed commit may have ended the transaction already.
+        if (sqlite3_get_autocommit(_database) == 0) {
+            Guarded([&] { Run("ROLLBACK"); });
+        }
+        throw;
+    }
 }
 
 std::string StandInStore::LastingId(std::string_view section, std::string_view key) {

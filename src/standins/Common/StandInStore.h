@@ -3,6 +3,8 @@
 #include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Common.h"
 
+#include <functional>
+
 struct sqlite3;
 
 namespace StandIns {
@@ -16,7 +18,9 @@ public:
     /// Holds the store and the stand-ins' other files.
     static Path Folder();
 
-    /// A file that cannot be used is logged, and memory serves for this run.
+    /// A damaged file is kept aside with its journals, as the game's own files are, and a new one takes its place. A
+    /// file that cannot be used for another reason, as on a disk that refuses it, is logged, and memory serves for
+    /// this run.
     StandInStore();
     ~StandInStore() override;
 
@@ -30,11 +34,15 @@ public:
 
     /// A GUID that is made on first use and then kept.
     std::string LastingId(std::string_view section, std::string_view key);
+    /// Runs `writes`, whose changes are then all kept or, when it throws, none of them. Rethrows.
+    void Together(const std::function<void()>& writes);
 
 private:
     using Rows = std::vector<std::vector<std::string>>;
 
     void Open(const std::string& file);
+    /// Closes the file, and moves it and its journals out of the way.
+    void KeepAside(const Path& file, std::string_view reason);
     Rows Run(const char* sql, std::initializer_list<std::string_view> arguments = {});
 
     sqlite3* _database = nullptr;

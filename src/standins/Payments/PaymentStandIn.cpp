@@ -17,8 +17,11 @@ constexpr std::string_view Charged = "charged-payments";
 
 void PaymentStandIn::Charge(const std::string& storeID) {
     const std::string transactionID = PayloadGenerator::Generate();
-    Store().Set(Charged, transactionID, storeID);
-    Store().Set(Pending, transactionID, storeID);
+    // Money taken is owed until it is delivered: neither record stands without the other.
+    Store().Together([&] {
+        Store().Set(Charged, transactionID, storeID);
+        Store().Set(Pending, transactionID, storeID);
+    });
     Deliver(transactionID, storeID).Forget();
 }
 
@@ -63,10 +66,16 @@ Task<> PaymentStandIn::Sell(std::string storeID) {
         co_return;
     }
     const std::string text = fmt::format("{}\n{}\nNo real money is spent.", storeID, _products.at(storeID).PriceString);
-    if (co_await Overlay().Ask({"Payment", text, {"Pay", "Cancel"}}) == 0) {
-        Charge(storeID);
-    } else {
+    if (co_await Overlay().Ask({"Payment", text, {"Pay", "Cancel"}}) != 0) {
         _listener->OnPurchaseFailed(storeID, StoreFailureReason::UserCancelled, "The sheet was closed.");
+        co_return;
+    }
+    try {
+        Charge(storeID);
+    } catch (const Error& error) {
+        _listener->OnPurchaseFailed(
+            storeID, StoreFailureReason::PurchasingUnavailable,
+            fmt::format("No money was taken, since the store cannot record it: {}", error.what()));
     }
 }
 

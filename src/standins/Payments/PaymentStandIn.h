@@ -26,7 +26,7 @@ public:
     /// Every purchase fails for this reason, without a sheet.
     std::optional<Purchasing::StoreFailureReason> Refusal;
 
-    /// Takes the money, and delivers later.
+    /// Takes the money, and delivers later. Throws when the store cannot record it, and then takes nothing.
     void Charge(const std::string& storeID);
     int PendingCount() const;
     /// Payments taken, in this run and before.

@@ -1,5 +1,7 @@
 #include "tutorial/Game.Tutorial.Scripts/GuidedScript.h"
 
+#include "engine/canvas/Image.h"
+#include "engine/text/Label.h"
 #include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 
@@ -25,6 +27,7 @@ void GuidedScript::Inject(Injector& in) {
     in(_windowManager);
     in(_hudManager);
     in(_funnelTracker);
+    in(_actionQueue);
     in(_advisorController);
     in(_tutorialLocker);
     in(_noticeController);
@@ -78,7 +81,7 @@ Task<> GuidedScript::WaitForHUD(CancellationToken token) {
 }
 
 Task<> GuidedScript::WaitForLanding(CancellationToken token) {
-    co_await Until([this] { return !(_flights && _flights->IsFlying()); }, token);
+    co_await Until([this] { return IsLanded(); }, token);
 }
 
 GuidedScript::HintModel& GuidedScript::NewHint(std::string_view anchor, const Hint& hint) {
@@ -103,6 +106,10 @@ GuidedScript::HintModel& GuidedScript::ChangeHint(std::string_view anchor, const
 }
 
 Task<> GuidedScript::ShowHint(CancellationToken token) {
+    // No offer or advert that waits its turn opens under the veil. Words alone leave the screen to others.
+    if (_veil->RaycastTarget || _veil->VeilStatus != VeilStatus::None) {
+        _veilHoldsQueue = HoldQueue();
+    }
     co_await WithCancellation(_windowManager->Show(_veil)->ShowCompletion(), token);
     UnblockInput();
 }
@@ -112,12 +119,33 @@ Task<> GuidedScript::WaitForTap(CancellationToken token) {
 }
 
 void GuidedScript::HideHint() {
+    _veilHoldsQueue = nullptr;
     Dismiss(_windowManager, std::exchange(_veil, nullptr));
 }
 
 HoleInfo GuidedScript::HoleAt(Entity& element, float scale) {
     const RectTransform& rect = element.GetRect();
     return {Vec3(rect.WorldRect().Center(), 0), rect.Size() * scale};
+}
+
+HoleInfo GuidedScript::HoleAround(Entity& element) {
+    const RectTransform& rect = element.GetRect();
+    const Rect own = rect.WorldRect();
+    Rect area = own;
+    const auto takeIn = [&area](const Graphic& graphic) {
+        if (graphic.Alpha() > 0) {
+            area = area.Union(graphic.GetRect().WorldRect());
+        }
+    };
+    for (const auto& image : element.GetComponentsInChildren<Image>()) {
+        takeIn(*image.Lock());
+    }
+    for (const auto& label : element.GetComponentsInChildren<Label>()) {
+        takeIn(*label.Lock());
+    }
+    // The size is in the element's own units, as `HoleAt` gives it.
+    const Vec2 perUnit = glm::max(own.Size(), Vec2(1e-6f)) / glm::max(rect.Size(), Vec2(1e-6f));
+    return {Vec3(area.Center(), 0), area.Size() / perUnit};
 }
 
 Entity& GuidedScript::AnchorOf(std::string_view id) {

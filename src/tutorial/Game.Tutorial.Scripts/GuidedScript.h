@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.UI/IHUDManager.h"
@@ -57,6 +58,12 @@ protected:
     Task<> WaitForHUD(CancellationToken token);
     /// Until what was gained has landed on its counters, rather than flying across a hint.
     Task<> WaitForLanding(CancellationToken token);
+    bool IsLanded() const { return !(_flights && _flights->IsFlying()); }
+    /// Until the handle is let go, nothing that the queue holds opens, but for the windows that the player opens. A
+    /// hint holds the queue while it is up.
+    [[nodiscard]] std::shared_ptr<const void> HoldQueue() const {
+        return _actionQueue->Reserve({std::string(UI::WindowActionPriorities::WindowRuntimeDisplay)});
+    }
 
     /// The hint that `ShowHint` will show, on a dark veil.
     HintModel& NewHint(std::string_view anchor, const Hint& hint);
@@ -73,6 +80,8 @@ protected:
 
     /// Over a canvas element.
     static Advisor::HoleInfo HoleAt(Entity& element, float scale = 1);
+    /// Over a canvas element and whatever it draws past its own edges, such as an icon that stands out of its pill.
+    static Advisor::HoleInfo HoleAround(Entity& element);
     /// Over what `CameraManager::WorldToUIRect` gave.
     static Advisor::HoleInfo HoleOver(const Rect& uiRect, Vec2 scale) {
         return {Vec3(uiRect.Center(), 0), uiRect.Size() * scale};
@@ -94,6 +103,7 @@ protected:
     Ref<UI::WindowManager> _windowManager;
     Ref<UI::IHUDManager> _hudManager;
     Ref<Funnel::FunnelTracker> _funnelTracker;
+    Ref<ActionQueue> _actionQueue;
 
 private:
     void OnVeilClick() { _veilClicked = true; }
@@ -105,6 +115,7 @@ private:
     Ref<Core::Items::ItemsTransactionFly> _flights;
 
     std::shared_ptr<HintModel> _veil;
+    std::shared_ptr<const void> _veilHoldsQueue;
     std::shared_ptr<Advisor::AdvisorModel> _advisor;
     Advisor::UIHighlighter _highlighter;
     InputBlocker _blocker;

@@ -37,6 +37,7 @@ class UIController : public Object, public IGameStateContainer {
         return bool(FindLast(typeid(T)));
     }
     bool IsAnyOpened() const { return !_components.empty(); }
+    std::size_t OpenedCount() const { return _components.size(); }
 
     // By the name of a component's class, such as "MapWindow".
     bool IsShowInitiated(std::string_view name) const { return HasReached(name, &UIModel::ShowInitiation); }

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SoundDevice.h"
 #include "engine/platform/Application.h"
 #include "engine/tasks/FrameLoop.h"
 #include "tests/kit/EngineTest.h"
@@ -56,6 +57,68 @@ TEST_F(MixerTest, AClipOutlivesItsHandleAndWaitsOutAPause) {
     source.Owner().Destroy();
     RunFor(0.1);
     EXPECT_LT(Kit::Loudness(*this, 0.2), 1e-4);
+}
+
+TEST_F(MixerTest, AClipTooLongToHoldIsDecodedAsItPlaysAndLoopsOnWithoutAGap) {
+    Time::SetScale(0);
+    Mixer::Open(AudioOutput::Loopback);
+    AudioSource& music = Play("audio/music/level");
+    music.SetLoop(true);
+    const float length = music.GetClip()->Length();
+    ASSERT_GT(length, SoundDevice::LongestHeldSeconds);
+    const double whole = double(music.GetClip()->Frames()) * 2 * sizeof(std::int16_t);
+
+    RunFor(1);
+    EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
+    EXPECT_LT(double(Mixer::Current().HeldBytes()), whole / 20);
+    EXPECT_NEAR(music.Position(), 1.5, 0.03);
+
+    // Held up for longer than it keeps queued, it goes on from where it stopped.
+    Jump(3);
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
+    const float resumed = music.Position();
+    EXPECT_GT(resumed, 2.5);
+    EXPECT_LT(resumed, 5);
+
+    // Over the end, and round again at twice the speed, with no silence where one piece meets the next.
+    RunFor(length - resumed - 0.5);
+    music.SetPitch(2);
+    Mixer::Current().TakeMix();
+    RunFor(1);
+    const std::vector<float> mix = Mixer::Current().TakeMix();
+    std::size_t silence = 0, longestSilence = 0;
+    for (std::size_t frame = 0; frame + 1 < mix.size(); frame += 2) {
+        silence = std::abs(mix[frame]) + std::abs(mix[frame + 1]) < 1e-6f ? silence + 1 : 0;
+        longestSilence = std::max(longestSilence, silence);
+    }
+    EXPECT_GT(mix.size(), 80'000);
+    EXPECT_LT(longestSilence, 40);
+    EXPECT_NEAR(music.Position(), 1.5, 0.05);
+    EXPECT_LT(double(Mixer::Current().HeldBytes()), whole / 20);
+
+    music.SetLoop(false);
+    music.SetPitch(1);
+    RunFor(length);
+    EXPECT_FALSE(music.IsPlaying());
+    EXPECT_LT(Kit::Loudness(*this, 0.2), 1e-4);
+}
+
+TEST_F(MixerTest, AStreamedClipTakesUpWhereItsPlaybackHasGot) {
+    Time::SetScale(0);
+    Mixer::Open(AudioOutput::Loopback);
+    AudioSource& music = Play("audio/music/map");
+    music.SetMute(true);
+    RunFor(10);
+    music.SetMute(false);
+    EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
+    EXPECT_NEAR(music.Position(), 10.5, 0.03);
+
+    Application::Current().ReportPaused(true);
+    RunFor(2);
+    Application::Current().ReportPaused(false);
+    EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
+    EXPECT_NEAR(music.Position(), 11, 0.03);
 }
 
 } // namespace

@@ -13,6 +13,10 @@ TEST(Excerpt, QuotesTheStartOfALongTextBetweenCodePoints) {
                       5),
               "abcd... (7 bytes in all)");
     EXPECT_EQ(Excerpt(std::string(1 << 20, 'x')), std::string(2048, 'x') + "... (1048576 bytes in all)");
+    // The limit is on the quote as printed: an escape that would take it past is left out whole.
+    EXPECT_EQ(Excerpt("\x01\x02", 7), "\\x01... (2 bytes in all)");
+    EXPECT_EQ(Excerpt("a\nb", 4), "a\\nb");
+    EXPECT_EQ(Excerpt("a\nb", 2), "a... (3 bytes in all)");
 }
 
 TEST(Excerpt, QuotesWhatIsNoTextAsEscapesOnOneLine) {
@@ -33,13 +37,13 @@ TEST(Excerpt, QuotesWhatIsNoTextAsEscapesOnOneLine) {
     for (const auto& [text, quote] : cases) {
         EXPECT_EQ(Excerpt(text), quote);
     }
-    // A damaged file of random bytes is quoted in a few kilobytes, whatever its size.
+    // A damaged file of random bytes is quoted within the limit, escapes and all, whatever its size.
     std::string noise(1 << 20, '\0');
     for (std::size_t i = 0; i < noise.size(); ++i) {
         noise[i] = static_cast<char>((i * 2654435761U) >> 13);
     }
     const std::string quote = Excerpt(noise);
-    EXPECT_LE(quote.size(), 4 * 2048 + 40);
+    EXPECT_LE(quote.size(), 2048 + std::string_view("... (1048576 bytes in all)").size());
     EXPECT_EQ(quote.find_first_of("\n\r"), std::string::npos);
     EXPECT_TRUE(quote.ends_with("... (1048576 bytes in all)"));
 }

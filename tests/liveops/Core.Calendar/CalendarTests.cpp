@@ -1,8 +1,13 @@
 #include "app/Core.Requirements/LogicRequirements.h"
+#include "engine/json/JsonValue.h"
+#include "engine/platform/FileSystem.h"
 #include "foundation/Core.Common/Persistence.h"
+#include "interfaces/Core.Interface.Profile/Profile.h"
 #include "liveops/Core.Calendar/CalendarManager.h"
 #include "liveops/Core.Calendar/EventStarts.h"
 #include "tests/kit/game/ServicesTest.h"
+
+#include <boost/json.hpp>
 
 namespace Core::Calendar {
 namespace {
@@ -26,7 +31,8 @@ TEST_F(CalendarRuleTest, AWeeklyRunBeganAtTheLastSuchLocalTime) {
         GetClock().SetUtcOffsetSeconds(int(zone * Hour));
         for (const auto [now, start] : {std::pair{ten - 1, ten - 7 * Day}, {ten, ten}, {ten + 6 * Day, ten}}) {
             SetNow(now);
-            EXPECT_EQ(DayOfWeekEventStart(DayOfWeek::Monday, 10).Check(nullptr, {}), (Outcome{Active, start})) << now;
+            const Outcome instant{Active, start - zone * Hour}; // The moment at which the clock shows it there.
+            EXPECT_EQ(DayOfWeekEventStart(DayOfWeek::Monday, 10).Check(nullptr, {}), instant) << now;
         }
     }
 }
@@ -48,10 +54,18 @@ TEST_F(CalendarRuleTest, AnInstantRunRealignsToItsHourAndThenKeepsItsPeriod) {
              {ten + 60, ten + 2 * Day, {Active, ten + 2 * Day}},
              {ten + 60, ten + 4 * Day, {Cooldown, ten + 5 * Day}},
          }) {
-        SetNow(now);
-        const CalendarRecord passed("", "", lastStart, lastStart + Day);
-        EXPECT_EQ(InstantStart(10).Check(&passed, item), expected) << lastStart - ten << ", " << now - ten;
+        // The times above are what the local clock shows; the runs are kept as instants.
+        for (const int zone : {0, 9}) {
+            GetClock().SetUtcOffsetSeconds(int(zone * Hour));
+            SetNow(now);
+            const std::int64_t offset = zone * Hour;
+            const CalendarRecord passed("", "", lastStart - offset, lastStart + Day - offset);
+            const Outcome instant{expected.Result, expected.Start == 0 ? 0 : expected.Start - offset};
+            EXPECT_EQ(InstantStart(10).Check(&passed, item), instant)
+                << lastStart - ten << ", " << now - ten << ", " << zone;
+        }
     }
+    GetClock().SetUtcOffsetSeconds(0);
 
     const CalendarRecord passed("", "", ten, ten + Day);
     EXPECT_EQ(InstantStart(10).Check(&passed, {.Duration = Day}).Result, Passed);
@@ -98,6 +112,60 @@ TEST_F(CalendarTest, ARunStartsOnItsDateAndIsListedAsCompletedAfterTheNextLaunch
     Boot();
     ASSERT_EQ(Campaigns().size(), 1) << "It is Tuesday again, but the item does not repeat";
     EXPECT_EQ(Campaigns()[0].Status, Tovarin::TovarinStatus::COMPLETED);
+}
+
+TEST_F(CalendarTest, ARunEndsAtItsInstantWhicheverWayTheLocalClockMoves) {
+    BootWith({{.CampaignType = "fair", .Start = std::make_shared<InstantStart>(), .Duration = 2 * Hour}});
+    const std::int64_t ends = TimeMachine::NowUnixSeconds() + 2 * Hour;
+    // The zones furthest east and west of where the run began, then summer time.
+    for (const int zone : {14, -11, 1}) {
+        Quit();
+        GetClock().SetUtcOffsetSeconds(int(zone * Hour));
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + 60'000);
+        Boot();
+        ASSERT_EQ(Record<CalendarProfile>().ActiveRecords().size(), 1) << zone;
+        ASSERT_EQ(Campaigns().size(), 1) << zone;
+        EXPECT_EQ(Campaigns()[0].Status, Tovarin::TovarinStatus::ACTIVE) << zone;
+    }
+    GetClock().SetUnixMilliseconds((ends - 10) * 1000);
+    RunFor(5.1);
+    EXPECT_EQ(Record<CalendarProfile>().ActiveRecords().size(), 1);
+    GetClock().SetUnixMilliseconds((ends + 1) * 1000);
+    RunFor(5.1);
+    EXPECT_TRUE(Record<CalendarProfile>().ActiveRecords().empty());
+    EXPECT_EQ(Record<CalendarProfile>().PassedRecord().Find("fair")->FinishTime(), ends);
+}
+
+TEST_F(CalendarTest, RunsStoredOnTheLocalClockAreBroughtOntoUnixTimeOnce) {
+    CalendarItem fair = Weekly("fair", DayOfWeek::Monday);
+    fair.Repeatable = true;
+    fair.RepeatInterval = Day;
+    BootWith({fair, Weekly("show", DayOfWeek::Sunday)});
+    const CalendarRecord active = Record<CalendarProfile>().ActiveRecords().at(0);
+    for (const int zone : {3, -5}) {
+        Quit();
+        // As the earlier releases stored them: the wall clock's seconds, in a version before the change.
+        const Path file = DataFolder() / "game" / Profile::FILE_NAME;
+        auto stored = Engine::JsonValue::Parse(FileSystem().Read(file)).Tree();
+        stored.as_object()["CurrentVersion"] = "1.2.0";
+        auto& calendar = stored.at_pointer("/Records/CalendarProfile").as_object();
+        auto& run = calendar["ActiveRecords"].as_array().at(0).as_object();
+        run["StartTime"] = active.StartTime() + zone * Hour;
+        run["FinishTime"] = active.FinishTime() + zone * Hour;
+        calendar["PassedRecord"] = {{"show",
+                                     {{"CampaignType", "show"},
+                                      {"CampaignContent", "show_pack"},
+                                      {"StartTime", Monday - 8 * Day + zone * Hour},
+                                      {"FinishTime", Monday - 7 * Day + zone * Hour}}}};
+        FileSystem().Write(file, boost::json::serialize(stored));
+        GetClock().SetUtcOffsetSeconds(int(zone * Hour));
+        Boot();
+        EXPECT_THAT(Record<CalendarProfile>().ActiveRecords(), testing::ElementsAre(active)) << zone;
+        EXPECT_EQ(Record<CalendarProfile>().PassedRecord().Find("show")->StartTime(), Monday - 8 * Day) << zone;
+        EXPECT_EQ(Record<CalendarProfile>().PassedRecord().Find("show")->FinishTime(), Monday - 7 * Day) << zone;
+        Reboot();
+        EXPECT_THAT(Record<CalendarProfile>().ActiveRecords(), testing::ElementsAre(active)) << "Twice in " << zone;
+    }
 }
 
 TEST_F(CalendarTest, TheInspectionSaysWhyEachItemDoesNotStart) {

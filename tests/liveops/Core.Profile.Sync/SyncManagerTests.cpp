@@ -16,6 +16,8 @@
 
 #include <boost/json.hpp>
 
+#include <fstream>
+
 using namespace Core;
 using namespace Core::Sync;
 
@@ -282,6 +284,72 @@ TEST_F(SyncTest, RefusedPushesLeaveTheDeviceKnowingItsCopyThatTheCloudTook) {
     }
 }
 
+// What the device keeps of its pushes, grown past anything that it writes: each is set aside with a line, and the game
+// keeps what it can still use of it.
+TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
+    const std::string fake(32, 'a');
+    const auto digests = [](int count, const std::string& digest) {
+        std::vector<std::string> list(count, digest);
+        return fmt::format("\"{}\"", fmt::join(list, "\",\""));
+    };
+    struct Case {
+        std::string name;
+        std::function<void(const Engine::Path&, const std::string& own)> damage;
+        /// Whether the digest of the push whose answer was lost is still known.
+        bool known;
+    };
+    const std::vector<Case> cases{
+        {"one huge digest",
+         [](const Engine::Path& file, const std::string&) {
+             std::ofstream(file) << R"({"Digest":")" << std::string(50 << 20, 'a') << R"("})";
+         },
+         false},
+        {"digests that are not digests",
+         [](const Engine::Path& file, const std::string& own) {
+             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":["{}", "{}x", 7]}})", own,
+                                                std::string(32, 'z'), own.substr(1));
+         },
+         true},
+        {"more digests than are kept",
+         [&](const Engine::Path& file, const std::string& own) {
+             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":[{}]}})", own, digests(40, fake));
+         },
+         true},
+        {"a folder",
+         [](const Engine::Path& file, const std::string&) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "inside");
+         },
+         false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        SetMark("pushed");
+        Backend().Stalls = true;
+        Quit();
+        const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
+        std::ifstream in(file);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto stored = JsonValue::Parse(text.substr(text.find('{'))).Tree();
+        test.damage(file, std::string(stored.at("Digest").as_string()));
+
+        ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
+        const int kept = Logged().Count("[Sync] Remote profile is this device's last push");
+        Boot();
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
+        EXPECT_EQ(Logged().Count("[Sync] Remote profile is this device's last push"), kept + int(test.known));
+        EXPECT_EQ(Mark(), "pushed");
+        // What is written next stays within the bounds.
+        VisitBackground();
+        ASSERT_TRUE(std::filesystem::is_regular_file(file));
+        EXPECT_LT(std::filesystem::file_size(file), 1024);
+    }
+}
+
 TEST_F(SyncTest, LookingAtTheServerProfileLetsNoPushOverwriteIt) {
     Boot();
     SetMark("local");
@@ -399,12 +467,21 @@ TEST_F(SyncTest, APausePushesAtOnceUnlessTheProfileIsBeingReset) {
     EXPECT_EQ(CloudVersion(), 1);
 }
 
+// Also when the player sets the device's clock after the start's load.
 TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
-    Boot();
-    Time::SetScale(100);
-    const double start = Time::Elapsed();
-    WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); });
-    EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+    for (const std::int64_t shift : {0, -3'600'000, 3'600'000}) {
+        SCOPED_TRACE(fmt::format("clock moved by {} ms", shift));
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + shift);
+        Time::SetScale(100);
+        const double start = Time::Elapsed();
+        WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); }, 1200);
+        EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+        Time::SetScale(1);
+    }
 }
 
 TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {

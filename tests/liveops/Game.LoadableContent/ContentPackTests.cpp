@@ -61,6 +61,40 @@ TEST_F(ContentPackTest, ACalendarCampaignStartsOnItsDateRunsAcrossALaunchAndEnds
     EXPECT_EQ(Logged().Count("[LCProfile] 17_06_2025_Fair record has been truncated!"), 1);
 }
 
+TEST_F(ContentPackTest, ACalendarPackEndsAtItsInstantWhicheverWayTheLocalClockMoves) {
+    Arrange = [&] {
+        const auto instant = std::make_shared<Calendar::InstantStart>();
+        Get<Calendar::CalendarConfig>().Campaigns = {{"Fair", "summer", {}, instant, 2 * Hour}};
+    };
+    Boot();
+    const std::int64_t ends = TimeMachine::NowUnixSeconds() + 2 * Hour;
+    EXPECT_EQ(WaitForModel()->Countdown(), 2 * Hour);
+    for (const int zone : {14, -11}) {
+        Quit();
+        GetClock().SetUtcOffsetSeconds(int(zone * Hour));
+        GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + 60'000);
+        Boot();
+        const auto model = WaitForModel();
+        EXPECT_FALSE(model->IsExpired()) << zone;
+        EXPECT_EQ(model->Countdown(), ends - TimeMachine::NowUnixSeconds()) << zone;
+    }
+}
+
+TEST_F(ContentPackTest, APackFinishedWithinTheYearIsTruncatedInAnyTimeZone) {
+    Boot();
+    constexpr std::int64_t Year = 365 * Day;
+    // Just within the year where the wall clock is ahead, and just past it where it is behind.
+    for (const auto& [zone, age, truncated] : {std::tuple{14, Year - Hour, true}, {-11, Year + Hour, false}}) {
+        GetClock().SetUtcOffsetSeconds(int(zone * Hour));
+        TimeMachine::SetTimelapse(0);
+        ContentRecord record("fair");
+        record.Complete(ContentStatus::Success);
+        TimeMachine::SetTimelapse(age);
+        TruncateIfDue(record);
+        EXPECT_EQ(record.IsTruncated(), truncated) << zone;
+    }
+}
+
 TEST_F(ContentPackTest, ANewManifestProlongsReplacesHidesOrFailsARunningPack) {
     const auto first = BootAndRun();
     Campaign campaign = Fair();

@@ -84,7 +84,7 @@ public:
 
     /// It has an hour left.
     static Campaign Fair(std::string id = "june", int version = 1) {
-        const std::int64_t end = TimeMachine::NowSeconds() + 3600;
+        const std::int64_t end = TimeMachine::NowUnixSeconds() + 3600;
         return {.ID = std::move(id),
                 .Type = "Fair",
                 .Content = "summer",

@@ -2,6 +2,7 @@
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Advert/AdvertData.h"
+#include "interfaces/Core.Interface.Attribution/IAttributionService.h"
 #include "interfaces/Game.Interface.Progression/ProgressionEvents.h"
 #include "services/Core.Analytics/SessionManager.h"
 #include "standins/Analytics/AnalyticsStandIn.h"
@@ -95,6 +96,25 @@ TEST_F(AnalyticsTest, BrokenServicesDoNotKeepThePlayerFromTheMap) {
     Boot();
     EXPECT_TRUE(Logged().Has("Could not resolve all Firebase dependencies: Unavailable"));
     EXPECT_TRUE(Calls("analytics", "event").empty());
+}
+
+TEST_F(AnalyticsTest, WhatTheAttributionServiceSaysIsQuotedOnOneLineAndInPart) {
+    Logged().AllowError("");
+    Boot();
+    std::string noise = "line\nbreak";
+    for (std::size_t i = 0; noise.size() < (64 << 10); ++i) {
+        noise += static_cast<char>((i * 2654435761U) >> 13);
+    }
+    auto& receiver = Get<Attribution::IConversionReceiver>();
+    using Hear = void (Attribution::IConversionReceiver::*)(const std::string&);
+    for (const Hear hear : {&Attribution::IConversionReceiver::OnAppOpenAttribution,
+                            &Attribution::IConversionReceiver::OnAppOpenAttributionFailure,
+                            &Attribution::IConversionReceiver::OnConversionDataFail}) {
+        (receiver.*hear)(noise);
+    }
+    EXPECT_EQ(Logged().Count("line\\nbreak"), 3);
+    EXPECT_EQ(Logged().Count(fmt::format("... ({} bytes in all)", noise.size())), 3);
+    EXPECT_LE(Logged().LongestLine(), 4096u);
 }
 
 TEST_F(AnalyticsTest, OnlyListedConversionEventsAreSent) {

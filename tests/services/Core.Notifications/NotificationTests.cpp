@@ -114,6 +114,12 @@ TEST_F(NotificationTest, OnceAllowedTheScheduleIsRebuiltEveryMinute) {
     EXPECT_EQ(scheduled(), 1);
     Jump(61);
     EXPECT_EQ(scheduled(), 1);
+    // Also when the player sets the clock back: the phone then holds it for an hour after the new time.
+    const std::int64_t fires = Phone().Scheduled().at(0).FireTime;
+    GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() - Hour * 1000);
+    Jump(61);
+    ASSERT_EQ(scheduled(), 1);
+    EXPECT_NEAR(double(Phone().Scheduled().at(0).FireTime), double(fires - Hour + 61), 2);
 
     Quit();
     GetClock().Advance(2 * Hour);

@@ -69,5 +69,45 @@ TEST_F(JournalTest, ACutLastLineThatCannotBeSetAsideStandsOnItsOwnLine) {
               "{\"call\":\"before\"}\n{\"call\":\"cu\n{\"call\":\"next\"}\n{\"call\":\"then\"}\n");
 }
 
+TEST_F(JournalTest, LinesThatNoJournalWritesAreNamedAndSetAsideAndTheRestKept) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    // A flipped byte, a line of another shape, one without its call, and one whose call is no text.
+    _disk->Write(journal.File(), "{\"call\":\"a\"}\n{\"call\":\"b\xFF\"}\n[1,2]\n{\"cal!\":\"c\"}\n"
+                                 "{\"call\":4}\n{\"call\":\"d\"}\n");
+    ExpectError("[StandIns] probe.jsonl holds 4 lines that no journal writes (2, 3, 4, 5), kept in probe.cut");
+
+    Journal("probe").Write("next");
+
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"a\"}\n{\"call\":\"d\"}\n{\"call\":\"next\"}\n");
+    EXPECT_EQ(_disk->Read(StandInStore::Folder() / "probe.cut"),
+              "{\"call\":\"b\xFF\"}\n[1,2]\n{\"cal!\":\"c\"}\n{\"call\":4}\n");
+    Journal("probe").Write("then");
+    EXPECT_EQ(Logged().Count("no journal writes"), 1) << "named again in the next run";
+}
+
+TEST_F(JournalTest, AJournalThatCannotBeReadIsKeptAsideAndANewOneBegins) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    _disk->CreateDirectories(journal.File() / "inside");
+    ExpectError("[StandIns] probe.jsonl cannot be read, and is kept as probe.jsonl.bad; a new one begins");
+
+    Journal("probe").Write("next");
+
+    EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.jsonl.bad" / "inside"));
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"next\"}\n");
+}
+
+TEST_F(JournalTest, LinesThatTheDiskRefusesAreNamedAFewTimesARun) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    _disk->Arm(0, Kit::FailingDisk::Always, "probe");
+    Journal journal("probe");
+    for (int line = 0; line < 10; ++line) {
+        journal.Write("lost");
+    }
+    EXPECT_EQ(Logged().Count("[StandIns] A 'lost' is lost from probe.jsonl"), 3);
+    EXPECT_EQ(Logged().Count("later losses are not named"), 1);
+}
+
 } // namespace
 } // namespace StandIns

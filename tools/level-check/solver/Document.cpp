@@ -1,12 +1,15 @@
 #include "tools/level-check/solver/Document.h"
 
+#include "engine/core/Text.h"
 #include "engine/json/JsonReader.h"
 
+#include <boost/json/basic_parser_impl.hpp>
 #include <fmt/format.h>
 
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <map>
 #include <span>
 
 namespace LevelCheck {
@@ -14,6 +17,110 @@ namespace LevelCheck {
 using namespace Engine;
 
 namespace {
+
+/// Finds the keys that an object of the file writes more than once. The game's reader keeps only the last of them,
+/// and the tree that the review walks has lost the others, so this reads the text itself.
+class RepeatedKeys {
+public:
+    constexpr static std::size_t max_object_size = std::size_t(-1);
+    constexpr static std::size_t max_array_size = std::size_t(-1);
+    constexpr static std::size_t max_key_size = std::size_t(-1);
+    constexpr static std::size_t max_string_size = std::size_t(-1);
+
+    std::vector<std::string> Faults;
+
+    bool on_document_begin(boost::system::error_code&) { return true; }
+    bool on_document_end(boost::system::error_code&) { return true; }
+    bool on_object_begin(boost::system::error_code&) { return Open(true); }
+    bool on_object_end(std::size_t, boost::system::error_code&) {
+        for (const auto& [key, count] : _frames.back().Counts) {
+            if (count > 1) {
+                Faults.push_back(fmt::format("{}: is written {}, and the game reads only the last of them",
+                                             PathTo(_frames.size() - 1, key),
+                                             count == 2 ? "twice" : fmt::format("{} times", count)));
+            }
+        }
+        return Close();
+    }
+    bool on_array_begin(boost::system::error_code&) { return Open(false); }
+    bool on_array_end(std::size_t, boost::system::error_code&) { return Close(); }
+    bool on_key_part(std::string_view part, std::size_t, boost::system::error_code&) {
+        _key += part;
+        return true;
+    }
+    bool on_key(std::string_view part, std::size_t, boost::system::error_code&) {
+        Frame& frame = _frames.back();
+        frame.Key = std::exchange(_key, {}) + std::string(part);
+        ++frame.Counts[frame.Key];
+        return true;
+    }
+    bool on_string_part(std::string_view, std::size_t, boost::system::error_code&) { return true; }
+    bool on_string(std::string_view, std::size_t, boost::system::error_code&) { return Value(); }
+    bool on_number_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_int64(std::int64_t, std::string_view, boost::system::error_code&) { return Value(); }
+    bool on_uint64(std::uint64_t, std::string_view, boost::system::error_code&) { return Value(); }
+    bool on_double(double, std::string_view, boost::system::error_code&) { return Value(); }
+    bool on_bool(bool, boost::system::error_code&) { return Value(); }
+    bool on_null(boost::system::error_code&) { return Value(); }
+    bool on_comment_part(std::string_view, boost::system::error_code&) { return true; }
+    bool on_comment(std::string_view, boost::system::error_code&) { return true; }
+
+private:
+    struct Frame {
+        bool IsObject = false;
+        /// Of an object, the key whose value comes next; of a list, the index of the next element.
+        std::string Key;
+        int Index = 0;
+        std::map<std::string, int> Counts;
+    };
+
+    /// Where a value of the frame at `depth` stands, written as the review writes it.
+    std::string PathTo(std::size_t depth, const std::string& key) const {
+        std::string path;
+        for (std::size_t i = 0; i <= depth; ++i) {
+            const Frame& frame = _frames[i];
+            if (frame.IsObject) {
+                path += (path.empty() ? "" : ".") + (i == depth ? key : frame.Key);
+            } else {
+                path += fmt::format("[{}]", frame.Index);
+            }
+        }
+        return path;
+    }
+
+    bool Open(bool isObject) {
+        _frames.push_back({.IsObject = isObject});
+        return true;
+    }
+
+    bool Close() {
+        _frames.pop_back();
+        return Value();
+    }
+
+    /// A value has ended: the list that holds it moves on to its next element.
+    bool Value() {
+        if (!_frames.empty() && !_frames.back().IsObject) {
+            ++_frames.back().Index;
+        }
+        return true;
+    }
+
+    std::vector<Frame> _frames;
+    std::string _key;
+};
+
+std::vector<std::string> FindRepeatedKeys(std::string_view json) {
+    boost::json::parse_options options;
+    options.allow_comments = true;
+    options.allow_trailing_commas = true;
+    boost::json::basic_parser<RepeatedKeys> parser(options);
+    boost::system::error_code error;
+    const std::string_view text = WithoutByteOrderMark(json);
+    parser.write_some(false, text.data(), text.size(), error);
+    // A text that the reader refuses is named by the reader.
+    return error ? std::vector<std::string>() : std::move(parser.handler().Faults);
+}
 
 class Review;
 using Rule = void (Review::*)(const JsonReader&);
@@ -101,6 +208,22 @@ private:
     }
 
     void Int(const JsonReader& in) { Number(in, Int32Min, Int32Max); }
+    /// A board of no cells across or down has no place for any block.
+    void Breadth(const JsonReader& in) {
+        if (IsBelowOne(in)) {
+            Note(in, fmt::format("{} cells, but a board is at least 1 cell wide and 1 high", in.Integer()));
+        } else {
+            Int(in);
+        }
+    }
+
+    static bool IsBelowOne(const JsonReader& in) {
+        try {
+            return in.Kind() == JsonKind::Integer && in.Integer() < 1;
+        } catch (const JsonException&) {
+            return false; // Too large, which `Int` names.
+        }
+    }
     void Seconds(const JsonReader& in) { Number(in, 0, std::numeric_limits<std::int64_t>::max()); }
     /// A bomb with no time left goes off as soon as the clock runs.
     void Fuse(const JsonReader& in) { Number(in, 1, Int32Max); }
@@ -153,7 +276,7 @@ private:
 
     static constexpr Member TileMembers[] = {{"X", &Review::Int}, {"Y", &Review::Int}};
     static constexpr Member LevelMembers[] = {
-        {"maxInstanceId", &Review::Int}, {"Width", &Review::Int},      {"Height", &Review::Int},
+        {"maxInstanceId", &Review::Int}, {"Width", &Review::Breadth},  {"Height", &Review::Breadth},
         {"Time", &Review::Seconds},      {"_layers", &Review::Layers},
     };
     static constexpr Member LayerMembers[] = {
@@ -189,6 +312,7 @@ private:
 std::vector<std::string> ReviewDocument(std::string_view json) {
     const JsonValue document = JsonValue::Parse(json);
     Review review;
+    review.Faults = FindRepeatedKeys(json);
     review.Level(JsonReader(document));
     return std::move(review.Faults);
 }

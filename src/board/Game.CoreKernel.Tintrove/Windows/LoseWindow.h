@@ -50,6 +50,7 @@ class LoseWindow final : public UI::UIComponentOf<LoseWindowModel, ResultWindow>
 
 private:
     Task<> OnInitialize() override;
+    bool OverAppraiser() const override { return Model().FreeRevive; }
     Task<> ShowCompletion(CancellationToken token) override;
     void OnBackButton() override { Choose(LoseWindowResult::Exit); }
     void OnVeilClick() override {}

@@ -33,6 +33,7 @@ protected:
         bool Rare;
     };
 
+    Task<> ShowCompletion(CancellationToken token) override;
     Task<> HideInitiation(CancellationToken token) override;
     void OnReleased() override;
 
@@ -44,6 +45,13 @@ protected:
     Task<> PlayRewardSounds(CancellationToken token);
     /// Switches a button on, and plays its entrance.
     static void Reveal(Animator& button);
+
+    /// Sizes the card to the screen's shape within the safe area, with a margin at its sides. Over the appraiser it
+    /// keeps its place above him; alone, it stands in the middle of the room between the level's counters and the foot
+    /// of the safe area.
+    void PlaceCard(bool overAppraiser);
+    /// Whether this showing has the appraiser speak under the card.
+    virtual bool OverAppraiser() const { return false; }
 
     /// `step` goes to analytics, unless it is empty.
     void ShowTutorial(std::string_view step, const std::string& key, Tutorial::AppriserState mood, bool asksForTap);
@@ -68,6 +76,14 @@ private:
     Ref<Localization::LocalizationModule> _tutorialText;
     Ref<UI::StateViewContainer> _tutorialState;
     Ref<UI::StateViewContainer> _appriserState;
+    Ref<Entity> _card;
+    /// What stands out past the card's edges: its ribbon and its close button.
+    std::vector<Ref<Entity>> _cardParts;
+    /// The appraiser's strip, which keeps his size whatever the card's.
+    Ref<Entity> _appraiserStrip;
+    /// In units of the canvas.
+    float _edgeMargin = 32;
+    std::optional<Vec2> _cardHome;
 
     Ref<UI::WidgetManager> _widgetManager;
     Ref<Tutorial::ITutorialTracker> _tutorialTracker;

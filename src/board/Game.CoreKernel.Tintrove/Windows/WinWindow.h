@@ -51,6 +51,7 @@ class WinWindow final : public UI::UIComponentOf<WinWindowModel, ResultWindow> {
 
 private:
     Task<> OnInitialize() override;
+    bool OverAppraiser() const override { return Model().IsTutorial; }
     Task<> ShowCompletion(CancellationToken token) override;
     void OnBackButton() override { GoMeta(); }
     void OnVeilClick() override { GoMeta(); }

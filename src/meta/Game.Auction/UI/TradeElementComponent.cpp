@@ -60,8 +60,11 @@ Task<> TradeElementComponent::Init(TradeItemModel model) {
 void TradeElementComponent::MarkAsFree() {
     TradeItemModel& model = Require(_model);
     model.IsTutorial = true;
-    model.State = TradeItemState::InProcess;
-    model.CompletionTime = TimeMachine::NowUnixSeconds() + _tradeController->Settings().TradeTime;
+    // A sale that is under way keeps its end, which a lesson begun again finds some minutes on.
+    if (model.State != TradeItemState::InProcess) {
+        model.State = TradeItemState::InProcess;
+        model.CompletionTime = TimeMachine::NowUnixSeconds() + _tradeController->Settings().TradeTime;
+    }
     ShowState();
     RefreshTimer();
 }
@@ -78,7 +81,8 @@ void TradeElementComponent::ShowState() {
 }
 
 void TradeElementComponent::OnUpdate() {
-    const bool running = _model && !_model->IsTutorial && _model->State == TradeItemState::InProcess;
+    // A lesson's free sale counts down as well: its clock shows the time truly left.
+    const bool running = _model && _model->State == TradeItemState::InProcess;
     if (running && Time::UnscaledElapsed() - _lastRefreshTime >= _refreshInterval) {
         RefreshTimer();
     }

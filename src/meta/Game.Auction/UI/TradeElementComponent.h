@@ -31,7 +31,7 @@ class TradeElementComponent final : public Component {
     Task<> Init(TradeItemModel model);
     /// Of the look for the slot's state; none when the map has no entry for it.
     std::optional<std::string> GetStringState() const;
-    /// For a tutorial: shows a sale that has just begun and stands still, and makes its speed-up free.
+    /// For a tutorial: makes the sale's speed-up free. A slot that has no sale under way shows one that has just begun.
     void MarkAsFree();
 
 private:

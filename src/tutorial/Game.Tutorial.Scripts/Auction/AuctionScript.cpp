@@ -19,16 +19,24 @@ void AuctionScript::Subscribe(Handlers& on) {
     on(UI::WindowEvent::HIDE_INITIATION, &AuctionScript::OnWindowHide);
 }
 
+bool AuctionScript::HasScreen() const {
+    // Each window comes as an action of the queue, so what runs there is what is up or about to come up: the auction
+    // alone, or nothing while it is closed.
+    const std::size_t auction = _windowManager->IsOpened<AuctionWindow>() ? 1 : 0;
+    return _actionQueue->Running() == auction && _windowManager->OpenedCount() == auction;
+}
+
 Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token) {
-    const auto isOpen = [this] { return _windowManager->IsOpened<AuctionWindow>(); };
-    // The map pays a won level's reward once its interface shows; a find in it must be in the window's list.
+    // The map pays a won level's reward once its interface shows; a find in it must be in the window's list, and what
+    // it brings lands on its counters before the auction covers them.
     co_await Until(
         [&] {
-            return _hudManager->IsVisible() && !_progressionManager->DeferredReward() && IsEquipped() &&
-                   (isOpen() || !_windowManager->IsAnyOpened());
+            return _hudManager->IsVisible() && !_progressionManager->DeferredReward() && IsEquipped() && IsLanded() &&
+                   HasScreen();
         },
         token);
-    if (!isOpen()) {
+    _holdsQueue = HoldQueue();
+    if (!_windowManager->IsOpened<AuctionWindow>()) {
         _dispatcher->Dispatch(AuctionEvent::SHOW);
     }
     co_await Until([this] { return _windowManager->IsShowInitiated(AuctionWindow::TypeName); }, token);
@@ -36,7 +44,7 @@ Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, Ca
     TrackStep(stepId);
     LockUI();
     co_await Pause(0.3, token);
-    co_await WaitForLanding(token);
+    co_await Until([this] { return IsLanded() && HasScreen(); }, token);
     _funnelTracker->Track(funnelStep);
 }
 
@@ -48,6 +56,7 @@ AuctionScript::HintModel& AuctionScript::NewOverlayHint(std::string_view anchor,
 
 Task<> AuctionScript::Finish(double delay, Hint words, CancellationToken token) {
     ClearScreen();
+    _holdsQueue = nullptr;
     Complete();
     _finished = true;
     co_await Delay(delay, token);

@@ -25,8 +25,8 @@ protected:
     /// Whether the player has what the lesson needs.
     virtual bool IsEquipped() const { return _auctionManager->AbilityToTrade(); }
 
-    /// Waits until the player is equipped, holds what the last level won, and has nothing else on screen. The interface
-    /// is locked afterwards.
+    /// Waits until the player is equipped, holds what the last level won and has seen it land, and has nothing else on
+    /// screen or on its way. The interface is locked afterwards, and the queue held until `Finish`.
     Task<> OpenAuction(std::string stepId, std::string funnelStep, CancellationToken token);
     HintModel& NewOverlayHint(std::string_view anchor, const Hint& hint);
     void PointAtButton(std::string_view anchor) { PointAt(AnchorOf(anchor), 100); }
@@ -40,9 +40,16 @@ private:
     void OnWindowShow(const UI::WindowEvent& event);
     void OnWindowHide(const UI::WindowEvent& event);
     void OnPlayerMovedOn() { _movedOn = _finished; }
+    void OnDisposed() override {
+        _holdsQueue = nullptr;
+        Super::OnDisposed();
+    }
+    /// Whether no window but the auction is up or on its way.
+    bool HasScreen() const;
 
     Ref<EventDispatcher> _dispatcher;
     Ref<Progression::IProgressionManager> _progressionManager;
+    std::shared_ptr<const void> _holdsQueue;
     bool _finished = false;
     bool _movedOn = false;
     bool _auctionIsClosed = false;

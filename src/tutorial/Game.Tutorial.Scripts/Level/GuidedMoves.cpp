@@ -112,7 +112,7 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
     const Tile start = safe->Position();
     const Rect bounds = ViewOf(safe)->GetWorldBounds();
     const Rect lane{bounds.x, bounds.y - 2 * bounds.height, bounds.width + 0.8f, 3 * bounds.height};
-    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {HoleOverWorld(lane, Vec2(1.2f))};
+    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {HoleOverBoard(lane, Vec2(1.2f))};
     co_await ShowHint(token);
     _safeModel = safe;
     SwipeDown(*safe);

@@ -61,6 +61,18 @@ Task<> LevelScript::Explain(std::string anchor, Hint hint, Holes holes, Cancella
 }
 
 Advisor::HoleInfo LevelScript::HoleOverBoard(const Rect& world, Vec2 scale) const {
+    return TakingInExits(HoleOverWorld(Rect::FromCenter(world.Center(), world.Size() * scale), Vec2(1)));
+}
+
+Advisor::HoleInfo LevelScript::TakingInExits(const Advisor::HoleInfo& hole) const {
+    // The hole's place is in the interface's world and its size in the canvas's units, so the exits are compared
+    // with it in the interface's world.
+    const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
+    const auto toInterface = [this](const Rect& world) {
+        const Vec2 low = _cameraManager->WorldToUIPos({world.Min(), 0});
+        const Vec2 high = _cameraManager->WorldToUIPos({world.Max(), 0});
+        return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    };
     std::vector<Rect> exits;
     for (const auto& [id, exit] : Level().Layer().Exits()) {
         if (const auto* view = _viewManager->TryGetView<ExitView>(*exit)) {
@@ -70,11 +82,11 @@ Advisor::HoleInfo LevelScript::HoleOverBoard(const Rect& world, Vec2 scale) cons
                 drawn = drawn ? drawn->Union(bounds) : bounds;
             }
             if (drawn) {
-                exits.push_back(*drawn);
+                exits.push_back(toInterface(*drawn));
             }
         }
     }
-    Rect area = Rect::FromCenter(world.Center(), world.Size() * scale);
+    Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas);
     // Taking in one exit can reach the next along the same border.
     for (bool grown = true; grown;) {
         grown = false;
@@ -86,7 +98,7 @@ Advisor::HoleInfo LevelScript::HoleOverBoard(const Rect& world, Vec2 scale) cons
             }
         }
     }
-    return HoleOverWorld(area, Vec2(1));
+    return {Vec3(area.Center(), hole.Position.z), area.Size() / canvas};
 }
 
 void LevelScript::RestrictTo(const std::shared_ptr<BlockModel>& block) {

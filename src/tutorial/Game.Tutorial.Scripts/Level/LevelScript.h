@@ -61,6 +61,8 @@ protected:
     /// The same, scaled about its middle in the world, and grown to take in whole every exit of the board that its
     /// edge would cross; a hole that cuts an exit in two reads as pointing at it.
     Advisor::HoleInfo HoleOverBoard(const Rect& world, Vec2 scale) const;
+    /// The hole, grown to take in whole every exit of the board that its edge would cross.
+    Advisor::HoleInfo TakingInExits(const Advisor::HoleInfo& hole) const;
 
     Ref<GameplayManager> _gameplayManager;
     Ref<ViewManager> _viewManager;

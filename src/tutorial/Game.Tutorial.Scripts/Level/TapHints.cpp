@@ -25,7 +25,7 @@ Rect WithoutBottom(const Rect& rect, float share) {
 
 Task<> TutorialCoreTimer::Step1(CancellationToken token) {
     if (co_await Open(token)) {
-        co_await Explain(TextAnchor::Top, Config().FirstHint, {HoleAt(AnchorOf("timer_highlight"))}, token);
+        co_await Explain(TextAnchor::Top, Config().FirstHint, {HoleAround(AnchorOf("timer_highlight"))}, token);
         _funnelTracker->Track("CoreTutorialTimer_tap01");
     }
 }
@@ -45,7 +45,7 @@ TutorialCoreLayer::Steps TutorialCoreLayer::GetSteps() {
 
 Task<> TutorialCoreLayer::Step1(CancellationToken token) {
     if (co_await Open(token)) {
-        co_await Explain(TextAnchor::Top, Config().FirstHint, {HoleAt(AnchorOf("layer_highlight"))}, token);
+        co_await Explain(TextAnchor::Top, Config().FirstHint, {HoleAround(AnchorOf("layer_highlight"))}, token);
         _funnelTracker->Track("CoreTutorialLayer_tap01");
         UnlockUI();
     }
@@ -59,7 +59,7 @@ Task<> TutorialCoreLayer::Step2(CancellationToken token) {
     _funnelTracker->Track("LayerFinished3");
     TrackLevelStep(2);
     co_await Pause(2, token);
-    co_await Explain(TextAnchor::Top, Config().SecondHint, {HoleAt(AnchorOf("full_layer_highlight"))}, token);
+    co_await Explain(TextAnchor::Top, Config().SecondHint, {HoleAround(AnchorOf("full_layer_highlight"))}, token);
     _funnelTracker->Track("CoreTutorialLayer_tap02");
 }
 
@@ -146,8 +146,8 @@ Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {
         const auto* exit = Level().Layer().Exits().Find(feature->OwnerID());
         if (const auto* view = exit ? _viewManager->TryGetView<ExitView>(**exit) : nullptr) {
             const bool liesAcross = (*exit)->DirectionVector().x == 0;
-            holes.push_back({_cameraManager->WorldToUIPos(view->Arrow().Owner().Position()),
-                             liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical});
+            holes.push_back(TakingInExits({_cameraManager->WorldToUIPos(view->Arrow().Owner().Position()),
+                                           liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical}));
         }
     }
     co_await Explain(TextAnchor::Bottom, Config().FirstHint, holes, token);
