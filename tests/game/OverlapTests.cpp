@@ -46,11 +46,13 @@ protected:
         const float right = bubble.Max().x - shown.Max().x;
         EXPECT_NEAR(left, right, 4) << "the words stand " << left << " px from the bubble's left and " << right
                                     << " px from its right";
+        // His raised hand and the coin in it reach into the bubble: no letter may lie under them.
+        const Rect appraiser = ScreenRect(hint + "/Appraiser");
+        EXPECT_FALSE(shown.Overlaps(appraiser)) << "the words run under the appraiser's hand";
 
         Entity* tail = TryFind(hint + "/Bubble/Tail");
         ASSERT_TRUE(tail) << "the bubble has no tail";
         const Rect tip = ScreenRect(hint + "/Bubble/Tail");
-        const Rect appraiser = ScreenRect(hint + "/Appraiser");
         const bool onTheRight = appraiser.Center().x > bubble.Center().x;
         EXPECT_TRUE(onTheRight ? tip.Max().x > bubble.Max().x : tip.Min().x < bubble.Min().x)
             << "the tail does not reach out toward him";
