@@ -46,11 +46,13 @@ protected:
         const float right = bubble.Max().x - shown.Max().x;
         EXPECT_NEAR(left, right, 4) << "the words stand " << left << " px from the bubble's left and " << right
                                     << " px from its right";
+        // His raised hand and the coin in it reach into the bubble: no letter may lie under them.
+        const Rect appraiser = ScreenRect(hint + "/Appraiser");
+        EXPECT_FALSE(shown.Overlaps(appraiser)) << "the words run under the appraiser's hand";
 
         Entity* tail = TryFind(hint + "/Bubble/Tail");
         ASSERT_TRUE(tail) << "the bubble has no tail";
         const Rect tip = ScreenRect(hint + "/Bubble/Tail");
-        const Rect appraiser = ScreenRect(hint + "/Appraiser");
         const bool onTheRight = appraiser.Center().x > bubble.Center().x;
         EXPECT_TRUE(onTheRight ? tip.Max().x > bubble.Max().x : tip.Min().x < bubble.Min().x)
             << "the tail does not reach out toward him";
@@ -90,6 +92,22 @@ TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
     for (const char* tab : {"BankTab/Body", "BankTab/Icon", "HomeTab/Body", "AuctionTab/Body"}) {
         ExpectApart("BankWindow/Scroll", tab);
     }
+}
+
+// Lessons send the player to a tab by its word, so every tab carries it, lit or not, clear of its icon and its lock.
+TEST_P(OverlapTest, EveryTabOfTheMenuCarriesItsWordClearOfItsIconAndItsLock) {
+    Boot();
+    RunFor(1);
+    Look("menu");
+    for (const char* tab : {"BankTab", "HomeTab", "AuctionTab"}) {
+        SCOPED_TRACE(tab);
+        const std::string label = fmt::format("Menu/Tabs/{}/Body/Label", tab);
+        ASSERT_TRUE(Find(label).IsActiveInHierarchy());
+        EXPECT_FALSE(Find<Label>(label).Text().empty());
+        ExpectApart(label, fmt::format("Menu/Tabs/{}/Body/Icon", tab));
+    }
+    ASSERT_TRUE(Find("AuctionTab/Lock/Icon").IsActiveInHierarchy());
+    ExpectApart("AuctionTab/Body/Label", "AuctionTab/Lock/Icon");
 }
 
 /// The bonus strip while it shows, or else the bill: the lowest of what the card tells.

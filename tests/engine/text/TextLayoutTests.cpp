@@ -49,33 +49,22 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
         std::vector<int> lineStarts;
     };
     const Case cases[] = {
-        {"one two three", "one two", {0, 8}},   {"one\n\ntwo", "one two", {0, 5}},
-        {"one\u00A0two x", "one two", {0, 8}},  {"aaa\u200Bbbb", "aaabb", {0, 4}},
-        {"あいうえお", "あいう", {0, 3}},       {"あいう。え", "あいう", {0, 2}},
-        {"あいう\u2060えお", "あいう", {0, 2}}, {"واحد اثنان ثلاثة", "واحد اثنان", {0, 11}},
-    };
-    for (const Case& c : cases) {
-        const TextLayout layout = LayOut(c.text, WidthOf(c.asWideAs));
-        EXPECT_EQ(LineStarts(layout), c.lineStarts) << c.text;
-        EXPECT_FALSE(layout.Overflows) << c.text;
-    }
-}
-
-// Japanese may break between any two characters, but a number keeps its unit, and a line rather ends where a run of
-// hiragana (the particles and endings) gives way to another script than in the middle of a word.
-TEST_F(TextLayoutTest, JapaneseKeepsANumberWithItsUnitAndBreaksBetweenPhrases) {
-    struct Case {
-        const char* text;
-        const char* asWideAs;
-        std::vector<int> lineStarts;
-    };
-    const Case cases[] = {
+        {"one two three", "one two", {0, 8}},
+        {"one\n\ntwo", "one two", {0, 5}},
+        {"one\u00A0two x", "one two", {0, 8}},
+        {"aaa\u200Bbbb", "aaabb", {0, 4}},
+        {"あいうえお", "あいう", {0, 3}},
+        {"あいう。え", "あいう", {0, 2}},
+        {"あいう\u2060えお", "あいう", {0, 2}},
+        {"واحد اثنان ثلاثة", "واحد اثنان", {0, 11}},
+        // Japanese may break between any two characters, but a number keeps its unit, and a line rather ends where a
+        // run of hiragana (the particles and endings) gives way to another script than in the middle of a word; with
+        // no such place, or only one that would leave the line short, any place will do.
         {"2日 23時間", "2日 23時", {0, 3}},
         {"あと12個", "あと12", {0, 2}},
         {"時計とすべての爆弾を10秒間止めます。", "時計とすべての爆弾を10秒間止めま", {0, 10}},
         {"お宝を見つけました", "お宝を見つけま", {0, 3}},
         {"ゲームをプレイ", "ゲームをプ", {0, 4}},
-        // With no phrase to break at, or only one that would leave the line short, any place will do.
         {"あいうえおかき", "あいうえお", {0, 5}},
         {"本を読みましたかきくけこ", "本を読みましたかき", {0, 9}},
     };

@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Label.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
@@ -12,6 +13,7 @@
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 using namespace Core;
+using Engine::Rect;
 
 namespace {
 
@@ -49,6 +51,17 @@ TEST_F(SettingsTest, ThePlayerIdSaysWhatItIsForAndATapOnItsLabelCopiesIt) {
     Tap("About/Caption");
     WaitFor("TextNotice");
     EXPECT_EQ(clipboard.Copied, Get<IProfileManager>().UserID());
+    // The notice comes to rest by the id that it speaks of, not over the switches in the middle of the window.
+    const Rect id = ScreenRectOf(Find("About/UserID").GetRect());
+    float nearest = 1e9f;
+    float height = 0;
+    for (int frame = 0; frame < Patience * 60 && TryFind("TextNotice/Body"); ++frame) {
+        const Rect notice = ScreenRectOf(Find("TextNotice/Body").GetRect());
+        nearest = std::min(nearest, std::abs(notice.Center().y - id.Center().y));
+        height = notice.Size().y;
+        Step();
+    }
+    EXPECT_LT(nearest, height) << "the notice never came near the id";
 }
 
 TEST_F(SettingsTest, APhoneWithoutAMotorHasNoVibrationSwitch) {
