@@ -9,4 +9,7 @@ namespace Engine {
 /// Gives the exit code; whatever keeps the game from starting is one line on standard error.
 int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, const Runtime::Installers& game);
 
+/// Opens a web or mail address in the desktop's own program; any other, such as a local file, is refused.
+void OpenUrl(const std::string& url);
+
 } // namespace Engine
