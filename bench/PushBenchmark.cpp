@@ -1,5 +1,6 @@
 // A regular push of the profile to the cloud, in the real game on the map: how long the main thread is held by it,
-// from the push until the cloud's answer has been taken in, beyond what the same frames take without a push.
+// from the push until the cloud's answer has been taken in, beyond what the same frames take without a push. The
+// frames come at 60 a second, as on a phone, so that a disk that works meanwhile takes a frame or two, not hundreds.
 
 #include "bench/FrameTimes.h"
 #include "bench/RunningGame.h"
@@ -9,15 +10,26 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <numeric>
+#include <thread>
 
 namespace Bench {
 namespace {
 
+using Steady = std::chrono::steady_clock;
+
 template <class Work>
 double WallSeconds(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Steady::now();
     work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return std::chrono::duration<double>(Steady::now() - start).count();
+}
+
+/// One frame, begun a sixtieth of a second after the last.
+double PacedFrame(RunningGame& game, Steady::time_point& due) {
+    std::this_thread::sleep_until(due);
+    due = std::max(due + std::chrono::microseconds(16'667), Steady::now());
+    return WallSeconds([&] { game.Frame(); });
 }
 
 void Push(benchmark::State& state) {
@@ -33,11 +45,13 @@ void Push(benchmark::State& state) {
     for (auto _ : state) {
         // Whatever the last push left to the disk is done with.
         game.Run(30);
+        Steady::time_point due = Steady::now();
         std::vector<double> idle;
-        for (int frame = 0; frame < 10; ++frame) {
-            idle.push_back(WallSeconds([&] { game.Frame(); }));
+        for (int frame = 0; frame < 30; ++frame) {
+            idle.push_back(PacedFrame(game, due));
         }
-        const double baseline = Percentile(idle, 0.5);
+        // The mean, so that what the machine's other work adds to frames weighs alike on both sides.
+        const double baseline = std::accumulate(idle.begin(), idle.end(), 0.0) / double(idle.size());
 
         const std::int64_t saveID = profiles.SaveID();
         const double call = WallSeconds([&] { sync.Push(); });
@@ -45,12 +59,12 @@ void Push(benchmark::State& state) {
         double longest = call;
         // Until the answer has come, and two frames more for what it sets off.
         for (int frame = 0, after = 0; after < 2; ++frame) {
-            if (frame > 600) {
+            if (frame > 3000) {
                 state.SkipWithError("The cloud did not take the push");
                 return;
             }
             after += profiles.SaveID() != saveID;
-            const double extra = WallSeconds([&] { game.Frame(); }) - baseline;
+            const double extra = PacedFrame(game, due) - baseline;
             total += extra;
             longest = std::max(longest, extra);
         }
@@ -63,7 +77,7 @@ void Push(benchmark::State& state) {
     state.counters["call_us"] = Percentile(calls, 0.5) * 1e6;
     state.counters["worst_frame_us"] = Percentile(worst, 0.5) * 1e6;
 }
-BENCHMARK(Push)->Iterations(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Push)->Iterations(40)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Bench

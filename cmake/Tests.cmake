@@ -66,3 +66,6 @@ add_test(NAME check-platform-calls COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/too
 add_test(NAME quit-on-signal
     COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/window/quit_on_signal_test.py $<TARGET_FILE:tintrove>)
 set_tests_properties(quit-on-signal PROPERTIES TIMEOUT 600)
+add_test(NAME start-failure
+    COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/window/start_failure_test.py $<TARGET_FILE:tintrove>)
+set_tests_properties(start-failure PROPERTIES TIMEOUT 300)

@@ -124,18 +124,6 @@ TEST_P(BareBandTest, TheMapTheWinCardAndTheRewardsFillATallScreen) {
         }
     }
     ExpectNoBareBand("map", map, 0.15f);
-    // Nor is the city a small picture in a field of filler: its buildings take most of the screen's width.
-    std::optional<Rect> buildings;
-    for (const char* plot : {"Plot0", "Plot1", "Plot2", "Plot3"}) {
-        for (const auto& sprite : Find(plot).GetComponentsInChildren<SpriteRenderer>()) {
-            const Rect drawn = ScreenRectOfWorld(sprite.Lock()->Bounds());
-            buildings = buildings ? buildings->Union(drawn) : drawn;
-        }
-    }
-    ASSERT_TRUE(buildings);
-    EXPECT_GE(buildings->width, 0.75f * static_cast<float>(GetParam().Size.x))
-        << "the buildings run from " << buildings->Min().x << " to " << buildings->Max().x;
-
     // The first win's card and the appraiser under it, below the level's counters.
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(0);
     Reboot();

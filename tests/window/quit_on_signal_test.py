@@ -10,6 +10,8 @@ import time
 import unittest
 from pathlib import Path
 
+from display import own_display
+
 PROGRAM = sys.argv[1]
 ON_THE_MAP = "Execute at MetaState"
 PATIENCE = 180  # seconds; the sanitizers make the start slow on a busy machine
@@ -69,21 +71,6 @@ class QuitOnSignalTest(unittest.TestCase):
                 self.assertEqual(leftovers, [], "a half-written or damaged file is left")
                 sessions = json.loads((data / "game" / "Sessions.json").read_text(encoding="utf-8-sig"))
                 self.assertEqual(sessions[-1]["Status"], "closed", "the quit was not told to the game")
-
-
-def own_display():
-    """Starts a virtual display of the phone's size on a number that the server picks itself, so that runs side by
-    side never take the same one."""
-    read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as answer:
-        number = answer.readline().strip()
-    if not number:
-        sys.exit("The virtual display did not start")
-    os.environ["DISPLAY"] = ":" + number
-    return server
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
+#include "engine/tasks/Waits.h"
 #include "foundation/Core.Common/ApplicationEventSignal.h"
 #include "foundation/Core.Common/Constants.h"
 #include "foundation/Core.Common/Persistence.h"
@@ -58,11 +59,14 @@ void ProfileManager::Save() {
 }
 
 void ProfileManager::StartWriter(const std::string& text) {
+    _writing = _saveCount;
     try {
         _writer = std::async(std::launch::async, Write, text);
     } catch (const std::system_error& error) {
         Log::Error("[Profile] Can't create thread to save Profile: {}", error.what());
         _dirty = !Write(text);
+        _joined = _writing;
+        _written = _dirty ? _written : _writing;
     }
 }
 
@@ -74,7 +78,13 @@ bool ProfileManager::IsWriting() {
 }
 
 void ProfileManager::JoinWriter() {
-    if (_writer.valid() && !_writer.get()) {
+    if (!_writer.valid()) {
+        return;
+    }
+    _joined = _writing;
+    if (_writer.get()) {
+        _written = _writing;
+    } else {
         _dirty = true;
     }
 }
@@ -86,8 +96,33 @@ bool ProfileManager::Flush() {
     return _active && !_dirty;
 }
 
+Task<> ProfileManager::WhenIdle() {
+    // Ordinary saves wait meanwhile, or one could start in each frame just as the last ends.
+    ++_waiting;
+    const Finally done([this] { --_waiting; });
+    while (IsWriting()) {
+        co_await NextFrame();
+    }
+}
+
+std::optional<std::int64_t> ProfileManager::StartWriting() {
+    if (!_profile || !_active || IsWriting()) {
+        return std::nullopt;
+    }
+    Save();
+    // A profile that could not be turned into text starts no writer.
+    return _writing == _saveCount ? std::optional(_writing) : std::nullopt;
+}
+
+Task<bool> ProfileManager::Written(std::int64_t writer) {
+    while (_joined < writer && IsWriting()) {
+        co_await NextFrame();
+    }
+    co_return _written >= writer;
+}
+
 void ProfileManager::LateTick() {
-    if (_profile && !IsWriting() && (_dirty || ProfileRecord::Dirty())) {
+    if (_profile && _waiting == 0 && !IsWriting() && (_dirty || ProfileRecord::Dirty())) {
         Save();
     }
 }

@@ -29,6 +29,13 @@ public:
     void RequestSave() { _dirty = true; }
     /// Returns once the profile as it is now has been written, or has failed to be, and gives which.
     bool Flush();
+    /// The same in three steps, which leave the main thread free while the disk works. `WhenIdle` ends, in a later
+    /// frame if a writer runs, once none does; `StartWriting`, in that same turn, hands the profile as it is then to a
+    /// writer, and gives the writer's number, or none when nothing is to be written; `Written` ends once that writer
+    /// has finished, and gives whether it wrote the file.
+    Task<> WhenIdle();
+    std::optional<std::int64_t> StartWriting();
+    Task<bool> Written(std::int64_t writer);
 
     void LateTick() override;
     /// How many times the profile has been turned into text for a writer.
@@ -50,6 +57,12 @@ private:
     /// Whole seconds of scaled time at the last save.
     std::int64_t _stamp = 0;
     std::int64_t _saveCount = 0;
+    /// By `_saveCount`: the writer that runs or ran last, the last that has been taken in, and the last that succeeded.
+    std::int64_t _writing = 0;
+    std::int64_t _joined = 0;
+    std::int64_t _written = 0;
+    /// Those who wait in `WhenIdle`.
+    int _waiting = 0;
     bool _dirty = false;
     bool _active = false;
 };

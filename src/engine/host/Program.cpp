@@ -73,6 +73,10 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
+        // Started from the desktop rather than a terminal, the player would see nothing of it.
+        if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.Title.c_str(), error.what(), nullptr);
+        }
         return EXIT_FAILURE;
     }
 }

@@ -22,6 +22,9 @@ struct CloudRecord {
 struct CloudAnswer {
     /// None on success.
     std::optional<std::string> Error;
+    /// The backend answered that it stores nothing over a version that it holds from another client. With any other
+    /// error, a save may have taken effect or not.
+    bool Refused = false;
     /// From a load that found one.
     std::optional<CloudRecord> Record;
 };

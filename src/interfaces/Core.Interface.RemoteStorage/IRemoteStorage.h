@@ -12,6 +12,9 @@ struct StorageResult {
     std::string ErrorMessage;
 };
 
+/// What became of a save. `Unanswered` may have been stored or not: the answer failed, or never came.
+BOOST_DEFINE_ENUM_CLASS(StorageSaveResult, Taken, Refused, Unanswered)
+
 /// What a load from the cloud gives.
 struct DataContainer {
     /// -1 when nothing was loaded.
@@ -25,8 +28,7 @@ class IRemoteStorage {
 public:
     virtual ~IRemoteStorage() = default;
 
-    /// Whether the service took it.
-    virtual Task<bool> Save(std::string key, std::string content) = 0;
+    virtual Task<StorageSaveResult> Save(std::string key, std::string content) = 0;
     virtual Task<DataContainer> Load(std::string key) = 0;
     /// Every key.
     virtual Task<> Delete() = 0;

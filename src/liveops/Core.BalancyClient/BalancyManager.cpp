@@ -18,14 +18,14 @@ std::optional<std::string> BalancyManager::TryGetParameter(std::string_view key)
     return found == records.end() ? std::nullopt : found->Value;
 }
 
-Task<bool> BalancyManager::Save(std::string key, std::string content) {
+Task<StorageSaveResult> BalancyManager::Save(std::string key, std::string content) {
     const LiveOps::CloudAnswer answer = co_await _backend->Save(Collection, std::move(key), std::move(content));
     if (answer.Error) {
         Log::Warning("[Balancy] Error saving message: {}", Excerpt(*answer.Error));
-        co_return false;
+        co_return answer.Refused ? StorageSaveResult::Refused : StorageSaveResult::Unanswered;
     }
     Log::Info("[Balancy] Profile is stored successfully.");
-    co_return true;
+    co_return StorageSaveResult::Taken;
 }
 
 Task<DataContainer> BalancyManager::Load(std::string key) {

@@ -15,7 +15,7 @@ public:
 
     std::optional<std::string> TryGetParameter(std::string_view key) const override;
 
-    Task<bool> Save(std::string key, std::string content) override;
+    Task<StorageSaveResult> Save(std::string key, std::string content) override;
     Task<DataContainer> Load(std::string key) override;
     Task<> Delete() override;
     std::string UserID() const override { return _backend->UserID(); }

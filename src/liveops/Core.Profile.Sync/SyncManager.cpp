@@ -13,7 +13,8 @@ namespace {
 
 constexpr double PushIntervalSeconds = 600;
 
-/// Enough for the pushes of many runs whose answers were lost, and small beside the profile.
+/// A run holds at most the copy that its load gave back and the push that waits for its answer; the bound only keeps a
+/// damaged file from growing the list.
 constexpr std::size_t KeptPushes = 16;
 /// Bytes: several times what a record of that many digests takes.
 constexpr std::uintmax_t LargestPushRecord = 4096;
@@ -30,10 +31,13 @@ struct PushRecord {
     std::string Digest;
     /// Of the texts pushed before it that the cloud may hold, oldest first.
     std::vector<std::string> Earlier;
+    /// The `UserSeed` of the profile that was pushed. The digests mean nothing to any other profile.
+    std::string Owner;
 
     void Describe(Fields& field) {
         field("Digest", Digest);
         field("Earlier", Earlier);
+        field("Owner", Owner);
     }
 };
 
@@ -46,21 +50,23 @@ void SyncManager::Inject(Injector& in) {
     in(_actionQueue);
     in(_analytics);
     in.Optional(_dataMigration);
+    in.All(_replacements);
 }
 
 void SyncManager::Subscribe(Handlers& on) {
     on(SocialEvent::LOGIN, &SyncManager::ForcePush);
     on(SocialEvent::LOGOUT, &SyncManager::ForcePush);
-    on(ApplicationEventSignal::QUIT, &SyncManager::ForcePush);
-    on(ApplicationEventSignal::PAUSE, &SyncManager::ForcePush);
+    on(ApplicationEventSignal::QUIT, &SyncManager::PushOnLeaving);
+    on(ApplicationEventSignal::PAUSE, &SyncManager::PushOnLeaving);
 }
 
 Task<bool> SyncManager::Setup() {
-    _pushed = LoadPushes();
+    LoadPushes();
     _update = TimeMachine::SteadyMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
     co_await Load();
+    _ready = true;
     _dispatcher->Dispatch(ProfileEventSignal::LOADED);
     co_return true;
 }
@@ -73,20 +79,32 @@ Task<> SyncManager::Observe() {
 }
 
 void SyncManager::ForcePush() {
+    PushAtOnce(false);
+}
+
+void SyncManager::PushOnLeaving() {
+    PushAtOnce(true);
+}
+
+void SyncManager::PushAtOnce(bool leaving) {
     // Before the first load, a push could only make a fresh profile look as new as the cloud's.
     if (_started) {
         _update.reset();
-        Push();
+        PushOrHoldOff(leaving);
     }
 }
 
 void SyncManager::Push() {
+    PushOrHoldOff(false);
+}
+
+void SyncManager::PushOrHoldOff(bool leaving) {
     if (Require(_profileManager->GetProfile()).Removed) {
         return;
     }
     const std::int64_t elapsed = _update ? TimeMachine::SteadyMilliseconds() - *_update : 0;
     if (!_update || elapsed > TIMEOUT) {
-        Save().Forget();
+        Save(leaving).Forget();
     } else if (!_cancellation) {
         PushLater(TIMEOUT - elapsed).Forget();
     }
@@ -95,10 +113,35 @@ void SyncManager::Push() {
 Task<> SyncManager::PushLater(std::int64_t milliseconds) {
     co_await Delay(double(milliseconds) / TimeMachine::SECOND_IN_MS, _cancellation.emplace().Token());
     _cancellation.reset();
-    Save().Forget();
+    Save(false).Forget();
 }
 
-Task<> SyncManager::Save() {
+bool SyncManager::MayPush(const Profile& profile) const {
+    return !_loading && !profile.Removed && Device::IsNetworkReachable() &&
+           !(_unloaded && *_unloaded > profile.SaveID());
+}
+
+Task<> SyncManager::Save(bool leaving) {
+    // One push in play at a time, so that the cloud may hold no more than one copy that this run has not heard of. One
+    // asked for meanwhile follows it, except the push of a game that leaves the screen, after which no frame may come:
+    // that one goes at once, and one still waiting for the disk is then dropped.
+    if (leaving) {
+        co_await PushOnce(true);
+        co_return;
+    }
+    if (_pushing) {
+        _again = true;
+        co_return;
+    }
+    _pushing = true;
+    const Finally pushed([&] { _pushing = false; });
+    do {
+        _again = false;
+        co_await PushOnce(false);
+    } while (_again);
+}
+
+Task<> SyncManager::PushOnce(bool leaving) {
     const std::shared_ptr<Profile> profile = _profileManager->GetProfile();
     if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
         co_return;
@@ -108,26 +151,64 @@ Task<> SyncManager::Save() {
             "[Sync] The server holds a newer profile from another device: nothing is pushed until it is loaded");
         co_return;
     }
+    // The cloud is pushed over only once this run has heard what it holds: a run that started offline, whose load
+    // failed, or whose last push went unanswered, loads first.
+    if (!_answered) {
+        co_await Load();
+        if (!_answered || _profileManager->GetProfile() != profile || profile->Removed) {
+            co_return;
+        }
+    }
     // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
-    // holds more than the profile that it meets.
-    const bool written = _profileManager->Flush();
+    // holds more than the profile that it meets. In play the writer threads do that while the frames go on; when the
+    // game leaves the screen no frame may follow, so the main thread waits for them there.
+    std::optional<std::int64_t> writer;
+    if (!leaving) {
+        co_await _profileManager->WhenIdle();
+        if (_profileManager->GetProfile() != profile || !MayPush(*profile)) {
+            co_return;
+        }
+        writer = _profileManager->StartWriting();
+    }
+    const bool flushed = leaving && _profileManager->Flush();
     // The cloud numbers the copy that it takes one past the copy that it held. The profile takes that number only once
     // the cloud says that it took it: an answer that never comes, as on quit, leaves the cloud's copy the newer, and
-    // the digest kept beside the profile tells the next load that the copy is this device's own.
+    // the digest kept beside the profile tells the next load that the copy is this device's own. The text is taken in
+    // the same turn as the writer's copy, so that the two hold the same.
     const std::int64_t saveID = profile->SaveID();
     profile->SetSaveID(WrappingAdd(saveID, std::int64_t(1)));
     const std::string json = Json::Serialize(*profile);
     profile->SetSaveID(saveID);
+    const std::int64_t order = ++_pushesMade;
+    const bool written = leaving ? flushed : writer && co_await _profileManager->Written(*writer);
     // A copy that the disk does not hold is not known as this device's own, and the cloud's copy wins when it comes.
     const std::string digest = written ? Md5Hex(json) : std::string();
+    const bool remembered = written && RememberPush(digest);
     if (written) {
-        RememberPush(digest);
+        if (leaving) {
+            _pushesWriter->WriteNow(PushesText());
+        } else {
+            co_await _pushesWriter->Write(PushesText());
+        }
     }
+    // Whatever came while the disk worked: a load, another copy in the profile's place, or a later push that has gone
+    // already, whose copy holds more than this one.
+    if (!leaving && (_profileManager->GetProfile() != profile || !MayPush(*profile) || _pushesSent > order)) {
+        if (remembered) {
+            ForgetPushes(digest, false);
+        }
+        co_return;
+    }
+    _pushesSent = order;
 
-    const bool taken = co_await _remoteStorage->Save(CloudKey, json);
-    if (written) {
+    const StorageSaveResult result = co_await _remoteStorage->Save(CloudKey, json);
+    const bool taken = result == StorageSaveResult::Taken;
+    // A refusal says that the copy is not in the cloud. An answer that failed says nothing: the copy may be there, and
+    // stays known as this device's own.
+    if (written && result != StorageSaveResult::Unanswered) {
         ForgetPushes(digest, taken);
     }
+    _answered = _answered && taken;
     // Unless a load or another push has set the count meanwhile: a count too low only leaves the cloud's copy the
     // newer, where one too high would keep another device's copy out.
     if (taken && _profileManager->GetProfile() == profile && profile->SaveID() == saveID) {
@@ -136,23 +217,23 @@ Task<> SyncManager::Save() {
     }
 }
 
-std::vector<std::string> SyncManager::LoadPushes() {
+void SyncManager::LoadPushes() {
     const Path file = Persistence::FullPath(PUSHED_FILE);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
     if (status.type() == std::filesystem::file_type::not_found) {
-        return {};
+        return;
     }
     constexpr std::string_view nothing = "nothing of it could be used";
     if (!std::filesystem::is_regular_file(status)) {
         Persistence::KeepAside(PUSHED_FILE, "It is not a file.", nothing);
-        return {};
+        return;
     }
     // Such a file is never read: it would only hold the start up, and be written again at every push.
     if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > LargestPushRecord) {
         Persistence::KeepAside(PUSHED_FILE, fmt::format("It holds {} bytes, more than {}.", size, LargestPushRecord),
                                nothing);
-        return {};
+        return;
     }
 
     PushRecord stored =
@@ -174,19 +255,28 @@ std::vector<std::string> SyncManager::LoadPushes() {
                                pushed.size() == 1 ? std::string("its one usable digest is kept")
                                                   : fmt::format("its last {} usable digests are kept", pushed.size()));
     }
-    return pushed;
+    // A new game, whatever made it, knows none of the copies that the profile before it pushed. A record written before
+    // the digests named their profile belongs to the profile that an earlier release played: one that this release
+    // made, as after damage, is not it.
+    const bool unnamed = stored.Owner.empty() && _profileManager->InstallVersion() < Version::Parse(Device::Version());
+    if (stored.Owner == _profileManager->UserSeed() || unnamed) {
+        _owner = _profileManager->UserSeed();
+        _pushed = std::move(pushed);
+    }
 }
 
-void SyncManager::RememberPush(const std::string& digest) {
-    if (!_pushed.empty() && _pushed.back() == digest) {
-        return;
+bool SyncManager::RememberPush(const std::string& digest) {
+    if (const std::string& seed = _profileManager->UserSeed(); _owner != seed) {
+        _pushed.clear();
+        _owner = seed;
     }
+    const bool known = std::ranges::find(_pushed, digest) != _pushed.end();
     std::erase(_pushed, digest);
     _pushed.push_back(digest);
     if (_pushed.size() > KeptPushes) {
         _pushed.erase(_pushed.begin(), _pushed.end() - std::ptrdiff_t(KeptPushes));
     }
-    StorePushes();
+    return !known;
 }
 
 void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
@@ -201,20 +291,32 @@ void SyncManager::ForgetPushes(const std::string& digest, bool taken) {
     } else {
         _pushed.erase(found);
     }
-    StorePushes();
+    _pushesWriter->Write(PushesText()).Forget();
 }
 
-void SyncManager::StorePushes() const {
-    PushRecord record;
+void SyncManager::KeepOnly(std::optional<std::string> digest) {
+    std::vector<std::string> kept;
+    if (digest) {
+        kept.push_back(std::move(*digest));
+    }
+    if (kept != _pushed || _owner != _profileManager->UserSeed()) {
+        _pushed = std::move(kept);
+        _owner = _profileManager->UserSeed();
+        _pushesWriter->Write(PushesText()).Forget();
+    }
+}
+
+std::string SyncManager::PushesText() const {
+    PushRecord record{.Owner = _owner};
     if (!_pushed.empty()) {
         record.Digest = _pushed.back();
         record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
     }
-    Persistence::Save(PUSHED_FILE, Json::Serialize(record));
+    return Json::Serialize(record);
 }
 
 bool SyncManager::IsOwnPush(std::string_view content) const {
-    return std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
+    return _owner == _profileManager->UserSeed() && std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
 }
 
 Task<> SyncManager::Load() {
@@ -239,41 +341,71 @@ Task<> SyncManager::Load() {
 }
 
 Task<> SyncManager::Process(DataContainer loaded) {
-    if (loaded.Result.ResultType != StorageResultType::Success) {
+    const StorageResultType type = loaded.Result.ResultType;
+    if (type != StorageResultType::Success) {
         Log::Warning("[Sync] Error loading profile from server: {}", Excerpt(loaded.Result.ErrorMessage));
-        co_return;
-    }
-    if (loaded.Version < 0 || loaded.Content.empty()) {
+    } else if (loaded.Version < 0 || loaded.Content.empty()) {
         Log::Warning("[Sync] No profile data saved on server!");
+    }
+    if (type != StorageResultType::Success && type != StorageResultType::Empty) {
         co_return;
     }
-    auto remote = Json::Deserialize<Profile>(loaded.Content);
+    std::shared_ptr<Profile> remote;
+    if (type == StorageResultType::Success && loaded.Version >= 0 && !loaded.Content.empty()) {
+        try {
+            remote = Json::Deserialize<Profile>(loaded.Content);
+            if (!remote) {
+                Log::Error("[Sync] Unable to deserialize remote profile data!");
+            }
+        } catch (const Error&) {
+            Log::Exception();
+        }
+    }
     if (!remote) {
-        Log::Error("[Sync] Unable to deserialize remote profile data!");
+        // The backend has answered, and holds nothing of this device's that a push could lose.
+        KeepOnly(std::nullopt);
+        _unloaded.reset();
+        _answered = true;
         co_return;
     }
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
+    const bool own = IsOwnPush(loaded.Content);
     if (_profileManager->SaveID() < loaded.Version) {
-        // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
-        // One that the disk lost, or a profile made anew, has played less, and takes the copy.
-        if (IsOwnPush(loaded.Content) && _profileManager->Timespend() >= remote->Timespend()) {
+        if (own) {
+            // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
             _profileManager->GetProfile()->SetSaveID(loaded.Version);
             Log::Info("[Sync] Remote profile is this device's last push; kept local profile");
-        } else {
+        } else if (!_ready) {
             remote->SetSaveID(loaded.Version);
             // A copy that an earlier release pushed is brought up to date, as a profile read from the disk is.
             if (_dataMigration) {
                 remote = co_await _dataMigration->Migrate(std::move(remote));
             }
-            _profileManager->Initialize(remote);
+            Replace(std::move(remote));
             Log::Info("[Sync] Replaced local profile with remote");
+        } else {
+            // The game is not pulled from under the player: the next start takes the copy.
+            _unloaded = std::max(_unloaded.value_or(loaded.Version), loaded.Version);
+            Log::Warning("[Sync] The server holds a newer profile that this device did not push; it is loaded at the "
+                         "next start");
+            co_return;
         }
     }
+    KeepOnly(own ? std::optional(Md5Hex(loaded.Content)) : std::nullopt);
     _unloaded.reset();
+    _answered = true;
     Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
+}
+
+void SyncManager::Replace(std::shared_ptr<Profile> remote) {
+    const std::shared_ptr<Profile> replaced = _profileManager->GetProfile();
+    _profileManager->Initialize(remote);
+    for (const Ref<IProfileReplacement>& replacement : _replacements) {
+        Guarded([&] { replacement->OnReplaced(*replaced, *remote); });
+    }
 }
 
 Task<DataContainer> SyncManager::Peek() {

@@ -1,8 +1,12 @@
 #include "shop/Core.Purchasing/PurchaseManager.h"
 
+#include "economy/Core.Rewards/RewardModel.h"
+#include "economy/Core.Rewards/RewardProfile.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/Core.Common/Constants.h"
 #include "foundation/Core.Common/Device.h"
+#include "foundation/Core.Common/PayloadGenerator.h"
+#include "foundation/Core.Common/TimeMachine.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
@@ -212,6 +216,60 @@ void PurchaseManager::SetGranted(const std::string& transactionID) {
         granted.erase(granted.begin(), granted.end() - GrantedKept);
     }
     storage.Set(GrantedKey, Join(granted, "\n"));
+}
+
+// The cloud's copy was played on another device, and the purchases that were paid for here and that it does not hold
+// would be lost with the profile that goes. The payment history tells them apart, by product and the second in which
+// the purchase began; each one missing is granted again, and logged in the copy's history, so that a later replacement
+// finds it there. Its reward is stored in the copy, and shown when the map opens.
+void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
+    PaymentProfile& payments = *replacement.Get<PaymentProfile>();
+    std::vector<std::pair<std::string, std::int64_t>> held;
+    for (const Paylog& log : payments.Paylogs()) {
+        held.emplace_back(log.ProductID, log.Timestamp);
+    }
+    std::vector<Paylog> missing;
+    for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
+        if (const auto found = std::ranges::find(held, std::pair(log.ProductID, log.Timestamp)); found != held.end()) {
+            held.erase(found);
+        } else {
+            missing.push_back(log);
+        }
+    }
+    Rewards::RewardProfile& rewards = *replacement.Get<Rewards::RewardProfile>();
+    for (const Paylog& log : missing) {
+        std::optional<Product> product = _settings->Config()->GetProduct(log.ProductID);
+        if (!product) {
+            Log::Error("[Purchase] A purchase that the cloud's copy lacks cannot be granted again: {} is unknown",
+                       log.ProductID);
+            continue;
+        }
+        product->USD = log.USD;
+        payments.AddProduct(*product, log.Timestamp * TimeMachine::SECOND_IN_MS);
+        const Rewards::RewardModel model(PayloadGenerator::Generate(), product->Reward, PurchaseCategory::INVENTORY);
+        for (const std::shared_ptr<Rewards::Reward>& reward : model.Rewards) {
+            rewards.Add(reward, model.Source);
+        }
+        ProfileRecord::SetDirty();
+        Log::Info("[Purchase] Granted again, since the cloud's copy lacks it: {}", log.ProductID);
+    }
+
+    // Nor does the store's next delivery of one of them grant it twice.
+    StorageProfile& storage = *replacement.Get<StorageProfile>();
+    std::vector<std::string> granted = Split(storage.GetString(GrantedKey), '\n');
+    std::erase(granted, "");
+    const std::size_t before = granted.size();
+    for (const std::string& transaction : Split(replaced.Get<StorageProfile>()->GetString(GrantedKey), '\n')) {
+        if (!transaction.empty() && std::ranges::count(granted, transaction) == 0) {
+            granted.push_back(transaction);
+        }
+    }
+    if (granted.size() != before) {
+        if (granted.size() > GrantedKept) {
+            granted.erase(granted.begin(), granted.end() - GrantedKept);
+        }
+        storage.Set(GrantedKey, Join(granted, "\n"));
+    }
 }
 
 void PurchaseManager::OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason,

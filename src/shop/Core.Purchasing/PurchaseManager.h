@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.Profile/ProfileManager.h"
+#include "interfaces/Core.Interface.Profile/IProfileReplacement.h"
 #include "shop/Core.Purchasing/ProductFetcher.h"
 #include "shop/Core.Purchasing/PurchaseTracker.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
@@ -9,8 +10,9 @@ namespace Core::Purchasing {
 
 /// Buys real-money products, one at a time. The buyer stores the reward as soon as it has its result, without waiting
 /// in between: the profile is then put on the disk before the store hears that the transaction is complete. When it
-/// cannot be, the delivery is refused, and the store delivers it again at the next start.
-class PurchaseManager final : public Object, public ISetupable, public IPaymentListener {
+/// cannot be, the delivery is refused, and the store delivers it again at the next start. A purchase that the cloud's
+/// copy of the profile lacks when it takes the profile's place is granted again into it.
+class PurchaseManager final : public Object, public ISetupable, public IPaymentListener, public IProfileReplacement {
     ENGINE_TYPE(PurchaseManager, Object)
 
     /// Seconds that a bank's own confirmation may take.
@@ -36,6 +38,8 @@ class PurchaseManager final : public Object, public ISetupable, public IPaymentL
     void OnInitializeFailed(const StoreError& error) override;
     void OnPurchaseDelivered(const StoreProduct& product) override;
     void OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason, const std::string& message) override;
+
+    void OnReplaced(Profile& replaced, Profile& replacement) override;
 
 private:
     struct Flight {

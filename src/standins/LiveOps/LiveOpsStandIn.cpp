@@ -59,10 +59,12 @@ Task<CloudAnswer> LiveOpsStandIn::Serve(std::function<std::optional<CloudRecord>
 }
 
 Task<CloudAnswer> LiveOpsStandIn::Save(std::string collection, std::string key, std::string text) {
-    return Serve([&] {
+    bool refused = false;
+    CloudAnswer answer = co_await Serve([&] {
         const int version = Stored(collection, key).value_or(CloudRecord()).Version;
         int& known = _known[{collection, key}];
         if (version != 0 && version != known) {
+            refused = true;
             throw StateError("Version {} was saved by another client.", version);
         }
         const int next = WrappingAdd(version, 1);
@@ -70,6 +72,11 @@ Task<CloudAnswer> LiveOpsStandIn::Save(std::string collection, std::string key, 
         known = next;
         return std::nullopt;
     });
+    answer.Refused = refused;
+    if (TimesOut && !answer.Error) {
+        answer.Error = "The request timed out.";
+    }
+    co_return answer;
 }
 
 Task<CloudAnswer> LiveOpsStandIn::Load(std::string collection, std::string key) {

@@ -15,6 +15,8 @@ public:
 
     LiveOps::LiveOpsData Published;
     LiveOpsSeed::TextTables Texts;
+    /// Saves take effect, but their answers are lost on the way back: the client hears that the call timed out.
+    bool TimesOut = false;
 
     /// Replaces a remote value.
     void Publish(std::string key, std::string json);

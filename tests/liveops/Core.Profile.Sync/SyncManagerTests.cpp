@@ -12,21 +12,83 @@
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
-#include "tests/kit/game/ServicesTest.h"
+#include "shop/Core.Purchasing/PurchaseManager.h"
+#include "tests/kit/FailingDisk.h"
+#include "tests/shop/ShopTest.h"
 
 #include <boost/json.hpp>
 
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
+#include <thread>
 
 using namespace Core;
 using namespace Core::Sync;
+using Core::Purchasing::IProductConfig;
+using Core::Purchasing::PurchaseManager;
+using Core::Purchasing::PurchaseStatus;
 
 namespace {
 
-class SyncTest : public Kit::ServicesTest {
+/// A disk whose writes of the profile and of the record of pushes, once it is held, wait until it is let go: for a few
+/// seconds at most, after which it notes that nobody let it go. The main thread's writes of them it only notes. It
+/// never waits for the device itself, so that a push that the frames wait for lands within a frame or two of leaving.
+class HeldDisk final : public Engine::FileSystem {
 public:
+    void Hold() { _held = true; }
+    void Release() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _held = false;
+        }
+        _released.notify_all();
+    }
+    std::vector<std::string> MainThreadWrites() const {
+        const std::scoped_lock lock(_mutex);
+        return _mainThreadWrites;
+    }
+    bool WasStuck() const { return _stuck; }
+
+private:
+    bool Flush(int) override { return true; }
+
+    void BeforeStep(std::string_view action, const Engine::Path& path) override {
+        const std::string name = path.filename().string();
+        if (action != "rename" || !_held || !(name.starts_with(Profile::FILE_NAME) || name.starts_with("Sync.json"))) {
+            return;
+        }
+        std::unique_lock lock(_mutex);
+        if (std::this_thread::get_id() == _main) {
+            _mainThreadWrites.push_back(name);
+        } else if (!_released.wait_for(lock, std::chrono::seconds(3), [this] { return !_held; })) {
+            _stuck = true;
+        }
+    }
+
+    const std::thread::id _main = std::this_thread::get_id();
+    mutable std::mutex _mutex;
+    std::condition_variable _released;
+    std::atomic<bool> _held = false;
+    std::atomic<bool> _stuck = false;
+    std::vector<std::string> _mainThreadWrites;
+};
+
+class SyncTest : public Kit::ShopTest {
+public:
+    void Configure(Engine::Platform& platform) override {
+        ShopTest::Configure(platform);
+        platform.Files = _disk;
+    }
+
     std::string Mark() { return Record<StorageProfile>().GetString("mark"); }
     void SetMark(std::string mark) { Record<StorageProfile>().Set("mark", std::move(mark)); }
+    /// And waits until the profile with it has been written.
+    void SetMarkOnDisk(std::string mark) {
+        const std::int64_t saves = Get<ProfileManager>().SaveCount();
+        SetMark(std::move(mark));
+        WaitUntil([&] { return Get<ProfileManager>().SaveCount() > saves; });
+    }
     std::int64_t SaveID() { return Get<IProfileManager>().SaveID(); }
     int CloudVersion() { return Backend().Stored("Profile", "Data").value_or(LiveOps::CloudRecord()).Version; }
 
@@ -43,9 +105,43 @@ public:
         Step(3);
     }
 
+    /// Whose copy, pushed on quit, the cloud takes, but whose answer never comes.
+    void PushAsANewPlayerThenQuit() {
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+        Boot();
+        SetMark("pushed");
+        Backend().Stalls = true;
+        Quit();
+    }
+
     void Reinstall() {
         Quit();
         std::filesystem::remove_all(DataFolder() / "game");
+    }
+
+    /// A new player on this device, with nothing in the cloud.
+    void StartAfresh() {
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::create_directories(DataFolder());
+    }
+
+    void WriteGameFile(std::string_view name, std::string_view text) {
+        std::ofstream(DataFolder() / "game" / name, std::ios::binary | std::ios::trunc) << text;
+    }
+    std::string ReadGameFile(std::string_view name) {
+        std::ifstream file(DataFolder() / "game" / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), {}};
+    }
+
+    /// Starts offline, and the network comes while the map is shown.
+    void BootOffline() {
+        IsOnline = false;
+        Boot();
+        IsOnline = true;
+        Platform::Current().IsReachable = true;
     }
 
     /// Everything on this device, which is all of the data folder but the stand-ins' files, trades places with what the
@@ -91,6 +187,9 @@ public:
         Tap("ConfirmWindow/Confirm");
         WaitUntilGone("SynchroWindow");
     }
+
+protected:
+    std::shared_ptr<HeldDisk> _disk = std::make_shared<HeldDisk>();
 
 private:
     Kit::TemporaryFolder _otherDevice;
@@ -220,7 +319,8 @@ TEST_F(SyncTest, TwoDevicesOnOneCloudNeverOverwriteEachOthersProgress) {
     EXPECT_EQ(SaveID(), 3);
 }
 
-// The push is taken at once; its answer may come, or be lost to a kill, and the run may have loaded the cloud or not.
+// The push is taken at once; its answer may come, or be lost to a kill, and the run may have loaded the cloud at its
+// start or only once the network came.
 TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
     for (const bool offline : {false, true}) {
         for (const bool answered : {false, true}) {
@@ -232,25 +332,29 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
             IsOnline = !offline;
             Boot();
             Platform::Current().IsReachable = true;
+            // The first push waits for the load that the network allows.
+            if (offline) {
+                VisitBackground();
+            }
+            const int version = offline ? 2 : 1;
             SetMark("pushed");
             Backend().Stalls = !answered;
             VisitBackground();
-            ASSERT_EQ(CloudVersion(), 1);
-            const std::int64_t saves = Get<ProfileManager>().SaveCount();
-            SetMark("played since");
-            WaitUntil([&] { return Get<ProfileManager>().SaveCount() > saves; });
+            ASSERT_EQ(CloudVersion(), version);
+            SetMarkOnDisk("played since");
             Kill();
 
             IsOnline = true;
             const auto count = [&] {
                 return std::pair(
                     Logged().Count("[Sync] Replaced local profile with remote"),
-                    Logged().Count("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
+                    Logged().Count(fmt::format(
+                        "[Sync] Profiles are up to date. Remote version: {0} | Local version: {0}", version)));
             };
             const auto [replaced, upToDate] = count();
             Boot();
             EXPECT_EQ(Mark(), "played since");
-            EXPECT_EQ(SaveID(), 1);
+            EXPECT_EQ(SaveID(), version);
             EXPECT_EQ(count(), std::pair(replaced, upToDate + 1));
         }
     }
@@ -260,13 +364,7 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
 TEST_F(SyncTest, RefusedPushesLeaveTheDeviceKnowingItsCopyThatTheCloudTook) {
     for (const bool quit : {false, true}) {
         SCOPED_TRACE(quit ? "refused on quit" : "refused on pause");
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        Boot();
-        SetMark("pushed");
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit();
 
         Arrange = [this] { Backend().Fails = true; };
         Boot();
@@ -288,6 +386,8 @@ TEST_F(SyncTest, RefusedPushesLeaveTheDeviceKnowingItsCopyThatTheCloudTook) {
 // keeps what it can still use of it.
 TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
     const std::string fake(32, 'a');
+    // Of the profile that pushed them, which is the one in play.
+    std::string owner;
     const auto digests = [](int count, const std::string& digest) {
         std::vector<std::string> list(count, digest);
         return fmt::format("\"{}\"", fmt::join(list, "\",\""));
@@ -305,14 +405,15 @@ TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
          },
          false},
         {"digests that are not digests",
-         [](const Engine::Path& file, const std::string& own) {
-             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":["{}", "{}x", 7]}})", own,
-                                                std::string(32, 'z'), own.substr(1));
+         [&](const Engine::Path& file, const std::string& own) {
+             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":["{}", "{}x", 7],"Owner":"{}"}})", own,
+                                                std::string(32, 'z'), own.substr(1), owner);
          },
          true},
         {"more digests than are kept",
          [&](const Engine::Path& file, const std::string& own) {
-             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":[{}]}})", own, digests(40, fake));
+             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":[{}],"Owner":"{}"}})", own,
+                                                digests(40, fake), owner);
          },
          true},
         {"a folder",
@@ -324,17 +425,12 @@ TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
-        Boot();
-        SetMark("pushed");
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit();
         const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
         std::ifstream in(file);
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         const auto stored = JsonValue::Parse(text.substr(text.find('{'))).Tree();
+        owner = std::string(stored.at("Owner").as_string());
         test.damage(file, std::string(stored.at("Digest").as_string()));
 
         ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
@@ -369,12 +465,15 @@ TEST_F(SyncTest, AClientThatHasNotSeenTheCloudCopyCannotOverwriteIt) {
     SetMark("played");
     Reinstall();
 
-    IsOnline = false;
-    Boot();
-    Platform::Current().IsReachable = true;
+    BootOffline();
     VisitBackground();
-    EXPECT_TRUE(Logged().Has("[Balancy] Error saving message"));
+    // The copy that the push's load found is not pulled in under the player, and the next start takes it.
+    EXPECT_TRUE(Logged().Has("[Sync] The server holds a newer profile that this device did not push"));
+    EXPECT_EQ(Mark(), "");
+    VisitBackground();
     EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played"), std::string::npos);
+    Reboot();
+    EXPECT_EQ(Mark(), "played");
 }
 
 // Pauses on a phone often end with the game killed in the background, before any answer has come.
@@ -477,11 +576,44 @@ TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
         Boot();
         GetClock().SetUnixMilliseconds(GetClock().UnixMilliseconds() + shift);
         Time::SetScale(100);
-        const double start = Time::Elapsed();
+        // The pushed copy tells when it was taken: the time played counts up to that moment.
+        ASSERT_TRUE(Get<ProfileManager>().Flush());
+        const std::int64_t played = Get<IProfileManager>().Timespend();
         WaitUntil([&] { return CloudVersion() > 0 || (GetClock().Advance(Time::Delta()), false); }, 1200);
-        EXPECT_NEAR(Time::Elapsed() - start, 600, 10);
+        const auto pushed = Json::Deserialize<Profile>(Backend().Stored("Profile", "Data")->Text);
+        // A save that the disk is still busy with when it falls due holds it back for a few frames, of 0.1 s each.
+        EXPECT_GE(pushed->Timespend() - played, 599);
+        EXPECT_LE(pushed->Timespend() - played, 660);
         Time::SetScale(1);
     }
+}
+
+// A phone's flash can take tens of milliseconds; in play, the frames go on while the writers put the copy and its
+// digest on the disk, and the copy leaves only once both are there.
+TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
+    Boot();
+    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+    SetMark("pushed");
+    Step(2);
+    _disk->Hold();
+    Get<SyncManager>().Push();
+    Step(20);
+    EXPECT_EQ(CloudVersion(), 0);
+    _disk->Release();
+    WaitUntil([&] { return CloudVersion() == 1; });
+    EXPECT_FALSE(_disk->WasStuck()) << "the main thread waited for the disk";
+    EXPECT_EQ(_disk->MainThreadWrites(), std::vector<std::string>{});
+
+    const LiveOps::CloudRecord cloud = *Backend().Stored("Profile", "Data");
+    EXPECT_NE(cloud.Text.find("pushed"), std::string::npos);
+    Kill();
+    std::ifstream in(DataFolder() / "game" / SyncManager::PUSHED_FILE);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(Md5Hex(cloud.Text)), std::string::npos);
+    // Whether or not its answer came before the kill, the copy is known as this device's own.
+    Boot();
+    EXPECT_EQ(Mark(), "pushed");
+    EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
 }
 
 TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {
@@ -549,6 +681,190 @@ TEST_F(SyncTest, TheParserTakesOnlyTheIdentityOfAProfileFromANewerVersion) {
     for (const char* broken : {"", "not base64!", "====", "bnVsbA==", "e30="}) {
         EXPECT_THROW(parse(broken), Error) << broken;
     }
+}
+
+// The cloud holds this device's last push, whose answer was lost. Then the profile on the disk is damaged, and the new
+// game that takes its place is played offline, for longer than the cloud's copy was.
+TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
+    Logged().AllowError("");
+    for (const bool halved : {true, false}) {
+        SCOPED_TRACE(halved ? "cut in half" : "random bytes");
+        StartAfresh();
+        Boot();
+        SetMark("played");
+        Get<IProfileManager>().GetProfile()->SetTimespend(833);
+        const std::string seed = Get<IProfileManager>().UserSeed();
+        Backend().Stalls = true;
+        Quit();
+
+        const std::string sound = ReadGameFile("Profile.json");
+        std::string damage = sound.substr(0, sound.size() / 2);
+        if (!halved) {
+            damage.clear();
+            for (int byte = 0; byte < 2000; ++byte) {
+                damage.push_back(char(Random::Shared().Bits()));
+            }
+        }
+        WriteGameFile("Profile.json", damage);
+        BootOffline();
+        ASSERT_EQ(CloudVersion(), 1);
+        ASSERT_EQ(Mark(), "");
+        SetMark("new game");
+        Get<IProfileManager>().GetProfile()->SetTimespend(15 * 60 + 833);
+        Quit();
+
+        Boot();
+        EXPECT_EQ(Mark(), "played");
+        EXPECT_EQ(Get<IProfileManager>().UserSeed(), seed);
+        EXPECT_EQ(SaveID(), 1);
+        EXPECT_EQ(ReadGameFile("Profile.json.bad"), damage);
+        VisitBackground();
+        EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played"), std::string::npos);
+    }
+}
+
+// The record of pushes that the previous release wrote names no profile. It still tells the player's own copy from the
+// profile that release played, and not from a new game that this release made in place of a damaged one.
+TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) {
+    Logged().AllowError("");
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "a new game in place of a damaged profile" : "the profile of the earlier release");
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
+        Backend().Stalls = true;
+        Quit();
+        const std::string record = ReadGameFile("Sync.json");
+        const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+        WriteGameFile("Sync.json", fmt::format(R"({{"Digest":"{}","Earlier":[]}})",
+                                               std::string_view(stored.at("Digest").as_string())));
+        if (damaged) {
+            WriteGameFile("Profile.json", "{\"UserSeed\":");
+        }
+        BootOffline();
+        ASSERT_EQ(CloudVersion(), 1);
+        SetMark("played since");
+        Quit();
+
+        Boot();
+        EXPECT_EQ(Mark(), damaged ? "pushed" : "played since");
+        EXPECT_EQ(SaveID(), 1);
+    }
+}
+
+// A push is taken, and its answer is lost on quit. Then each of many runs starts offline, comes online, pushes, and is
+// killed before any answer comes.
+TEST_F(SyncTest, RunsWhoseAnswersNeverComeCostNothingPlayed) {
+    Boot();
+    SetMark("pushed");
+    Backend().Stalls = true;
+    Quit();
+
+    for (int run = 0; run < 17; ++run) {
+        BootOffline();
+        SetMark(fmt::format("run {}", run));
+        Backend().Stalls = true;
+        VisitBackground();
+        Kill();
+    }
+    Boot();
+    EXPECT_EQ(Mark(), "run 16");
+    EXPECT_EQ(SaveID(), 1);
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 2);
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("run 16"), std::string::npos);
+}
+
+// The cloud takes the push, but the answer is an error: the copy that it holds is still known as this device's own.
+TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
+    Boot();
+    SetMark("pushed");
+    Backend().TimesOut = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 1);
+    ASSERT_EQ(SaveID(), 0);
+    SetMarkOnDisk("played since");
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Mark(), "played since");
+    EXPECT_EQ(SaveID(), 1);
+}
+
+// A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
+// A's profile at A's next start, and the purchase comes with it.
+TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
+    const std::string chest = "example.tintrove.bundle_hunter";
+    Boot();
+    VisitBackground();
+    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+    SwitchDevice();
+    Boot();
+    SetMark("b");
+    VisitBackground();
+    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
+    const int gems = Amount("Gem");
+    const int coins = Amount("Coin");
+    Backend().Overwrite("Profile", "Data", first);
+
+    SwitchDevice();
+    Boot();
+    WaitUntil([&] { return Get<PurchaseManager>().GetProduct(chest); });
+    const Task<Purchasing::PurchaseResult> bought =
+        Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(chest), {});
+    WaitFor("TestSheet");
+    Tap("TestSheet/Pay");
+    ASSERT_EQ(Await(bought).Status, PurchaseStatus::Success);
+    Backend().Overwrite("Profile", "Data", second);
+    Quit();
+
+    Boot();
+    EXPECT_EQ(Mark(), "b");
+    Collect();
+    EXPECT_EQ(std::pair(Amount("Gem"), Amount("Coin")), std::pair(gems + 600, coins + 6000));
+    EXPECT_EQ(Payments(), 1);
+    // Neither a restart nor the next replacement grants it again.
+    Reboot();
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    SwitchDevice();
+    Boot();
+    SwitchDevice();
+    Boot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(std::pair(Amount("Gem"), Amount("Coin")), std::pair(gems + 600, coins + 6000));
+    EXPECT_EQ(Payments(), 1);
+}
+
+class SyncDiskTest : public SyncTest {
+protected:
+    void Configure(Platform& platform) override {
+        SyncTest::Configure(platform);
+        platform.Files = _disk;
+    }
+
+    std::shared_ptr<Kit::FailingDisk> _disk = std::make_shared<Kit::FailingDisk>();
+};
+
+// The disk refuses the profile before a push that the cloud takes, and the answer is lost: the cloud's copy holds more
+// than the disk, and wins at the next start.
+TEST_F(SyncDiskTest, APushThatTheDiskDidNotTakeIsNotKnownAsTheDevicesOwn) {
+    Logged().AllowError("Profile.json");
+    Boot();
+    SetMark("on the disk");
+    Get<ProfileManager>().Flush();
+    _disk->Arm(0, Kit::FailingDisk::Always, "Profile.json");
+    SetMark("only in the cloud");
+    Backend().Stalls = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 1);
+    Kill();
+
+    _disk->Mend();
+    Boot();
+    EXPECT_EQ(Mark(), "only in the cloud");
+    EXPECT_EQ(SaveID(), 1);
 }
 
 } // namespace

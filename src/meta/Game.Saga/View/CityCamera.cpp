@@ -14,7 +14,6 @@ void CityCamera::Describe(Fields& field) {
     field("_canvas", _canvas);
     field("_foot", _foot);
     field("_sky", _sky);
-    field("_header", _header);
 }
 
 void CityCamera::OnUpdate() {
@@ -27,16 +26,8 @@ void CityCamera::OnUpdate() {
     const float height = std::max(_roofs - _road, 1e-3F);
     const float fit = room / height;
     const float across = safe.width / _width;
-    float scale = fit;
-    if (fit > across) {
-        scale = std::min(fit, safe.width / (_buildings > 0 ? _buildings : _width));
-    } else if (_header > 0) {
-        // A screen wider than a phone's shape: the roofs may rise into the row kept for offers, up to the foot of the
-        // district's header, so that the city takes more of the width.
-        const float underHeader = (safe.height - (_foot + _header) * unit) / height;
-        scale = std::max(fit, std::min(across, underHeader));
-    }
-    scale = std::max(scale, 1e-3F);
+    const float scale =
+        std::max(fit <= across ? fit : std::min(fit, safe.width / (_buildings > 0 ? _buildings : _width)), 1e-3F);
     const float spare = std::max(room - height * scale, 0.F);
     camera.SetOrthographicSize(screen.y / scale / 2);
     Vec3 position = Owner().LocalPosition();

@@ -10,9 +10,8 @@ namespace Game::Saga {
 /// the top of the safe area, under the district's header and the offers; the city is as large as that room and the
 /// screen's width allow. A banner or a notch thus takes its room from the city, not from the controls, and a screen
 /// taller than that lets the city grow on past the screen's width, as far as its buildings still fit across, and shares
-/// what room is left between the sky, which takes two thirds, and the lawn under the road. A screen wider than that
-/// lets the roofs rise past the row of offers to the district's header, for a city that takes more of its width. The
-/// canvases expand the same way, so what they hold stays over its building.
+/// what room is left between the sky, which takes two thirds, and the lawn under the road. The canvases expand the same
+/// way, so what they hold stays over its building.
 class CityCamera final : public Component {
     ENGINE_TYPE(CityCamera, Component)
 
@@ -39,9 +38,6 @@ private:
     float _foot = 0;
     /// From the top of the safe area down to the roofs.
     float _sky = 0;
-    /// From the top of the safe area down to the foot of the district's header, which a screen wider than a phone's
-    /// shape lets the roofs rise to. None keeps them under `_sky`.
-    float _header = 0;
 };
 
 } // namespace Game::Saga

@@ -1,0 +1,60 @@
+#include "foundation/Core.Common/BackgroundWriter.h"
+
+#include "engine/tasks/Waits.h"
+#include "foundation/Core.Common/Persistence.h"
+
+using namespace Engine;
+
+namespace Core {
+
+Task<bool> BackgroundWriter::Write(std::string text) {
+    while (IsWriting()) {
+        co_await NextFrame();
+    }
+    Start(std::move(text));
+    const std::int64_t mine = _begun;
+    while (_ended < mine && IsWriting()) {
+        co_await NextFrame();
+    }
+    co_return _written >= mine;
+}
+
+bool BackgroundWriter::WriteNow(std::string_view text) {
+    Join();
+    const std::int64_t mine = ++_begun;
+    const bool written = Persistence::Save(_path, text);
+    _ended = mine;
+    if (written) {
+        _written = mine;
+    }
+    return written;
+}
+
+void BackgroundWriter::Join() {
+    if (_writer.valid()) {
+        const bool written = _writer.get();
+        _ended = _begun;
+        if (written) {
+            _written = _begun;
+        }
+    }
+}
+
+bool BackgroundWriter::IsWriting() {
+    if (_writer.valid() && _writer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        Join();
+    }
+    return _writer.valid();
+}
+
+void BackgroundWriter::Start(std::string text) {
+    try {
+        _writer = std::async(std::launch::async, [path = _path, text] { return Persistence::Save(path, text); });
+        ++_begun;
+    } catch (const std::system_error& error) {
+        Log::Error("[Persistent] Can't create thread to save {}: {}", _path.string(), error.what());
+        WriteNow(text);
+    }
+}
+
+} // namespace Core

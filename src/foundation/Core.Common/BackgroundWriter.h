@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/tasks/Task.h"
+
+#include <future>
+
+namespace Core {
+
+/// Writes one of the game's files on a thread of its own, through `Persistence::Save`, one write at a time and in the
+/// order asked, so that the last text asked for is the one that stays.
+class BackgroundWriter final : public Engine::Object {
+public:
+    explicit BackgroundWriter(Engine::Path path) : _path(std::move(path)) {}
+    ~BackgroundWriter() override { Join(); }
+
+    /// Ends once `text` is on the disk, or has failed to be, and gives which. Until then the main thread goes on, and
+    /// the write waits for the one before it.
+    Engine::Task<bool> Write(std::string text);
+    /// The same, holding the calling thread until it has ended: for when no later frame may come.
+    bool WriteNow(std::string_view text);
+    /// Holds the calling thread until the write under way has ended.
+    void Join();
+
+private:
+    /// Also takes in the result of a write that has ended.
+    bool IsWriting();
+    void Start(std::string text);
+
+    Engine::Path _path;
+    std::future<bool> _writer;
+    /// The writes begun, the last of them that has ended, and the last that succeeded, counted from 1.
+    std::int64_t _begun = 0;
+    std::int64_t _ended = 0;
+    std::int64_t _written = 0;
+};
+
+} // namespace Core

@@ -1,0 +1,19 @@
+"""A virtual display of the phone's size for a test of the game in a window."""
+import os
+import subprocess
+import sys
+
+
+def own_display():
+    """Starts a virtual display of the phone's size on a number that the server picks itself, so that runs side by
+    side never take the same one."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "540x960x24", "-nolisten", "tcp"],
+                              pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as answer:
+        number = answer.readline().strip()
+    if not number:
+        sys.exit("The virtual display did not start")
+    os.environ["DISPLAY"] = ":" + number
+    return server
