@@ -2,6 +2,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/host/FolderLock.h"
 #include "engine/host/Host.h"
 
@@ -20,19 +21,20 @@ extern "C" const char* __lsan_default_suppressions() {
 #endif
 
 namespace Engine {
+
+// Addresses also come from remote settings, and the desktop would as soon open a local file or start a program.
+void OpenUrl(const std::string& url) {
+    const bool isWebOrMail = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
+    if (!isWebOrMail || SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning("Cannot open the address {}", Excerpt(url));
+    }
+}
+
 namespace {
 
 std::string ReadClipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
-}
-
-/// Addresses also come from remote settings, and the desktop would as soon open a local file or start a program.
-void OpenUrl(const std::string& url) {
-    const bool isWebOrMail = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-    if (!isWebOrMail || SDL_OpenURL(url.c_str()) != 0) {
-        Log::Warning("Cannot open the address {}", url);
-    }
 }
 
 Platform DesktopPlatform(const HostOptions& options) {

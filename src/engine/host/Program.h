@@ -10,4 +10,7 @@ namespace Engine {
 /// message box on the display.
 int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, const Runtime::Installers& game);
 
+/// Opens a web or mail address in the desktop's own program; any other, such as a local file, is refused.
+void OpenUrl(const std::string& url);
+
 } // namespace Engine

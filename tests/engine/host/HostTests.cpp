@@ -1,4 +1,5 @@
 #include "engine/host/Options.h"
+#include "engine/host/Program.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tasks/FrameLoop.h"
@@ -71,6 +72,15 @@ TEST_F(TestKit, RestartKeepsTheDataFolderAndNothingElse) {
     Restart();
     EXPECT_EQ(Preferences::Current().GetInt("runs"), 1);
     EXPECT_THROW(WaitFor("Shop", 1), Error);
+}
+
+TEST(Host, QuotesAnAddressThatItWillNotOpenOnOneLineAndInPart) {
+    // An address from the remote settings, which may be of any length and hold line breaks of its own.
+    const Kit::LogWatcher logged;
+    OpenUrl("file:///etc/passwd\n12:00:00.000 E forged line" + std::string(100'000, 'x'));
+    EXPECT_EQ(logged.Count("Cannot open the address file:///etc/passwd\\n12:00:00.000 E forged line"), 1);
+    EXPECT_EQ(logged.Count("(100045 bytes in all)"), 1);
+    EXPECT_LE(logged.LongestLine(), 4096u);
 }
 
 TEST(LogWatcher, FailsATestForAnErrorTooManyOrTooFew) {
