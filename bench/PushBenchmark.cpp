@@ -25,67 +25,6 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-template <class Work>
-double WallSeconds(Work&& work) {
-    const auto start = Steady::now();
-    work();
-    return std::chrono::duration<double>(Steady::now() - start).count();
-}
-
-/// One frame, begun a sixtieth of a second after the last.
-double PacedFrame(RunningGame& game, Steady::time_point& due) {
-    std::this_thread::sleep_until(due);
-    due = std::max(due + std::chrono::microseconds(16'667), Steady::now());
-    return WallSeconds([&] { game.Frame(); });
-}
-
-void Push(benchmark::State& state) {
-    RunningGame game;
-    auto& sync = game.Get<Core::Sync::SyncManager>();
-    auto& profiles = game.Get<Core::IProfileManager>();
-    // Past the hold-off that follows the start's load, so that each push leaves at once.
-    game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1);
-
-    std::vector<double> totals;
-    std::vector<double> calls;
-    std::vector<double> worst;
-    for (auto _ : state) {
-        // Whatever the last push left to the disk is done with.
-        game.Run(30);
-        Steady::time_point due = Steady::now();
-        std::vector<double> idle;
-        for (int frame = 0; frame < 30; ++frame) {
-            idle.push_back(PacedFrame(game, due));
-        }
-        // The mean, so that what the machine's other work adds to frames weighs alike on both sides.
-        const double baseline = std::accumulate(idle.begin(), idle.end(), 0.0) / double(idle.size());
-
-        const std::int64_t saveID = profiles.SaveID();
-        const double call = WallSeconds([&] { sync.Push(); });
-        double total = call;
-        double longest = call;
-        // Until the answer has come, and two frames more for what it sets off.
-        for (int frame = 0, after = 0; after < 2; ++frame) {
-            if (frame > 3000) {
-                state.SkipWithError("The cloud did not take the push");
-                return;
-            }
-            after += profiles.SaveID() != saveID;
-            const double extra = PacedFrame(game, due) - baseline;
-            total += extra;
-            longest = std::max(longest, extra);
-        }
-        totals.push_back(total);
-        calls.push_back(call);
-        worst.push_back(longest);
-    }
-    state.counters["push_us"] = Percentile(totals, 0.5) * 1e6;
-    state.counters["push_p90_us"] = Percentile(totals, 0.9) * 1e6;
-    state.counters["call_us"] = Percentile(calls, 0.5) * 1e6;
-    state.counters["worst_frame_us"] = Percentile(worst, 0.5) * 1e6;
-}
-BENCHMARK(Push)->Iterations(40)->Unit(benchmark::kMillisecond);
-
 /// The main thread's time, on the wall and its own processor time. A wait for the disk shows only on the wall.
 struct Spent {
     double Wall = 0;
@@ -113,6 +52,60 @@ Spent Measure(Work&& work) {
     return Now() - start;
 }
 
+/// One frame, begun a sixtieth of a second after the last.
+Spent PacedFrame(RunningGame& game, Steady::time_point& due) {
+    std::this_thread::sleep_until(due);
+    due = std::max(due + std::chrono::microseconds(16'667), Steady::now());
+    return Measure([&] { game.Frame(); });
+}
+
+void Push(benchmark::State& state) {
+    RunningGame game;
+    auto& sync = game.Get<Core::Sync::SyncManager>();
+    auto& profiles = game.Get<Core::IProfileManager>();
+    // Past the hold-off that follows the start's load, so that each push leaves at once.
+    game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1);
+
+    std::vector<double> totals;
+    std::vector<double> calls;
+    std::vector<double> worst;
+    for (auto _ : state) {
+        // Whatever the last push left to the disk is done with.
+        game.Run(30);
+        Steady::time_point due = Steady::now();
+        std::vector<double> idle;
+        for (int frame = 0; frame < 30; ++frame) {
+            idle.push_back(PacedFrame(game, due).Wall);
+        }
+        // The mean, so that what the machine's other work adds to frames weighs alike on both sides.
+        const double baseline = std::accumulate(idle.begin(), idle.end(), 0.0) / double(idle.size());
+
+        const std::int64_t saveID = profiles.SaveID();
+        const double call = Measure([&] { sync.Push(); }).Wall;
+        double total = call;
+        double longest = call;
+        // Until the answer has come, and two frames more for what it sets off.
+        for (int frame = 0, after = 0; after < 2; ++frame) {
+            if (frame > 3000) {
+                state.SkipWithError("The cloud did not take the push");
+                return;
+            }
+            after += profiles.SaveID() != saveID;
+            const double extra = PacedFrame(game, due).Wall - baseline;
+            total += extra;
+            longest = std::max(longest, extra);
+        }
+        totals.push_back(total);
+        calls.push_back(call);
+        worst.push_back(longest);
+    }
+    state.counters["push_us"] = Percentile(totals, 0.5) * 1e6;
+    state.counters["push_p90_us"] = Percentile(totals, 0.9) * 1e6;
+    state.counters["call_us"] = Percentile(calls, 0.5) * 1e6;
+    state.counters["worst_frame_us"] = Percentile(worst, 0.5) * 1e6;
+}
+BENCHMARK(Push)->Iterations(40)->Unit(benchmark::kMillisecond);
+
 /// As `<name>_us`, the median, and `<name>_mean_us` with `<name>_se_us`, the mean and its standard error.
 void ReportSpread(benchmark::State& state, const std::string& name, const std::vector<double>& values) {
     const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
@@ -128,13 +121,6 @@ void ReportSpread(benchmark::State& state, const std::string& name, const std::v
 
 /// Frames at 60 a second over which a regular push is summed at least.
 constexpr int PushFrames = 60;
-
-/// One frame, begun a sixtieth of a second after the last, added to `spent`.
-void PacedFrame(RunningGame& game, Steady::time_point& due, Spent& spent) {
-    std::this_thread::sleep_until(due);
-    due = std::max(due + std::chrono::microseconds(16'667), Steady::now());
-    spent += Measure([&] { game.Frame(); });
-}
 
 /// The whole regular push, from the call until its answer has been taken in, summed over its frames, beside as many
 /// frames with no push, the two taking turns in either order. Each pair's difference is the push's own cost; what the
@@ -157,7 +143,7 @@ void PushOverItsFrames(benchmark::State& state) {
         const auto idleLeg = [&](int count) {
             Steady::time_point due = Steady::now();
             for (int frame = 0; frame < count; ++frame) {
-                PacedFrame(game, due, idle);
+                idle += PacedFrame(game, due);
             }
             idleFrames += count;
         };
@@ -177,7 +163,7 @@ void PushOverItsFrames(benchmark::State& state) {
                 return;
             }
             after += profiles.SaveID() != saveID;
-            PacedFrame(game, due, pushed);
+            pushed += PacedFrame(game, due);
         }
         idleLeg(pushFrames - idleFrames);
         wall.push_back(pushed.Wall - idle.Wall);
