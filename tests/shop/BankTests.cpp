@@ -1,6 +1,7 @@
 #include "adverts/Game.Advert.Bank/BankPlacement.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/platform/Platform.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
@@ -9,6 +10,7 @@
 #include "shop/Game.Bank/BankItemModel.h"
 #include "shop/Game.Bank/BankProcessorProduct.h"
 #include "shop/Game.Bank/BankProcessorReward.h"
+#include "shop/Game.Bank/UI/BankItemView.h"
 #include "shop/Game.Bank/UI/BankWindowModel.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
@@ -48,6 +50,48 @@ TEST_F(BankTest, APurchaseLeftOnItsScreenIsShownWithItsThanksAfterARestart) {
     EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
     Collect();
     EXPECT_EQ(Amount("Gem"), 180);
+}
+
+/// How strongly the entity is drawn, through the groups above it.
+float DrawnAlpha(const Engine::Entity& entity) {
+    float alpha = 1;
+    for (const Engine::Entity* each = &entity; each; each = each->Parent()) {
+        const auto* group = each->GetComponent<Engine::CanvasGroup>();
+        if (group && group->IsEnabled()) {
+            alpha *= std::clamp(group->Alpha(), 0.0f, 1.0f);
+            if (group->IgnoresParents()) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
+// The cards come in while the shop fades in, rather than once it stands empty on the screen.
+TEST_F(BankTest, TheShopNeverStandsEmptyOnTheScreen) {
+    Boot();
+    WaitForInput();
+    Tap("BankTab");
+    WaitFor("BankWindow/Frame");
+    int empty = 0;
+    int shown = 0;
+    for (int step = 0; step < 120 && shown < 3; ++step) {
+        const float frame = DrawnAlpha(Find("BankWindow/Frame"));
+        const auto cards = Find("BankWindow").GetComponentsInChildren<BankItemView>();
+        const bool anyCard =
+            std::ranges::any_of(cards, [](const auto& card) { return DrawnAlpha(card->Owner()) > 0.2f; });
+        if (frame > 0.8f && !anyCard) {
+            ++empty;
+        }
+        shown += frame >= 1 ? 1 : 0;
+        Step();
+    }
+    ASSERT_EQ(shown, 3) << "the shop never came in whole";
+    EXPECT_EQ(empty, 0) << "frames in which the shop stood empty";
+    WaitForInput();
+    RunFor(0.5);
+    EXPECT_THAT(Find("BankWindow").GetComponentsInChildren<BankItemView>(),
+                testing::Each(testing::Truly([](const auto& card) { return DrawnAlpha(card->Owner()) == 1; })));
 }
 
 TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {
