@@ -11,6 +11,7 @@
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace Game::Tutorial {
@@ -195,6 +196,89 @@ TEST_P(WalkthroughTest, TheClocksLessonShowsTheWholeClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, ShapesBothWays, testing::PrintToStringParamName());
+
+/// The map's and the auction's lessons at the four shapes of phone and tablet, in both directions.
+class LessonHoleTest : public WalkthroughTest {
+protected:
+    /// What the element draws on the screen, with the pictures and words that stand out past its edges.
+    static Rect DrawnRect(Entity& element) {
+        Rect area = ScreenRectOf(element.GetRect());
+        const auto takeIn = [&area](const Graphic& graphic) {
+            if (graphic.Alpha() > 0 && graphic.Owner().IsActiveInHierarchy()) {
+                area = area.Union(ScreenRectOf(graphic.GetRect()));
+            }
+        };
+        for (const auto& image : element.GetComponentsInChildren<Image>()) {
+            // A soft light behind a find has faded out well inside its box.
+            if (image->Owner().Name() != "Glow") {
+                takeIn(*image.Lock());
+            }
+        }
+        for (const auto& label : element.GetComponentsInChildren<Label>()) {
+            takeIn(*label.Lock());
+        }
+        return area;
+    }
+
+    /// Each element that the lesson opens a hole for shows whole in one of its holes.
+    void ExpectShownWhole(const std::string& key, std::initializer_list<std::string_view> anchors) {
+        Read(key);
+        std::vector<Rect> holes;
+        for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
+            if (Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name))) {
+                holes.push_back(ScreenRectOf(hole->GetRect()));
+            }
+        }
+        for (const std::string_view anchor : anchors) {
+            const Rect drawn = DrawnRect(Require(UI::AnchorManager::GetAnchor(anchor, 1)));
+            EXPECT_TRUE(std::ranges::any_of(holes, [&](const Rect& hole) { return Contains(Grow(hole, 0.5f), drawn); }))
+                << key << ": " << anchor << " draws from (" << drawn.Min().x << ", " << drawn.Min().y << ") to ("
+                << drawn.Max().x << ", " << drawn.Max().y << ")" << [&] {
+                       std::string text;
+                       for (const Rect& hole : holes) {
+                           text += fmt::format(", a hole from ({}, {}) to ({}, {})", hole.Min().x, hole.Min().y,
+                                               hole.Max().x, hole.Max().y);
+                       }
+                       return text;
+                   }();
+        }
+    }
+};
+
+const auto FourShapesBothWays =
+    testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {540, 1260}}, Shape{"narrow", {411, 960}},
+                    Shape{"tablet", {720, 960}}, Shape{"phoneAr", {540, 960}, "ar"}, Shape{"tallAr", {540, 1260}, "ar"},
+                    Shape{"narrowAr", {411, 960}, "ar"}, Shape{"tabletAr", {720, 960}, "ar"});
+
+TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
+    Hold("Brick", 20);
+    StartAfter(1);
+    TapThrough("city.01");
+    ExpectShownWhole("city.02", {"collect_tutorial_button"});
+    TapHand();
+    ExpectShownWhole("city.03", {"1_building_widget"});
+}
+
+TEST_P(LessonHoleTest, TheAuctionsHolesShowWhatTheyOpenOnWhole) {
+    Hold("finds/Vase", 2);
+    StartAfter(8);
+    Read("auction.01");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    ExpectShownWhole("auction.02", {"inventory_item_highlight", "auction_first_shelf_highliht"});
+    TapHand();
+    ExpectShownWhole("auction.03", {"trade_item_highlight"});
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    TapHand();
+    ExpectFree();
+    Hold("Appraiser", 1);
+    Reboot();
+    ExpectShownWhole("appraiser.01", {"inventory_item_highlight"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonHoleTest, FourShapesBothWays, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
     const auto askToQuit = [this] {
