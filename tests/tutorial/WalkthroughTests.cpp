@@ -9,6 +9,7 @@
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
+#include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
@@ -575,6 +576,63 @@ TEST_F(AppraiserLessonTest, AWindowThatComesInItsTurnWaitsUntilTheLessonHasLetGo
     // It waits on for the auction, which holds the screen in the queue, to close.
     TapHand();
     Use("AlertWindow/Frame/Corner/Close");
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+}
+
+/// The same player, with the game's own offers, which a start brings in its turn.
+class AppraiserLessonAmongOffersTest : public AppraiserLessonTest {
+protected:
+    bool WithOffers() const override { return true; }
+
+    static bool OfferUp() { return !Scene::Current().FindComponents<Offers::OfferWindow>().empty(); }
+};
+
+// After a loss, the lesson takes the player to the auction at the start that brings the coin chest's offer: neither
+// opens under the other, and the first tap on what the lesson points at is the lesson's.
+TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLessonHasLetGoOfTheScreen) {
+    SellAndKeepOne(1);
+    // A level lost, and the game closed on the card that says so; the appraiser, won meanwhile, is there at the start.
+    Hold("Appraiser", 0);
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
+            Tap(offer->Owner().Name() + "/Frame/Corner/Close");
+        }
+    }
+    Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(9, true);
+    _player.Enter();
+    WaitForState(GameStates::Core);
+    Get<GameplayManager>().StartTimer();
+    _player.Level().SetTime(0.01f);
+    WaitFor("LoseWindow");
+    Hold("Appraiser", 1);
+    Reboot();
+    // The loss's own word comes first. As it goes, the start's offers and the lesson take the screen in turn, and the
+    // player closes each offer as it comes.
+    TapThrough("loss.01");
+    int offers = 0;
+    for (int frame = 0; frame < 1800 && Hint() != "tutorial.appraiser.01"; ++frame) {
+        Step();
+        ASSERT_FALSE(OfferUp() && (IsLocked() || !Hint().empty())) << "frame " << frame;
+        if (frame % 30 == 0) {
+            for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
+                Tap(offer->Owner().Name() + "/Frame/Corner/Close");
+                ++offers;
+            }
+        }
+    }
+    EXPECT_GT(offers, 0) << "no offer came at the start";
+    Read("appraiser.01");
+    EXPECT_FALSE(OfferUp());
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    EXPECT_FALSE(OfferUp());
+    RunFor(5);
+    Use("AppraiserResultWindow/Take");
+    TapThrough("appraiser.02");
+    Read("appraiser.03");
+    TapHand();
     ExpectFree();
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }
