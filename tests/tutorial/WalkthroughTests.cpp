@@ -440,6 +440,29 @@ TEST_F(TutorialTest, TheFirstSalesLessonEndsWhenItsSaleRunsOutUnderIt) {
     EXPECT_FALSE(IsLocked());
 }
 
+/// Nor does a lesson begun again after its sale has ended while the game was closed put that sale back on the clock:
+/// the find waits to be claimed, and the lesson lets the player go.
+TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainAfterItsSaleHasEndedLeavesItToBeClaimed) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    GetClock().Advance(601);
+    Reboot();
+    Read("auction.01");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    Read("auction.02");
+    TapHand();
+    RunFor(3);
+    EXPECT_TRUE(TryFind("Slot0/Claim"));
+    EXPECT_FALSE(TryFind("Slot0/Time"));
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    TapHand();
+    ExpectFree();
+    EXPECT_FALSE(IsLocked());
+    EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
+}
+
 /// Notes whether anything was still flying to its counter when the auction began to show.
 class AuctionOpening final : public Object {
 public:

@@ -53,8 +53,15 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     co_await Until([this] { return _windowManager->IsOpened<AuctionWindow>(); }, token);
     co_await NextFrame(token);
     TradeElementComponent& slot = Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>());
-    slot.MarkAsFree();
     _slot = slot.Slot();
+    if (!slot.IsSelling()) {
+        // The sale ended while the game was closed, and its find waits to be claimed: there is nothing to speed up, and
+        // a free speed-up would show it on sale again.
+        ClearScreen();
+        co_await Finish(0, Config().Hints[3], token);
+        co_return;
+    }
+    slot.MarkAsFree();
     _saleEnded = false;
     const bool isShown = HasHint();
     HintModel& hint =
