@@ -792,8 +792,6 @@ TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
     EXPECT_EQ(SaveID(), 1);
 }
 
-// A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
-// A's profile at A's next start, and the purchase comes with it.
 // The player chooses the server's copy over the device's, where a purchase has just been paid for.
 TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     const std::string chest = "example.tintrove.bundle_hunter";
@@ -815,6 +813,8 @@ TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     EXPECT_EQ(Payments(), 1);
 }
 
+// A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
+// A's profile at A's next start, and the purchase comes with it.
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     const std::string chest = "example.tintrove.bundle_hunter";
     Boot();
