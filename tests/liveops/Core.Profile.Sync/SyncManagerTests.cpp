@@ -1,6 +1,7 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
+#include "foundation/Core.Common/BackgroundWriter.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
@@ -614,6 +615,27 @@ TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
     Boot();
     EXPECT_EQ(Mark(), "pushed");
     EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
+}
+
+// The record of pushes is written on a thread while the frames go on, except as the game leaves the screen, when the
+// main thread writes it at once. A write that was still waiting its turn then must not put its older text back over
+// the one that holds the push that has just left.
+TEST_F(SyncTest, AWriteOfTheRecordThatWaitedItsTurnLeavesALaterOneInPlace) {
+    Boot();
+    const auto writer = std::make_shared<BackgroundWriter>("Sync.json.probe");
+    _disk->Hold();
+    writer->Write("first").Forget();
+    writer->Write("waited").Forget();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        _disk->Release();
+    });
+    EXPECT_TRUE(writer->WriteNow("left the screen"));
+    release.join();
+    Step(5);
+    writer->Join();
+    EXPECT_FALSE(_disk->WasStuck());
+    EXPECT_EQ(Persistence::Load("Sync.json.probe").value_or(""), "left the screen");
 }
 
 TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {
