@@ -798,6 +798,27 @@ TEST_F(SyncTest, RunsWhoseAnswersNeverComeCostNothingPlayed) {
     EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("run 16"), std::string::npos);
 }
 
+// A push is taken, and its answer never comes. Then the network only seems to be there: the pushes of many pauses in
+// the same run neither arrive nor are answered, and the game is killed.
+TEST_F(SyncTest, PausesWhosePushesAreNeverAnsweredCostNothingPlayed) {
+    Boot();
+    SetMark("pushed");
+    Backend().Stalls = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 1);
+    Backend().Fails = true;
+    for (int pause = 0; pause < 20; ++pause) {
+        SetMark(fmt::format("pause {}", pause));
+        VisitBackground();
+    }
+    SetMarkOnDisk("played since");
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Mark(), "played since");
+    EXPECT_EQ(SaveID(), 1);
+}
+
 // The cloud takes the push, but the answer is an error: the copy that it holds is still known as this device's own.
 TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
     Boot();
