@@ -1,15 +1,22 @@
-// A regular push of the profile to the cloud, in the real game on the map: how long the main thread is held by it,
-// from the push until the cloud's answer has been taken in, beyond what the same frames take without a push. The
+// Pushes of the profile to the cloud, in the real game on the map. A regular push: how long the main thread is held by
+// it, from the push until the cloud's answer has been taken in, beyond what the same frames take without a push. The
 // frames come at 60 a second, as on a phone, so that a disk that works meanwhile takes a frame or two, not hundreds.
+// And the push as the game goes into the background, which must be on its way before the pause returns.
 
 #include "bench/FrameTimes.h"
 #include "bench/RunningGame.h"
+#include "engine/platform/Application.h"
+#include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
+#include "standins/LiveOps/LiveOpsStandIn.h"
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <chrono>
+#include <cmath>
 #include <numeric>
 #include <thread>
 
@@ -18,18 +25,38 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
+/// The main thread's time, on the wall and its own processor time. A wait for the disk shows only on the wall.
+struct Spent {
+    double Wall = 0;
+    double Processor = 0;
+
+    Spent operator-(const Spent& other) const { return {Wall - other.Wall, Processor - other.Processor}; }
+    Spent& operator+=(const Spent& other) {
+        Wall += other.Wall;
+        Processor += other.Processor;
+        return *this;
+    }
+};
+
+Spent Now() {
+    timespec processor{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &processor);
+    return {std::chrono::duration<double>(Steady::now().time_since_epoch()).count(),
+            double(processor.tv_sec) + double(processor.tv_nsec) * 1e-9};
+}
+
 template <class Work>
-double WallSeconds(Work&& work) {
-    const auto start = Steady::now();
+Spent Measure(Work&& work) {
+    const Spent start = Now();
     work();
-    return std::chrono::duration<double>(Steady::now() - start).count();
+    return Now() - start;
 }
 
 /// One frame, begun a sixtieth of a second after the last.
-double PacedFrame(RunningGame& game, Steady::time_point& due) {
+Spent PacedFrame(RunningGame& game, Steady::time_point& due) {
     std::this_thread::sleep_until(due);
     due = std::max(due + std::chrono::microseconds(16'667), Steady::now());
-    return WallSeconds([&] { game.Frame(); });
+    return Measure([&] { game.Frame(); });
 }
 
 void Push(benchmark::State& state) {
@@ -48,13 +75,13 @@ void Push(benchmark::State& state) {
         Steady::time_point due = Steady::now();
         std::vector<double> idle;
         for (int frame = 0; frame < 30; ++frame) {
-            idle.push_back(PacedFrame(game, due));
+            idle.push_back(PacedFrame(game, due).Wall);
         }
         // The mean, so that what the machine's other work adds to frames weighs alike on both sides.
         const double baseline = std::accumulate(idle.begin(), idle.end(), 0.0) / double(idle.size());
 
         const std::int64_t saveID = profiles.SaveID();
-        const double call = WallSeconds([&] { sync.Push(); });
+        const double call = Measure([&] { sync.Push(); }).Wall;
         double total = call;
         double longest = call;
         // Until the answer has come, and two frames more for what it sets off.
@@ -64,7 +91,7 @@ void Push(benchmark::State& state) {
                 return;
             }
             after += profiles.SaveID() != saveID;
-            const double extra = PacedFrame(game, due) - baseline;
+            const double extra = PacedFrame(game, due).Wall - baseline;
             total += extra;
             longest = std::max(longest, extra);
         }
@@ -78,6 +105,128 @@ void Push(benchmark::State& state) {
     state.counters["worst_frame_us"] = Percentile(worst, 0.5) * 1e6;
 }
 BENCHMARK(Push)->Iterations(40)->Unit(benchmark::kMillisecond);
+
+/// As `<name>_us`, the median, and `<name>_mean_us` with `<name>_se_us`, the mean and its standard error.
+void ReportSpread(benchmark::State& state, const std::string& name, const std::vector<double>& values) {
+    const double mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+    double squares = 0;
+    for (const double value : values) {
+        squares += (value - mean) * (value - mean);
+    }
+    const double error = std::sqrt(squares / double(values.size() - 1) / double(values.size()));
+    state.counters[name + "_us"] = Percentile(values, 0.5) * 1e6;
+    state.counters[name + "_mean_us"] = mean * 1e6;
+    state.counters[name + "_se_us"] = error * 1e6;
+}
+
+/// Frames at 60 a second over which a regular push is summed at least.
+constexpr int PushFrames = 60;
+
+/// The whole regular push, from the call until its answer has been taken in, summed over its frames, beside as many
+/// frames with no push, the two taking turns in either order. Each pair's difference is the push's own cost; what the
+/// machine's other work adds falls alike on both sides, and the many pairs give its spread.
+void PushOverItsFrames(benchmark::State& state) {
+    RunningGame game;
+    auto& sync = game.Get<Core::Sync::SyncManager>();
+    auto& profiles = game.Get<Core::IProfileManager>();
+    game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1);
+
+    std::vector<double> wall;
+    std::vector<double> processor;
+    std::vector<double> frames;
+    int pair = 0;
+    for (auto _ : state) {
+        game.Run(30);
+        Spent pushed;
+        Spent idle;
+        int idleFrames = 0;
+        const auto idleLeg = [&](int count) {
+            Steady::time_point due = Steady::now();
+            for (int frame = 0; frame < count; ++frame) {
+                idle += PacedFrame(game, due);
+            }
+            idleFrames += count;
+        };
+        const bool idleFirst = pair++ % 2 == 1;
+        if (idleFirst) {
+            idleLeg(PushFrames);
+        }
+        // At least as many frames as the other leg, and on until the answer has come and two frames more have taken
+        // in what it set off.
+        Steady::time_point due = Steady::now();
+        const std::int64_t saveID = profiles.SaveID();
+        pushed = Measure([&] { sync.Push(); });
+        int pushFrames = 0;
+        for (int after = 0; pushFrames < PushFrames || after < 2; ++pushFrames) {
+            if (pushFrames > 3000) {
+                state.SkipWithError("The cloud did not take the push");
+                return;
+            }
+            after += profiles.SaveID() != saveID;
+            pushed += PacedFrame(game, due);
+        }
+        idleLeg(pushFrames - idleFrames);
+        wall.push_back(pushed.Wall - idle.Wall);
+        processor.push_back(pushed.Processor - idle.Processor);
+        frames.push_back(pushFrames);
+    }
+    ReportSpread(state, "push_wall", wall);
+    ReportSpread(state, "push_processor", processor);
+    state.counters["frames"] = Percentile(frames, 0.5);
+    // A push turns the profile into text three times: for the disk, for the cloud, and for the disk again once the
+    // cloud has taken it.
+    std::vector<double> text;
+    for (int turn = 0; turn < 50; ++turn) {
+        text.push_back(
+            Measure([&] { benchmark::DoNotOptimize(Core::Json::Serialize(*profiles.GetProfile())); }).Processor);
+    }
+    state.counters["profile_text_us"] = Percentile(text, 0.5) * 1e6;
+    // The stand-in keeps the cloud's copy in its store on the main thread, where a real backend would send it.
+    auto& backend = game.Get<StandIns::LiveOpsStandIn>();
+    const Core::LiveOps::CloudRecord stored = *backend.Stored("Profile", "Data");
+    std::vector<double> store;
+    for (int turn = 0; turn < 50; ++turn) {
+        const Spent spent = Measure([&] { backend.Overwrite("Bench", "Data", stored); });
+        store.push_back(spent.Processor);
+    }
+    state.counters["standin_store_us"] = Percentile(store, 0.5) * 1e6;
+}
+BENCHMARK(PushOverItsFrames)->Iterations(150)->Unit(benchmark::kMillisecond);
+
+/// The game as it goes into the background, which pushes the profile: how long the main thread is held before the
+/// pause returns, since on a phone nothing may follow it. Beside it, in turns, the same pause with no network, where
+/// nothing is pushed nor written.
+void PushOnPause(benchmark::State& state) {
+    RunningGame game;
+    auto& profiles = game.Get<Core::IProfileManager>();
+    auto& application = Engine::Application::Current();
+    auto& platform = Engine::Platform::Current();
+
+    std::vector<double> online;
+    std::vector<double> offline;
+    for (auto _ : state) {
+        for (const bool reachable : {true, false}) {
+            game.Run(30);
+            platform.IsReachable = reachable;
+            const std::int64_t saveID = profiles.SaveID();
+            const Spent pause = Measure([&] { application.ReportPaused(true); });
+            application.ReportPaused(false);
+            (reachable ? online : offline).push_back(pause.Wall);
+            for (int frame = 0; reachable && profiles.SaveID() == saveID; ++frame) {
+                if (frame > 3000) {
+                    state.SkipWithError("The cloud did not take the push");
+                    return;
+                }
+                game.Frame();
+            }
+            platform.IsReachable = true;
+        }
+    }
+    ReportSpread(state, "pause", online);
+    ReportSpread(state, "pause_offline", offline);
+    state.counters["pause_p90_us"] = Percentile(online, 0.9) * 1e6;
+}
+BENCHMARK(PushOnPause)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Bench

@@ -425,8 +425,15 @@ protected:
     void ExpectTheRowReadsFromTheLanguagesStart(std::size_t fewest) {
         const std::vector<Entity*> widgets = Widgets();
         ASSERT_GE(widgets.size(), fewest);
+        // On a wide screen the row stands in two columns, read a line at a time.
         for (std::size_t index = 1; index < widgets.size(); ++index) {
-            ExpectSides({widgets[index - 1], widgets[index]});
+            const float above = ScreenPointOf(*widgets[index - 1]).y;
+            const float below = ScreenPointOf(*widgets[index]).y;
+            if (std::abs(above - below) < 1) {
+                ExpectSides({widgets[index - 1], widgets[index]});
+            } else {
+                EXPECT_GT(above, below) << widgets[index]->PathInScene() << " stands above the one before it";
+            }
         }
         ExpectTextsAndPicturesReadable(Find("MetaHUD/Offers"));
     }

@@ -2,6 +2,7 @@
 import os
 import subprocess
 import sys
+import unittest
 
 
 def own_display():
@@ -17,3 +18,14 @@ def own_display():
         sys.exit("The virtual display did not start")
     os.environ["DISPLAY"] = ":" + number
     return server
+
+
+def run_tests():
+    """Runs the tests of the calling script on a display of its own, which ends with them. The script's argument is the
+    game's program, which the tests read, not unittest."""
+    display = own_display()
+    try:
+        unittest.main(module="__main__", argv=sys.argv[:1])
+    finally:
+        display.terminate()
+        display.wait()

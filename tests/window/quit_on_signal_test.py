@@ -10,7 +10,7 @@ import time
 import unittest
 from pathlib import Path
 
-from display import own_display
+from display import run_tests
 
 PROGRAM = sys.argv[1]
 ON_THE_MAP = "Execute at MetaState"
@@ -74,9 +74,4 @@ class QuitOnSignalTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    display = own_display()
-    try:
-        unittest.main(argv=sys.argv[:1])
-    finally:
-        display.terminate()
-        display.wait()
+    run_tests()

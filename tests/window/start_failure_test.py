@@ -10,7 +10,7 @@ import time
 import unittest
 from pathlib import Path
 
-from display import own_display
+from display import run_tests
 
 PROGRAM = sys.argv[1]
 TITLE = "Tintrove"
@@ -61,9 +61,4 @@ class StartFailureTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    display = own_display()
-    try:
-        unittest.main(argv=sys.argv[:1])
-    finally:
-        display.terminate()
-        display.wait()
+    run_tests()

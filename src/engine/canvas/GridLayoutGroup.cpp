@@ -16,6 +16,11 @@ void GridLayoutGroup::SetCellSize(Vec2 size) {
     SetDirty();
 }
 
+void GridLayoutGroup::SetSpacing(Vec2 spacing) {
+    _spacing = spacing;
+    SetDirty();
+}
+
 void GridLayoutGroup::SetColumns(int columns) {
     _columns = columns;
     SetDirty();

@@ -13,7 +13,9 @@ class GridLayoutGroup final : public LayoutGroup {
     Vec2 CellSize() const { return _cellSize; }
     void SetCellSize(Vec2 size);
     Vec2 Spacing() const { return _spacing; }
+    void SetSpacing(Vec2 spacing);
     /// 0 for as many as fit.
+    int Columns() const { return _columns; }
     void SetColumns(int columns);
 
     LayoutSizes Measure(int axis) override;

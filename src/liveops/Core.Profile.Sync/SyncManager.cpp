@@ -225,21 +225,13 @@ Task<> SyncManager::PushOnce(bool leaving) {
 }
 
 void SyncManager::LoadPushes() {
-    const Path file = Persistence::FullPath(PUSHED_FILE);
+    // Such a file is never read: it would only hold the start up, and be written again at every push. Whatever else
+    // stands in the file's place, such as a folder, the read itself sets aside.
     std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::symlink_status(file, error);
-    if (status.type() == std::filesystem::file_type::not_found) {
-        return;
-    }
-    constexpr std::string_view nothing = "nothing of it could be used";
-    if (!std::filesystem::is_regular_file(status)) {
-        Persistence::KeepAside(PUSHED_FILE, "It is not a file.", nothing);
-        return;
-    }
-    // Such a file is never read: it would only hold the start up, and be written again at every push.
-    if (const std::uintmax_t size = std::filesystem::file_size(file, error); !error && size > LargestPushRecord) {
+    if (const std::uintmax_t size = std::filesystem::file_size(Persistence::FullPath(PUSHED_FILE), error);
+        !error && Persistence::Exists(PUSHED_FILE) && size > LargestPushRecord) {
         Persistence::KeepAside(PUSHED_FILE, fmt::format("It holds {} bytes, more than {}.", size, LargestPushRecord),
-                               nothing);
+                               "nothing of it could be used");
         return;
     }
 

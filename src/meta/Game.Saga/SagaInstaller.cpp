@@ -6,6 +6,7 @@
 #include "meta/Game.Saga/View/PawnshopButton.h"
 #include "meta/Game.Saga/View/PlayButton.h"
 #include "meta/Game.Saga/View/SagaTransitionWindow.h"
+#include "meta/Game.Saga/View/SkyRow.h"
 
 namespace Game::Saga {
 
@@ -13,6 +14,7 @@ void SagaProjectInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<SagaInstaller, SagaSettings, BiomeSettings, ViewConfig>();
     types.Add<SagaCityView, CityCamera, BiomeView, BuildingHolder, BuildingStateView, UpgradeWidgetView, DotView>();
     types.Add<PlayButton, PawnshopButton, BiomeHeader, SagaTransitionWindow, MapWindow, MapElement, MapElementFinish>();
+    types.Add<SkyRow>();
     types.AddPolymorphs<SagaProfile, BiomeRecord, BuildingRecord>();
 }
 
@@ -26,6 +28,7 @@ void SagaInstaller::Install(Container& container) {
     container.BindInstance(Assets::Load<ViewConfig>("settings/saga/ViewConfig"));
     container.Bind<SagaManager>().Eager();
     container.Bind<SagaViewManager>().Eager();
+    container.Bind<CityFrame>();
 }
 
 } // namespace Game::Saga

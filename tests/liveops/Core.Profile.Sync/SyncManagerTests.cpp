@@ -106,13 +106,14 @@ public:
         Step(3);
     }
 
-    /// Whose copy, pushed on quit, the cloud takes, but whose answer never comes.
-    void PushAsANewPlayerThenQuit() {
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::create_directories(DataFolder());
+    /// Whose copy, pushed on quit, the cloud takes, but whose answer never comes. `played` changes the profile before.
+    void PushAsANewPlayerThenQuit(const std::function<void(Profile&)>& played = {}) {
+        StartAfresh();
         Boot();
         SetMark("pushed");
+        if (played) {
+            played(*Get<IProfileManager>().GetProfile());
+        }
         Backend().Stalls = true;
         Quit();
     }
@@ -638,6 +639,29 @@ TEST_F(SyncTest, AWriteOfTheRecordThatWaitedItsTurnLeavesALaterOneInPlace) {
     EXPECT_EQ(Persistence::Load("Sync.json.probe").value_or(""), "left the screen");
 }
 
+// Regular pushes, as every ten minutes or at a social login, while the cloud is slow to answer: none leaves before the
+// one ahead of it has been answered, and one asked for meanwhile follows it, with what was played by then.
+TEST_F(SyncTest, OneRegularPushIsInFlightAtATime) {
+    Boot();
+    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+    SetMark("first");
+    Backend().Stalls = true;
+    Get<SyncManager>().Push();
+    WaitUntil([&] { return CloudVersion() == 1; });
+    for (const char* mark : {"second", "third"}) {
+        SetMark(mark);
+        Get<SyncManager>().ForcePush();
+        RunFor(1);
+        EXPECT_EQ(CloudVersion(), 1) << "a push left while the one before it waited for its answer";
+    }
+    Backend().Stalls = false;
+    WaitUntil([&] { return CloudVersion() == 2; });
+    RunFor(1);
+    EXPECT_EQ(CloudVersion(), 2);
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("third"), std::string::npos);
+    EXPECT_EQ(SaveID(), 2);
+}
+
 TEST_F(SyncTest, TheMapIsReachedWhenTheBackendFails) {
     Arrange = [&] { Backend().Fails = true; };
     Boot();
@@ -751,12 +775,7 @@ TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) 
     Logged().AllowError("");
     for (const bool damaged : {false, true}) {
         SCOPED_TRACE(damaged ? "a new game in place of a damaged profile" : "the profile of the earlier release");
-        StartAfresh();
-        Boot();
-        SetMark("pushed");
-        Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
-        Backend().Stalls = true;
-        Quit();
+        PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
         const std::string record = ReadGameFile("Sync.json");
         const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
         WriteGameFile("Sync.json", fmt::format(R"({{"Digest":"{}","Earlier":[]}})",

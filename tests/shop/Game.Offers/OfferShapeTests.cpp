@@ -127,10 +127,79 @@ Vec2 TapArea(const Button& button) {
 
 class OfferShapeTest : public Kit::OnEachShape<Kit::ShippedOfferTest> {
 protected:
+    struct BuildingLook {
+        std::size_t plot;
+        std::string name;
+        Rect area;
+    };
+
     void Look(std::string_view screen, std::string_view picture) {
         SaveCapture(fmt::format("offer-{}-{}", GetParam().Name, picture));
         ExpectButtonsWithinReach(Find(screen));
     }
+
+    /// From the twelfth level on, with every offer of the catalogue live and the windows that some show as they come
+    /// closed again.
+    std::vector<Ref<Game::Offers::OfferWidget>> EveryOfferLive() {
+        Boot();
+        Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+        Reboot();
+        const auto controllers = Offers().Controllers();
+        EXPECT_EQ(controllers.size(), Get<Game::Offers::OfferCatalog>().Offers.size());
+        for (const auto& controller : controllers) {
+            Produce(controller->Config()->Type());
+        }
+        for (std::size_t window = 0; window < controllers.size() && TryFind("Frame"); ++window) {
+            WaitForInput();
+            PressKey(Key::Escape);
+            RunFor(1);
+        }
+        RunFor(1);
+        // A key pressed once too often asks whether to leave the game, and that prompt would hide the map.
+        EXPECT_FALSE(TryFind("QuitWindow"));
+        const auto widgets = Find("MetaHUD/Offers").GetComponentsInChildren<Game::Offers::OfferWidget>();
+        EXPECT_EQ(widgets.size(), controllers.size());
+        return widgets;
+    }
+
+    /// Where on the screen each look of every district's buildings would paint, stood on its plot: any of them may be
+    /// what the map shows.
+    std::vector<BuildingLook> EveryLookOfEveryBuilding() {
+        std::vector<BuildingLook> looks;
+        const Camera& city = Get<Game::CameraManager>().GameplayCamera();
+        const auto& plots = Get<Game::Saga::SagaViewManager>().GetBiomeView().BuildingHolders();
+        for (const auto& biome : Get<Game::Saga::SagaSettings>().Biomes) {
+            for (std::size_t index = 0; index < biome->UpgradableEntities.size(); ++index) {
+                for (const auto& look : biome->UpgradableEntities[index].States) {
+                    Entity& view = look.View.Load()->InstantiateInactive(&At(plots, index)->Owner());
+                    const Rect bounds =
+                        _painted.Of(Require(view.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)));
+                    const Vec3 low = city.WorldToScreenPoint(Vec3(bounds.Min(), 0));
+                    const Vec3 high = city.WorldToScreenPoint(Vec3(bounds.Max(), 0));
+                    looks.push_back({index, look.View.Load()->Address(), Rect::FromCorners(Vec2(low), Vec2(high))});
+                    view.DestroyImmediately();
+                }
+            }
+        }
+        return looks;
+    }
+
+    /// What the buildings that stand on the map paint, from the leftmost to the rightmost.
+    Rect TheCity() {
+        const Camera& city = Get<Game::CameraManager>().GameplayCamera();
+        std::optional<Rect> drawn;
+        for (const auto& plot : Get<Game::Saga::SagaViewManager>().GetBiomeView().BuildingHolders()) {
+            for (const auto& sprite : plot->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+                const Rect bounds = _painted.Of(*sprite.Lock());
+                const Vec2 low(city.WorldToScreenPoint(Vec3(bounds.Min(), 0)));
+                const Vec2 high(city.WorldToScreenPoint(Vec3(bounds.Max(), 0)));
+                drawn = drawn ? drawn->Union(Rect::FromCorners(low, high)) : Rect::FromCorners(low, high);
+            }
+        }
+        return Require(drawn);
+    }
+
+    PaintedBounds _painted;
 };
 
 TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) {
@@ -163,26 +232,8 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
 // the map shows under the offers; and from the sixteenth level on, a banner takes a strip at the foot of the screen,
 // or at its top on some phones.
 TEST_P(OfferShapeTest, EveryOfferLiveAtOnceHasAReadableWidgetClearOfTheMapsButtonsEveryBuildingAndTheOthers) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
-    Reboot();
-    const auto controllers = Offers().Controllers();
-    ASSERT_EQ(controllers.size(), Get<Game::Offers::OfferCatalog>().Offers.size());
-    for (const auto& controller : controllers) {
-        Produce(controller->Config()->Type());
-    }
-    // Some offers show their windows as they come.
-    for (std::size_t window = 0; window < controllers.size() && TryFind("Frame"); ++window) {
-        WaitForInput();
-        PressKey(Key::Escape);
-        RunFor(1);
-    }
-    RunFor(1);
-    // A key pressed once too often asks whether to leave the game, and that prompt would hide the map.
-    EXPECT_FALSE(TryFind("QuitWindow"));
-
-    const auto widgets = Find("MetaHUD/Offers").GetComponentsInChildren<Game::Offers::OfferWidget>();
-    ASSERT_EQ(widgets.size(), controllers.size());
+    const auto widgets = EveryOfferLive();
+    ASSERT_FALSE(HasFailure());
     for (const auto& widget : widgets) {
         const std::string name = widget->Owner().PathInScene();
         Label& time = Require(widget->Owner().GetComponentInChildren<Label>());
@@ -192,7 +243,6 @@ TEST_P(OfferShapeTest, EveryOfferLiveAtOnceHasAReadableWidgetClearOfTheMapsButto
         EXPECT_GE(std::min(reach.x, reach.y), SmallestTapArea) << name << ": " << reach.x << " by " << reach.y;
     }
 
-    PaintedBounds painted;
     const std::vector<std::pair<std::string, std::optional<Core::AnchorPosition>>> banners = {
         {"", std::nullopt},
         {"-banner-at-the-foot", Core::AnchorPosition::BottomCenter},
@@ -214,20 +264,8 @@ TEST_P(OfferShapeTest, EveryOfferLiveAtOnceHasAReadableWidgetClearOfTheMapsButto
                                  "BiomeProgress/Gift", "CoinWidget", "GemWidget", "BrickWidget", "Settings"}) {
             taken.emplace_back(path, ScreenRectOf(Find(path).GetRect()));
         }
-        const Camera& city = Get<Game::CameraManager>().GameplayCamera();
-        const auto& plots = Get<Game::Saga::SagaViewManager>().GetBiomeView().BuildingHolders();
-        for (const auto& biome : Get<Game::Saga::SagaSettings>().Biomes) {
-            for (std::size_t index = 0; index < biome->UpgradableEntities.size(); ++index) {
-                for (const auto& look : biome->UpgradableEntities[index].States) {
-                    Entity& view = look.View.Load()->InstantiateInactive(&At(plots, index)->Owner());
-                    const Rect bounds =
-                        painted.Of(Require(view.GetComponentInChildren<SpriteRenderer>(Search::IncludeInactive)));
-                    const Vec3 low = city.WorldToScreenPoint(Vec3(bounds.Min(), 0));
-                    const Vec3 high = city.WorldToScreenPoint(Vec3(bounds.Max(), 0));
-                    taken.emplace_back(look.View.Load()->Address(), Rect::FromCorners(Vec2(low), Vec2(high)));
-                    view.DestroyImmediately();
-                }
-            }
+        for (const auto& look : EveryLookOfEveryBuilding()) {
+            taken.emplace_back(look.name, look.area);
         }
         for (const auto& widget : widgets) {
             const std::string name = widget->Owner().PathInScene();
@@ -249,6 +287,35 @@ TEST_P(OfferShapeTest, EveryOfferLiveAtOnceHasAReadableWidgetClearOfTheMapsButto
             time.SetText(Core::TimeText::Format(seconds, Core::TimeFormat::d_h_m_s_short, " "));
             EXPECT_GE(DrawnSize(time), SmallestText - 0.01F) << locale.name << ": " << time.Text();
             EXPECT_FALSE(time.Overflows()) << locale.name << ": " << time.Text();
+        }
+    }
+}
+
+// A screen as wide as a tablet's gives its width to the city, rather than to filler at its sides, and neither an offer
+// nor any of the map's buttons stands over a building, on any shape.
+TEST_P(OfferShapeTest, TheCityTakesAWideScreensWidthWithNoOfferOrButtonOverABuilding) {
+    const auto widgets = EveryOfferLive();
+    ASSERT_FALSE(HasFailure());
+    SaveCapture(fmt::format("offer-{}-city", GetParam().Name));
+
+    const Vec2 screen(GetParam().Size);
+    const Rect city = TheCity();
+    if (screen.x * 4 >= screen.y * 3) {
+        EXPECT_GE(city.width, 0.7F * screen.x) << "the buildings run from " << city.Min().x << " to " << city.Max().x;
+    }
+
+    std::vector<std::pair<std::string, Rect>> over;
+    for (const auto& widget : widgets) {
+        over.emplace_back(widget->Owner().PathInScene(), ScreenRectOf(widget->Owner().GetRect()));
+    }
+    for (const char* path : {"PlayButton", "CollectButton", "BiomeProgress", "CoinWidget", "GemWidget", "BrickWidget",
+                             "Settings", "BankTab", "HomeTab", "AuctionTab"}) {
+        over.emplace_back(path, ScreenRectOf(Find(path).GetRect()));
+    }
+    const auto looks = EveryLookOfEveryBuilding();
+    for (const auto& look : looks) {
+        for (const auto& [name, area] : over) {
+            EXPECT_FALSE(area.Overlaps(look.area)) << name << " covers " << look.name;
         }
     }
 }

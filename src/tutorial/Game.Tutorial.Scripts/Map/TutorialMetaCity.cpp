@@ -1,5 +1,7 @@
 #include "tutorial/Game.Tutorial.Scripts/Map/TutorialMetaCity.h"
 
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "meta/Game.Saga/SagaEvents.h"
 #include "meta/Game.Saga/View/BiomeView.h"
@@ -29,6 +31,7 @@ void TutorialMetaCity::Inject(Injector& in) {
     in(_pawnshopManager);
     in(_cameraManager);
     in(_viewManager);
+    in.Optional(_cityFrame);
 }
 
 void TutorialMetaCity::Subscribe(Handlers& on) {
@@ -122,15 +125,24 @@ bool TutorialMetaCity::CanBuyUpgrade() const {
 Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     /// Canvas units above the roofs, for the stars of the back row; the hole keeps the buildings' lower edge.
     constexpr float Headroom = 200;
+    /// What the hole's rim takes beyond its edge, with a little air, in canvas units.
+    constexpr float RimRoom = 24;
     const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
     Rect area = BoundsOfPicture(At(holders, 0)->Owner());
     for (const Ref<BuildingHolder>& holder : holders) {
         area = area.Union(BoundsOfPicture(holder->Owner()));
     }
+    const Entity& layer = Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner();
+    // Where the roofs rise near the district's header, as on a wide screen, the rim stops under its foot.
+    float headroom = Headroom;
+    if (_cityFrame && _cityFrame->Ceiling() > 0) {
+        const float roofs = _cameraManager->GameplayCamera().WorldToScreenPoint(Vec3(area.Max(), 0)).y;
+        const float unit = Require(layer.GetComponentInParents<Canvas>()).Root().ScaleFactor();
+        headroom = std::clamp((_cityFrame->Ceiling() - roofs) / unit - RimRoom, 0.F, Headroom);
+    }
     Advisor::HoleInfo hole = HoleOver(_cameraManager->WorldToUIRect(area), Vec2(1));
-    hole.HoleSize.y += Headroom;
-    hole.Position +=
-        Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().TransformVector({0, Headroom / 2, 0});
+    hole.HoleSize.y += headroom;
+    hole.Position += layer.TransformVector({0, headroom / 2, 0});
     return hole;
 }
 

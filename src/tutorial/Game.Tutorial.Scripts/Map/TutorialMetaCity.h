@@ -2,6 +2,7 @@
 
 #include "app/Game.Common/CameraManager.h"
 #include "meta/Game.Pawnshop/PawnshopManager.h"
+#include "meta/Game.Saga/View/CityFrame.h"
 #include "meta/Game.Saga/View/SagaViewManager.h"
 #include "tutorial/Game.Tutorial.Scripts/Map/MapScript.h"
 
@@ -47,6 +48,7 @@ private:
     Ref<Pawnshop::PawnshopManager> _pawnshopManager;
     Ref<CameraManager> _cameraManager;
     Ref<SagaViewManager> _viewManager;
+    Ref<Saga::CityFrame> _cityFrame;
 
     CompletionSource<> _collected;
     CompletionSource<> _upgraded;
