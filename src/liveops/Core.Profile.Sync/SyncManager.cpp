@@ -13,8 +13,8 @@ namespace {
 
 constexpr double PushIntervalSeconds = 600;
 
-/// A run holds at most the copy that its load gave back and the push that waits for its answer; the bound only keeps a
-/// damaged file from growing the list.
+/// A run holds at most the copy that its load gave back and the pushes that wait for their answers, which stop once
+/// they would fill the list; the bound also keeps a damaged file from growing it.
 constexpr std::size_t KeptPushes = 16;
 /// Bytes: several times what a record of that many digests takes.
 constexpr std::uintmax_t LargestPushRecord = 4096;
@@ -158,6 +158,13 @@ Task<> SyncManager::PushOnce(bool leaving) {
         if (!_answered || _profileManager->GetProfile() != profile || profile->Removed) {
             co_return;
         }
+    }
+    // Any push whose answer has not come may be the copy that the cloud holds, as may the one that the last load found.
+    // Pauses push at once, each without waiting for the answer of the one before: with the list full, one more would
+    // put one of those out of it.
+    if (_owner == profile->UserSeed() && _pushed.size() >= KeptPushes) {
+        Log::Warning("[Sync] {} pushes wait for their answers: nothing more is pushed until one comes", _pushed.size());
+        co_return;
     }
     // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
     // holds more than the profile that it meets. In play the writer threads do that while the frames go on; when the
