@@ -773,23 +773,31 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
 // profile that release played, and not from a new game that this release made in place of a damaged one.
 TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) {
     Logged().AllowError("");
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "a new game in place of a damaged profile" : "the profile of the earlier release");
+    enum class Since { Played, Damaged, DamagedUnderTheEarlierRelease };
+    for (const Since since : {Since::Played, Since::Damaged, Since::DamagedUnderTheEarlierRelease}) {
+        SCOPED_TRACE(since == Since::Played    ? "the profile of the earlier release"
+                     : since == Since::Damaged ? "a new game in place of a damaged profile"
+                                               : "a new game that the earlier release made in place of a damaged one");
         PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
         const std::string record = ReadGameFile("Sync.json");
         const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
-        WriteGameFile("Sync.json", fmt::format(R"({{"Digest":"{}","Earlier":[]}})",
-                                               std::string_view(stored.at("Digest").as_string())));
-        if (damaged) {
+        const std::string unnamed =
+            fmt::format(R"({{"Digest":"{}","Earlier":[]}})", std::string_view(stored.at("Digest").as_string()));
+        WriteGameFile("Sync.json", unnamed);
+        if (since != Since::Played) {
             WriteGameFile("Profile.json", "{\"UserSeed\":");
         }
         BootOffline();
         ASSERT_EQ(CloudVersion(), 1);
         SetMark("played since");
+        if (since == Since::DamagedUnderTheEarlierRelease) {
+            Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
+        }
         Quit();
+        WriteGameFile("Sync.json", unnamed);
 
         Boot();
-        EXPECT_EQ(Mark(), damaged ? "pushed" : "played since");
+        EXPECT_EQ(Mark(), since == Since::Played ? "played since" : "pushed");
         EXPECT_EQ(SaveID(), 1);
     }
 }
