@@ -21,7 +21,14 @@ class RewardManager final : public Object {
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
 
+    /// A reward that is restored after a quit is shown with the texts of the screen that it first had.
+    static void KeepScreenTexts(const RewardModel& model, const RewardScreenModel& screen);
     void Store(const RewardModel& model);
+    /// With the texts of the screen that will show it, which a reward restored after a quit is shown with again.
+    void Store(const RewardModel& model, const RewardScreenModel& screen) {
+        KeepScreenTexts(model, screen);
+        Store(model);
+    }
 
     /// Grants nothing unless every reward of the model is stored.
     void Apply(const RewardModel& model) { ApplyInternal(model, std::nullopt, true).Forget(); }
@@ -36,8 +43,7 @@ class RewardManager final : public Object {
     void StoreAndApply(const RewardModel& model);
     template <std::derived_from<RewardScreenModel> TScreen>
     std::shared_ptr<TScreen> StoreAndApply(const RewardModel& model, std::shared_ptr<TScreen> screen) {
-        KeepScreenTexts(model, *screen);
-        Store(model);
+        Store(model, *screen);
         return Apply(model, std::move(screen));
     }
 
@@ -54,8 +60,6 @@ private:
     void OnApplicationRestart() { _rewards.clear(); }
     void Produce(const GameStateEvent& event);
 
-    /// A reward that is restored after a quit is shown with the texts of the screen that it first had.
-    static void KeepScreenTexts(const RewardModel& model, const RewardScreenModel& screen);
     Task<> ApplyInternal(RewardModel model, std::optional<Screen> screen, bool stored);
     bool IsStored(const RewardModel& model) const;
     /// Cuts each count that would take its holding past the most that it can hold down to what still fits, so that

@@ -40,7 +40,7 @@ Task<> TutorialAuctionFirst::PutOnSale(CancellationToken token) {
 
     Require(AnchorOf("tutorial_inventory_item").GetComponent<InventoryElementComponent>()).MarkAsBidTutorial();
     ChangeHint(TopText, Config().Hints[1]).VeilStatus = Advisor::VeilStatus::Full;
-    hint.Holes = {HoleAt(AnchorOf("inventory_item_highlight")), HoleAt(AnchorOf("auction_first_shelf_highliht"))};
+    hint.Holes = {HoleAt(AnchorOf("inventory_item_highlight")), HoleAround(AnchorOf("auction_first_shelf_highliht"))};
     hint.Refresh();
     PointAtButton("inventory_bid_button_anchor");
     co_await Until([this] { return _inventoryItemBidden; }, token);
@@ -66,7 +66,8 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     const bool isShown = HasHint();
     HintModel& hint =
         isShown ? ChangeHint(BottomText, Config().Hints[2]) : NewOverlayHint(BottomText, Config().Hints[2]);
-    hint.Holes = {HoleAt(AnchorOf("trade_item_highlight"))};
+    // The sale's clock stands out above its shelf.
+    hint.Holes = {HoleAround(AnchorOf("trade_item_highlight"))};
     hint.Refresh();
     if (!isShown) {
         co_await ShowHint(token);

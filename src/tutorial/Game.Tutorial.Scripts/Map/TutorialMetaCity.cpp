@@ -78,7 +78,8 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
     if (!CanBuyUpgrade()) {
         co_return;
     }
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {HoleAt(AnchorOf(WidgetAnchor), 1.3f)};
+    // The building's level stands in dots above the widget's pill.
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {HoleAround(AnchorOf(WidgetAnchor), 1.3f)};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
