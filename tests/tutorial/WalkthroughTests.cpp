@@ -11,6 +11,7 @@
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/tutorial/TutorialTest.h"
+#include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
@@ -830,6 +831,31 @@ INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(Boa
                              return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial,
                                                 std::get<Shape>(info.param).Name);
                          });
+
+/// The free exit's lesson on a board of its own, where a second exit stands on the same side just past the free one:
+/// a hole of the lesson's usual size would end partway along it.
+class FreeExitBesideAnotherTest : public LevelHintTest {};
+
+TEST_P(FreeExitBesideAnotherTest, TakesInWholeTheExitBesideIt) {
+    StartAfter(3);
+    // A test run counts as the first level, so the lesson is told to look for it there, and the first level's own
+    // lesson is taken as given.
+    Record<TutorialProfile>().CompleteTutorial(Named("CoreBlocks")->Reference());
+    const DescriptorPtr lesson = Named("CoreFreeExit");
+    auto& config = dynamic_cast<CoreKernel::TintroveCore::Tutorials::LevelScriptConfig&>(*lesson->Config);
+    const Finally restore([&config, level = std::exchange(config.Level, 0)] { config.Level = level; });
+    _player.Enter(
+        {{{"       ", " AB... ", " AB...1", " .....1", " .....1", " .....*", " .....*", "       "}, "A1 B4"}});
+    Read("exit");
+    ExpectHolesFrameWhatTheyShow("CoreFreeExit");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    ExpectFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FreeExitBesideAnotherTest,
+                         testing::Combine(testing::Values(Lesson{"CoreFreeExit", 13, "exit"}), ShapesBothWays),
+                         [](const auto& info) { return std::string(std::get<Shape>(info.param).Name); });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
