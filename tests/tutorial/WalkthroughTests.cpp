@@ -10,6 +10,7 @@
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
+#include "tests/kit/game/OfferWindows.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
@@ -175,12 +176,7 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     WaitFor("AppraiserResultWindow");
     RunFor(5);
     SaveCapture(CaptureName("appraiser.verdict"));
-    Use("AppraiserResultWindow/Take");
-    TapThrough("appraiser.02");
-    Read("appraiser.03");
-    TapHand();
-    ExpectFree();
-    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+    TakeTheVerdictToTheLessonsEnd();
 }
 
 // The clock's icon stands out past the pill's plate, above and to its side; the lesson's hole shows both whole.
@@ -620,9 +616,7 @@ TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLes
     Hold("Appraiser", 0);
     for (int second = 0; second < 10; ++second) {
         RunFor(1);
-        for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
-            Tap(offer->Owner().Name() + "/Frame/Corner/Close");
-        }
+        Kit::CloseOfferWindows(*this);
     }
     Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(9, true);
     _player.Enter();
@@ -640,10 +634,7 @@ TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLes
         Step();
         ASSERT_FALSE(OfferUp() && (IsLocked() || !Hint().empty())) << "frame " << frame;
         if (frame % 30 == 0) {
-            for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
-                Tap(offer->Owner().Name() + "/Frame/Corner/Close");
-                ++offers;
-            }
+            offers += Kit::CloseOfferWindows(*this);
         }
     }
     EXPECT_GT(offers, 0) << "no offer came at the start";
@@ -653,12 +644,7 @@ TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLes
     WaitFor("AppraiserResultWindow");
     EXPECT_FALSE(OfferUp());
     RunFor(5);
-    Use("AppraiserResultWindow/Take");
-    TapThrough("appraiser.02");
-    Read("appraiser.03");
-    TapHand();
-    ExpectFree();
-    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+    TakeTheVerdictToTheLessonsEnd();
 }
 
 TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
