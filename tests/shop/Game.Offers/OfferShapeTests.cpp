@@ -204,7 +204,7 @@ protected:
 
 TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) {
     Boot();
-    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer"}) {
+    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer", "TreasureOffer"}) {
         const auto offer = Produce(type);
         const std::string window = std::string(type, std::string_view(type).find("Offer")) + "Window";
         Display(offer, window);
