@@ -76,8 +76,8 @@ void ServicesTest::ExpectTextsApart(const Entity& screen) {
     for (const auto& label : screen.GetComponentsInChildren<Label>()) {
         std::optional<Rect> ink;
         for (const TextQuad& quad : label->Layout().Quads) {
-            // The outline is ink too.
-            const float outline = label->GetTextMaterial().OutlineWidth * quad.Size;
+            // The outline is ink too, and two texts that touch read as one: each keeps a little room of its own.
+            const float outline = (label->GetTextMaterial().OutlineWidth + 0.08F) * quad.Size;
             Vec2 low = quad.Corners[0] - outline;
             Vec2 high = quad.Corners[0] + outline;
             for (const Vec2& corner : quad.Corners) {
