@@ -8,9 +8,20 @@ using namespace Engine;
 namespace Core {
 
 Task<bool> BackgroundWriter::Write(std::string text) {
+    const std::int64_t asked = ++_asked;
     while (IsWriting()) {
         co_await NextFrame();
     }
+    // A text asked for later has gone to the disk meanwhile, as one that `WriteNow` writes at once: this one, older,
+    // would take its place.
+    if (_started > asked) {
+        const std::int64_t later = _begun;
+        while (_ended < later && IsWriting()) {
+            co_await NextFrame();
+        }
+        co_return _written >= later;
+    }
+    _started = asked;
     Start(std::move(text));
     const std::int64_t mine = _begun;
     while (_ended < mine && IsWriting()) {
@@ -20,6 +31,11 @@ Task<bool> BackgroundWriter::Write(std::string text) {
 }
 
 bool BackgroundWriter::WriteNow(std::string_view text) {
+    _started = ++_asked;
+    return WriteHere(text);
+}
+
+bool BackgroundWriter::WriteHere(std::string_view text) {
     Join();
     const std::int64_t mine = ++_begun;
     const bool written = Persistence::Save(_path, text);
@@ -53,7 +69,7 @@ void BackgroundWriter::Start(std::string text) {
         ++_begun;
     } catch (const std::system_error& error) {
         Log::Error("[Persistent] Can't create thread to save {}: {}", _path.string(), error.what());
-        WriteNow(text);
+        WriteHere(text);
     }
 }
 

@@ -9,7 +9,8 @@
 namespace Core {
 
 /// Writes one of the game's files on a thread of its own, through `Persistence::Save`, one write at a time and in the
-/// order asked, so that the last text asked for is the one that stays.
+/// order asked, so that the last text asked for is the one that stays: one that waits its turn while a later one is
+/// written is never written.
 class BackgroundWriter final : public Engine::Object {
 public:
     explicit BackgroundWriter(Engine::Path path) : _path(std::move(path)) {}
@@ -27,9 +28,14 @@ private:
     /// Also takes in the result of a write that has ended.
     bool IsWriting();
     void Start(std::string text);
+    /// On the calling thread, as the text's turn has come.
+    bool WriteHere(std::string_view text);
 
     Engine::Path _path;
     std::future<bool> _writer;
+    /// The texts asked for, counted from 1, and the last of them that has been begun.
+    std::int64_t _asked = 0;
+    std::int64_t _started = 0;
     /// The writes begun, the last of them that has ended, and the last that succeeded, counted from 1.
     std::int64_t _begun = 0;
     std::int64_t _ended = 0;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr double PushIntervalSeconds = 600;
 
-/// A run holds at most the copy that its load gave back and the push that waits for its answer; the bound only keeps a
-/// damaged file from growing the list.
+/// A run holds at most the copy that its load gave back and the pushes that wait for their answers, which stop once
+/// they would fill the list; the bound also keeps a damaged file from growing it.
 constexpr std::size_t KeptPushes = 16;
 /// Bytes: several times what a record of that many digests takes.
 constexpr std::uintmax_t LargestPushRecord = 4096;
@@ -159,6 +159,13 @@ Task<> SyncManager::PushOnce(bool leaving) {
             co_return;
         }
     }
+    // Any push whose answer has not come may be the copy that the cloud holds, as may the one that the last load found.
+    // Pauses push at once, each without waiting for the answer of the one before: with the list full, one more would
+    // put one of those out of it.
+    if (_owner == profile->UserSeed() && _pushed.size() >= KeptPushes) {
+        Log::Warning("[Sync] {} pushes wait for their answers: nothing more is pushed until one comes", _pushed.size());
+        co_return;
+    }
     // The disk gets all that the cloud is to get, so that the copy, when it comes back as this device's own, never
     // holds more than the profile that it meets. In play the writer threads do that while the frames go on; when the
     // game leaves the screen no frame may follow, so the main thread waits for them there.
@@ -248,10 +255,9 @@ void SyncManager::LoadPushes() {
                                                   : fmt::format("its last {} usable digests are kept", pushed.size()));
     }
     // A new game, whatever made it, knows none of the copies that the profile before it pushed. A record written before
-    // the digests named their profile belongs to the profile that an earlier release played: one that this release
-    // made, as after damage, is not it.
-    const bool unnamed = stored.Owner.empty() && _profileManager->InstallVersion() < Version::Parse(Device::Version());
-    if (stored.Owner == _profileManager->UserSeed() || unnamed) {
+    // the digests named their profile is kept: a copy that it lists is still taken as this device's own only if the
+    // copy carries the seed of the profile now played (see `IsOwnPush`).
+    if (stored.Owner == _profileManager->UserSeed() || stored.Owner.empty()) {
         _owner = _profileManager->UserSeed();
         _pushed = std::move(pushed);
     }
@@ -307,8 +313,12 @@ std::string SyncManager::PushesText() const {
     return Json::Serialize(record);
 }
 
-bool SyncManager::IsOwnPush(std::string_view content) const {
-    return _owner == _profileManager->UserSeed() && std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
+bool SyncManager::IsOwnPush(std::string_view content, const Profile* copy) const {
+    // The digest says that this device pushed the copy; the copy's seed, that the profile now played grew out of it. A
+    // new game in place of that profile, made by whichever release, has a seed of its own.
+    const std::string& seed = _profileManager->UserSeed();
+    return copy != nullptr && copy->UserSeed() == seed && _owner == seed &&
+           std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
 }
 
 Task<> SyncManager::Load() {
@@ -363,7 +373,7 @@ Task<> SyncManager::Process(DataContainer loaded) {
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
-    const bool own = IsOwnPush(loaded.Content);
+    const bool own = IsOwnPush(loaded.Content, remote.get());
     if (_profileManager->SaveID() < loaded.Version) {
         if (own) {
             // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
@@ -402,8 +412,16 @@ void SyncManager::Replace(std::shared_ptr<Profile> remote) {
 
 Task<DataContainer> SyncManager::Peek() {
     DataContainer loaded = co_await _remoteStorage->Load(CloudKey);
+    std::shared_ptr<Profile> copy;
+    if (loaded.Result.ResultType == StorageResultType::Success && !loaded.Content.empty()) {
+        try {
+            copy = Json::Deserialize<Profile>(loaded.Content);
+        } catch (const Error&) {
+            Log::Exception();
+        }
+    }
     if (loaded.Result.ResultType == StorageResultType::Success && loaded.Version > _profileManager->SaveID() &&
-        !IsOwnPush(loaded.Content)) {
+        !IsOwnPush(loaded.Content, copy.get())) {
         _unloaded = std::max(_unloaded.value_or(loaded.Version), loaded.Version);
     }
     co_return loaded;

@@ -73,7 +73,7 @@ private:
     /// From `PUSHED_FILE`, when they belong to the profile in play. One that is no regular file, or that holds more
     /// than the device ever writes there, is set aside, and only the digests that can still be used are kept of it.
     void LoadPushes();
-    bool IsOwnPush(std::string_view content) const;
+    bool IsOwnPush(std::string_view content, const Profile* copy) const;
     /// Gives whether it was not known yet.
     bool RememberPush(const std::string& digest);
     /// Once the cloud has answered the push of that digest, or it has been dropped before leaving.

@@ -1,6 +1,7 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
+#include "foundation/Core.Common/BackgroundWriter.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
@@ -617,6 +618,27 @@ TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
     EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
 }
 
+// The record of pushes is written on a thread while the frames go on, except as the game leaves the screen, when the
+// main thread writes it at once. A write that was still waiting its turn then must not put its older text back over
+// the one that holds the push that has just left.
+TEST_F(SyncTest, AWriteOfTheRecordThatWaitedItsTurnLeavesALaterOneInPlace) {
+    Boot();
+    const auto writer = std::make_shared<BackgroundWriter>("Sync.json.probe");
+    _disk->Hold();
+    writer->Write("first").Forget();
+    writer->Write("waited").Forget();
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        _disk->Release();
+    });
+    EXPECT_TRUE(writer->WriteNow("left the screen"));
+    release.join();
+    Step(5);
+    writer->Join();
+    EXPECT_FALSE(_disk->WasStuck());
+    EXPECT_EQ(Persistence::Load("Sync.json.probe").value_or(""), "left the screen");
+}
+
 // Regular pushes, as every ten minutes or at a social login, while the cloud is slow to answer: none leaves before the
 // one ahead of it has been answered, and one asked for meanwhile follows it, with what was played by then.
 TEST_F(SyncTest, OneRegularPushIsInFlightAtATime) {
@@ -751,23 +773,31 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
 // profile that release played, and not from a new game that this release made in place of a damaged one.
 TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) {
     Logged().AllowError("");
-    for (const bool damaged : {false, true}) {
-        SCOPED_TRACE(damaged ? "a new game in place of a damaged profile" : "the profile of the earlier release");
+    enum class Since { Played, Damaged, DamagedUnderTheEarlierRelease };
+    for (const Since since : {Since::Played, Since::Damaged, Since::DamagedUnderTheEarlierRelease}) {
+        SCOPED_TRACE(since == Since::Played    ? "the profile of the earlier release"
+                     : since == Since::Damaged ? "a new game in place of a damaged profile"
+                                               : "a new game that the earlier release made in place of a damaged one");
         PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
         const std::string record = ReadGameFile("Sync.json");
         const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
-        WriteGameFile("Sync.json", fmt::format(R"({{"Digest":"{}","Earlier":[]}})",
-                                               std::string_view(stored.at("Digest").as_string())));
-        if (damaged) {
+        const std::string unnamed =
+            fmt::format(R"({{"Digest":"{}","Earlier":[]}})", std::string_view(stored.at("Digest").as_string()));
+        WriteGameFile("Sync.json", unnamed);
+        if (since != Since::Played) {
             WriteGameFile("Profile.json", "{\"UserSeed\":");
         }
         BootOffline();
         ASSERT_EQ(CloudVersion(), 1);
         SetMark("played since");
+        if (since == Since::DamagedUnderTheEarlierRelease) {
+            Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
+        }
         Quit();
+        WriteGameFile("Sync.json", unnamed);
 
         Boot();
-        EXPECT_EQ(Mark(), damaged ? "pushed" : "played since");
+        EXPECT_EQ(Mark(), since == Since::Played ? "played since" : "pushed");
         EXPECT_EQ(SaveID(), 1);
     }
 }
@@ -795,6 +825,27 @@ TEST_F(SyncTest, RunsWhoseAnswersNeverComeCostNothingPlayed) {
     EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("run 16"), std::string::npos);
 }
 
+// A push is taken, and its answer never comes. Then the network only seems to be there: the pushes of many pauses in
+// the same run neither arrive nor are answered, and the game is killed.
+TEST_F(SyncTest, PausesWhosePushesAreNeverAnsweredCostNothingPlayed) {
+    Boot();
+    SetMark("pushed");
+    Backend().Stalls = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 1);
+    Backend().Fails = true;
+    for (int pause = 0; pause < 20; ++pause) {
+        SetMark(fmt::format("pause {}", pause));
+        VisitBackground();
+    }
+    SetMarkOnDisk("played since");
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Mark(), "played since");
+    EXPECT_EQ(SaveID(), 1);
+}
+
 // The cloud takes the push, but the answer is an error: the copy that it holds is still known as this device's own.
 TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
     Boot();
@@ -811,8 +862,6 @@ TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
     EXPECT_EQ(SaveID(), 1);
 }
 
-// A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
-// A's profile at A's next start, and the purchase comes with it.
 // The player chooses the server's copy over the device's, where a purchase has just been paid for.
 TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     const std::string chest = "example.tintrove.bundle_hunter";
@@ -834,6 +883,8 @@ TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     EXPECT_EQ(Payments(), 1);
 }
 
+// A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
+// A's profile at A's next start, and the purchase comes with it.
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     const std::string chest = "example.tintrove.bundle_hunter";
     Boot();
