@@ -59,12 +59,18 @@ Spent PacedFrame(RunningGame& game, Steady::time_point& due) {
     return Measure([&] { game.Frame(); });
 }
 
+/// The game on the map, past the hold-off that follows the start's load, so that each push leaves at once.
+struct PushingGame {
+    RunningGame Game;
+    Core::Sync::SyncManager& Sync = Game.Get<Core::Sync::SyncManager>();
+    Core::IProfileManager& Profiles = Game.Get<Core::IProfileManager>();
+
+    PushingGame() { Game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1); }
+};
+
 void Push(benchmark::State& state) {
-    RunningGame game;
-    auto& sync = game.Get<Core::Sync::SyncManager>();
-    auto& profiles = game.Get<Core::IProfileManager>();
-    // Past the hold-off that follows the start's load, so that each push leaves at once.
-    game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1);
+    PushingGame pushing;
+    auto& [game, sync, profiles] = pushing;
 
     std::vector<double> totals;
     std::vector<double> calls;
@@ -126,10 +132,8 @@ constexpr int PushFrames = 60;
 /// frames with no push, the two taking turns in either order. Each pair's difference is the push's own cost; what the
 /// machine's other work adds falls alike on both sides, and the many pairs give its spread.
 void PushOverItsFrames(benchmark::State& state) {
-    RunningGame game;
-    auto& sync = game.Get<Core::Sync::SyncManager>();
-    auto& profiles = game.Get<Core::IProfileManager>();
-    game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1);
+    PushingGame pushing;
+    auto& [game, sync, profiles] = pushing;
 
     std::vector<double> wall;
     std::vector<double> processor;

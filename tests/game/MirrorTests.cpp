@@ -492,10 +492,9 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OfferRowMirrorTest,
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, MirrorTest,
-    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                    ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
-                    ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
-                    ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}),
+    testing::ValuesIn(Kit::PhonesBothWaysAnd(
+        {ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
+         ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"}})),
     testing::PrintToStringParamName());
 
 } // namespace

@@ -183,11 +183,9 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     WaitForState(Core::GameStates::Meta);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, OverlapTest,
-    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                    ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
-                    ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest,
+                         testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Tablet", {720, 960}, 0, "en"},
+                                                                   ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}})),
+                         testing::PrintToStringParamName());
 
 } // namespace

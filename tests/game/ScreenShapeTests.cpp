@@ -231,13 +231,11 @@ TEST_P(ResultCardTest, AWinsAndALossesCardsStandWithinTheScreenAndInTheMiddleOfT
     ExpectCentredUnderTheCounters("LoseWindow");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, ResultCardTest,
-    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                    ScreenShape{"Tall", {540, 1260}, 0, "en"}, ScreenShape{"TallArabic", {540, 1260}, 0, "ar"},
-                    ScreenShape{"Notched", {411, 960}, 44, "en"}, ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"},
-                    ScreenShape{"Tablet", {720, 960}, 0, "en"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shapes, ResultCardTest,
+                         testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Notched", {411, 960}, 44, "en"},
+                                                                   ScreenShape{"NotchedArabic", {411, 960}, 44, "ar"},
+                                                                   ScreenShape{"Tablet", {720, 960}, 0, "en"}})),
+                         testing::PrintToStringParamName());
 
 class DistrictPictureTest : public Kit::OnEachShape<Kit::ServicesTest> {};
 

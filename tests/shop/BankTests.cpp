@@ -13,8 +13,8 @@
 #include "shop/Game.Bank/BankProcessorReward.h"
 #include "shop/Game.Bank/UI/BankItemView.h"
 #include "shop/Game.Bank/UI/BankWindowModel.h"
-#include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/kit/game/LevelPlayer.h"
+#include "tests/kit/game/OfferWindows.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 
@@ -83,9 +83,7 @@ TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
     Reboot();
     for (int second = 0; second < 10; ++second) {
         RunFor(1);
-        for (const auto& offer : Engine::Scene::Current().FindComponents<Game::Offers::OfferWindow>()) {
-            Tap(offer->Owner().Name() + "/Frame/Corner/Close");
-        }
+        Kit::CloseOfferWindows(*this);
     }
     for (const int framesPerSecond : {60, 20}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));

@@ -110,6 +110,16 @@ protected:
         Read("auction.03", place);
     }
 
+    /// The appraiser's lesson, from his verdict on the screen until he has let go of it and the lesson is done.
+    void TakeTheVerdictToTheLessonsEnd(std::source_location place = std::source_location::current()) {
+        Use("AppraiserResultWindow/Take");
+        TapThrough("appraiser.02", place);
+        Read("appraiser.03", place);
+        TapHand();
+        ExpectFree();
+        EXPECT_TRUE(IsDone("AuctionAppraiser")) << "from line " << place.line();
+    }
+
     void SwipeWithHand() {
         const Vec2 from = ScreenPointOf(WaitFor("SwipeHand"));
         Drag(from, from - Vec2(0, 300), 40);

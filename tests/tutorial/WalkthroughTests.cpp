@@ -10,7 +10,9 @@
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
+#include "tests/kit/game/OfferWindows.h"
 #include "tests/tutorial/TutorialTest.h"
+#include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
@@ -174,12 +176,7 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     WaitFor("AppraiserResultWindow");
     RunFor(5);
     SaveCapture(CaptureName("appraiser.verdict"));
-    Use("AppraiserResultWindow/Take");
-    TapThrough("appraiser.02");
-    Read("appraiser.03");
-    TapHand();
-    ExpectFree();
-    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+    TakeTheVerdictToTheLessonsEnd();
 }
 
 // The clock's icon stands out past the pill's plate, above and to its side; the lesson's hole shows both whole.
@@ -619,9 +616,7 @@ TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLes
     Hold("Appraiser", 0);
     for (int second = 0; second < 10; ++second) {
         RunFor(1);
-        for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
-            Tap(offer->Owner().Name() + "/Frame/Corner/Close");
-        }
+        Kit::CloseOfferWindows(*this);
     }
     Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(9, true);
     _player.Enter();
@@ -639,10 +634,7 @@ TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLes
         Step();
         ASSERT_FALSE(OfferUp() && (IsLocked() || !Hint().empty())) << "frame " << frame;
         if (frame % 30 == 0) {
-            for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
-                Tap(offer->Owner().Name() + "/Frame/Corner/Close");
-                ++offers;
-            }
+            offers += Kit::CloseOfferWindows(*this);
         }
     }
     EXPECT_GT(offers, 0) << "no offer came at the start";
@@ -652,12 +644,7 @@ TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLes
     WaitFor("AppraiserResultWindow");
     EXPECT_FALSE(OfferUp());
     RunFor(5);
-    Use("AppraiserResultWindow/Take");
-    TapThrough("appraiser.02");
-    Read("appraiser.03");
-    TapHand();
-    ExpectFree();
-    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+    TakeTheVerdictToTheLessonsEnd();
 }
 
 TEST_F(TutorialTest, TheCityResumesAtItsStepAndPassesOverAnUpgradeThatCannotBePaid) {
@@ -830,6 +817,31 @@ INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(Boa
                              return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial,
                                                 std::get<Shape>(info.param).Name);
                          });
+
+/// The free exit's lesson on a board of its own, where a second exit stands on the same side just past the free one:
+/// a hole of the lesson's usual size would end partway along it.
+class FreeExitBesideAnotherTest : public LevelHintTest {};
+
+TEST_P(FreeExitBesideAnotherTest, TakesInWholeTheExitBesideIt) {
+    StartAfter(3);
+    // A test run counts as the first level, so the lesson is told to look for it there, and the first level's own
+    // lesson is taken as given.
+    Record<TutorialProfile>().CompleteTutorial(Named("CoreBlocks")->Reference());
+    const DescriptorPtr lesson = Named("CoreFreeExit");
+    auto& config = dynamic_cast<CoreKernel::TintroveCore::Tutorials::LevelScriptConfig&>(*lesson->Config);
+    const Finally restore([&config, level = std::exchange(config.Level, 0)] { config.Level = level; });
+    _player.Enter(
+        {{{"       ", " AB... ", " AB...1", " .....1", " .....1", " .....*", " .....*", "       "}, "A1 B4"}});
+    Read("exit");
+    ExpectHolesFrameWhatTheyShow("CoreFreeExit");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    ExpectFree();
+}
+
+INSTANTIATE_TEST_SUITE_P(, FreeExitBesideAnotherTest,
+                         testing::Combine(testing::Values(Lesson{"CoreFreeExit", 13, "exit"}), ShapesBothWays),
+                         [](const auto& info) { return std::string(std::get<Shape>(info.param).Name); });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};

@@ -21,6 +21,8 @@ class RewardManager final : public Object {
     void Inject(Injector& in) override;
     void Subscribe(Handlers& on) override;
 
+    /// A reward that is restored after a quit is shown with the texts of the screen that it first had.
+    static void KeepScreenTexts(const RewardModel& model, const RewardScreenModel& screen);
     void Store(const RewardModel& model);
     /// With the texts of the screen that will show it, which a reward restored after a quit is shown with again.
     void Store(const RewardModel& model, const RewardScreenModel& screen) {
@@ -58,8 +60,6 @@ private:
     void OnApplicationRestart() { _rewards.clear(); }
     void Produce(const GameStateEvent& event);
 
-    /// A reward that is restored after a quit is shown with the texts of the screen that it first had.
-    static void KeepScreenTexts(const RewardModel& model, const RewardScreenModel& screen);
     Task<> ApplyInternal(RewardModel model, std::optional<Screen> screen, bool stored);
     bool IsStored(const RewardModel& model) const;
     /// Cuts each count that would take its holding past the most that it can hold down to what still fits, so that

@@ -1,5 +1,6 @@
 #include "shop/Core.Purchasing/PurchaseManager.h"
 
+#include "economy/Core.Rewards/RewardManager.h"
 #include "economy/Core.Rewards/RewardModel.h"
 #include "economy/Core.Rewards/RewardProfile.h"
 #include "engine/platform/Preferences.h"
@@ -11,6 +12,7 @@
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
 #include "shop/Core.Purchasing/PurchaseEvent.h"
+#include "shop/Core.Purchasing/PurchaseScreens.h"
 #include "ui/Core.UI/Windows/TimeoutScreen.h"
 
 namespace Core::Purchasing {
@@ -247,6 +249,8 @@ void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
         product->USD = log.USD;
         payments.AddProduct(*product, log.Timestamp * TimeMachine::SECOND_IN_MS);
         const Rewards::RewardModel model(PayloadGenerator::Generate(), product->Reward, PurchaseCategory::INVENTORY);
+        // Shown as the purchase that it is.
+        Rewards::RewardManager::KeepScreenTexts(model, *MakePurchaseScreen(model));
         for (const std::shared_ptr<Rewards::Reward>& reward : model.Rewards) {
             rewards.Add(reward, model.Source);
         }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
+#include <vector>
 
 namespace Kit {
 
@@ -31,6 +33,16 @@ protected:
         this->GetParam().ApplyTo(platform);
     }
 };
+
+/// The phone and the tall phone, each in English and in Arabic, followed by the shapes that a suite adds for itself.
+inline std::vector<ScreenShape> PhonesBothWaysAnd(std::initializer_list<ScreenShape> more) {
+    std::vector<ScreenShape> shapes{{"Phone", {540, 960}, 0, "en"},
+                                    {"PhoneArabic", {540, 960}, 0, "ar"},
+                                    {"Tall", {540, 1260}, 0, "en"},
+                                    {"TallArabic", {540, 1260}, 0, "ar"}};
+    shapes.insert(shapes.end(), more);
+    return shapes;
+}
 
 inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
     *out << shape.Name;

@@ -1,6 +1,7 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
+#include "engine/text/Label.h"
 #include "foundation/Core.Common/BackgroundWriter.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
@@ -912,6 +913,9 @@ TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
 
     Boot();
     EXPECT_EQ(Mark(), "b");
+    // Shown as the purchase that it is.
+    WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
     Collect();
     EXPECT_EQ(std::pair(Amount("Gem"), Amount("Coin")), std::pair(gems + 600, coins + 6000));
     EXPECT_EQ(Payments(), 1);

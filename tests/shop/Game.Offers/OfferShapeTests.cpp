@@ -204,7 +204,7 @@ protected:
 
 TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) {
     Boot();
-    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer"}) {
+    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer", "TreasureOffer"}) {
         const auto offer = Produce(type);
         const std::string window = std::string(type, std::string_view(type).find("Offer")) + "Window";
         Display(offer, window);
@@ -320,12 +320,10 @@ TEST_P(OfferShapeTest, TheCityTakesAWideScreensWidthWithNoOfferOrButtonOverABuil
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, OfferShapeTest,
-    testing::Values(ScreenShape{"Phone", {540, 960}, 0, "en"}, ScreenShape{"PhoneArabic", {540, 960}, 0, "ar"},
-                    ScreenShape{"Notched", {411, 960}, 44, "de"}, ScreenShape{"Tall", {540, 1260}, 0, "en"},
-                    ScreenShape{"TallArabic", {540, 1260}, 0, "ar"}, ScreenShape{"Tablet", {720, 960}, 0, "ar"},
-                    ScreenShape{"TabletEnglish", {720, 960}, 0, "en"}),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shapes, OfferShapeTest,
+                         testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Notched", {411, 960}, 44, "de"},
+                                                                   ScreenShape{"Tablet", {720, 960}, 0, "ar"},
+                                                                   ScreenShape{"TabletEnglish", {720, 960}, 0, "en"}})),
+                         testing::PrintToStringParamName());
 
 } // namespace
