@@ -82,6 +82,30 @@ TEST_F(CarouselTest, ItTurnsByItselfUnlessLockedAndToAClickedDot) {
     EXPECT_EQ(Shown(), "page 0, dot 0");
 }
 
+// A window that closes with its carousel turned some pages, and fills it again when it opens once more, shows a page
+// at once rather than a gap until the next turn, however far it had turned.
+TEST_F(CarouselTest, APageStandsInViewWhenItIsFilledAgainAfterTurning) {
+    for (const float turning : {0.0f, 9.0f, 30.0f, 60.0f}) {
+        SCOPED_TRACE(fmt::format("turning for {} s", turning));
+        InfiniteScroll& carousel = ShowCarousel();
+        for (const auto& page : Find("Pages").Children()) {
+            page->Destroy();
+        }
+        for (int cell = 0; cell < 9; ++cell) {
+            Entity::Create(std::to_string(cell % 3), &Find("Pages")).GetRect().SetSize({1312, 600});
+        }
+        carousel.Initialize(3, 9);
+        RunFor(turning);
+        carousel.Owner().SetActive(false);
+        RunFor(0.1);
+        carousel.Owner().SetActive(true);
+        carousel.Initialize(3, 9);
+        RunFor(0.5);
+        EXPECT_THAT(Shown(), testing::StartsWith("page "));
+        carousel.Owner().DestroyImmediately();
+    }
+}
+
 TEST_F(CarouselTest, ScrollingToAnItemCentresItAsFarAsTheEndsAllow) {
     auto& list = Show<ScrollView>(R"({"extends": "templates/kit/ScrollList", "children": {"Items": {"children": {
         "First": {"size": 1000}, "Middle": {"size": 2000}, "Last": {"size": 1000}}}}})");

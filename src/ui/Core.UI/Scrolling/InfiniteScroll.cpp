@@ -49,6 +49,18 @@ void InfiniteScroll::Initialize(int realCount, int totalCount) {
         position[Axis()] = HalfLength();
         Content().SetLocalPosition(position);
     } else {
+        if (!_pitch) {
+            // The cells stand where the layout puts them, around the middle, but the content may have turned many
+            // pages before: it comes back by whole rounds to the same page among them, or it would show a gap.
+            const int current = GetCurrentIndex();
+            int page = (current % _itemCount + _itemCount) % _itemCount;
+            if (page > _itemCount / 2) {
+                page -= _itemCount;
+            }
+            Vec3 position = Content().LocalPosition();
+            position[Axis()] += PositionOf(page) - PositionOf(current);
+            Content().SetLocalPosition(position);
+        }
         BeginLooping();
     }
 }
