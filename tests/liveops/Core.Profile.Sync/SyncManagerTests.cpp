@@ -101,6 +101,16 @@ public:
         return profile;
     }
 
+    /// Pays with money in the stand-in store's sheet.
+    void PayFor(const std::string& product) {
+        WaitUntil([&] { return Get<PurchaseManager>().GetProduct(product); });
+        const Task<Purchasing::PurchaseResult> bought =
+            Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(product), {});
+        WaitFor("TestSheet");
+        Tap("TestSheet/Pay");
+        ASSERT_EQ(Await(bought).Status, PurchaseStatus::Success);
+    }
+
     void VisitBackground() {
         Application::Current().ReportPaused(true);
         Application::Current().ReportPaused(false);
@@ -867,12 +877,7 @@ TEST_F(SyncTest, OnlyARefusalForgetsAPush) {
 TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     const std::string chest = "example.tintrove.bundle_hunter";
     Boot();
-    WaitUntil([&] { return Get<PurchaseManager>().GetProduct(chest); });
-    const Task<Purchasing::PurchaseResult> bought =
-        Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(chest), {});
-    WaitFor("TestSheet");
-    Tap("TestSheet/Pay");
-    ASSERT_EQ(Await(bought).Status, PurchaseStatus::Success);
+    ASSERT_NO_FATAL_FAILURE(PayFor(chest));
 
     Get<SyncManager>().Synchronize("service", "9", OtherProfile(20), std::nullopt);
     WaitForWindow("SynchroWindow");
@@ -902,12 +907,7 @@ TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
 
     SwitchDevice();
     Boot();
-    WaitUntil([&] { return Get<PurchaseManager>().GetProduct(chest); });
-    const Task<Purchasing::PurchaseResult> bought =
-        Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(chest), {});
-    WaitFor("TestSheet");
-    Tap("TestSheet/Pay");
-    ASSERT_EQ(Await(bought).Status, PurchaseStatus::Success);
+    ASSERT_NO_FATAL_FAILURE(PayFor(chest));
     Backend().Overwrite("Profile", "Data", second);
     Quit();
 
