@@ -1,5 +1,6 @@
 #include "app/Core.Triggers/ActionQueueTrigger.h"
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
+#include "engine/canvas/Image.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Common/TimeText.h"
@@ -78,7 +79,15 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
     TapThrough("city.01");
     Read("city.02");
     TapHand();
+    // The upgrade's hole shows its button whole, and the stars that stand out above it.
     Read("city.03");
+    for (const auto& image :
+         Get<Saga::SagaViewManager>().UpgradeWidgets().at(1)->Owner().GetComponentsInChildren<Image>()) {
+        const Rect shown = ScreenRectOf(image.Lock()->GetRect());
+        EXPECT_TRUE(Contains(Grow(HoleRect(), 0.5f), shown))
+            << image.Lock()->Owner().PathInScene() << " runs from " << shown.Min().y << " to " << shown.Max().y
+            << ", the hole from " << HoleRect().Min().y << " to " << HoleRect().Max().y;
+    }
     TapHand();
     // The district's hole shows every building with its upgrade button, and its rim stays under the district's
     // header and the header's buttons.
