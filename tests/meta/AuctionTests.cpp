@@ -176,6 +176,8 @@ TEST_F(AuctionTest, ASaleEndsWhileTheGameIsClosedAndPaysOnlyOnce) {
     Reboot(); // With the reward screen still open.
     WaitFor("RewardScreen");
     RunFor(2);
+    // It comes back as the sale it was.
+    EXPECT_EQ(TextOf("RewardScreen/Title"), "Sold!");
     Tap(Vec2(270, 100));
     Settle();
     EXPECT_EQ(Held("Coin"), coins + 300);

@@ -1,7 +1,9 @@
 #include "adverts/Game.Advert.Bank/BankPlacement.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
@@ -9,7 +11,9 @@
 #include "shop/Game.Bank/BankItemModel.h"
 #include "shop/Game.Bank/BankProcessorProduct.h"
 #include "shop/Game.Bank/BankProcessorReward.h"
+#include "shop/Game.Bank/UI/BankItemView.h"
 #include "shop/Game.Bank/UI/BankWindowModel.h"
+#include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
@@ -48,6 +52,70 @@ TEST_F(BankTest, APurchaseLeftOnItsScreenIsShownWithItsThanksAfterARestart) {
     EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
     Collect();
     EXPECT_EQ(Amount("Gem"), 180);
+}
+
+/// How strongly the entity is drawn, through the groups above it.
+float DrawnAlpha(const Engine::Entity& entity) {
+    float alpha = 1;
+    for (const Engine::Entity* each = &entity; each; each = each->Parent()) {
+        const auto* group = each->GetComponent<Engine::CanvasGroup>();
+        if (group && group->IsEnabled()) {
+            alpha *= std::clamp(group->Alpha(), 0.0f, 1.0f);
+            if (group->IgnoresParents()) {
+                break;
+            }
+        }
+    }
+    return alpha;
+}
+
+/// A player whom the shop also sells the offers of a start, among them bundles in the carousel.
+class ShopAmongOffersTest : public BankTest {
+protected:
+    bool WithOffers() const override { return true; }
+};
+
+// The cards come in while the shop fades in, rather than once it stands empty on the screen: also on a phone that
+// draws few frames a second, where a wait of a frame for each card would outlast the fade.
+TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        for (const auto& offer : Engine::Scene::Current().FindComponents<Game::Offers::OfferWindow>()) {
+            Tap(offer->Owner().Name() + "/Frame/Corner/Close");
+        }
+    }
+    for (const int framesPerSecond : {60, 20}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
+        WaitForInput();
+        Tap("BankTab");
+        WaitFor("BankWindow/Frame");
+        int empty = 0;
+        int shown = 0;
+        for (int step = 0; step < 120 && shown < 3; ++step) {
+            const float frame = DrawnAlpha(Find("BankWindow/Frame"));
+            // A card of the carousel that waits beside the screen is not in sight.
+            const auto cards = Find("BankWindow").GetComponentsInChildren<BankItemView>();
+            const bool inSight = std::ranges::any_of(cards, [](const auto& card) {
+                return DrawnAlpha(card->Owner()) > 0.2f &&
+                       Engine::Rect::FromCorners(Engine::Vec2(0), Engine::Vec2(540, 960))
+                           .Contains(ScreenRectOf(card->Owner().GetRect()).Center());
+            });
+            empty += frame > 0.8f && !inSight ? 1 : 0;
+            shown += frame >= 1 ? 1 : 0;
+            Jump(1.0 / framesPerSecond);
+        }
+        ASSERT_EQ(shown, 3) << "the shop never came in whole";
+        EXPECT_EQ(empty, 0) << "frames in which the shop stood empty";
+        WaitForInput();
+        RunFor(0.5);
+        EXPECT_THAT(Find("BankWindow").GetComponentsInChildren<BankItemView>(),
+                    testing::Each(testing::Truly([](const auto& card) { return DrawnAlpha(card->Owner()) == 1; })));
+        PressKey(Key::Escape);
+        WaitUntilGone("BankWindow");
+    }
 }
 
 TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {

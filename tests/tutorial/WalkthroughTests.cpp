@@ -1,6 +1,5 @@
 #include "app/Core.Triggers/ActionQueueTrigger.h"
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
-#include "engine/canvas/Image.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Common/TimeText.h"
@@ -10,8 +9,10 @@
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "services/Core.Notifications/NotificationProfile.h"
+#include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 namespace Game::Tutorial {
@@ -79,15 +80,7 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
     TapThrough("city.01");
     Read("city.02");
     TapHand();
-    // The upgrade's hole shows its button whole, and the stars that stand out above it.
     Read("city.03");
-    for (const auto& image :
-         Get<Saga::SagaViewManager>().UpgradeWidgets().at(1)->Owner().GetComponentsInChildren<Image>()) {
-        const Rect shown = ScreenRectOf(image.Lock()->GetRect());
-        EXPECT_TRUE(Contains(Grow(HoleRect(), 0.5f), shown))
-            << image.Lock()->Owner().PathInScene() << " runs from " << shown.Min().y << " to " << shown.Max().y
-            << ", the hole from " << HoleRect().Min().y << " to " << HoleRect().Max().y;
-    }
     TapHand();
     // The district's hole shows every building with its upgrade button, and its rim stays under the district's
     // header and the header's buttons.
@@ -204,6 +197,89 @@ TEST_P(WalkthroughTest, TheClocksLessonShowsTheWholeClock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, WalkthroughTest, ShapesBothWays, testing::PrintToStringParamName());
+
+/// The map's and the auction's lessons at the four shapes of phone and tablet, in both directions.
+class LessonHoleTest : public WalkthroughTest {
+protected:
+    /// What the element draws on the screen, with the pictures and words that stand out past its edges.
+    static Rect DrawnRect(Entity& element) {
+        Rect area = ScreenRectOf(element.GetRect());
+        const auto takeIn = [&area](const Graphic& graphic) {
+            if (graphic.Alpha() > 0 && graphic.Owner().IsActiveInHierarchy()) {
+                area = area.Union(ScreenRectOf(graphic.GetRect()));
+            }
+        };
+        for (const auto& image : element.GetComponentsInChildren<Image>()) {
+            // A soft light behind a find has faded out well inside its box.
+            if (image->Owner().Name() != "Glow") {
+                takeIn(*image.Lock());
+            }
+        }
+        for (const auto& label : element.GetComponentsInChildren<Label>()) {
+            takeIn(*label.Lock());
+        }
+        return area;
+    }
+
+    /// Each element that the lesson opens a hole for shows whole in one of its holes.
+    void ExpectShownWhole(const std::string& key, std::initializer_list<std::string_view> anchors) {
+        Read(key);
+        std::vector<Rect> holes;
+        for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
+            if (Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name))) {
+                holes.push_back(ScreenRectOf(hole->GetRect()));
+            }
+        }
+        for (const std::string_view anchor : anchors) {
+            const Rect drawn = DrawnRect(Require(UI::AnchorManager::GetAnchor(anchor, 1)));
+            EXPECT_TRUE(std::ranges::any_of(holes, [&](const Rect& hole) { return Contains(Grow(hole, 0.5f), drawn); }))
+                << key << ": " << anchor << " draws from (" << drawn.Min().x << ", " << drawn.Min().y << ") to ("
+                << drawn.Max().x << ", " << drawn.Max().y << ")" << [&] {
+                       std::string text;
+                       for (const Rect& hole : holes) {
+                           text += fmt::format(", a hole from ({}, {}) to ({}, {})", hole.Min().x, hole.Min().y,
+                                               hole.Max().x, hole.Max().y);
+                       }
+                       return text;
+                   }();
+        }
+    }
+};
+
+const auto FourShapesBothWays =
+    testing::Values(Shape{"phone", {540, 960}}, Shape{"tall", {540, 1260}}, Shape{"narrow", {411, 960}},
+                    Shape{"tablet", {720, 960}}, Shape{"phoneAr", {540, 960}, "ar"}, Shape{"tallAr", {540, 1260}, "ar"},
+                    Shape{"narrowAr", {411, 960}, "ar"}, Shape{"tabletAr", {720, 960}, "ar"});
+
+TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
+    Hold("Brick", 20);
+    StartAfter(1);
+    TapThrough("city.01");
+    ExpectShownWhole("city.02", {"collect_tutorial_button"});
+    TapHand();
+    ExpectShownWhole("city.03", {"1_building_widget"});
+}
+
+TEST_P(LessonHoleTest, TheAuctionsHolesShowWhatTheyOpenOnWhole) {
+    Hold("finds/Vase", 2);
+    StartAfter(8);
+    Read("auction.01");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    ExpectShownWhole("auction.02", {"inventory_item_highlight", "auction_first_shelf_highliht"});
+    TapHand();
+    ExpectShownWhole("auction.03", {"trade_item_highlight"});
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    TapHand();
+    ExpectFree();
+    Hold("Appraiser", 1);
+    Reboot();
+    ExpectShownWhole("appraiser.01", {"inventory_item_highlight"});
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonHoleTest, FourShapesBothWays, testing::PrintToStringParamName());
 
 TEST_F(TutorialTest, TheFirstMovesHandYieldsToTheQuitPromptUntilTheBlockHasLeft) {
     const auto askToQuit = [this] {
@@ -364,6 +440,29 @@ TEST_F(TutorialTest, TheFirstSalesLessonEndsWhenItsSaleRunsOutUnderIt) {
     EXPECT_FALSE(IsLocked());
 }
 
+/// Nor does a lesson begun again after its sale has ended while the game was closed put that sale back on the clock:
+/// the find waits to be claimed, and the lesson lets the player go.
+TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainAfterItsSaleHasEndedLeavesItToBeClaimed) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    GetClock().Advance(601);
+    Reboot();
+    Read("auction.01");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    Read("auction.02");
+    TapHand();
+    RunFor(3);
+    EXPECT_TRUE(TryFind("Slot0/Claim"));
+    EXPECT_FALSE(TryFind("Slot0/Time"));
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    TapHand();
+    ExpectFree();
+    EXPECT_FALSE(IsLocked());
+    EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
+}
+
 /// Notes whether anything was still flying to its counter when the auction began to show.
 class AuctionOpening final : public Object {
 public:
@@ -500,6 +599,63 @@ TEST_F(AppraiserLessonTest, AWindowThatComesInItsTurnWaitsUntilTheLessonHasLetGo
     // It waits on for the auction, which holds the screen in the queue, to close.
     TapHand();
     Use("AlertWindow/Frame/Corner/Close");
+    ExpectFree();
+    EXPECT_TRUE(IsDone("AuctionAppraiser"));
+}
+
+/// The same player, with the game's own offers, which a start brings in its turn.
+class AppraiserLessonAmongOffersTest : public AppraiserLessonTest {
+protected:
+    bool WithOffers() const override { return true; }
+
+    static bool OfferUp() { return !Scene::Current().FindComponents<Offers::OfferWindow>().empty(); }
+};
+
+// After a loss, the lesson takes the player to the auction at the start that brings the coin chest's offer: neither
+// opens under the other, and the first tap on what the lesson points at is the lesson's.
+TEST_F(AppraiserLessonAmongOffersTest, AnOfferThatTheStartBringsWaitsUntilTheLessonHasLetGoOfTheScreen) {
+    SellAndKeepOne(1);
+    // A level lost, and the game closed on the card that says so; the appraiser, won meanwhile, is there at the start.
+    Hold("Appraiser", 0);
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
+            Tap(offer->Owner().Name() + "/Frame/Corner/Close");
+        }
+    }
+    Get<Progression::IProgressionManager>().ForceChangeCurrentLevel(9, true);
+    _player.Enter();
+    WaitForState(GameStates::Core);
+    Get<GameplayManager>().StartTimer();
+    _player.Level().SetTime(0.01f);
+    WaitFor("LoseWindow");
+    Hold("Appraiser", 1);
+    Reboot();
+    // The loss's own word comes first. As it goes, the start's offers and the lesson take the screen in turn, and the
+    // player closes each offer as it comes.
+    TapThrough("loss.01");
+    int offers = 0;
+    for (int frame = 0; frame < 1800 && Hint() != "tutorial.appraiser.01"; ++frame) {
+        Step();
+        ASSERT_FALSE(OfferUp() && (IsLocked() || !Hint().empty())) << "frame " << frame;
+        if (frame % 30 == 0) {
+            for (const auto& offer : Scene::Current().FindComponents<Offers::OfferWindow>()) {
+                Tap(offer->Owner().Name() + "/Frame/Corner/Close");
+                ++offers;
+            }
+        }
+    }
+    EXPECT_GT(offers, 0) << "no offer came at the start";
+    Read("appraiser.01");
+    EXPECT_FALSE(OfferUp());
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    EXPECT_FALSE(OfferUp());
+    RunFor(5);
+    Use("AppraiserResultWindow/Take");
+    TapThrough("appraiser.02");
+    Read("appraiser.03");
+    TapHand();
     ExpectFree();
     EXPECT_TRUE(IsDone("AuctionAppraiser"));
 }

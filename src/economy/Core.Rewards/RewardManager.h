@@ -22,6 +22,11 @@ class RewardManager final : public Object {
     void Subscribe(Handlers& on) override;
 
     void Store(const RewardModel& model);
+    /// With the texts of the screen that will show it, which a reward restored after a quit is shown with again.
+    void Store(const RewardModel& model, const RewardScreenModel& screen) {
+        KeepScreenTexts(model, screen);
+        Store(model);
+    }
 
     /// Grants nothing unless every reward of the model is stored.
     void Apply(const RewardModel& model) { ApplyInternal(model, std::nullopt, true).Forget(); }
@@ -36,8 +41,7 @@ class RewardManager final : public Object {
     void StoreAndApply(const RewardModel& model);
     template <std::derived_from<RewardScreenModel> TScreen>
     std::shared_ptr<TScreen> StoreAndApply(const RewardModel& model, std::shared_ptr<TScreen> screen) {
-        KeepScreenTexts(model, *screen);
-        Store(model);
+        Store(model, *screen);
         return Apply(model, std::move(screen));
     }
 

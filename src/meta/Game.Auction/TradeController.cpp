@@ -91,6 +91,8 @@ Task<> TradeController::Claim(TradeItemModel model) {
     const Rewards::RewardModel reward(PayloadGenerator::Generate(),
                                       std::make_shared<Rewards::Reward>(Items::Packs{pack}), _settings->Analytics.Claim,
                                       context);
+    // Shown again after a quit, it keeps the heading of the screen that shows it now.
+    reward.Rewards.front()->SetSetting(&Rewards::RewardSettings::Header, "auction.sold.title");
     _rewardManager->Store(reward);
     Profile().ChangeSlot(model.AnchorIndex, &TradeItemData::Reset);
 

@@ -153,7 +153,7 @@ Task<OfferPurchase> OfferModel::Purchase(OfferProductPtr product, std::string so
     }
     if (purchase.Result == OfferPurchase::SUCCESS) {
         if (purchase.Reward) {
-            _rewardManager->Store(*purchase.Reward);
+            _rewardManager->Store(*purchase.Reward, *RewardScreen(purchase));
         }
         _dispatcher->Dispatch(OfferEvent(OfferEvent::SUCCESS, self));
         OnPurchaseSuccess(purchase);
@@ -268,11 +268,16 @@ std::shared_ptr<UI::IUILifecycle> OfferModel::ApplyReward(const OfferPurchase& p
         _rewardManager->Apply(reward);
         return nullptr;
     }
+    return _rewardManager->Apply(reward, RewardScreen(purchase));
+}
+
+std::shared_ptr<Rewards::RewardScreenModel> OfferModel::RewardScreen(const OfferPurchase& purchase) const {
+    const Rewards::RewardModel& reward = *purchase.Reward;
     std::shared_ptr<Rewards::RewardScreenModel> screen;
     if (const auto& rewardScreen = _config->RewardScreen()) {
         screen = rewardScreen->GetModel(reward);
     }
-    return _rewardManager->Apply(reward, screen ? screen : DefaultRewardScreen(purchase, reward));
+    return screen ? screen : DefaultRewardScreen(purchase, reward);
 }
 
 // A pack without a price was a present, and is not thanked for as a purchase.

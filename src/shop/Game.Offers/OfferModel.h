@@ -122,6 +122,8 @@ private:
     Task<OfferPurchase> PurchaseProduct(OfferProductPtr product, std::string source);
     Task<OfferPurchase> PurchaseIAP(std::shared_ptr<OfferProductIAP> product, std::string source);
     OfferPurchase PurchasePack(const std::shared_ptr<OfferProductPack>& product, const std::string& source);
+    /// The screen that shows the reward of a purchase that has one: the definition's, or else the default.
+    std::shared_ptr<Rewards::RewardScreenModel> RewardScreen(const OfferPurchase& purchase) const;
     void ShowFailureAlert(bool offline);
     Task<> WatchWindow(std::shared_ptr<UI::IUILifecycle> window, std::string source);
     /// The current balance's segment with that GUID, or null.

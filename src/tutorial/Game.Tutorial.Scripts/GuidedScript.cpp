@@ -128,7 +128,7 @@ HoleInfo GuidedScript::HoleAt(Entity& element, float scale) {
     return {Vec3(rect.WorldRect().Center(), 0), rect.Size() * scale};
 }
 
-HoleInfo GuidedScript::HoleAround(Entity& element) {
+HoleInfo GuidedScript::HoleAround(Entity& element, float scale) {
     const RectTransform& rect = element.GetRect();
     const Rect own = rect.WorldRect();
     Rect area = own;
@@ -145,7 +145,7 @@ HoleInfo GuidedScript::HoleAround(Entity& element) {
     }
     // The size is in the element's own units, as `HoleAt` gives it.
     const Vec2 perUnit = glm::max(own.Size(), Vec2(1e-6f)) / glm::max(rect.Size(), Vec2(1e-6f));
-    return {Vec3(area.Center(), 0), area.Size() / perUnit};
+    return {Vec3(area.Center(), 0), area.Size() / perUnit * scale};
 }
 
 Entity& GuidedScript::AnchorOf(std::string_view id) {

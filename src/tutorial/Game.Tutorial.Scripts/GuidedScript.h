@@ -81,7 +81,7 @@ protected:
     /// Over a canvas element.
     static Advisor::HoleInfo HoleAt(Entity& element, float scale = 1);
     /// Over a canvas element and whatever it draws past its own edges, such as an icon that stands out of its pill.
-    static Advisor::HoleInfo HoleAround(Entity& element);
+    static Advisor::HoleInfo HoleAround(Entity& element, float scale = 1);
     /// Over what `CameraManager::WorldToUIRect` gave.
     static Advisor::HoleInfo HoleOver(const Rect& uiRect, Vec2 scale) {
         return {Vec3(uiRect.Center(), 0), uiRect.Size() * scale};

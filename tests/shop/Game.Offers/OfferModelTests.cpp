@@ -120,6 +120,54 @@ TEST_F(OfferModelTest, AFreePackIsShownAsAGiftABoughtOneAsAPurchaseAndAWatchedOn
     }
 }
 
+// A quit while the screen is up leaves the reward stored, and the next start shows it again as it was first shown:
+// also a payment, which the store's delivery stores before its offer does.
+TEST_F(OfferModelTest, ARewardLeftOnItsScreenComesBackWithItsOwnTextsAfterAQuit) {
+    Kit::OfferSpec offer{"trial"};
+    offer.Segmentation = Segment(
+        -1, {Pack("free", 1),
+             Pack("priced", 1, R"({"__type": "ConsumablePack", "Reference": "settings/items/Coin", "Amount": 5})"),
+             R"({"__type": "OfferProductIAP", "ID": "gems", "Limit": 1, "Product": {"ID": "example.tintrove.gems_1",
+                "USD": 0.99, "Reward": {"Entries": [{"Item": {"Pack":
+                {"__type": "ConsumablePack", "Reference": "settings/items/Gem", "Amount": 80}}}]}}})"});
+    Kit::OfferSpec video{"video"};
+    video.Type = "AdvertOfferConfig";
+    video.Segmentation = Segment(-1, {R"({"__type": "OfferProductAdvert", "ID": "watched",
+        "Placement": {"ID": "video_watched", "Reward": {"Entries": [{"Item": {"Pack": {"__type": "ConsumablePack",
+        "Reference": "settings/items/Coin", "Amount": 10}}}]}}})"});
+    Define({offer, video});
+    Boot();
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"trial", "free", "A gift for you!", "Enjoy it, free of charge"},
+        {"trial", "priced", "Thank you!", "Here is your purchase"},
+        {"trial", "gems", "Thank you!", "Here is your purchase"},
+        {"video", "watched", "Thanks for watching!", "You earned this prize"},
+    };
+    for (const auto& [name, product, header, notice] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", name, product));
+        const OfferModelPtr model = Model(name) ? Model(name) : Produce(name);
+        // It pays for the advert, and spares the test from watching one.
+        Get<Items::ItemManager>().Apply({Items::Consumable(Items::ItemReference("settings/items/AdToken"), 1), "test"});
+        WaitUntil([&] { return Get<Purchasing::PurchaseManager>().GetProduct(SmallGems); });
+        const Task<OfferPurchase> buying = model->Purchase(Product(*model, product), "Test");
+        if (std::string_view(product) == "gems") {
+            Tap("TestSheet/Pay");
+        }
+        const OfferPurchase purchase = Await(buying);
+        ASSERT_EQ(purchase.Result, OfferPurchase::SUCCESS);
+        Await(model->ApplyReward(purchase, false)->ShowCompletion());
+        ASSERT_EQ(Find<Label>("RewardScreen/Title").Text(), header);
+
+        Reboot();
+        WaitForWindow("RewardScreen");
+        EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), header);
+        EXPECT_EQ(Find<Label>("RewardScreen/Notice").Text(), notice);
+        Collect();
+        WaitUntilGone("RewardScreen");
+        EXPECT_TRUE(Record<Rewards::RewardProfile>().Records().empty());
+    }
+}
+
 TEST_F(OfferModelTest, MoneyProductsAreBoughtInTheStore) {
     Kit::OfferSpec offer{"trial"};
     offer.Segmentation = Segment(-1, {R"({"__type": "OfferProductIAP", "ID": "gems", "Limit": 0, "Product": {

@@ -34,6 +34,8 @@ class TradeElementComponent final : public Component {
     /// For a tutorial: makes the sale's speed-up free. A slot that has no sale under way shows one that has just begun.
     void MarkAsFree();
     int Slot() const { return Require(_model).AnchorIndex; }
+    /// Whether the slot's find is on sale and not yet sold.
+    bool IsSelling() const { return _model && _model->State == TradeItemState::InProcess; }
 
 private:
     void OnUpdate() override;

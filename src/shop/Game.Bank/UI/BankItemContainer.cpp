@@ -45,8 +45,10 @@ Task<> BankItemContainer::Animate(bool instant, CancellationToken token) {
     if (!instant) {
         co_await NextFrame(token);
     }
+    // Without a delay the views come in together, rather than a frame apart, which on a slow phone would keep a
+    // long carousel, and every section after it, out of sight for longer than the window takes to fade in.
     for (const Ref<BankItemView>& view : _listView->ActiveInstances<BankItemView>()) {
-        if (!instant) {
+        if (!instant && _animationDelay > 0) {
             co_await Delay(_animationDelay, token);
         }
         view->Show(instant);

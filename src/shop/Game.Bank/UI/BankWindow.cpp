@@ -53,16 +53,22 @@ Task<> BankWindow::ShowInitiation(CancellationToken token) {
 
 Task<> BankWindow::ShowCompletion(CancellationToken token) {
     const auto model = SharedModel();
+    const InputBlocker blocker("BankWindow");
+    // The cards come in while the window fades in, so that it never stands empty on the screen.
+    const Task<> entrance = Enter(token);
     co_await Super::ShowCompletion(token);
     _analytics->LogEvent("window_showed", {{"param_str_a", "bank"}, {"param_str_c", model->Source()}});
-    const InputBlocker blocker("BankWindow");
+    co_await entrance;
+    ScrollToTop();
+    co_await ScrollTo(model->ScrollTo, token);
+}
+
+Task<> BankWindow::Enter(CancellationToken token) {
     co_await EndOfFrame(token);
     ScrollToTop();
     for (const Ref<BankItemContainer>& container : _containers) {
         co_await container->Animate(false, token);
     }
-    ScrollToTop();
-    co_await ScrollTo(model->ScrollTo, token);
 }
 
 Task<> BankWindow::Spawn(CancellationToken token) {

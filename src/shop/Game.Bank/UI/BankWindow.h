@@ -34,6 +34,8 @@ private:
     void OnCloseClick() override { _dispatcher->Dispatch(BankEvent(BankEvent::HIDE, "OnCloseClick")); }
 
     Task<> Spawn(CancellationToken token);
+    /// Each section's cards, one section after the other.
+    Task<> Enter(CancellationToken token);
     Task<> Refresh();
     Task<> ScrollTo(Items::ItemReference item, CancellationToken token);
     void ScrollToTop() { _scrollRect->SetNormalizedPosition(1, 1); }

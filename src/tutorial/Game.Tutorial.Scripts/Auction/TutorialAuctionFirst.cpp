@@ -40,7 +40,7 @@ Task<> TutorialAuctionFirst::PutOnSale(CancellationToken token) {
 
     Require(AnchorOf("tutorial_inventory_item").GetComponent<InventoryElementComponent>()).MarkAsBidTutorial();
     ChangeHint(TopText, Config().Hints[1]).VeilStatus = Advisor::VeilStatus::Full;
-    hint.Holes = {HoleAt(AnchorOf("inventory_item_highlight")), HoleAt(AnchorOf("auction_first_shelf_highliht"))};
+    hint.Holes = {HoleAt(AnchorOf("inventory_item_highlight")), HoleAround(AnchorOf("auction_first_shelf_highliht"))};
     hint.Refresh();
     PointAtButton("inventory_bid_button_anchor");
     co_await Until([this] { return _inventoryItemBidden; }, token);
@@ -53,13 +53,21 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     co_await Until([this] { return _windowManager->IsOpened<AuctionWindow>(); }, token);
     co_await NextFrame(token);
     TradeElementComponent& slot = Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>());
-    slot.MarkAsFree();
     _slot = slot.Slot();
+    if (!slot.IsSelling()) {
+        // The sale ended while the game was closed, and its find waits to be claimed: there is nothing to speed up, and
+        // a free speed-up would show it on sale again.
+        ClearScreen();
+        co_await Finish(0, Config().Hints[3], token);
+        co_return;
+    }
+    slot.MarkAsFree();
     _saleEnded = false;
     const bool isShown = HasHint();
     HintModel& hint =
         isShown ? ChangeHint(BottomText, Config().Hints[2]) : NewOverlayHint(BottomText, Config().Hints[2]);
-    hint.Holes = {HoleAt(AnchorOf("trade_item_highlight"))};
+    // The sale's clock stands out above its shelf.
+    hint.Holes = {HoleAround(AnchorOf("trade_item_highlight"))};
     hint.Refresh();
     if (!isShown) {
         co_await ShowHint(token);

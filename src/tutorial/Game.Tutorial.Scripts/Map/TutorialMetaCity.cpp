@@ -78,11 +78,8 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
     if (!CanBuyUpgrade()) {
         co_return;
     }
-    // The building's stars stand out above its button, and the hole shows them whole, with the air around the button.
-    Entity& widget = AnchorOf(WidgetAnchor);
-    Advisor::HoleInfo hole = HoleAround(widget);
-    hole.HoleSize += widget.GetRect().Size() * 0.3f;
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {hole};
+    // The building's level stands in dots above the widget's pill.
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {HoleAround(AnchorOf(WidgetAnchor), 1.3f)};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
