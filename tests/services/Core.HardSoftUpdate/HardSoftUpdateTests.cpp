@@ -4,6 +4,7 @@
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/OfferWindows.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Windows/WindowModel.h"
@@ -192,6 +193,23 @@ TEST_F(UpdateOverOfferTest, AQuitOnTheRewardForUpdatingBringsItBackBeforeTheStar
     Quit();
     Launch();
     EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("update", "offer"));
+    EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+}
+
+// Offline nothing is decided, and the first change of state online makes the check: here the return to the map after a
+// win, among what the win brings.
+TEST_F(UpdateOverOfferTest, OfflineTheRewardForUpdatingWaitsForTheFirstReturnToTheMapOnline) {
+    IsOnline = false;
+    Launch();
+    EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("offer"));
+    ASSERT_TRUE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+
+    Platform::Current().IsReachable = true;
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    player.LeaveWinWindow();
+    EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("update"));
     EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
 }
 
