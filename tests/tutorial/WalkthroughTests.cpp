@@ -723,7 +723,8 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
     *out << lesson.Tutorial;
 }
 
-/// Each lesson in its level, on a phone, a tall phone and a tablet: the board's place and size change with the shape.
+/// Each lesson in its level, on a phone, a tall and a narrow phone and a tablet: the board's place and size change
+/// with the shape.
 class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Shape>> {
 protected:
     void Configure(Platform& platform) override {
@@ -812,7 +813,7 @@ std::vector<Lesson> BoardLessons() {
     return lessons;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(BoardLessons()), ShapesBothWays),
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(BoardLessons()), FourShapesBothWays),
                          [](const auto& info) {
                              return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial,
                                                 std::get<Shape>(info.param).Name);

@@ -54,6 +54,7 @@ void HardSoftUpdateManager::Inject(Injector& in) {
     in.Optional(_remoteConfig);
     in(_checker);
     in(_settings);
+    in(_setup);
 }
 
 void HardSoftUpdateManager::Subscribe(Handlers& on) {
@@ -64,10 +65,15 @@ void HardSoftUpdateManager::Subscribe(Handlers& on) {
 void HardSoftUpdateManager::OnRemoteConfigUpdate() {
     _settings->Refresh(_remoteConfig);
     _configured = true;
-    Produce();
 }
 
 void HardSoftUpdateManager::Produce() {
+    // Live operations are set up before the game leaves its first state, and the news that their values are in comes
+    // only once the start's first actions run. Read them here, so that the check is made while the queue still holds
+    // the new state's actions, and the prompt or the reward takes its turn before them rather than opening over one.
+    if (!_configured && _setup->IsReady(SetupID::LiveOps)) {
+        OnRemoteConfigUpdate();
+    }
     if (!_configured || _notified || !Device::IsNetworkReachable() || !_checker->Check(_settings->Requirements)) {
         return;
     }

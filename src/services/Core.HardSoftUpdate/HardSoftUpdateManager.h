@@ -3,6 +3,7 @@
 #include "app/Core.ActionQueue/IActionQueue.h"
 #include "app/Core.Cheats/CheatList.h"
 #include "app/Core.Requirements/RequirementChecker.h"
+#include "app/Core.Setup/ISetupManager.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateSettings.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateWindow.h"
@@ -42,8 +43,10 @@ private:
     Ref<IRemoteConfigRepository> _remoteConfig;
     Ref<RequirementChecker> _checker;
     Ref<HardSoftUpdateSettings> _settings;
+    Ref<ISetupManager> _setup;
 
-    /// The remote versions have been read, so that the run's one check is not spent on the defaults.
+    /// The remote versions have been read, so that the run's one check is not spent on the defaults. The check itself
+    /// is made only at a change of state, when the queue holds what the new state brings.
     bool _configured = false;
     bool _notified = false;
 };

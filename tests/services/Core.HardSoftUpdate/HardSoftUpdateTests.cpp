@@ -1,8 +1,13 @@
 #include "economy/Core.Items/ItemManager.h"
+#include "engine/platform/BuildPaths.h"
 #include "engine/text/Label.h"
+#include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
+#include "tests/kit/game/OfferWindows.h"
 #include "tests/kit/game/ServicesTest.h"
+
+#include <fstream>
 
 using namespace Core;
 using namespace Core::HardSoftUpdate;
@@ -89,6 +94,64 @@ TEST_F(UpdateTest, ARemoteConfigWithoutARewardKeepsTheRewardPending) {
         Tap(Vec2(270, 300));
     }
     EXPECT_EQ(Gems(), before + 20);
+}
+
+/// A player of the first release who was asked to update, and now starts the update with the coin chest due.
+class UpdateOverOfferTest : public UpdateTest {
+protected:
+    bool WithOffers() const override { return true; }
+
+    void SetUp() override {
+        std::filesystem::copy(Path(Engine::BuildPaths::Tests) / "game" / "saves" / "six-levels", DataFolder(),
+                              std::filesystem::copy_options::recursive);
+        const Path profile = DataFolder() / "game" / "Profile.json";
+        std::string text;
+        {
+            std::ifstream in(profile, std::ios::binary);
+            text.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string storage = R"("Storage":{)";
+        text.insert(text.find(storage) + storage.size(), R"("hard_soft_update_last_version":"1.0.0",)");
+        std::ofstream(profile, std::ios::binary) << text;
+        GetClock().SetUnixMilliseconds(1'798'526'056'000 + 60'000);
+    }
+
+    /// Plays the start through, tapping each window away once it takes input, and gives the order in which they
+    /// opened. Fails if two of them are ever up at once.
+    std::vector<std::string> WindowsOfTheStart(std::string_view update = "RewardScreen") {
+        std::vector<std::string> opened;
+        for (int frame = 0; frame < 60 * 40 && !HasFailure(); ++frame) {
+            Step();
+            const bool shown = TryFind(update) != nullptr;
+            const bool offer = TryFind("CoinChestWindow") != nullptr;
+            EXPECT_FALSE(shown && offer) << "both are up at frame " << frame;
+            for (const auto& [up, name] : {std::pair{shown, "update"}, std::pair{offer, "offer"}}) {
+                if (up && std::ranges::find(opened, name) == opened.end()) {
+                    opened.push_back(name);
+                }
+            }
+            if (frame % 30 == 29 && Require(EventSystemContainer::Instance()).Counter() == 0) {
+                if (shown) {
+                    update == "RewardScreen" ? Tap(Vec2(270, 300)) : PressKey(Key::Escape);
+                } else if (offer) {
+                    Kit::CloseOfferWindows(*this);
+                }
+            }
+        }
+        return opened;
+    }
+};
+
+TEST_F(UpdateOverOfferTest, TheRewardForUpdatingComesBeforeTheStartsOfferAndNeverBesideIt) {
+    Launch();
+    EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("update", "offer"));
+    EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+}
+
+TEST_F(UpdateOverOfferTest, APromptToUpdateComesBeforeTheStartsOfferAndNeverBesideIt) {
+    Arrange = [this] { Backend().Publish("HardSoftUpdateConfig", R"({"SoftVersion": "99.0"})"); };
+    Launch();
+    EXPECT_THAT(WindowsOfTheStart("UpdateWindow"), testing::ElementsAre("update", "offer"));
 }
 
 } // namespace
