@@ -4,8 +4,10 @@
 #include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "services/Core.HardSoftUpdate/HardSoftUpdateManager.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/OfferWindows.h"
 #include "tests/kit/game/ServicesTest.h"
+#include "ui/Core.UI/Windows/WindowModel.h"
 
 #include <fstream>
 
@@ -96,10 +98,45 @@ TEST_F(UpdateTest, ARemoteConfigWithoutARewardKeepsTheRewardPending) {
     EXPECT_EQ(Gems(), before + 20);
 }
 
+/// Each window that begins to show while another is still up, from the first frame of each run.
+class WindowsOverOthers final : public Object {
+public:
+    void Subscribe(Handlers& on) override {
+        on(UI::WindowEvent::SHOW_INITIATION, &WindowsOverOthers::OnShow);
+        on(UI::WindowEvent::HIDE_COMPLETION, &WindowsOverOthers::OnHide);
+    }
+    const std::vector<std::string>& Found() const { return _found; }
+
+private:
+    void OnShow(const UI::WindowEvent& event) {
+        if (!_up.empty()) {
+            _found.push_back(fmt::format("{} over {}", event.Window.Name(), _up.back().second));
+        }
+        _up.emplace_back(event.Model.get(), std::string(event.Window.Name()));
+    }
+    void OnHide(const UI::WindowEvent& event) {
+        std::erase_if(_up, [&](const auto& up) { return up.first == event.Model.get(); });
+    }
+
+    std::vector<std::pair<const UI::WindowModel*, std::string>> _up;
+    std::vector<std::string> _found;
+};
+
+class WindowsOverOthersWatch final : public Installer {
+public:
+    void Install(Container& container) override { container.Bind<WindowsOverOthers>().Eager(); }
+};
+
 /// A player of the first release who was asked to update, and now starts the update with the coin chest due.
 class UpdateOverOfferTest : public UpdateTest {
 protected:
     bool WithOffers() const override { return true; }
+
+    Runtime::Installers Installers() override {
+        Runtime::Installers all = UpdateTest::Installers();
+        all.push_back(std::make_shared<WindowsOverOthersWatch>());
+        return all;
+    }
 
     void SetUp() override {
         std::filesystem::copy(Path(Engine::BuildPaths::Tests) / "game" / "saves" / "six-levels", DataFolder(),
@@ -117,7 +154,7 @@ protected:
     }
 
     /// Plays the start through, tapping each window away once it takes input, and gives the order in which they
-    /// opened. Fails if two of them are ever up at once.
+    /// opened. Fails if two of them, or any two windows, are ever up at once.
     std::vector<std::string> WindowsOfTheStart(std::string_view update = "RewardScreen") {
         std::vector<std::string> opened;
         for (int frame = 0; frame < 60 * 40 && !HasFailure(); ++frame) {
@@ -138,6 +175,7 @@ protected:
                 }
             }
         }
+        EXPECT_THAT(Get<WindowsOverOthers>().Found(), testing::IsEmpty());
         return opened;
     }
 };
@@ -145,6 +183,33 @@ protected:
 TEST_F(UpdateOverOfferTest, TheRewardForUpdatingComesBeforeTheStartsOfferAndNeverBesideIt) {
     Launch();
     EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("update", "offer"));
+    EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+}
+
+// The reward is stored as its screen opens, so the next start restores it, still ahead of the offer.
+TEST_F(UpdateOverOfferTest, AQuitOnTheRewardForUpdatingBringsItBackBeforeTheStartsOffer) {
+    Launch();
+    WaitForWindow("RewardScreen");
+    Quit();
+    Launch();
+    EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("update", "offer"));
+    EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+}
+
+// Offline nothing is decided, and the first change of state online makes the check: here the return to the map after a
+// win, among what the win brings.
+TEST_F(UpdateOverOfferTest, OfflineTheRewardForUpdatingWaitsForTheFirstReturnToTheMapOnline) {
+    IsOnline = false;
+    Launch();
+    EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("offer"));
+    ASSERT_TRUE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
+
+    Platform::Current().IsReachable = true;
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    player.PlayToEnd();
+    player.LeaveWinWindow();
+    EXPECT_THAT(WindowsOfTheStart(), testing::ElementsAre("update"));
     EXPECT_FALSE(Record<StorageProfile>().Has(HardSoftUpdateManager::LAST_VERSION));
 }
 
