@@ -137,6 +137,14 @@ protected:
         Read("auction.03", place);
     }
 
+    /// Begun again with its find already on sale, the lesson goes on from the welcome to that sale's free speed-up.
+    void ComeBackToTheFirstSale(std::source_location place = std::source_location::current()) {
+        Read("auction.01", place);
+        Tap("HoleTextWindow/Words");
+        Step(3);
+        Read("auction.03", place);
+    }
+
     /// The appraiser's lesson, from his verdict on the screen until he has let go of it and the lesson is done.
     void TakeTheVerdictToTheLessonsEnd(std::source_location place = std::source_location::current()) {
         Use("AppraiserResultWindow/Take");

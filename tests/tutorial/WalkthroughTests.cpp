@@ -390,7 +390,7 @@ TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
     Reboot();
     PutTheFirstFindUpForSale();
     Reboot();
-    PutTheFirstFindUpForSale();
+    ComeBackToTheFirstSale();
     TapHand();
     WaitFor("SpeedupWindow");
     TapHand();
@@ -434,7 +434,7 @@ TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
     expectTimeLeft("three seconds later");
     GetClock().Advance(65);
     Reboot();
-    PutTheFirstFindUpForSale();
+    ComeBackToTheFirstSale();
     expectTimeLeft("when the lesson has begun again");
     RunFor(3);
     expectTimeLeft("three seconds after that");
@@ -445,24 +445,48 @@ TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
     EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
 }
 
-/// Begun again while its sale runs, the lesson shows that sale on the shelf that it opens to the player, before it
-/// comes to the speed-up that it promises free: that speed-up costs nothing from the first, and the lesson lets the
-/// player go.
+/// Begun again while its sale runs, the lesson does not ask for a sale that is made, on a shelf that is full: it goes
+/// on to that sale's speed-up, which costs nothing, and no hand stays behind over the window that it opens.
+TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainGoesOnToTheSpeedUpThatItGivesFree) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    Reboot();
+    ComeBackToTheFirstSale();
+    EXPECT_TRUE(Contains(Grow(ScreenRectOf(Find("HoleTextWindow/Hole1").GetRect()), 1),
+                         ScreenRectOf(Find("Slot0/Speedup").GetRect())));
+    EXPECT_FALSE(TryFind("HoleTextWindow/Hole2"));
+    const int gems = Held("Gem");
+    TapHand();
+    WaitFor("SpeedupWindow");
+    EXPECT_EQ(Hint(), "");
+    EXPECT_TRUE(Contains(ScreenRectOf(Find("SpeedupWindow").GetRect()), ScreenRectOf(Find("TapHand").GetRect())));
+    TapHand();
+    EXPECT_EQ(Held("Gem"), gems);
+    const auto& sales = Get<Auction::TradeController>().GetModel().TradeItems;
+    EXPECT_EQ(sales.at(0).State, Auction::TradeItemState::ReadyToClaim);
+    EXPECT_EQ(sales.at(1).State, Auction::TradeItemState::Vacant);
+    EXPECT_EQ(Held("finds/Vase"), 2);
+    RunFor(3);
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    Read("auction.04");
+    TapHand();
+    ExpectFree();
+    EXPECT_FALSE(IsLocked());
+}
+
+/// A tap on the sale's own speed-up, beside the hand, goes the same way and costs nothing either.
 TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainNeverChargesForTheSpeedUpThatItGives) {
     Hold("finds/Vase", 3);
     StartAfter(8);
     PutTheFirstFindUpForSale();
     Reboot();
-    Read("auction.01");
-    Tap("HoleTextWindow/Words");
-    Step(3);
-    Read("auction.02");
+    ComeBackToTheFirstSale();
     const int gems = Held("Gem");
     Use("Slot0/Speedup");
     Use("SpeedupWindow/Confirm");
     EXPECT_EQ(Held("Gem"), gems);
     EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
-    TapHand();
     RunFor(3);
     EXPECT_TRUE(IsDone("AuctionFirst"));
     TapHand();
@@ -485,8 +509,8 @@ TEST_F(TutorialTest, TheFirstSalesLessonEndsWhenItsSaleRunsOutUnderIt) {
     EXPECT_FALSE(IsLocked());
 }
 
-/// Nor does a lesson begun again after its sale has ended while the game was closed put that sale back on the clock:
-/// the find waits to be claimed, and the lesson lets the player go.
+/// Nor does a lesson begun again after its sale has ended while the game was closed put that sale back on the clock,
+/// nor ask for another on its full shelf: the find waits to be claimed, and the lesson lets the player go.
 TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainAfterItsSaleHasEndedLeavesItToBeClaimed) {
     Hold("finds/Vase", 3);
     StartAfter(8);
@@ -496,16 +520,17 @@ TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainAfterItsSaleHasEndedLeavesItTo
     Read("auction.01");
     Tap("HoleTextWindow/Words");
     Step(3);
-    Read("auction.02");
-    TapHand();
     RunFor(3);
+    Read("auction.04");
     EXPECT_TRUE(TryFind("Slot0/Claim"));
     EXPECT_FALSE(TryFind("Slot0/Time"));
     EXPECT_TRUE(IsDone("AuctionFirst"));
     TapHand();
     ExpectFree();
     EXPECT_FALSE(IsLocked());
-    EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
+    const auto& sales = Get<Auction::TradeController>().GetModel().TradeItems;
+    EXPECT_EQ(sales.at(0).State, Auction::TradeItemState::ReadyToClaim);
+    EXPECT_EQ(sales.at(1).State, Auction::TradeItemState::Vacant);
 }
 
 /// Notes whether anything was still flying to its counter when the auction began to show.

@@ -36,6 +36,8 @@ class TradeElementComponent final : public Component {
     int Slot() const { return Require(_model).AnchorIndex; }
     /// Whether the slot's find is on sale and not yet sold.
     bool IsSelling() const { return _model && _model->State == TradeItemState::InProcess; }
+    /// Whether the slot is open and holds no find.
+    bool IsVacant() const { return _model && _model->State == TradeItemState::Vacant; }
 
 private:
     void OnUpdate() override;

@@ -38,13 +38,12 @@ Task<> TutorialAuctionFirst::PutOnSale(CancellationToken token) {
     co_await WaitForTap(token);
     co_await NextFrame(token);
 
-    Require(AnchorOf("tutorial_inventory_item").GetComponent<InventoryElementComponent>()).MarkAsBidTutorial();
-    // Begun again, the lesson finds the sale of its first run on the shelf that it opens to the player: the speed-up
-    // there is the one that it gives, and a tap on it now must not cost what the lesson is about to offer free.
-    TradeElementComponent& shelf = Shelf();
-    if (shelf.IsSelling()) {
-        shelf.MarkAsFree();
+    // Begun again, the lesson may find the find of its first run already on the shelf that it would have the player
+    // fill. It does not ask for a sale that is made: the next step goes on from where that sale has got to.
+    if (!Shelf().IsVacant()) {
+        co_return;
     }
+    Require(AnchorOf("tutorial_inventory_item").GetComponent<InventoryElementComponent>()).MarkAsBidTutorial();
     ChangeHint(TopText, Config().Hints[1]).VeilStatus = Advisor::VeilStatus::Full;
     hint.Holes = {HoleAt(AnchorOf("inventory_item_highlight")), HoleAround(AnchorOf("auction_first_shelf_highliht"))};
     hint.Refresh();
@@ -72,7 +71,8 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     const bool isShown = HasHint();
     HintModel& hint =
         isShown ? ChangeHint(BottomText, Config().Hints[2]) : NewOverlayHint(BottomText, Config().Hints[2]);
-    // The sale's clock stands out above its shelf.
+    // The sale's clock stands out above its shelf, dimmed around also when the welcome's clear veil is kept.
+    hint.VeilStatus = Advisor::VeilStatus::Full;
     hint.Holes = {HoleAround(AnchorOf("trade_item_highlight"))};
     hint.Refresh();
     if (!isShown) {
