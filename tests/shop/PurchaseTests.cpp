@@ -141,6 +141,22 @@ TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
     EXPECT_EQ(Amount("Gem"), 180);
 }
 
+/// The store may have taken a payment while the game was not running, and deliver it while the game starts.
+TEST_F(PurchaseTest, APaymentTakenBeforeTheStartIsDeliveredOnceWithItsScreen) {
+    Arrange = [&] { Store().Charge(SmallGems); };
+    Boot();
+    Arrange = [] {};
+    Collect();
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), 180);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Store().PendingCount(), 0);
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), 180);
+}
+
 TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRead) {
     Boot();
     ExpectError("[Persistent] Inventory.json cannot be read");
