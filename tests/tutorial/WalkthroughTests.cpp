@@ -422,6 +422,31 @@ TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {
     EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
 }
 
+/// Begun again while its sale runs, the lesson shows that sale on the shelf that it opens to the player, before it
+/// comes to the speed-up that it promises free: that speed-up costs nothing from the first, and the lesson lets the
+/// player go.
+TEST_F(TutorialTest, TheFirstSalesLessonBegunAgainNeverChargesForTheSpeedUpThatItGives) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    Reboot();
+    Read("auction.01");
+    Tap("HoleTextWindow/Words");
+    Step(3);
+    Read("auction.02");
+    const int gems = Held("Gem");
+    Use("Slot0/Speedup");
+    Use("SpeedupWindow/Confirm");
+    EXPECT_EQ(Held("Gem"), gems);
+    EXPECT_EQ(Get<Auction::TradeController>().GetModel().TradeItems.at(0).State, Auction::TradeItemState::ReadyToClaim);
+    TapHand();
+    RunFor(3);
+    EXPECT_TRUE(IsDone("AuctionFirst"));
+    TapHand();
+    ExpectFree();
+    EXPECT_FALSE(IsLocked());
+}
+
 /// A lesson begun again near the end of its sale may see the sale end under its card: then it has nothing to speed up,
 /// and lets the player go home rather than point at a button that has gone.
 TEST_F(TutorialTest, TheFirstSalesLessonEndsWhenItsSaleRunsOutUnderIt) {

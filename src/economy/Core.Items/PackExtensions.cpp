@@ -151,12 +151,20 @@ std::string FormatExtensions::Format(const PackPtr& pack, Items::Format format, 
     return Has(format, PrefixPlus) ? "+" + text : text;
 }
 
-std::string FormatExtensions::FormatDigitGrouping(int amount) {
+namespace {
+
+std::string Grouped(int amount, std::string_view separator) {
     std::string text = std::to_string(amount);
-    for (int at = int(text.size()) - 3; at > 0; at -= 3) {
-        text.insert(at, " ");
+    for (int at = int(text.size()) - 3; at > (amount < 0 ? 1 : 0); at -= 3) {
+        text.insert(std::size_t(at), separator);
     }
     return text;
+}
+
+} // namespace
+
+std::string FormatExtensions::FormatDigitGrouping(int amount) {
+    return Grouped(amount, " ");
 }
 
 std::string FormatExtensions::FormatShortLiteral(int amount, Locale locale) {
@@ -169,8 +177,9 @@ std::string FormatExtensions::FormatShortLiteral(int amount, Locale locale) {
                                tenths > 0 ? fmt::format("{}{}", form.DecimalMark, tenths) : "", unit.Suffix);
         }
     }
-    // What a language does not shorten it writes out in full, grouped.
-    return magnitude < 1000 ? std::to_string(amount) : FormatDigitGrouping(amount);
+    // What a language does not shorten it writes out in full, its groups of digits held together by narrow no-break
+    // spaces: amounts that stand side by side then read as two, and none is broken across lines.
+    return Grouped(amount, "\u202F");
 }
 
 } // namespace Core::Items

@@ -41,7 +41,8 @@ struct FormatExtensions {
     /// "1 234 567"
     static std::string FormatDigitGrouping(int amount);
     /// "1.2M" in English, "1,2 Mio." in German and "120万" in Japanese, which counts in ten thousands: each language
-    /// shortens with its own units and decimal mark, and writes out in full, grouped, what is below its smallest unit.
+    /// shortens with its own units and decimal mark, and writes out in full what is below its smallest unit, its groups
+    /// of digits held together by narrow no-break spaces.
     static std::string FormatShortLiteral(int amount, Locale locale = Locale::EN);
 };
 

@@ -118,7 +118,8 @@ TEST_F(ItemManagerTest, AmountsAreGroupedOrShortened) {
     }
 }
 
-// Each language shortens with its own units and decimal mark, and writes out in full what is below its smallest unit.
+// Each language shortens with its own units and decimal mark, and writes out in full what is below its smallest unit,
+// its groups of digits held together by narrow no-break spaces.
 TEST_F(ItemManagerTest, AShortAmountIsWrittenAsTheLanguageWritesIt) {
     using enum Localization::Locale;
     const struct {
@@ -128,16 +129,17 @@ TEST_F(ItemManagerTest, AShortAmountIsWrittenAsTheLanguageWritesIt) {
     } cases[] = {
         {EN, 1500, "1.5k"},
         {EN, 15000, "15k"},
-        {DE, 1500, "1 500"},
-        {DE, 15000, "15 000"},
+        {DE, 1500, "1\u202F500"},
+        {DE, 15000, "15\u202F000"},
         {DE, 2'500'000, "2,5\u00A0Mio."},
         {FR, 1500, "1,5\u00A0k"},
-        {JA, 1500, "1 500"},
+        {JA, 1500, "1\u202F500"},
         {JA, 15000, "1.5万"},
         {JA, 1'200'000, "120万"},
         {JA, -15000, "-1.5万"},
         {HI, 250'000, "2.5\u00A0लाख"},
         {AR, 999, "999"},
+        {AR, -150'000, "-150\u202F000"},
     };
     for (const auto& [locale, amount, text] : cases) {
         EXPECT_EQ(FormatExtensions::Format(Some("Coin", amount), Format::ShortLiteral, locale), text)

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "foundation/Core.Common/TimeText.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "meta/Game.Saga/SagaSettings.h"
@@ -89,6 +90,56 @@ float DrawnSize(Label& label) {
     const RectTransform& rect = label.Owner().GetRect();
     const float pixelsPerLocal = ScreenRectOf(rect).height / rect.LocalRect().height;
     return label.FontSize() * pixelsPerLocal / PixelsPerUnit(label.Owner());
+}
+
+/// The ink of each letter of the label, in the canvas's world, from the left.
+std::vector<Rect> LettersOf(Label& label) {
+    std::vector<Rect> letters;
+    for (const TextQuad& quad : label.Layout().Quads) {
+        std::optional<Rect> ink;
+        for (const Vec2& corner : quad.Corners) {
+            const Vec2 world = label.Owner().TransformPoint(Vec3(corner, 0));
+            ink = ink ? ink->Union(Rect::FromCorners(world, world)) : Rect::FromCorners(world, world);
+        }
+        letters.push_back(*ink);
+    }
+    std::ranges::sort(letters, {}, [](const Rect& letter) { return letter.Min().x; });
+    return letters;
+}
+
+/// Amounts that stand side by side, such as "1 500" and "15 000", read as two only if the room between them is clearly
+/// wider than any gap within either, such as the one between groups of digits: by a quarter at least. Nor may the room
+/// be won by shrinking them past the least size of text.
+void ExpectAmountsReadApart(const Entity& row) {
+    struct Amount {
+        std::string text;
+        Rect ink;
+        float widestGap = 0;
+    };
+    std::vector<Amount> amounts;
+    for (const auto& label : row.GetComponentsInChildren<Label>()) {
+        const std::vector<Rect> letters = LettersOf(*label);
+        if (letters.empty()) {
+            continue;
+        }
+        EXPECT_GE(DrawnSize(*label), SmallestText - 0.01F) << row.PathInScene() << ": " << label->Text();
+        Amount amount{label->Text(), letters.front()};
+        for (std::size_t index = 1; index < letters.size(); ++index) {
+            amount.ink = amount.ink.Union(letters[index]);
+            amount.widestGap = std::max(amount.widestGap, letters[index].Min().x - letters[index - 1].Max().x);
+        }
+        amounts.push_back(amount);
+    }
+    std::ranges::sort(amounts, {}, [](const Amount& amount) { return amount.ink.Min().x; });
+    for (std::size_t index = 1; index < amounts.size(); ++index) {
+        const Amount& left = amounts[index - 1];
+        const Amount& right = amounts[index];
+        const bool sameLine = left.ink.Min().y < right.ink.Max().y && right.ink.Min().y < left.ink.Max().y;
+        if (sameLine) {
+            EXPECT_GE(right.ink.Min().x - left.ink.Max().x, 1.25F * std::max(left.widestGap, right.widestGap))
+                << "\"" << left.text << "\" and \"" << right.text << "\" in " << row.PathInScene() << " read as one";
+        }
+    }
 }
 
 /// How far the pointer can stray from the button's middle, across and up and down, and still press it; in canvas
@@ -216,6 +267,7 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
             << window;
         ExpectTextsAndPicturesReadable(Find(window));
         ExpectTextsApart(Find(window));
+        ExpectAmountsReadApart(Find(window + "/Products"));
         PressKey(Key::Escape);
         WaitUntilGone(window);
     }
@@ -225,6 +277,7 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
     OpenShop();
     RunFor(1);
     Look("Offers/BankOfferCard", "shop");
+    ExpectAmountsReadApart(Find("Offers/BankOfferCard/Face/Packs"));
 }
 
 // Each offer of the catalogue can be live at the same time as every other, once each, so the catalogue is the most

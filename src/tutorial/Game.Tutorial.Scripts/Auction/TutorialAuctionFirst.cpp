@@ -39,6 +39,12 @@ Task<> TutorialAuctionFirst::PutOnSale(CancellationToken token) {
     co_await NextFrame(token);
 
     Require(AnchorOf("tutorial_inventory_item").GetComponent<InventoryElementComponent>()).MarkAsBidTutorial();
+    // Begun again, the lesson finds the sale of its first run on the shelf that it opens to the player: the speed-up
+    // there is the one that it gives, and a tap on it now must not cost what the lesson is about to offer free.
+    TradeElementComponent& shelf = Shelf();
+    if (shelf.IsSelling()) {
+        shelf.MarkAsFree();
+    }
     ChangeHint(TopText, Config().Hints[1]).VeilStatus = Advisor::VeilStatus::Full;
     hint.Holes = {HoleAt(AnchorOf("inventory_item_highlight")), HoleAround(AnchorOf("auction_first_shelf_highliht"))};
     hint.Refresh();
@@ -52,7 +58,7 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     TrackStep("a2");
     co_await Until([this] { return _windowManager->IsOpened<AuctionWindow>(); }, token);
     co_await NextFrame(token);
-    TradeElementComponent& slot = Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>());
+    TradeElementComponent& slot = Shelf();
     _slot = slot.Slot();
     if (!slot.IsSelling()) {
         // The sale ended while the game was closed, and its find waits to be claimed: there is nothing to speed up, and
@@ -87,6 +93,10 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     co_await WithCancellation(_speedupWindow->HideInitiation(), token);
     _funnelTracker->Track("AuctionTutorial01_speedup");
     co_await Finish(0, Config().Hints[3], token);
+}
+
+TradeElementComponent& TutorialAuctionFirst::Shelf() {
+    return Require(AnchorOf("tutorial_trade_item").GetComponent<TradeElementComponent>());
 }
 
 void TutorialAuctionFirst::OnWindowShow(const UI::WindowEvent& event) {

@@ -2,6 +2,10 @@
 
 #include "tutorial/Game.Tutorial.Scripts/Auction/AuctionScript.h"
 
+namespace Game::Auction {
+class TradeElementComponent;
+}
+
 namespace Game::Auction::Tutorials {
 
 /// The last hint goes with the hand that points home.
@@ -24,6 +28,8 @@ private:
     void OnBid() { _inventoryItemBidden = true; }
     void OnWindowShow(const UI::WindowEvent& event);
     void OnSaleUpdated(const TradeItemEvent& event);
+    /// The slot of the first shelf, whose sale the lesson speeds up.
+    static TradeElementComponent& Shelf();
 
     bool _inventoryItemBidden = false;
     /// Its stages stay reached, so none is missed between two frames.
