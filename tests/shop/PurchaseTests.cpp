@@ -6,6 +6,7 @@
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "standins/Common/StandInStore.h"
 #include "tests/kit/FailingDisk.h"
+#include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
 
 #include <sqlite3.h>
@@ -140,6 +141,69 @@ TEST_F(PurchaseTest, APaymentAfterThePlayerGaveUpIsStillGranted) {
     Collect();
     EXPECT_EQ(Amount("Gem"), 180);
 }
+
+/// The store may have taken a payment while the game was not running, and deliver it while the game starts.
+TEST_F(PurchaseTest, APaymentTakenBeforeTheStartIsDeliveredOnceWithItsScreen) {
+    Arrange = [&] { Store().Charge(SmallGems); };
+    Boot();
+    Arrange = [] {};
+    Collect();
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), 180);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Store().PendingCount(), 0);
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), 180);
+}
+
+/// A payment whose buyer gave up on it and that the store delivers later, wherever the player is by then.
+class LateDeliveryTest : public PurchaseTest, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(LateDeliveryTest, IsGrantedOnceWithItsScreenWhereverThePlayerIs) {
+    const std::string_view place = GetParam();
+    Boot();
+    const int gems = Amount("Gem");
+    ExpectError("[Purchase] Cancelled");
+    OpenShop("GemWidget/Add");
+    Tap("Gems/Buy");
+    WaitFor("TestSheet/Pay");
+    Store().Stalls = true;
+    Tap("TestSheet/Pay");
+    RunFor(32);
+    Tap(Vec2(270, 480));
+    WaitUntilGone("TimeoutScreen");
+    Tap("HomeTab");
+    WaitUntilGone("BankWindow");
+    if (place == "Shop") {
+        OpenShop();
+    } else if (place == "Level") {
+        Kit::LevelPlayer(*this).Enter();
+    }
+    Store().Stalls = false;
+    WaitUntil([&] { return Payments() == 1; });
+    EXPECT_EQ(Store().PendingCount(), 0);
+    if (place == "Level") {
+        // Shown on the way back to the map.
+        Kit::LevelPlayer player(*this);
+        player.PlayToEnd();
+        player.LeaveWinWindow();
+    } else {
+        // Restored as the map opens.
+        Reboot();
+    }
+    Collect();
+    EXPECT_EQ(Amount("Gem"), gems + 80);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), gems + 80);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, LateDeliveryTest, testing::Values("Map", "Shop", "Level"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRead) {
     Boot();

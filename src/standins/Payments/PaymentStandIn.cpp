@@ -53,6 +53,7 @@ Task<> PaymentStandIn::Start(std::vector<ProductDefinition> products) {
         co_return;
     }
     const auto pending = Store().List(Pending);
+    _started = true;
     _listener->OnInitialized();
     for (const auto& [transactionID, storeID] : pending) {
         Deliver(transactionID, storeID).Forget();
@@ -81,6 +82,11 @@ Task<> PaymentStandIn::Sell(std::string storeID) {
 
 Task<> PaymentStandIn::Deliver(std::string transactionID, std::string storeID) {
     co_await Reply();
+    // Until the game has connected and the store has started, the payment waits with the others that are owed, and
+    // the start delivers them all.
+    if (!_started) {
+        co_return;
+    }
     const StoreProduct* loaded = _products.Find(storeID);
     StoreProduct product = loaded ? *loaded : RecordOf({storeID});
     product.TransactionID = transactionID;

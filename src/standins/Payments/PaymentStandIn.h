@@ -48,6 +48,8 @@ private:
     Purchasing::StoreProduct RecordOf(const Purchasing::ProductDefinition& product) const;
 
     Ref<Purchasing::IPaymentListener> _listener;
+    /// Connected, and the listener told that the store is up.
+    bool _started = false;
     OrderedMap<std::string, Purchasing::StoreProduct> _products;
 };
 
