@@ -15,6 +15,7 @@
 #include "tests/meta/MetaTest.h"
 #include "tutorial/Game.Tutorial/TutorialManager.h"
 #include "ui/Core.Localization/LocalizationModule.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 namespace Game::Tutorial {
@@ -95,7 +96,33 @@ protected:
         Step(3);
     }
 
-    void TapHand() { Use("TapHand"); }
+    /// Taps where the hand points, once it has been seen to stay whole inside the safe area all through its tap.
+    void TapHand(std::source_location place = std::source_location::current()) {
+        WaitFor("TapHand");
+        Settle();
+        ExpectHandInside(place);
+        Use("TapHand");
+    }
+
+    /// The glove, wherever its tap takes it, lies inside the part of the screen that nothing covers.
+    void ExpectHandInside(std::source_location place = std::source_location::current()) {
+        const Rect safe = UI::SafeArea::GetSafeArea();
+        std::optional<Rect> reach;
+        for (int frame = 0; frame < RoundToInt(1.2 / FrameSeconds); ++frame) {
+            Step();
+            if (Entity* glove = TryFind("TapHand/Glove")) {
+                const Rect drawn = ScreenRectOf(glove->GetRect());
+                reach = reach ? reach->Union(drawn) : drawn;
+            }
+        }
+        ASSERT_TRUE(reach) << "no hand, from line " << place.line();
+        const float slack = 0.5f;
+        EXPECT_TRUE(reach->Min().x >= safe.Min().x - slack && reach->Max().x <= safe.Max().x + slack &&
+                    reach->Min().y >= safe.Min().y - slack && reach->Max().y <= safe.Max().y + slack)
+            << "the hand at line " << place.line() << " reaches from (" << reach->Min().x << ", " << reach->Min().y
+            << ") to (" << reach->Max().x << ", " << reach->Max().y << "), the safe area from (" << safe.Min().x << ", "
+            << safe.Min().y << ") to (" << safe.Max().x << ", " << safe.Max().y << ")";
+    }
 
     /// The auction's first lesson, from its welcome until the find is on the shelf and the hint offers to speed it up.
     void PutTheFirstFindUpForSale(std::source_location place = std::source_location::current()) {

@@ -255,6 +255,26 @@ TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
     ExpectShownWhole("city.02", {"collect_tutorial_button"});
     TapHand();
     ExpectShownWhole("city.03", {"1_building_widget"});
+    TapHand();
+    TapThrough("city.04");
+    Read("city.05");
+    TapHand();
+}
+
+// The first lesson's hand on the play button, and the first win's on its claim.
+TEST_P(LessonHoleTest, TheFirstLevelsHandsStayWholeOnTheScreen) {
+    TapThrough("welcome.01");
+    Read("welcome.02");
+    TapHand();
+    Read("blocks");
+    SwipeWithHand();
+    _player.PlayToEnd();
+    // The appraiser's remarks on the win each wait for a tap before the hand comes.
+    for (int second = 0; !TryFind("TapHand") && second < Patience; ++second) {
+        Tap("WinWindow");
+        RunFor(1);
+    }
+    TapHand();
 }
 
 TEST_P(LessonHoleTest, TheAuctionsHolesShowWhatTheyOpenOnWhole) {
@@ -274,6 +294,9 @@ TEST_P(LessonHoleTest, TheAuctionsHolesShowWhatTheyOpenOnWhole) {
     Hold("Appraiser", 1);
     Reboot();
     ExpectShownWhole("appraiser.01", {"inventory_item_highlight"});
+    TapHand();
+    WaitFor("AppraiserResultWindow");
+    TakeTheVerdictToTheLessonsEnd();
 }
 
 INSTANTIATE_TEST_SUITE_P(, LessonHoleTest, FourShapesBothWays, testing::PrintToStringParamName());

@@ -19,12 +19,21 @@ protected:
     Ref<Skeleton> _hand;
 };
 
+/// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area: then it
+/// turns to the other side of its fingertip, across or up, so that it stays whole and points at the same spot.
 class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
     ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
+
+    void Describe(Fields& field) override;
 
 private:
     Task<> ShowInitiation(CancellationToken token) override;
     Task<> ShowCompletion(CancellationToken token) override;
+    void KeepInsideSafeArea();
+    /// In screen pixels, all that the glove covers through one tap.
+    Rect Reach();
+
+    Ref<RectTransform> _glove;
 };
 
 class SwipeHandAdvisor final : public UI::UIComponentOf<SwipeHandAdvisorModel, HandAdvisor> {
