@@ -320,6 +320,19 @@ TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
             const auto copies = copiesOf(file);
             Boot();
             WaitForInput();
+            // Without its record of pushes, the device cannot tell whether the cloud's newer copy, from the push on
+            // quit whose answer was lost, is its own: the player is asked first.
+            if (file.filename() == "Sync.json") {
+                WaitFor("SynchroWindow");
+                WaitForInput();
+                Tap("Device/Keep");
+                WaitFor("ConfirmWindow");
+                WaitForInput();
+                Step(2);
+                Type("OK");
+                Tap("ConfirmWindow/Confirm");
+                WaitUntil([&] { return !TryFind("SynchroWindow"); });
+            }
             Tap("PlayButton");
             WaitForState(GameStates::Core);
             EXPECT_EQ(copiesOf(file), copies + (kept.contains(file.filename()) && !IsBlank(damaged) ? 1 : 0));

@@ -58,6 +58,22 @@ void SyncManager::Subscribe(Handlers& on) {
     on(SocialEvent::LOGOUT, &SyncManager::ForcePush);
     on(ApplicationEventSignal::QUIT, &SyncManager::PushOnLeaving);
     on(ApplicationEventSignal::PAUSE, &SyncManager::PushOnLeaving);
+    on(GameStateEvent::CHANGED, &SyncManager::OnStateChanged);
+}
+
+void SyncManager::OnStateChanged(const GameStateEvent& event) {
+    // A change of state ends the actions of the state before, and the windows of its scene with them: a choice still
+    // open is asked again in the new state, as one met while the game starts is asked first on the map.
+    if (StateName(event.CurrState) != GameStates::Init) {
+        _inPlay = true;
+        if (_synchro) {
+            AskForChoice();
+        }
+    }
+}
+
+void SyncManager::AskForChoice() {
+    _actionQueue->Execute(ProfileSyncQueueActionPriorities::Synchronize, std::make_shared<SynchroQueueAction>());
 }
 
 Task<bool> SyncManager::Setup() {
@@ -117,7 +133,7 @@ Task<> SyncManager::PushLater(std::int64_t milliseconds) {
 }
 
 bool SyncManager::MayPush(const Profile& profile) const {
-    return !_loading && !profile.Removed && Device::IsNetworkReachable() &&
+    return !_loading && !_synchro && !profile.Removed && Device::IsNetworkReachable() &&
            !(_unloaded && *_unloaded > profile.SaveID());
 }
 
@@ -144,6 +160,10 @@ Task<> SyncManager::Save(bool leaving) {
 Task<> SyncManager::PushOnce(bool leaving) {
     const std::shared_ptr<Profile> profile = _profileManager->GetProfile();
     if (_loading || Require(profile).Removed || !Device::IsNetworkReachable()) {
+        co_return;
+    }
+    // Until the player has chosen between the two profiles, neither goes over the other.
+    if (_synchro) {
         co_return;
     }
     if (_unloaded && *_unloaded > profile->SaveID()) {
@@ -227,6 +247,7 @@ Task<> SyncManager::PushOnce(bool leaving) {
 void SyncManager::LoadPushes() {
     // Such a file is never read: it would only hold the start up, and be written again at every push. Whatever else
     // stands in the file's place, such as a folder, the read itself sets aside.
+    const bool present = Persistence::Exists(PUSHED_FILE);
     std::error_code error;
     if (const std::uintmax_t size = std::filesystem::file_size(Persistence::FullPath(PUSHED_FILE), error);
         !error && Persistence::Exists(PUSHED_FILE) && size > LargestPushRecord) {
@@ -235,8 +256,10 @@ void SyncManager::LoadPushes() {
         return;
     }
 
-    PushRecord stored =
-        Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE)).value_or(PushRecord());
+    Json::Result<PushRecord> read = Persistence::LoadStored<PushRecord>(PUSHED_FILE, Persistence::Load(PUSHED_FILE));
+    // A blank file, or one that had to be set aside, says nothing of what this device pushed.
+    bool whole = present && read && Persistence::Exists(PUSHED_FILE);
+    PushRecord stored = read ? std::move(*read) : PushRecord();
     std::vector<std::string> pushed = std::move(stored.Earlier);
     if (!stored.Digest.empty()) {
         pushed.push_back(std::move(stored.Digest));
@@ -250,6 +273,7 @@ void SyncManager::LoadPushes() {
         const std::string reason =
             malformed > 0 ? fmt::format("{} of its {} digests are not 32 hexadecimal digits.", malformed, listed)
                           : fmt::format("It lists {} digests, more than {}.", listed, KeptPushes);
+        whole = false;
         Persistence::KeepAside(PUSHED_FILE, reason,
                                pushed.size() == 1 ? std::string("its one usable digest is kept")
                                                   : fmt::format("its last {} usable digests are kept", pushed.size()));
@@ -260,6 +284,7 @@ void SyncManager::LoadPushes() {
     if (stored.Owner == _profileManager->UserSeed() || stored.Owner.empty()) {
         _owner = _profileManager->UserSeed();
         _pushed = std::move(pushed);
+        _recordRead = whole;
     }
 }
 
@@ -297,9 +322,10 @@ void SyncManager::KeepOnly(std::optional<std::string> digest) {
     if (digest) {
         kept.push_back(std::move(*digest));
     }
-    if (kept != _pushed || _owner != _profileManager->UserSeed()) {
+    if (kept != _pushed || _owner != _profileManager->UserSeed() || !_recordRead) {
         _pushed = std::move(kept);
         _owner = _profileManager->UserSeed();
+        _recordRead = true;
         _pushesWriter->Write(PushesText()).Forget();
     }
 }
@@ -375,6 +401,24 @@ Task<> SyncManager::Process(DataContainer loaded) {
               _profileManager->SaveID());
     const bool own = IsOwnPush(loaded.Content, remote.get());
     if (_profileManager->SaveID() < loaded.Version) {
+        if (_synchro) {
+            // The player is still choosing; nothing is settled until they have.
+            co_return;
+        }
+        if (!own && !_recordRead && remote->UserSeed() == _profileManager->UserSeed()) {
+            // A copy of the profile in play, newer than it, and no record to say whether this device pushed it: it may
+            // be the push whose answer was lost, which the profile holds and more, or another device's play. Only the
+            // player knows, and until they choose, neither copy goes over the other.
+            remote->SetSaveID(loaded.Version);
+            if (_dataMigration) {
+                remote = co_await _dataMigration->Migrate(std::move(remote));
+            }
+            Log::Warning("[Sync] The server holds a newer copy of this profile, and this device has no record of its "
+                         "pushes: the player chooses between the two");
+            // The cloud keeps no time for its copy, and the profile's own is when the game was installed.
+            Synchronize("Cloud", std::to_string(loaded.Version), std::move(remote), std::nullopt);
+            co_return;
+        }
         if (own) {
             // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
             _profileManager->GetProfile()->SetSaveID(loaded.Version);
@@ -437,14 +481,26 @@ void SyncManager::Synchronize(std::optional<std::string> service, std::optional<
     Guarded([&] {
         Require(serverProfile);
         _synchro = {std::move(syncID), std::move(service), _profileManager->GetProfile(), serverProfile, timestamp};
-        _actionQueue->Execute(ProfileSyncQueueActionPriorities::Synchronize, std::make_shared<SynchroQueueAction>());
+        if (_inPlay) {
+            AskForChoice();
+        }
     });
 }
 
 void SyncManager::SynchronizeDevice() {
     if (const auto synchro = std::exchange(_synchro, std::nullopt)) {
         synchro->DeviceProfile->SetSaveID(synchro->ServerProfile->SaveID());
-        Load().Forget();
+        // The choice is kept on the disk before the cloud hears of it, so that a kill in between does not undo it.
+        _profileManager->Save();
+        KeepDevice().Forget();
+    }
+}
+
+Task<> SyncManager::KeepDevice() {
+    co_await Load();
+    // The cloud then holds the copy that the player kept.
+    if (_answered) {
+        ForcePush();
     }
 }
 

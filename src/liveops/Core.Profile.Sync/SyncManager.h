@@ -6,6 +6,7 @@
 #include "app/Core.Setup/ISetupable.h"
 #include "foundation/Core.Common/BackgroundWriter.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
+#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.Profile/IProfileReplacement.h"
 #include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
@@ -57,6 +58,9 @@ class SyncManager final : public Object, public ISetupable {
     static constexpr const char* PUSHED_FILE = "Sync.json";
 
 private:
+    void OnStateChanged(const GameStateEvent& event);
+    /// Queues the window of the open conflict.
+    void AskForChoice();
     Task<> Observe();
     Task<> PushLater(std::int64_t milliseconds);
     void PushAtOnce(bool leaving);
@@ -66,8 +70,11 @@ private:
     Task<> Save(bool leaving);
     Task<> PushOnce(bool leaving);
     Task<> Load();
+    /// After the player has kept the device's profile: what the cloud holds is learnt, then the profile is pushed.
+    Task<> KeepDevice();
     /// At the start, replaces the profile in play with the cloud's copy when that is readable, newer, and not this
-    /// device's own. Later in the run it only learns what the cloud holds.
+    /// device's own. Later in the run it only learns what the cloud holds. A newer copy of the profile in play that
+    /// this device may or may not have pushed, since its record of pushes could not be read, is the player's to choose.
     Task<> Process(DataContainer loaded);
     void Replace(std::shared_ptr<Profile> remote);
     /// From `PUSHED_FILE`, when they belong to the profile in play. One that is no regular file, or that holds more
@@ -96,6 +103,8 @@ private:
     /// for no hold-off.
     std::optional<std::int64_t> _update;
     bool _started = false;
+    /// The game has left its first state, whose actions end before the map is shown.
+    bool _inPlay = false;
     /// The start's load is over: no later load replaces the profile in play.
     bool _ready = false;
     bool _loading = false;
@@ -109,6 +118,9 @@ private:
     std::vector<std::string> _pushed;
     /// The `UserSeed` of the profile that made those pushes. A profile made anew has another.
     std::string _owner;
+    /// Whether `PUSHED_FILE` was read whole and belongs to the profile in play, or has been written since: only then
+    /// does a newer copy of that profile that it does not list count as another device's.
+    bool _recordRead = false;
     std::shared_ptr<BackgroundWriter> _pushesWriter = std::make_shared<BackgroundWriter>(PUSHED_FILE);
     /// The pushes that have taken their copy, and the last of them that has left: one that waited for the disk while
     /// a later one left is dropped, since the cloud would take it over a copy that holds more.

@@ -1,6 +1,7 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildPaths.h"
 #include "engine/text/Label.h"
 #include "foundation/Core.Common/BackgroundWriter.h"
 #include "foundation/Core.Common/Device.h"
@@ -127,6 +128,23 @@ public:
         }
         Backend().Stalls = true;
         Quit();
+    }
+
+    /// A push that the cloud takes, whose answer is lost, and play after it that reaches the disk; then the record of
+    /// pushes is lost with `damage`. `between` runs after the push.
+    void PushUnansweredThenLoseTheRecord(const std::function<void(const Engine::Path&)>& damage,
+                                         const std::function<void()>& between = {}) {
+        Boot();
+        SetMark("pushed");
+        Backend().Stalls = true;
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        if (between) {
+            between();
+        }
+        SetMarkOnDisk("played since");
+        Kill();
+        damage(DataFolder() / "game" / SyncManager::PUSHED_FILE);
     }
 
     void Reinstall() {
@@ -451,6 +469,12 @@ TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
         Boot();
         EXPECT_TRUE(std::filesystem::exists(file.string() + ".bad"));
         EXPECT_EQ(Logged().Count("[Sync] Remote profile is this device's last push"), kept + int(test.known));
+        // Without the digest, the device cannot tell its copy from another's: the player says which to keep.
+        if (!test.known) {
+            WaitForWindow("SynchroWindow");
+            Tap("Device/Keep");
+            Confirm();
+        }
         EXPECT_EQ(Mark(), "pushed");
         // What is written next stays within the bounds.
         VisitBackground();
@@ -694,7 +718,9 @@ TEST_F(SyncTest, AConflictEndsOnlyWithAConfirmedChoice) {
     Tap("Device/Keep");
     Confirm();
     EXPECT_EQ(Mark(), "local");
-    EXPECT_EQ(SaveID(), 12);
+    // The kept profile goes to the cloud, numbered on from the server's copy.
+    WaitUntil([&] { return CloudVersion() == 1; });
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find(R"("SaveID":13)"), std::string::npos);
     EXPECT_FALSE(Events("synchro_submit").at(0).ContainsKey("sync_service"));
 
     Get<SyncManager>().Synchronize("service", "8", OtherProfile(20), std::nullopt);
@@ -810,6 +836,109 @@ TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) 
         Boot();
         EXPECT_EQ(Mark(), since == Since::Played ? "played since" : "pushed");
         EXPECT_EQ(SaveID(), 1);
+    }
+}
+
+// This device's push is taken, its answer is lost, and the player plays on and pays. Then the record of pushes is lost:
+// the cloud's copy of the profile, newer by its count, may as well be another device's, and the player chooses.
+TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCopyAndTheClouds) {
+    Logged().AllowError("");
+    const std::string chest = "example.tintrove.bundle_hunter";
+    struct Damage {
+        std::string name;
+        std::function<void(const Engine::Path&)> apply;
+    };
+    const std::vector<Damage> damages{
+        {"missing", [](const Engine::Path& file) { std::filesystem::remove(file); }},
+        {"cut short", [](const Engine::Path& file) { std::filesystem::resize_file(file, 20); }},
+        {"blank", [](const Engine::Path& file) { std::ofstream(file, std::ios::trunc) << " "; }},
+        {"a folder",
+         [](const Engine::Path& file) {
+             std::filesystem::remove(file);
+             std::filesystem::create_directories(file / "inside");
+         }},
+    };
+    for (const bool keepDevice : {true, false}) {
+        for (const Damage& damage : damages) {
+            SCOPED_TRACE(fmt::format("{}, the {} kept", damage.name, keepDevice ? "device's" : "server's"));
+            StartAfresh();
+            ASSERT_NO_FATAL_FAILURE(PushUnansweredThenLoseTheRecord(damage.apply, [&] { PayFor(chest); }));
+
+            Boot();
+            EXPECT_EQ(Mark(), "played since");
+            WaitForWindow("SynchroWindow");
+            // Nothing goes over the cloud's copy before the choice.
+            VisitBackground();
+            EXPECT_EQ(CloudVersion(), 1);
+            Tap(keepDevice ? "Device/Keep" : "Server/Keep");
+            Confirm();
+            EXPECT_EQ(Mark(), keepDevice ? "played since" : "pushed");
+            EXPECT_EQ(Payments(), 1);
+            if (keepDevice) {
+                WaitUntil([&] { return CloudVersion() == 2; });
+                EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played since"), std::string::npos);
+            }
+            // The choice holds at the next start, and asks nothing more.
+            Reboot();
+            RunFor(1);
+            EXPECT_FALSE(TryFind("SynchroWindow"));
+            EXPECT_EQ(Mark(), keepDevice ? "played since" : "pushed");
+            EXPECT_EQ(Payments(), 1);
+        }
+    }
+}
+
+// The same, where the run starts offline: its first push loads first, and the choice comes in play.
+TEST_F(SyncTest, AChoiceThatALoadInPlayMeetsIsAskedThere) {
+    ASSERT_NO_FATAL_FAILURE(
+        PushUnansweredThenLoseTheRecord([](const Engine::Path& file) { std::filesystem::remove(file); }));
+
+    BootOffline();
+    VisitBackground();
+    WaitForWindow("SynchroWindow");
+    EXPECT_EQ(Mark(), "played since");
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 1);
+    Tap("Device/Keep");
+    Confirm();
+    WaitUntil([&] { return CloudVersion() == 2; });
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played since"), std::string::npos);
+}
+
+// The first release kept no record of its pushes. Its profile meets a copy of itself in the cloud: one as new as it is
+// kept, and one newer is the player's to choose, since that release's own last push may be it.
+TEST_F(SyncTest, AProfileFromTheFirstReleaseAsksBeforeANewerCloudCopyOfItself) {
+    const Engine::Path saves = Engine::Path(BuildPaths::Tests) / "data" / "saves-1.0.0";
+    std::ifstream in(saves / "Profile.json", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    boost::json::object cloud = boost::json::parse(text.substr(text.find('{'))).as_object();
+    cloud["Timespend"] = 500;
+    const std::string copy = boost::json::serialize(cloud);
+    for (const int version : {0, 3}) {
+        SCOPED_TRACE(fmt::format("cloud version {}", version));
+        StartAfresh();
+        std::filesystem::create_directories(DataFolder() / "game");
+        for (const auto& file : std::filesystem::directory_iterator(saves)) {
+            const bool isGames = file.path().filename() != "Preferences.json";
+            std::filesystem::copy_file(file.path(),
+                                       (isGames ? DataFolder() / "game" : DataFolder()) / file.path().filename());
+        }
+        Arrange = [&] { Backend().Overwrite("Profile", "Data", {version, copy}); };
+        Boot();
+        Arrange = [] {};
+        EXPECT_EQ(Get<IProfileManager>().UserSeed(), "7498654716478686151");
+        if (version == 0) {
+            RunFor(1);
+            EXPECT_FALSE(TryFind("SynchroWindow"));
+            EXPECT_LT(Get<IProfileManager>().GetProfile()->Timespend(), 500);
+            continue;
+        }
+        EXPECT_LT(Get<IProfileManager>().GetProfile()->Timespend(), 500);
+        WaitForWindow("SynchroWindow");
+        Tap("Server/Keep");
+        Confirm();
+        EXPECT_EQ(Get<IProfileManager>().GetProfile()->Timespend(), 500);
+        EXPECT_EQ(SaveID(), version);
     }
 }
 
