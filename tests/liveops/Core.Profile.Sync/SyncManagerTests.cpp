@@ -952,7 +952,8 @@ TEST_F(SyncTest, RunsWhoseAnswersNeverComeCostNothingPlayed) {
 
     for (int run = 0; run < 17; ++run) {
         BootOffline();
-        SetMark(fmt::format("run {}", run));
+        // Each run's play is on the disk before its end, so that only the sync can lose it.
+        SetMarkOnDisk(fmt::format("run {}", run));
         Backend().Stalls = true;
         VisitBackground();
         Kill();
