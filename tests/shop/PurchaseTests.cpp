@@ -1,4 +1,5 @@
 #include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/text/Label.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
@@ -38,6 +39,13 @@ public:
             Collect();
         }
         EXPECT_EQ(Store().PendingCount(), 0);
+    }
+
+    /// A delivery that nobody waited for is still shown as the purchase that it is.
+    void ExpectThanks() {
+        WaitFor("RewardScreen");
+        EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+        EXPECT_EQ(Find<Label>("RewardScreen/Notice").Text(), "Here is your purchase");
     }
 };
 
@@ -147,6 +155,7 @@ TEST_F(PurchaseTest, APaymentTakenBeforeTheStartIsDeliveredOnceWithItsScreen) {
     Arrange = [&] { Store().Charge(SmallGems); };
     Boot();
     Arrange = [] {};
+    ExpectThanks();
     Collect();
     EXPECT_EQ(Payments(), 1);
     EXPECT_EQ(Amount("Gem"), 180);
@@ -193,6 +202,7 @@ TEST_P(LateDeliveryTest, IsGrantedOnceWithItsScreenWhereverThePlayerIs) {
         // Restored as the map opens.
         Reboot();
     }
+    ExpectThanks();
     Collect();
     EXPECT_EQ(Amount("Gem"), gems + 80);
     Reboot();

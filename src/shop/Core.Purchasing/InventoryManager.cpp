@@ -2,6 +2,7 @@
 
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "shop/Core.Purchasing/PurchaseScreens.h"
 
 namespace Core::Purchasing {
 
@@ -90,7 +91,9 @@ void InventoryManager::HandlePurchase(const PurchasePtr& purchase) {
     const bool handled = source.empty() || std::ranges::any_of(std::vector(_handlers), [&](const auto& handler) {
                              return handler && handler->ID() == source && handler.Lock()->Handle(*purchase);
                          });
-    _rewardManager->Store(Rewards::RewardModel(purchase->Payload, purchase->Product.Reward, source));
+    // A delivery that nobody waits for is shown, when it is restored, as the purchase that it is.
+    const Rewards::RewardModel reward(purchase->Payload, purchase->Product.Reward, source);
+    _rewardManager->Store(reward, *MakePurchaseScreen(reward));
     if (!handled) {
         // A delivery that comes again because the profile could not be saved is the purchase that this list may
         // already hold: its buyer takes it once.
