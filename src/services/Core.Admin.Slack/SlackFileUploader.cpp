@@ -67,8 +67,8 @@ Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendFor
     }
 
     if (!answer.Succeeded()) {
-        Log::Error("Request {} failed: {} {}", WithoutToken(url), Excerpt(WithoutToken(answer.Error)),
-                   Excerpt(WithoutToken(answer.Body)));
+        Log::Error("Request {} failed: {}{}{}", WithoutToken(url), Excerpt(WithoutToken(answer.Error)),
+                   answer.Body.empty() ? "" : " ", Excerpt(WithoutToken(answer.Body)));
     } else if (!response) {
         Log::Info(Excerpt(WithoutToken(answer.Body)));
     } else if (response->ok) {
