@@ -144,7 +144,7 @@ TEST_F(AdminPanelTest, AResetWhoseCloudDeleteFailsDeletesNothingAndTheGameGoesOn
     auto& cloud = Get<StandIns::LiveOpsStandIn>();
     cloud.Overwrite("Profile", "Data", {4, Json::Serialize(*Get<IProfileManager>().GetProfile())});
     Platform::Current().IsReachable = false;
-    Logged().ExpectError("[Profile] The reset failed");
+    Logged().ExpectError("[Profile] Reset failed, nothing is deleted");
 
     PressReset();
     PressReset();
