@@ -131,7 +131,7 @@ Task<> ProfileManager::ResetProfile() {
     const bool wasActive = Deactivate();
     // Were this device's files deleted while the cloud keeps its copy, the next start online would bring it back.
     if (_remoteStorage && !co_await _remoteStorage->Delete()) {
-        Log::Error("[Profile] The reset failed: the cloud's copy could not be deleted, so nothing is deleted here");
+        Log::Error("[Profile] Reset failed, nothing is deleted: the cloud's copy could not be deleted");
         profile->Removed = false;
         _active = wasActive;
         _dirty = true;
