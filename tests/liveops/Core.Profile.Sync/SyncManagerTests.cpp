@@ -1020,6 +1020,32 @@ TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     EXPECT_EQ(Payments(), 1);
 }
 
+// The player takes the server's copy: the screen shows that profile at once, and the purchase that came along with it
+// says its thanks on the map.
+TEST_F(SyncTest, TheServersCopyThatThePlayerTakesIsShownAtOnce) {
+    const auto shown = [&](std::string_view counter) {
+        std::string text = Find<Label>(fmt::format("MetaHUD/{}/Value", counter)).Text();
+        std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+        return text;
+    };
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PayFor("example.tintrove.bundle_hunter"));
+    const int coins = Amount("Coin");
+    Get<SyncManager>().Synchronize("service", "9", OtherProfile(20), std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Server/Keep");
+    Confirm();
+    ASSERT_NE(Amount("Coin"), coins);
+    WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+    EXPECT_EQ(shown("CoinWidget"), std::to_string(Amount("Coin")));
+    Collect();
+    // Once the gains have flown to the counters.
+    RunFor(3);
+    EXPECT_EQ(shown("CoinWidget"), std::to_string(Amount("Coin")));
+    EXPECT_EQ(shown("GemWidget"), std::to_string(Amount("Gem")));
+}
+
 // A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
 // A's profile at A's next start, and the purchase comes with it.
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
