@@ -38,6 +38,11 @@ public:
     Task<bool> Written(std::int64_t writer);
 
     void LateTick() override;
+    /// The profile in play is what could be read of a file that held more, such as a record of a kind that the game
+    /// does not know. It never outranks the cloud's copy of itself.
+    bool IsPartial() const { return _partial && _partial == _profile; }
+    void MarkPartial() { _partial = _profile; }
+
     /// How many times the profile has been turned into text for a writer.
     std::int64_t SaveCount() const { return _saveCount; }
     void Dispose() override { JoinWriter(); }
@@ -52,6 +57,7 @@ private:
 
     Ref<IRemoteStorage> _remoteStorage;
     std::shared_ptr<Profile> _profile;
+    std::shared_ptr<Profile> _partial;
     /// Gives whether the file was written.
     std::future<bool> _writer;
     /// Whole seconds of scaled time at the last save.
