@@ -1,4 +1,6 @@
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
@@ -12,6 +14,9 @@ namespace {
 
 /// In canvas units. A label may be designed smaller, but may not shrink below this.
 constexpr float SmallestReadable = 36;
+/// Of its designed size, for a word beside an icon in a button. Scripts whose glyphs stand taller than Latin ones take
+/// a little of this.
+constexpr float SmallestShareBesideAnIcon = 0.9f;
 
 /// A label that is given its key by code.
 struct LateLabel {
@@ -44,6 +49,7 @@ const std::vector<LateLabel> LateLabels = {
       "rewardScreen.advert.description"}},
     {"notices/TextNotice", "Label", {"meta.main.metacoin.hint", "auction.main.hint", "ads.rewarded.error"}},
     {"offers/BankOfferCard", "Title", {"offers.treasure.title"}},
+    {"services/QuitWindow", "Message", {"quit.text.level"}},
 };
 
 /// The parameter is the screen's size.
@@ -92,6 +98,24 @@ protected:
     }
 
 private:
+    static bool IsIcon(const Entity& entity) {
+        const auto image = entity.GetComponent<Image>();
+        return image && image->GetSprite() && image->GetSprite()->Address().starts_with("art/icons/");
+    }
+
+    static bool BesideAnIconInAButton(const Entity& word) {
+        const auto buttons = word.GetComponentsInParents<Button>();
+        if (buttons.empty()) {
+            return false;
+        }
+        for (const auto& image : buttons.front()->Owner().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+            if (IsIcon(image->Owner()) && !image->Owner().IsChildOf(word)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     std::string TextOf(const std::string& key) { return Get<LocalizationManager>().Localize({key, 888, 888, 888}); }
 
     void ExpectToFit(LocalizationModule& module, const std::string& key, Entity& root) {
@@ -109,6 +133,12 @@ private:
         EXPECT_NE(label.Text(), key);
         EXPECT_FALSE(label.Overflows());
         EXPECT_GE(label.FontSize(), std::min(SmallestReadable, label.Format().LargestSize()));
+        // Beside an icon a word that shrinks looks smaller than its neighbours on the same screen, and smaller than
+        // itself in another language: it keeps about the size it was drawn at.
+        if (BesideAnIconInAButton(module.Owner())) {
+            EXPECT_GE(label.FontSize(), SmallestShareBesideAnIcon * label.Format().LargestSize())
+                << "A button's word shrinks beside its icon";
+        }
         for (Entity* entity : hidden) {
             entity->SetActive(false);
         }

@@ -71,6 +71,8 @@ private:
     int _waiting = 0;
     bool _dirty = false;
     bool _active = false;
+    /// A reset waits for the cloud.
+    bool _resetting = false;
 };
 
 } // namespace Core

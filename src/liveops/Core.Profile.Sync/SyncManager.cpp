@@ -471,7 +471,7 @@ Task<DataContainer> SyncManager::Peek() {
     co_return loaded;
 }
 
-Task<> SyncManager::Delete() {
+Task<bool> SyncManager::Delete() {
     Log::Info("[Sync] Delete Request for user ID: {} ({})", _profileManager->UserID(), Device::VendorID());
     return _remoteStorage->Delete();
 }

@@ -1,8 +1,11 @@
+#include "app/Core.Profile/ProfileManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
 #include "services/Core.Admin/AdminPanel.h"
+#include "standins/LiveOps/LiveOpsStandIn.h"
 #include "tests/kit/LoopbackServer.h"
 #include "tests/kit/game/GameTest.h"
 #include "tests/kit/game/LevelPlayer.h"
@@ -49,6 +52,19 @@ public:
         MoveTo(place);
         Tap(place);
         Step(2);
+    }
+
+    /// "!General" > "Profile" > "Reset".
+    void PressReset() {
+        Panel().Open();
+        const auto page = std::ranges::find(Panel().Pages(), "!General", &CheatList::Header);
+        ASSERT_NE(page, Panel().Pages().end());
+        const auto group = std::ranges::find_if(page->Cheats, [](const auto& item) {
+            const auto* group = dynamic_cast<const Group*>(item.get());
+            return group && group->Title() == "Profile";
+        });
+        ASSERT_NE(group, page->Cheats.end());
+        dynamic_cast<const Group&>(**group).Cheats().at(1)->Execute({});
     }
 
 protected:
@@ -116,20 +132,28 @@ TEST_F(AdminPanelTest, DeletingTheDeviceProfileLeavesNoFileAfterTheQuit) {
 }
 
 TEST_F(AdminPanelTest, ResettingTheProfileQuitsAndLeavesNoFileBehind) {
-    Panel().Open();
-    std::shared_ptr<CheatItem> reset;
-    for (const CheatList& page : Panel().Pages()) {
-        for (const auto& item : page.Cheats) {
-            if (const auto* group = dynamic_cast<const Group*>(item.get()); group && group->Title() == "Profile") {
-                reset = group->Cheats().at(1);
-            }
-        }
-    }
-    Require(reset).Execute({});
+    PressReset();
     WaitUntil([] { return Application::Current().IsQuitRequested(); });
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
     Quit();
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
+}
+
+// Otherwise the next start online would bring back from the cloud the profile that was deleted here.
+TEST_F(AdminPanelTest, AResetWhoseCloudDeleteFailsDeletesNothingAndTheGameGoesOn) {
+    auto& cloud = Get<StandIns::LiveOpsStandIn>();
+    cloud.Overwrite("Profile", "Data", {4, Json::Serialize(*Get<IProfileManager>().GetProfile())});
+    Platform::Current().IsReachable = false;
+    Logged().ExpectError("[Profile] The reset failed");
+
+    PressReset();
+    PressReset();
+    RunFor(5);
+    EXPECT_FALSE(Application::Current().IsQuitRequested());
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
+    EXPECT_TRUE(cloud.Stored("Profile", "Data"));
+    EXPECT_FALSE(Get<IProfileManager>().GetProfile()->Removed);
+    EXPECT_TRUE(Get<ProfileManager>().Flush()) << "it saves again";
 }
 
 class ChatUploadTest : public Kit::AdminGameTest {

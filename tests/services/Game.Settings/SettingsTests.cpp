@@ -111,4 +111,33 @@ TEST_F(SettingsTest, TheBackKeyAsksBeforeQuittingAndStopsTimeMeanwhile) {
     EXPECT_TRUE(Application::Current().IsQuitRequested());
 }
 
+// A run that is left is not resumed: its cleared blocks and its entry price are gone. So only the map's prompt may
+// say that the progress is kept.
+TEST_F(SettingsTest, TheQuitPromptInALevelSaysThatTheRunAndItsEntryPriceAreLost) {
+    Boot();
+    const auto message = [this] {
+        PressKey(Key::Escape);
+        WaitForWindow("QuitWindow");
+        std::string text(Find<Label>("QuitWindow/Message").Text());
+        Tap("QuitWindow/Stay");
+        WaitUntilGone("QuitWindow");
+        return text;
+    };
+    EXPECT_THAT(message(), testing::HasSubstr("Your progress is saved"));
+
+    Kit::LevelPlayer level(*this);
+    level.Enter();
+    WaitForInput();
+    const std::string inLevel = message();
+    EXPECT_THAT(inLevel, testing::Not(testing::HasSubstr("saved")));
+    EXPECT_THAT(inLevel, testing::HasSubstr("entry price"));
+
+    Tap("CoreHUD/Settings");
+    WaitForWindow("LevelSettingsWindow");
+    Tap("LevelSettingsWindow/Exit");
+    level.LeaveWinWindow();
+    WaitForInput();
+    EXPECT_THAT(message(), testing::HasSubstr("Your progress is saved"));
+}
+
 } // namespace
