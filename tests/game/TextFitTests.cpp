@@ -2,6 +2,7 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "tests/kit/game/GameTest.h"
@@ -116,6 +117,36 @@ private:
         return false;
     }
 
+    /// The last of several lines holds a single word, where the line above it has more to give. Hindi's sentences end
+    /// on short verbs, which a narrow label sends down alone.
+    static bool EndsWithAWordAlone(TextBlock& label) {
+        const std::string& text = label.Text();
+        const TextLayout& layout = label.Layout();
+        if (layout.LineCount < 2 || layout.Quads.empty() || text.find_first_of("<&") != std::string::npos) {
+            return false;
+        }
+        const std::u32string characters = DecodeUtf8(text);
+        // The lines from the top down, each as the span of its characters.
+        std::map<float, std::pair<int, int>, std::greater<>> lines;
+        for (const TextQuad& quad : layout.Quads) {
+            const auto [line, added] = lines.try_emplace(quad.Baseline, quad.Character, quad.Character);
+            line->second = {std::min(line->second.first, quad.Character),
+                            std::max(line->second.second, quad.Character)};
+        }
+        const auto words = [&](std::pair<int, int> span) {
+            int count = 1;
+            for (int at = span.first; at < span.second && at < int(characters.size()); ++at) {
+                count += characters[std::size_t(at)] == U' ' || characters[std::size_t(at)] == U'\u00A0';
+            }
+            return count;
+        };
+        if (lines.size() < 2) {
+            return false;
+        }
+        const auto last = std::prev(lines.end());
+        return words(last->second) == 1 && words(std::prev(last)->second) > 1;
+    }
+
     std::string TextOf(const std::string& key) { return Get<LocalizationManager>().Localize({key, 888, 888, 888}); }
 
     void ExpectToFit(LocalizationModule& module, const std::string& key, Entity& root) {
@@ -138,6 +169,9 @@ private:
         if (BesideAnIconInAButton(module.Owner())) {
             EXPECT_GE(label.FontSize(), SmallestShareBesideAnIcon * label.Format().LargestSize())
                 << "A button's word shrinks beside its icon";
+        }
+        if (Get<LocalizationManager>().GetLocale() == Locale::HI) {
+            EXPECT_FALSE(EndsWithAWordAlone(label)) << "A word stands alone on the last line";
         }
         for (Entity* entity : hidden) {
             entity->SetActive(false);

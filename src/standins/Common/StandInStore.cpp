@@ -8,7 +8,7 @@
 namespace StandIns {
 
 Path StandInStore::Folder() {
-    return Platform::Current().DataFolder / "stand-ins";
+    return Platform::Current().DataFolder / FolderName;
 }
 
 namespace {
