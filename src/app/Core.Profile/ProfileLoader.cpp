@@ -95,10 +95,13 @@ Task<> ProfileLoader::Restore(std::string text) {
             profile = co_await _dataMigration->Migrate(profile);
         }
         co_await NextFrame();
+        if (!dropped.empty()) {
+            // It holds none of the copies that the cloud may have of it: any of them holds more, and takes its place.
+            profile->SetSaveID(0);
+        }
         _manager->Initialize(profile);
         if (!dropped.empty()) {
-            // The rest is played, and the file, which alone holds what was lost, is kept as it is. The cloud's copy of
-            // the profile may hold all of it: the profile does not outrank that copy.
+            // The rest is played, and the file, which alone may hold what was lost, is kept as it is.
             Persistence::KeepAside(
                 Profile::FILE_NAME,
                 fmt::format("Its records {} are of no kind that the game knows.", NameRecords(dropped)),

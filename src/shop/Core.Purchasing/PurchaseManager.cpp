@@ -45,6 +45,7 @@ void PurchaseManager::Inject(Injector& in) {
     in(_stateHolder);
     in(_tracker);
     in(_settings);
+    in(_rewardManager);
     in.Optional(_repository);
 }
 
@@ -233,6 +234,15 @@ void PurchaseManager::SetGranted(Profile& profile, const std::string& transactio
 // product and the second in which it began. Each one missing is granted again, and logged in the history of the profile
 // that stays, so that a later replacement finds it there.
 void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
+    // Shown as the map opens again on the profile that came.
+    HandOn(replaced, replacement, false);
+}
+
+void PurchaseManager::OnKept(Profile& dropped, Profile& kept) {
+    HandOn(dropped, kept, true);
+}
+
+void PurchaseManager::HandOn(Profile& replaced, Profile& replacement, bool inPlay) {
     PaymentProfile& payments = *replacement.Get<PaymentProfile>();
     std::vector<const Paylog*> unmatched;
     for (const Paylog& log : payments.Paylogs()) {
@@ -257,7 +267,7 @@ void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
         if (std::optional<Product> product = _settings->Config()->GetProduct(log.ProductID)) {
             product->USD = log.USD;
             GrantAgain(replacement, *product, log.Timestamp * TimeMachine::SECOND_IN_MS, log.TransactionID,
-                       "since the profile that stays lacks it");
+                       "since the profile that stays lacks it", inPlay);
         } else {
             Log::Error(
                 "[Purchase] A purchase that the profile which stays lacks cannot be granted again: {} is unknown",
@@ -280,11 +290,6 @@ void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
             granted.erase(granted.begin(), granted.end() - GrantedKept);
         }
         storage.Set(GrantedKey, Join(granted, "\n"));
-    }
-
-    // What neither profile holds, the store still knows. Until it has started, its start asks.
-    if (_available) {
-        GrantWhatTheStoreDelivered().Forget();
     }
 }
 
@@ -339,7 +344,7 @@ Task<> PurchaseManager::GrantWhatTheStoreDelivered() {
         }
         if (std::optional<Product> product = _settings->Config()->GetProduct(productID)) {
             GrantAgain(profile, *product, payment->Timestamp.value_or(TimeMachine::NowUnixMilliseconds()),
-                       payment->TransactionID, "since the store delivered it and the profile lacks it");
+                       payment->TransactionID, "since the store delivered it and the profile lacks it", false);
             grantedAny = true;
         } else {
             Log::Error("[Purchase] A purchase that the store delivered cannot be granted again: {} is unknown",
@@ -352,14 +357,19 @@ Task<> PurchaseManager::GrantWhatTheStoreDelivered() {
 }
 
 void PurchaseManager::GrantAgain(Profile& profile, const Product& product, std::int64_t unixMilliseconds,
-                                 const std::optional<std::string>& transactionID, std::string_view reason) {
+                                 const std::optional<std::string>& transactionID, std::string_view reason,
+                                 bool inPlay) {
     profile.Get<PaymentProfile>()->AddProduct(product, unixMilliseconds, transactionID);
     const Rewards::RewardModel model(PayloadGenerator::Generate(), product.Reward, PurchaseCategory::INVENTORY);
-    // Shown as the purchase that it is, when the map opens.
-    Rewards::RewardManager::KeepScreenTexts(model, *MakePurchaseScreen(model));
-    Rewards::RewardProfile& rewards = *profile.Get<Rewards::RewardProfile>();
-    for (const std::shared_ptr<Rewards::Reward>& reward : model.Rewards) {
-        rewards.Add(reward, model.Source);
+    // Shown as the purchase that it is: at once in play, else when the map opens.
+    if (inPlay) {
+        _rewardManager->StoreAndApply(model, MakePurchaseScreen(model));
+    } else {
+        Rewards::RewardManager::KeepScreenTexts(model, *MakePurchaseScreen(model));
+        Rewards::RewardProfile& rewards = *profile.Get<Rewards::RewardProfile>();
+        for (const std::shared_ptr<Rewards::Reward>& reward : model.Rewards) {
+            rewards.Add(reward, model.Source);
+        }
     }
     if (transactionID) {
         SetGranted(profile, *transactionID);

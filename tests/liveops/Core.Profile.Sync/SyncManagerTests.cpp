@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -1035,6 +1036,65 @@ TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     EXPECT_EQ(Payments(), 1);
     Reboot();
     EXPECT_EQ(Payments(), 1);
+}
+
+// The cloud's copy, which the player's other device pushed, holds a purchase paid for there, and the player keeps this
+// device's profile over it: the purchase comes along, at once and once, and goes to the cloud with the profile.
+TEST_F(SyncTest, KeepingThisDevicesProfileKeepsWhatWasPaidForOnTheOther) {
+    const std::string chest = "example.tintrove.bundle_hunter";
+    Boot();
+    SetMark("local");
+    const int gems = Amount("Gem");
+    const auto cloud = OtherProfile(12);
+    cloud->Get<Purchasing::PaymentProfile>()->AddProduct(*Get<IProductConfig>().GetProduct(chest),
+                                                         TimeMachine::NowUnixMilliseconds(), "paid elsewhere");
+    Get<SyncManager>().Synchronize("service", "9", cloud, std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Device/Keep");
+    Confirm();
+    WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+    Collect();
+    EXPECT_EQ(std::tuple(Mark(), Payments(), Amount("Gem")), std::tuple("local", 1, gems + 600));
+    WaitUntil([&] { return CloudVersion() == 1; });
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("paid elsewhere"), std::string::npos);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(std::tuple(Mark(), Payments(), Amount("Gem")), std::tuple("local", 1, gems + 600));
+}
+
+// A record of the profile is of a kind that the game does not know, while the cloud holds this device's last push of
+// it: the record is named, the file kept aside, and the cloud's copy, which holds the record, takes the profile's
+// place.
+TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
+    Logged().AllowError("");
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the push answered" : "the push's answer lost");
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        const int coins = Amount("Coin");
+        ASSERT_GT(coins, 0);
+        Backend().Stalls = !answered;
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        Backend().Fails = true;
+        Quit();
+        const std::string sound = ReadGameFile("Profile.json");
+        const std::string damaged =
+            std::regex_replace(sound, std::regex(R"("__type":"ItemProfile")"), R"("__type":"ItemProfilf")");
+        ASSERT_NE(damaged, sound);
+        WriteGameFile("Profile.json", damaged);
+
+        Boot();
+        EXPECT_TRUE(Logged().Has(R"(Its records "ItemProfile" are of no kind that the game knows.)"));
+        EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
+        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
+        Quit();
+        Boot();
+        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
+    }
 }
 
 // The player takes the server's copy: the screen shows that profile at once, and the purchase that came along with it
