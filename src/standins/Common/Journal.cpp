@@ -8,7 +8,8 @@
 namespace StandIns {
 namespace {
 
-/// How many lost lines a journal names in a run, and how many of the damaged lines that it finds.
+/// How many lost lines a journal names in a run, and spells in which it cannot be read, and how many of the damaged
+/// lines that it finds.
 constexpr int LossesNamed = 3;
 constexpr std::size_t DamageNamed = 5;
 
@@ -84,10 +85,16 @@ std::uintmax_t Journal::WholeLinesSize() {
         text = files.Read(_file);
     } catch (const FileError& error) {
         // A file that the disk fails to read now, as a failing disk does, stays: the next line follows what is there.
-        Log::Warning("[StandIns] {} cannot be read now, and the next line follows it: {}", _file.filename().string(),
-                     Excerpt(error.what(), 512));
+        // Each line looks again while it cannot be written either, so only the first look of a spell is named.
+        if (!std::exchange(_isUnreadable, true) && ++_unreadableSpells <= LossesNamed) {
+            Log::Warning("[StandIns] {} cannot be read now, and the next line follows it{}: {}",
+                         _file.filename().string(),
+                         _unreadableSpells == LossesNamed ? "; later spells of this are not named" : "",
+                         Excerpt(error.what(), 512));
+        }
         return std::filesystem::file_size(_file, missing);
     }
+    _isUnreadable = false;
     if (text.empty()) {
         return 0;
     }

@@ -888,6 +888,23 @@ TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCo
     }
 }
 
+// A record of pushes that is whole but another profile's, such as one that a backup put back beside this profile, says
+// nothing of this profile's pushes: the newer copy of it in the cloud may be its own lost push, and the player chooses.
+TEST_F(SyncTest, ARecordOfAnotherProfilesPushesLeavesThePlayerToChoose) {
+    ASSERT_NO_FATAL_FAILURE(PushUnansweredThenLoseTheRecord([](const Engine::Path& file) {
+        std::ofstream(file, std::ios::trunc)
+            << fmt::format(R"({{"Digest":"{}","Earlier":[],"Owner":"1234"}})", std::string(32, 'b'));
+    }));
+
+    Boot();
+    EXPECT_EQ(Mark(), "played since");
+    WaitForWindow("SynchroWindow");
+    Tap("Device/Keep");
+    Confirm();
+    WaitUntil([&] { return CloudVersion() == 2; });
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played since"), std::string::npos);
+}
+
 // The same, where the run starts offline: its first push loads first, and the choice comes in play.
 TEST_F(SyncTest, AChoiceThatALoadInPlayMeetsIsAskedThere) {
     ASSERT_NO_FATAL_FAILURE(

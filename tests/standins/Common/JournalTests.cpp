@@ -109,5 +109,27 @@ TEST_F(JournalTest, LinesThatTheDiskRefusesAreNamedAFewTimesARun) {
     EXPECT_EQ(Logged().Count("later losses are not named"), 1);
 }
 
+TEST_F(JournalTest, AJournalThatTheDiskCannotReadIsNamedOnceForEachSpell) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    Journal("probe").Write("before");
+    Journal journal("probe");
+    const auto spell = [&](std::string_view call) {
+        _disk->Arm(0, Kit::FailingDisk::Always, "probe");
+        for (int line = 0; line < 20; ++line) {
+            journal.Write(call);
+        }
+        _disk->Mend();
+    };
+
+    spell("lost");
+    EXPECT_EQ(Logged().Count("[StandIns] probe.jsonl cannot be read now"), 1);
+    journal.Write("kept");
+    spell("lost again");
+    EXPECT_EQ(Logged().Count("[StandIns] probe.jsonl cannot be read now"), 2) << "a new spell is named again";
+    journal.Write("last");
+
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"kept\"}\n{\"call\":\"last\"}\n");
+}
+
 } // namespace
 } // namespace StandIns
