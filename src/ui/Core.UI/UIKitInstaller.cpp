@@ -29,6 +29,7 @@
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Scrolling/InfiniteScroll.h"
 #include "ui/Core.UI/Scrolling/ScrollCue.h"
+#include "ui/Core.UI/Scrolling/ScrollCulling.h"
 #include "ui/Core.UI/StateViews/CanvasStateViews.h"
 #include "ui/Core.UI/StateViews/EntityStateViews.h"
 #include "ui/Core.UI/StateViews/SpriteStateViews.h"
@@ -46,7 +47,7 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<UIAnimator, ClickHandler, ClickTimeoutButton, StateButton, ButtonAnimator, ProgressBar, BurstAnimator,
               EnableWithSfxComponent, ListView>();
     types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, ScrollCue, UIParticleSystem,
-              SwitchMenu, SwitchButton, Overlay>();
+              SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
     types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
               SizeConstraint>();
     types.Add<SafeArea, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent, AnimationCurveScaler,

@@ -1,5 +1,6 @@
 #include "engine/platform/BuildPaths.h"
 #include "engine/text/Label.h"
+#include "foundation/Core.Common/TimeText.h"
 #include "tests/ui/Core.Localization/LocalizationTest.h"
 #include "ui/Core.Localization/LocalizationCatalog.h"
 
@@ -156,6 +157,16 @@ TEST_F(TextTableTest, ATextThatAwaitsItsTranslationIsShownInEnglish) {
     StartIn("de");
     EXPECT_EQ(Manager().Localize("draft.old"), "Alt");
     EXPECT_EQ(Manager().Localize("draft.new"), "New");
+}
+
+// Hindi writes a unit of time apart from its number, and the two never part at the end of a line.
+TEST_F(TextTableTest, HindiTimeTagsStandEachNumberApartFromItsUnit) {
+    Await(Manager().Apply(Locale::HI));
+    const std::string tag = TimeText::WidgetFormat(47 * 3600 + 59 * 60);
+    EXPECT_EQ(tag, "1\u00A0दिन 23\u00A0घं");
+    Label& label = Entity::Create("Text").AddComponent<Label>();
+    label.SetText(tag);
+    EXPECT_EQ(label.MissingCharacters(), "");
 }
 
 TEST_F(TextTableTest, EveryLocaleHasItsTablesAndTheGlyphsForThem) {

@@ -19,7 +19,7 @@ int GetInt(std::string_view text);
 
 /// Rich text that is invisible from the code point at `index` on, but laid out in full.
 std::string ToOpacity(std::string_view text, int index);
-/// Turns "&zwsp;" and "&wj;" into the zero-width space and the word joiner.
+/// Turns "&zwsp;", "&wj;" and "&nbsp;" into the zero-width space, the word joiner and the no-break space.
 std::string ReplaceZWSP(std::string_view text);
 /// Keeps only the letters, digits and punctuation that the game's fonts are sure to have.
 std::string RemoveEmoji(std::string_view text);
