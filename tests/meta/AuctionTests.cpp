@@ -501,6 +501,54 @@ TEST_F(AuctionTest, TheOpenWindowShowsEveryFindHeldAlsoOneThatCameMeanwhile) {
     EXPECT_TRUE(TryFind("Inventory/Empty"));
 }
 
+TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
+    const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
+    for (int find = 0; find < 36; ++find) {
+        Win(kinds[find % 6], 100 + find);
+    }
+    Use("AuctionTab");
+    const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    ASSERT_EQ(cards.size(), 36u);
+    const auto shown = [&](std::size_t card) { return cards.at(card)->Owner().Find("Card")->IsActiveSelf(); };
+    // Each card in sight shows, and those a view's width and more away do not.
+    const auto checkSight = [&](std::string_view where) {
+        const Rect finds = ScreenRectOf(Find("Finds").GetRect());
+        int showing = 0;
+        for (std::size_t card = 0; card < cards.size(); ++card) {
+            const Rect rect = ScreenRectOf(cards[card]->Owner().GetRect());
+            if (rect.Overlaps(finds)) {
+                EXPECT_TRUE(shown(card)) << where << ", card " << card;
+            } else if (rect.x > finds.Max().x + finds.width || rect.Max().x < finds.x - finds.width) {
+                EXPECT_FALSE(shown(card)) << where << ", card " << card;
+            }
+            showing += shown(card);
+        }
+        EXPECT_LT(showing, 12) << where;
+    };
+    checkSight("start");
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(35));
+
+    for (int swipe = 0; swipe < 12; ++swipe) {
+        const Vec2 middle = ScreenPointOf(Find("Finds"));
+        Drag(middle + Vec2(200, 0), middle - Vec2(200, 0));
+    }
+    RunFor(3);
+    Settle();
+    checkSight("end");
+    EXPECT_FALSE(shown(0));
+    ASSERT_TRUE(shown(35));
+
+    // The last card is the last find, and sells as it ever did.
+    const InventoryItemModel last = Finds().back();
+    Tap(Require(cards[35]->Owner().Find("Card")->Find("Sell")));
+    Settle();
+    EXPECT_EQ(Slot(0).ItemReference, last.ItemReference);
+    ASSERT_EQ(Finds().size(), 35u);
+    EXPECT_TRUE(std::ranges::none_of(Finds(), [&](const InventoryItemModel& find) { return find.ID == last.ID; }));
+    EXPECT_FALSE(cards[35]->Owner().IsActiveSelf());
+}
+
 TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
     const InventoryItemModel find = Win("Telescope");
     Hold("Gem", 1000);

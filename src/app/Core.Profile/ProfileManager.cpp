@@ -14,10 +14,6 @@ namespace {
 /// For the cloud to finish deleting its copy.
 constexpr double ResetGraceSeconds = 3;
 
-bool Write(const std::string& text) {
-    return Persistence::Save(Profile::FILE_NAME, text);
-}
-
 } // namespace
 
 void ProfileManager::Inject(Injector& in) {
@@ -36,9 +32,13 @@ void ProfileManager::Initialize(std::shared_ptr<Profile> profile) {
 }
 
 void ProfileManager::Save() {
+    BeginSave();
+}
+
+std::optional<std::int64_t> ProfileManager::BeginSave() {
     if (!_profile || IsWriting()) {
         _dirty = true;
-        return;
+        return std::nullopt;
     }
 
     const auto now = Truncate<std::int64_t>(Time::Elapsed());
@@ -46,46 +46,36 @@ void ProfileManager::Save() {
     ProfileRecord::Reset();
     _dirty = false;
     if (!_active) {
-        return;
+        return std::nullopt;
     }
 
     try {
         ++_saveCount;
-        StartWriter(Json::Serialize(*_profile, Constants::Debug() ? Formatting::Indented : Formatting::Compact));
+        _writing =
+            _writer->Begin(Json::Serialize(*_profile, Constants::Debug() ? Formatting::Indented : Formatting::Compact));
+        return _writing;
     } catch (...) {
         _dirty = true;
         Log::Exception();
     }
-}
-
-void ProfileManager::StartWriter(const std::string& text) {
-    _writing = _saveCount;
-    try {
-        _writer = std::async(std::launch::async, Write, text);
-    } catch (const std::system_error& error) {
-        Log::Error("[Profile] Can't create thread to save Profile: {}", error.what());
-        _dirty = !Write(text);
-        _joined = _writing;
-        _written = _dirty ? _written : _writing;
-    }
+    return std::nullopt;
 }
 
 bool ProfileManager::IsWriting() {
-    if (_writer.valid() && _writer.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        JoinWriter();
-    }
-    return _writer.valid();
+    const bool writing = _writer->IsWriting();
+    TakeIn();
+    return writing;
 }
 
 void ProfileManager::JoinWriter() {
-    if (!_writer.valid()) {
-        return;
-    }
-    _joined = _writing;
-    if (_writer.get()) {
-        _written = _writing;
-    } else {
-        _dirty = true;
+    _writer->Join();
+    TakeIn();
+}
+
+void ProfileManager::TakeIn() {
+    if (_takenIn < _writing && !_writer->IsWriting()) {
+        _takenIn = _writing;
+        _dirty = _dirty || !_writer->HasWritten(_writing);
     }
 }
 
@@ -109,16 +99,11 @@ std::optional<std::int64_t> ProfileManager::StartWriting() {
     if (!_profile || !_active || IsWriting()) {
         return std::nullopt;
     }
-    Save();
-    // A profile that could not be turned into text starts no writer.
-    return _writing == _saveCount ? std::optional(_writing) : std::nullopt;
+    return BeginSave();
 }
 
 Task<bool> ProfileManager::Written(std::int64_t writer) {
-    while (_joined < writer && IsWriting()) {
-        co_await NextFrame();
-    }
-    co_return _written >= writer;
+    return _writer->Written(writer);
 }
 
 void ProfileManager::LateTick() {
@@ -137,9 +122,21 @@ void ProfileManager::Cleanup() {
 }
 
 Task<> ProfileManager::ResetProfile() {
-    Require(_profile).Removed = true;
-    Deactivate();
-    co_await _remoteStorage->Delete();
+    if (std::exchange(_resetting, true)) {
+        co_return;
+    }
+    const Finally done([this] { _resetting = false; });
+    const std::shared_ptr<Profile> profile = _profile;
+    Require(profile).Removed = true;
+    const bool wasActive = Deactivate();
+    // Were this device's files deleted while the cloud keeps its copy, the next start online would bring it back.
+    if (_remoteStorage && !co_await _remoteStorage->Delete()) {
+        Log::Error("[Profile] Reset failed, nothing is deleted: the cloud's copy could not be deleted");
+        profile->Removed = false;
+        _active = wasActive;
+        _dirty = true;
+        co_return;
+    }
     co_await Delay(ResetGraceSeconds);
     Cleanup();
     Application::Current().Quit();

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "app/Core.Cheats/CheatList.h"
+#include "foundation/Core.Common/BackgroundWriter.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
 
-#include <future>
-
 namespace Core {
 
-/// Saves late in any frame in which something has changed. The main thread turns the profile into text, and a thread of
-/// its own puts that on the disk; while one such writer runs, further saves wait.
+/// Saves late in any frame in which something has changed. The main thread turns the profile into text, and a writer
+/// puts that on the disk on a thread of its own; while it writes, further saves wait.
 class ProfileManager final : public Object,
                              public IProfileManager,
                              public ICheatProvider,
@@ -38,33 +37,41 @@ public:
     Task<bool> Written(std::int64_t writer);
 
     void LateTick() override;
+    /// The profile in play is what could be read of a file that held more, such as a record of a kind that the game
+    /// does not know. It never outranks the cloud's copy of itself.
+    bool IsPartial() const { return _partial && _partial == _profile; }
+    void MarkPartial() { _partial = _profile; }
+
     /// How many times the profile has been turned into text for a writer.
     std::int64_t SaveCount() const { return _saveCount; }
     void Dispose() override { JoinWriter(); }
     std::vector<CheatList> Cheats() override;
 
 private:
-    /// Also takes in the result of a writer that has finished.
+    /// Also takes in the result of a write that has ended: one that failed leaves the profile to be saved again.
     bool IsWriting();
     void JoinWriter();
-    void StartWriter(const std::string& text);
+    void TakeIn();
+    /// Gives the write's number, or none when nothing is written.
+    std::optional<std::int64_t> BeginSave();
     Task<> ResetProfile();
 
     Ref<IRemoteStorage> _remoteStorage;
     std::shared_ptr<Profile> _profile;
-    /// Gives whether the file was written.
-    std::future<bool> _writer;
+    std::shared_ptr<Profile> _partial;
+    std::shared_ptr<BackgroundWriter> _writer = std::make_shared<BackgroundWriter>(Profile::FILE_NAME);
     /// Whole seconds of scaled time at the last save.
     std::int64_t _stamp = 0;
     std::int64_t _saveCount = 0;
-    /// By `_saveCount`: the writer that runs or ran last, the last that has been taken in, and the last that succeeded.
+    /// By the writer's count: the last write of the profile, and the last whose result has been taken in.
     std::int64_t _writing = 0;
-    std::int64_t _joined = 0;
-    std::int64_t _written = 0;
+    std::int64_t _takenIn = 0;
     /// Those who wait in `WhenIdle`.
     int _waiting = 0;
     bool _dirty = false;
     bool _active = false;
+    /// A reset waits for the cloud.
+    bool _resetting = false;
 };
 
 } // namespace Core

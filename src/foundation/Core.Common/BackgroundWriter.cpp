@@ -15,19 +15,25 @@ Task<bool> BackgroundWriter::Write(std::string text) {
     // A text asked for later has gone to the disk meanwhile, as one that `WriteNow` writes at once: this one, older,
     // would take its place.
     if (_started > asked) {
-        const std::int64_t later = _begun;
-        while (_ended < later && IsWriting()) {
-            co_await NextFrame();
-        }
-        co_return _written >= later;
+        co_return co_await Written(_begun);
     }
     _started = asked;
     Start(std::move(text));
-    const std::int64_t mine = _begun;
-    while (_ended < mine && IsWriting()) {
+    co_return co_await Written(_begun);
+}
+
+std::int64_t BackgroundWriter::Begin(std::string text) {
+    Join();
+    _started = ++_asked;
+    Start(std::move(text));
+    return _begun;
+}
+
+Task<bool> BackgroundWriter::Written(std::int64_t write) {
+    while (_ended < write && IsWriting()) {
         co_await NextFrame();
     }
-    co_return _written >= mine;
+    co_return _written >= write;
 }
 
 bool BackgroundWriter::WriteNow(std::string_view text) {

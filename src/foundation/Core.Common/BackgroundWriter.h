@@ -24,9 +24,17 @@ public:
     /// Holds the calling thread until the write under way has ended.
     void Join();
 
-private:
+    /// For a caller that keeps its own turns: starts writing `text` at once on a thread, once the write under way has
+    /// ended, and gives the write's number. Texts asked for before it that wait their turn are then never written.
+    std::int64_t Begin(std::string text);
+    /// Ends once the write of that number has ended, and gives whether it reached the disk.
+    Engine::Task<bool> Written(std::int64_t write);
+    /// Whether the write of that number has ended and reached the disk.
+    bool HasWritten(std::int64_t write) const { return _written >= write; }
     /// Also takes in the result of a write that has ended.
     bool IsWriting();
+
+private:
     void Start(std::string text);
     /// On the calling thread, as the text's turn has come.
     bool WriteHere(std::string_view text);

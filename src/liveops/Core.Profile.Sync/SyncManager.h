@@ -4,12 +4,12 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "app/Core.Profile/ProfileMigration.h"
 #include "app/Core.Setup/ISetupable.h"
-#include "foundation/Core.Common/BackgroundWriter.h"
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.Profile/IProfileManager.h"
 #include "interfaces/Core.Interface.Profile/IProfileReplacement.h"
 #include "interfaces/Core.Interface.RemoteStorage/IRemoteStorage.h"
+#include "liveops/Core.Profile.Sync/PushRecord.h"
 #include "liveops/Core.Profile.Sync/Synchro.h"
 
 namespace Core::Sync {
@@ -32,10 +32,11 @@ class SyncManager final : public Object, public ISetupable {
 
     /// Now, or when the hold-off ends.
     void Push();
+    /// Now, whatever the hold-off.
     void ForcePush();
     /// As the game pauses or quits: the push is on its way before this returns, since no frame may follow.
     void PushOnLeaving();
-    Task<> Delete();
+    Task<bool> Delete();
 
     /// Has the player choose between the present profile and this one.
     void Synchronize(std::optional<std::string> service, std::optional<std::string> syncID,
@@ -53,22 +54,40 @@ class SyncManager final : public Object, public ISetupable {
     /// is pushed over it for the rest of the run, since the cloud would now take a push from this run.
     Task<DataContainer> Peek();
 
-    /// Beside the profile: the digests of the texts that this device pushed of the profile in play, by which it knows
-    /// its own copy when the cloud gives it back.
-    static constexpr const char* PUSHED_FILE = "Sync.json";
+    /// Beside the profile: what this device keeps of its pushes (see `PushRecord`).
+    static constexpr const char* PUSHED_FILE = PushRecord::FILE_NAME;
 
 private:
+    /// A copy of the profile that has reached the disk and is ready to leave.
+    struct Outgoing {
+        std::string Text;
+        /// Of `Text`; empty when the disk did not take the profile, so that the copy is not known as this device's own.
+        std::string Digest;
+        /// Whether the push added the digest to the record.
+        bool Remembered = false;
+        /// The profile's count before the push.
+        std::int64_t SaveID = 0;
+    };
+
     void OnStateChanged(const GameStateEvent& event);
     /// Queues the window of the open conflict.
     void AskForChoice();
     Task<> Observe();
+    /// `atOnce` ends the hold-off first.
+    void Schedule(bool atOnce, bool leaving);
     Task<> PushLater(std::int64_t milliseconds);
-    void PushAtOnce(bool leaving);
-    void PushOrHoldOff(bool leaving);
+    /// One push in flight at a time, save on leaving.
+    Task<> PushInTurn(bool leaving);
+    Task<> PushOnce(bool leaving);
     /// Whether nothing keeps the profile in play from the cloud.
     bool MayPush(const Profile& profile) const;
-    Task<> Save(bool leaving);
-    Task<> PushOnce(bool leaving);
+    /// The same, and `profile` is still the one in play.
+    bool MayStillPush(const std::shared_ptr<Profile>& profile) const;
+    /// Puts all that the cloud is to get on the disk: the profile and the record of pushes. None when the push is not
+    /// to leave.
+    Task<std::optional<Outgoing>> StoreForPush(std::shared_ptr<Profile> profile, bool leaving);
+    /// Sends the copy and takes in the cloud's answer.
+    Task<> Send(std::shared_ptr<Profile> profile, Outgoing copy);
     Task<> Load();
     /// After the player has kept the device's profile: what the cloud holds is learnt, then the profile is pushed.
     Task<> KeepDevice();
@@ -76,19 +95,12 @@ private:
     /// device's own. Later in the run it only learns what the cloud holds. A newer copy of the profile in play that
     /// this device may or may not have pushed, since its record of pushes could not be read, is the player's to choose.
     Task<> Process(DataContainer loaded);
+    /// Puts the cloud's copy in the profile's place, and has what must not be lost with the profile that goes carried
+    /// over into it.
     void Replace(std::shared_ptr<Profile> remote);
-    /// From `PUSHED_FILE`, when they belong to the profile in play. One that is no regular file, or that holds more
-    /// than the device ever writes there, is set aside, and only the digests that can still be used are kept of it.
-    void LoadPushes();
+    /// Nothing more is pushed in this run: the cloud holds a newer copy of `version` that this device did not push.
+    void HoldBackFor(int version);
     bool IsOwnPush(std::string_view content, const Profile* copy) const;
-    /// Gives whether it was not known yet.
-    bool RememberPush(const std::string& digest);
-    /// Once the cloud has answered the push of that digest, or it has been dropped before leaving.
-    void ForgetPushes(const std::string& digest, bool taken);
-    /// What `PUSHED_FILE` is to hold.
-    std::string PushesText() const;
-    /// After a load has answered: of this device's pushes, only the copy that the cloud gave back, if it was one.
-    void KeepOnly(std::optional<std::string> digest);
 
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;
@@ -114,14 +126,7 @@ private:
     /// A push waits for its answer; `_again` when another was asked for meanwhile.
     bool _pushing = false;
     bool _again = false;
-    /// The digests of this device's pushes that the cloud may hold, the last one last; a refusal takes one out.
-    std::vector<std::string> _pushed;
-    /// The `UserSeed` of the profile that made those pushes. A profile made anew has another.
-    std::string _owner;
-    /// Whether `PUSHED_FILE` was read whole and belongs to the profile in play, or has been written since: only then
-    /// does a newer copy of that profile that it does not list count as another device's.
-    bool _recordRead = false;
-    std::shared_ptr<BackgroundWriter> _pushesWriter = std::make_shared<BackgroundWriter>(PUSHED_FILE);
+    PushRecord _pushes;
     /// The pushes that have taken their copy, and the last of them that has left: one that waited for the disk while
     /// a later one left is dropped, since the cloud would take it over a copy that holds more.
     std::int64_t _pushesMade = 0;

@@ -28,6 +28,7 @@
 #include "ui/Core.UI/Screen/CanvasScalerCurve.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Scrolling/InfiniteScroll.h"
+#include "ui/Core.UI/Scrolling/ScrollCulling.h"
 #include "ui/Core.UI/StateViews/CanvasStateViews.h"
 #include "ui/Core.UI/StateViews/EntityStateViews.h"
 #include "ui/Core.UI/StateViews/SpriteStateViews.h"
@@ -45,7 +46,7 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<UIAnimator, ClickHandler, ClickTimeoutButton, StateButton, ButtonAnimator, ProgressBar, BurstAnimator,
               EnableWithSfxComponent, ListView>();
     types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, UIParticleSystem, SwitchMenu,
-              SwitchButton, Overlay>();
+              SwitchButton, Overlay, ScrollCulling>();
     types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
               SizeConstraint>();
     types.Add<SafeArea, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent, AnimationCurveScaler,

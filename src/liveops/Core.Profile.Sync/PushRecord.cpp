@@ -1,0 +1,154 @@
+#include "liveops/Core.Profile.Sync/PushRecord.h"
+
+#include "foundation/Core.Common/Persistence.h"
+#include "foundation/Core.Json/Json.h"
+
+namespace Core::Sync {
+namespace {
+
+/// Bytes: several times what a record of the most digests that it keeps takes.
+constexpr std::uintmax_t LargestRecord = 4096;
+
+/// As `Md5Hex` gives it.
+bool IsDigest(std::string_view text) {
+    return text.size() == 32 &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+/// The record's stored form.
+struct StoredRecord {
+    /// Of the text pushed last. It only tells the device's own copy from another's: the cloud is the player's own.
+    std::string Digest;
+    /// Of the texts pushed before it that the cloud may hold, oldest first.
+    std::vector<std::string> Earlier;
+    /// The `UserSeed` of the profile that was pushed. The digests mean nothing to any other profile.
+    std::string Owner;
+
+    void Describe(Fields& field) {
+        field("Digest", Digest);
+        field("Earlier", Earlier);
+        field("Owner", Owner);
+    }
+};
+
+} // namespace
+
+void PushRecord::Read(const std::string& seed) {
+    // Such a file is never read: it would only hold the start up, and be written again at every push. Whatever else
+    // stands in the file's place, such as a folder, the read itself sets aside.
+    const bool present = Persistence::Exists(FILE_NAME);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(Persistence::FullPath(FILE_NAME), error);
+        !error && Persistence::Exists(FILE_NAME) && size > LargestRecord) {
+        Persistence::KeepAside(FILE_NAME, fmt::format("It holds {} bytes, more than {}.", size, LargestRecord),
+                               "nothing of it could be used");
+        return;
+    }
+
+    Json::Result<StoredRecord> read = Persistence::LoadStored<StoredRecord>(FILE_NAME, Persistence::Load(FILE_NAME));
+    // A blank file, or one that had to be set aside, says nothing of what this device pushed.
+    bool whole = present && read && Persistence::Exists(FILE_NAME);
+    StoredRecord stored = read ? std::move(*read) : StoredRecord();
+    std::vector<std::string> pushed = std::move(stored.Earlier);
+    if (!stored.Digest.empty()) {
+        pushed.push_back(std::move(stored.Digest));
+    }
+    const std::size_t listed = pushed.size();
+    // One that is no digest never matches a copy; the oldest beyond the bound are the ones that a push forgets first.
+    const std::size_t malformed = std::erase_if(pushed, [](const std::string& digest) { return !IsDigest(digest); });
+    const std::size_t surplus = pushed.size() > Kept ? pushed.size() - Kept : 0;
+    pushed.erase(pushed.begin(), pushed.begin() + std::ptrdiff_t(surplus));
+    if (pushed.size() != listed && Persistence::Exists(FILE_NAME)) {
+        const std::string reason =
+            malformed > 0 ? fmt::format("{} of its {} digests are not 32 hexadecimal digits.", malformed, listed)
+                          : fmt::format("It lists {} digests, more than {}.", listed, Kept);
+        whole = false;
+        Persistence::KeepAside(FILE_NAME, reason,
+                               pushed.size() == 1 ? std::string("its one usable digest is kept")
+                                                  : fmt::format("its last {} usable digests are kept", pushed.size()));
+    }
+    // A new game, whatever made it, knows none of the copies that the profile before it pushed. A record written before
+    // the digests named their profile is kept: a copy that it lists is still taken as this device's own only if the
+    // copy carries the seed of the profile now played (see `IsOwn`).
+    if (stored.Owner == seed || stored.Owner.empty()) {
+        _owner = seed;
+        _pushed = std::move(pushed);
+        _whole = whole;
+    }
+}
+
+bool PushRecord::IsOwn(std::string_view content, const Profile* copy, const std::string& seed) const {
+    // The digest says that this device pushed the copy; the copy's seed, that the profile now played grew out of it. A
+    // new game in place of that profile, made by whichever release, has a seed of its own, as has the profile of a
+    // record that names none.
+    return copy != nullptr && copy->UserSeed() == seed && std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
+}
+
+bool PushRecord::IsFull(const std::string& seed) const {
+    return _owner == seed && _pushed.size() >= Kept;
+}
+
+bool PushRecord::Remember(const std::string& digest, const std::string& seed) {
+    if (_owner != seed) {
+        _pushed.clear();
+        _owner = seed;
+    }
+    const bool known = std::ranges::find(_pushed, digest) != _pushed.end();
+    std::erase(_pushed, digest);
+    _pushed.push_back(digest);
+    if (_pushed.size() > Kept) {
+        _pushed.erase(_pushed.begin(), _pushed.end() - std::ptrdiff_t(Kept));
+    }
+    return !known;
+}
+
+void PushRecord::Forget(const std::string& digest, bool taken) {
+    // A refused copy is not in the cloud. A taken one is the cloud's, so that those pushed before it are gone from it;
+    // those pushed after it, whose answers are still to come, may yet be taken.
+    const auto found = std::ranges::find(_pushed, digest);
+    if (found == _pushed.end() || (taken && found == _pushed.begin())) {
+        return;
+    }
+    if (taken) {
+        _pushed.erase(_pushed.begin(), found);
+    } else {
+        _pushed.erase(found);
+    }
+    WriteLater();
+}
+
+void PushRecord::KeepOnly(std::optional<std::string> digest, const std::string& seed) {
+    std::vector<std::string> kept;
+    if (digest) {
+        kept.push_back(std::move(*digest));
+    }
+    if (kept != _pushed || _owner != seed || !_whole) {
+        _pushed = std::move(kept);
+        _owner = seed;
+        _whole = true;
+        WriteLater();
+    }
+}
+
+std::string PushRecord::Text() const {
+    StoredRecord record{.Owner = _owner};
+    if (!_pushed.empty()) {
+        record.Digest = _pushed.back();
+        record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
+    }
+    return Json::Serialize(record);
+}
+
+Task<bool> PushRecord::Write() {
+    return _writer->Write(Text());
+}
+
+bool PushRecord::WriteNow() {
+    return _writer->WriteNow(Text());
+}
+
+void PushRecord::WriteLater() {
+    Write().Forget();
+}
+
+} // namespace Core::Sync

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "foundation/Core.Common/BackgroundWriter.h"
+#include "interfaces/Core.Interface.Profile/Profile.h"
+
+namespace Core::Sync {
+
+/// What this device keeps of its pushes, beside the profile: the digests of the texts that it pushed and that the cloud
+/// may hold, the last one last, by which it knows its own copy when the cloud gives it back. It is no part of the
+/// profile, whose stored form stays as the cloud has it.
+class PushRecord {
+public:
+    static constexpr const char* FILE_NAME = "Sync.json";
+    /// A run holds at most the copy that its load gave back and the pushes that wait for their answers, which stop once
+    /// they would fill the list; the bound also keeps a damaged file from growing it.
+    static constexpr std::size_t Kept = 16;
+
+    /// From the disk, for the profile of `seed`. A file that is no regular file, or that holds more than the device
+    /// ever writes there, is set aside, and only the digests that can still be used are kept of it. A record of another
+    /// profile is dropped.
+    void Read(const std::string& seed);
+
+    /// Whether the record was read whole and is the profile in play's, or has been written since: only then does a
+    /// newer copy of that profile that it does not list count as another device's.
+    bool IsWhole() const { return _whole; }
+    /// Whether `content`, the cloud's text of `copy`, is a push of this device that grew into the profile of `seed`.
+    bool IsOwn(std::string_view content, const Profile* copy, const std::string& seed) const;
+    /// Whether one more push of the profile of `seed` would put out of the list a copy that the cloud may hold.
+    bool IsFull(const std::string& seed) const;
+
+    /// Adds the digest of a push of the profile of `seed`, which a profile before it never made, and gives whether it
+    /// was not known yet.
+    bool Remember(const std::string& digest, const std::string& seed);
+    /// Once the cloud has answered the push of that digest (`taken` or refused), or it has been dropped before leaving.
+    void Forget(const std::string& digest, bool taken);
+    /// After a load has answered: of the pushes, only the copy that the cloud gave back, if it was one.
+    void KeepOnly(std::optional<std::string> digest, const std::string& seed);
+
+    /// Put what the record holds now on the disk, on the writer's thread or at once, and give whether it got there.
+    Task<bool> Write();
+    bool WriteNow();
+
+private:
+    std::string Text() const;
+    void WriteLater();
+
+    /// The oldest first.
+    std::vector<std::string> _pushed;
+    /// The `UserSeed` of the profile that made those pushes. A profile made anew has another.
+    std::string _owner;
+    bool _whole = false;
+    std::shared_ptr<BackgroundWriter> _writer = std::make_shared<BackgroundWriter>(FILE_NAME);
+};
+
+} // namespace Core::Sync
