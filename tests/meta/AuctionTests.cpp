@@ -124,6 +124,69 @@ TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
     }
 }
 
+// An arrow at an end of the row of finds says that more lie past it, and goes once that end is in sight.
+TEST_F(AuctionTest, AnArrowShowsWhereTheRowOfFindsGoesOn) {
+    Win("Crown");
+    Use("AuctionTab");
+    EXPECT_FALSE(TryFind("MoreAtStart") || TryFind("MoreAtEnd"));
+    PressKey(Key::Escape);
+    Settle();
+    for (const char* find : {"Vase", "Teddy", "Violin", "Robot"}) {
+        Win(find);
+    }
+    Use("AuctionTab");
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(411, 960), Vec2i(720, 960)}) {
+        Platform::Current().Screen.Size = size;
+        Settle();
+        const Rect panel = ScreenRectOf(Find("Inventory").GetRect());
+        for (const float swipe : {0.8f, -0.8f}) {
+            const Vec2 middle = ScreenPointOf(Find("Finds"));
+            const Vec2 half(ScreenRectOf(Find("Finds").GetRect()).width * swipe / 2, 0);
+            Drag(middle - half, middle + half);
+            Drag(middle - half, middle + half);
+            RunFor(3);
+            Settle();
+            const bool atStart = swipe > 0;
+            EXPECT_EQ(!TryFind("MoreAtStart"), atStart) << size.x;
+            EXPECT_EQ(!TryFind("MoreAtEnd"), !atStart) << size.x;
+            // It stands in the panel's margin, clear of the buttons on the cards.
+            const Rect arrow = ScreenRectOf(Find(atStart ? "MoreAtEnd" : "MoreAtStart").GetRect());
+            EXPECT_TRUE(panel.Contains(arrow.Min()) && panel.Contains(arrow.Max())) << size.x;
+            const Rect row = ScreenRectOf(Find("Finds").GetRect());
+            for (const Ref<Button>& button : Find("Items").GetComponentsInChildren<Button>()) {
+                const Rect shown = ScreenRectOf(button->Owner().GetRect());
+                EXPECT_FALSE(row.Overlaps(shown) && arrow.Overlaps(shown)) << size.x;
+            }
+        }
+    }
+}
+
+// The row closes up at once when a find is sold; a second quick tap, aimed at the find that has gone, does not sell
+// the one that has moved under the finger. A tap that comes once it is seen there sells it.
+TEST_F(AuctionTest, AFindThatMovesUnderTheFingerDoesNotTakeItsNextQuickTap) {
+    Win("Crown");
+    Win("Vase");
+    const InventoryItemModel kept = Win("Teddy");
+    Use("AuctionTab");
+    const auto firstSell = [] {
+        const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+        return ScreenPointOf(Require(cards.front()->Owner().FindDescendant("Sell")));
+    };
+    const Vec2 finger = firstSell();
+    Tap(finger);
+    ASSERT_EQ(Finds().size(), 2u);
+    Step(6);
+    ASSERT_EQ(firstSell(), finger) << "the row did not close up";
+    Tap(finger);
+    RunFor(0.5);
+    EXPECT_EQ(Finds().size(), 2u);
+    RunFor(1);
+    Tap(finger);
+    Settle();
+    ASSERT_EQ(Finds().size(), 1u);
+    EXPECT_EQ(Finds().front().ID, kept.ID);
+}
+
 TEST_F(AuctionTest, AFindIsSoldSpedUpAndClaimed) {
     for (const char* find : {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"}) {
         Win(find);
