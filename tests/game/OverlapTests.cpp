@@ -113,6 +113,28 @@ TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
     EXPECT_FALSE(Find("Top/Timer").GetComponent<Canvas>()) << "the clock stays lifted";
 }
 
+// What the town shows of the ground below the road ends under the tabs, not as a sliver of water or of a sail above
+// their dock, wherever the screen's shape puts the dock.
+TEST_P(OverlapTest, TheTownLeavesNoSliverOfItsRiverAboveTheTabs) {
+    Boot();
+    WaitForInput();
+    RunFor(1);
+    Look("town");
+    const Bitmap picture = Capture();
+    const Rect dock = ScreenRect("Menu/Dock");
+    int water = 0;
+    int seen = 0;
+    // The band just above the dock, below the play button.
+    for (int y = int(dock.Max().y) + 2; y < int(dock.Max().y) + 24; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const Color pixel = picture.At(x, y);
+            water += pixel.b > 0.75f && pixel.r < 0.45f && pixel.g > 0.45f && pixel.g < 0.8f;
+            ++seen;
+        }
+    }
+    EXPECT_LT(water, seen / 100) << water << " of " << seen << " pixels above the dock are the river's";
+}
+
 TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
     Boot();
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);

@@ -164,6 +164,7 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     EXPECT_TRUE(TryFind("TapHand"));
     EXPECT_FALSE(
         ScreenRectOf(Find("HoleTextWindow/Speech").GetRect()).Overlaps(ScreenRectOf(Find("Slot0/Claim").GetRect())));
+    ExpectFindsHeadingInSight();
     TapHand();
     ExpectFree();
 

@@ -28,6 +28,25 @@ bool IsSound(std::string_view line) {
     }
 }
 
+/// What lies in the place of one of the files that a journal sets lines aside in, and is no file, such as a folder, is
+/// kept aside itself as a damaged file is: the lines could never be set aside otherwise.
+void MakeWay(const Path& path) {
+    FileSystem& files = *Platform::Current().Files;
+    if (!files.Exists(path) || files.IsFile(path)) {
+        return;
+    }
+    const std::string_view kind = files.IsDirectory(path) ? "a folder" : "not a file";
+    try {
+        const std::optional<Path> aside = files.KeepAside(path);
+        Log::Error(
+            "[StandIns] {} cannot be used, and is {}; a new one takes its place. It is {}.", path.filename().string(),
+            aside ? "kept as " + aside->filename().string() : std::string("removed, as its copies are kept"), kind);
+    } catch (const FileError& error) {
+        Log::Error("[StandIns] {} cannot be used, nor set aside. {}", path.filename().string(),
+                   Excerpt(error.what(), 512));
+    }
+}
+
 } // namespace
 
 Journal::Journal(std::string_view name) : _file(StandInStore::Folder() / (std::string(name) + ".jsonl")) {}
@@ -43,8 +62,10 @@ void Journal::Write(std::string_view call, const Properties& details) {
         _size = WholeLinesSize();
     }
     if (*_size + line.size() > LargestSize) {
+        const Path old = Path(_file).replace_extension("old");
+        MakeWay(old);
         try {
-            files.Rename(_file, Path(_file).replace_extension("old"));
+            files.Rename(_file, old);
             _size = 0;
             _isCut = false;
         } catch (const FileError&) {
@@ -125,6 +146,7 @@ std::uintmax_t Journal::WholeLinesSize() {
     const Path cut = Path(_file).replace_extension("cut");
     const bool isCut = !text.ends_with('\n');
     bool isMoved = false;
+    MakeWay(cut);
     try {
         files.Append(cut, aside);
         files.WriteAtomically(_file, whole);

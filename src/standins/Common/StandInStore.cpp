@@ -34,9 +34,10 @@ std::string WhereKept(const std::optional<Path>& aside) {
 /// be moved, so that the store is not opened over it.
 void MakeWayForJournals(const Path& file) {
     FileSystem& files = *Platform::Current().Files;
-    // One error for what goes aside together: `named`, if it is there, and what goes along with it.
-    const auto keepAside = [&](const Path& named, const std::vector<Path>& damaged, std::string_view outcome,
-                               std::string_view reason) {
+    // One error for what goes aside together: `named`, if it is there, and what goes along with it. Once they are
+    // aside, `then` says how the store goes on.
+    const auto keepAside = [&](const Path& named, const std::vector<Path>& damaged, std::string_view reason,
+                               const std::function<std::string()>& then) {
         std::vector<std::string> kept;
         for (const Path& path : damaged) {
             std::optional<Path> aside;
@@ -52,13 +53,13 @@ void MakeWayForJournals(const Path& file) {
                                           : name + " " + WhereKept(aside));
         }
         Log::Error("[StandIns] {} cannot be used, and {}; the store {}. {}", named.filename().string(),
-                   Join(kept, ", and "), outcome, Excerpt(reason, LongestReason));
+                   Join(kept, ", and "), then(), Excerpt(reason, LongestReason));
     };
 
     const Path rollback = file.string() + "-journal";
     if (files.Exists(rollback) && !files.IsFile(rollback)) {
-        keepAside(rollback, {rollback}, "goes on without it",
-                  files.IsDirectory(rollback) ? "It is a folder." : "It is not a file.");
+        keepAside(rollback, {rollback}, files.IsDirectory(rollback) ? "It is a folder." : "It is not a file.",
+                  [] { return "goes on without it"; });
     }
     const LogReport report = CheckLog(file);
     const Path log = file.string() + "-wal";
@@ -68,9 +69,22 @@ void MakeWayForJournals(const Path& file) {
         std::vector<Path> damaged;
         std::ranges::copy_if(std::initializer_list<Path>{log, index}, std::back_inserter(damaged),
                              [&](const Path& path) { return files.Exists(path); });
-        keepAside(log, damaged, "goes on from what its file holds", *report.LogDamage);
+        keepAside(log, damaged, *report.LogDamage, [&] {
+            if (report.SoundHead.empty()) {
+                return std::string("goes on from what its file holds");
+            }
+            // The database would have taken the sound frames at the head of the log: they are kept too.
+            try {
+                files.Write(log, report.SoundHead);
+                return fmt::format("goes on with the writes of its first {} frames", report.CommittedFrames);
+            } catch (const FileError& error) {
+                Guarded([&] { files.Remove(log); });
+                return fmt::format("goes on from what its file holds, since its first {} frames cannot be kept ({})",
+                                   report.CommittedFrames, error.what());
+            }
+        });
     } else if (report.IndexDamage) {
-        keepAside(index, {index}, "makes a new one", *report.IndexDamage);
+        keepAside(index, {index}, *report.IndexDamage, [] { return "makes a new one"; });
     }
     std::error_code unknown;
     if (!report.LogDamage && report.CommittedFrames > 0 && files.IsFile(file) &&

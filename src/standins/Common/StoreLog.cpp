@@ -182,6 +182,7 @@ LogReport CheckLog(const Path& database) {
     const std::uint32_t owed = index.Known ? index.Known->Frames - index.Known->CopiedFrames : 0;
     const auto lacks = [&](std::string_view what) {
         report.LogDamage = fmt::format("{}, though the store committed {} frames to it.", what, index.Known->Frames);
+        report.CommittedFrames = 0;
         return report;
     };
 
@@ -226,42 +227,55 @@ LogReport CheckLog(const Path& database) {
         // The log begins again with the next write: what it holds now is all in the file.
         return report;
     }
-    if (index.Known && (index.Known->Salt != salt || index.Known->PageSize != pageSize)) {
-        return lacks("Its header is that of another round of writes");
-    }
 
+    // The sound frames at its head, as the database walks them, up to the last one that the index names.
     const std::uintmax_t frameSize = FrameHeaderSize + pageSize;
     const std::uintmax_t whole = (size - LogHeaderSize) / frameSize;
-    if (index.Known && whole < index.Known->Frames) {
-        return lacks(fmt::format("It holds {} whole frames", whole));
-    }
-    const std::uintmax_t frames = index.Known ? index.Known->Frames : whole;
+    const std::uintmax_t frames = index.Known ? std::min<std::uintmax_t>(whole, index.Known->Frames) : whole;
     Bytes frame(frameSize);
-    std::uint32_t committed = 0;
-    bool isCommit = false;
+    std::uintmax_t sound = 0;
+    Checksum atCommit;
     for (std::uintmax_t number = 1; number <= frames; ++number) {
         const bool isRead = file.ReadAt(LogHeaderSize + (number - 1) * frameSize, frame);
         sum.Add(frame.data(), 8, word);
         sum.Add(frame.data() + FrameHeaderSize, pageSize, word);
-        const bool isSound = isRead && BigEndian(frame.data()) != 0 &&
-                             std::equal(salt.begin(), salt.end(), frame.begin() + 8) &&
-                             sum == Checksum{BigEndian(frame.data() + 16), BigEndian(frame.data() + 20)};
-        if (!isSound) {
-            if (index.Known) {
-                return lacks(fmt::format("Its frame {} is damaged", number));
-            }
-            // Where the database too stops reading: what follows was never committed, as far as anyone can tell.
+        if (!isRead || BigEndian(frame.data()) == 0 || !std::equal(salt.begin(), salt.end(), frame.begin() + 8) ||
+            sum != Checksum{BigEndian(frame.data() + 16), BigEndian(frame.data() + 20)}) {
             break;
         }
-        isCommit = BigEndian(frame.data() + 4) != 0;
-        if (isCommit) {
-            committed = static_cast<std::uint32_t>(number);
+        sound = number;
+        if (BigEndian(frame.data() + 4) != 0) {
+            report.CommittedFrames = static_cast<std::uint32_t>(number);
+            atCommit = sum;
         }
     }
-    if (index.Known && (!isCommit || sum != index.Known->Last)) {
-        return lacks("Its last frame is not the one that the store committed last");
+    if (!index.Known) {
+        // What follows was never committed, as far as anyone can tell: the database too stops there.
+        return report;
     }
-    report.CommittedFrames = committed;
+
+    const auto damaged = [&](std::string_view what) {
+        const std::uint32_t committed = report.CommittedFrames;
+        lacks(what);
+        Bytes head(LogHeaderSize + committed * frameSize);
+        if (committed > 0 && file.ReadAt(0, head)) {
+            report.SoundHead.assign(head.begin(), head.end());
+            report.CommittedFrames = committed;
+        }
+        return report;
+    };
+    if (index.Known->Salt != salt || index.Known->PageSize != pageSize) {
+        return damaged("Its header is that of another round of writes");
+    }
+    if (whole < index.Known->Frames) {
+        return damaged(fmt::format("It holds {} whole frames", whole));
+    }
+    if (sound < index.Known->Frames) {
+        return damaged(fmt::format("Its frame {} is damaged", sound + 1));
+    }
+    if (report.CommittedFrames != index.Known->Frames || atCommit != index.Known->Last) {
+        return damaged("Its last frame is not the one that the store committed last");
+    }
     return report;
 }
 

@@ -19,8 +19,11 @@ struct LogReport {
     std::optional<std::string> LogDamage;
     /// Why the index cannot be used, if it cannot. The log is then judged on its own.
     std::optional<std::string> IndexDamage;
-    /// How many frames of the log hold committed writes.
+    /// How many frames at the head of the log are sound and hold committed writes: those that the database would take
+    /// from it.
     std::uint32_t CommittedFrames = 0;
+    /// When the log cannot be used, its head up to the end of those frames, so that the writes that they hold are kept.
+    std::string SoundHead;
 };
 
 LogReport CheckLog(const Engine::Path& database);

@@ -131,5 +131,33 @@ TEST_F(JournalTest, AJournalThatTheDiskCannotReadIsNamedOnceForEachSpell) {
     EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"kept\"}\n{\"call\":\"last\"}\n");
 }
 
+TEST_F(JournalTest, WhatLiesInThePlaceOfTheFilesThatAJournalSetsAsideIsKeptAsideItself) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    const Path cut = StandInStore::Folder() / "probe.cut";
+    const Path old = StandInStore::Folder() / "probe.old";
+    _disk->CreateDirectories(cut / "inside");
+    _disk->CreateDirectories(old / "inside");
+    ExpectError("[StandIns] probe.cut cannot be used, and is kept as probe.cut.bad; a new one takes its place. It is a "
+                "folder.");
+    ExpectError("[StandIns] probe.old cannot be used, and is kept as probe.old.bad; a new one takes its place. It is a "
+                "folder.");
+
+    // A cut line to set aside, in a journal that is full.
+    const std::string line = "{\"call\":\"filler\"}\n";
+    std::string full;
+    while (full.size() + line.size() <= Journal::LargestSize) {
+        full += line;
+    }
+    _disk->Write(journal.File(), full + "{\"call\":\"cu");
+    Journal("probe").Write("next");
+
+    EXPECT_EQ(_disk->Read(cut), "{\"call\":\"cu\n");
+    EXPECT_EQ(_disk->Read(old), full);
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"next\"}\n");
+    EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.cut.bad" / "inside"));
+    EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.old.bad" / "inside"));
+}
+
 } // namespace
 } // namespace StandIns

@@ -2,6 +2,7 @@
 #include "tests/kit/EngineTest.h"
 #include "tests/kit/PipeWatch.h"
 
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 namespace StandIns {
@@ -36,6 +37,25 @@ protected:
         }
     }
     int Charges() { return static_cast<int>(StandInStore().List("charged-payments").size()); }
+    /// What the database itself takes from these files, on its own.
+    static int ChargesThatTheDatabaseTakes(const std::map<std::string, std::string>& files) {
+        const Kit::TemporaryFolder folder;
+        for (const auto& [name, bytes] : files) {
+            folder.Write("store.sqlite" + name, bytes);
+        }
+        sqlite3* database = nullptr;
+        sqlite3_open((folder.GetPath() / "store.sqlite").c_str(), &database);
+        int count = 0;
+        sqlite3_exec(
+            database, "SELECT count(*) FROM entries WHERE section = 'charged-payments'",
+            [](void* into, int, char** values, char**) {
+                *static_cast<int*>(into) = std::stoi(values[0]);
+                return 0;
+            },
+            &count, nullptr);
+        sqlite3_close(database);
+        return count;
+    }
 };
 
 TEST_F(StandInStoreTest, ADamagedStoreIsKeptAsideWithItsJournalsAndANewOneTakesItsPlace) {
@@ -190,22 +210,24 @@ TEST_F(StandInStoreTest, ADamagedLogIsKeptAsideWithAnErrorRatherThanDroppedInSil
     const auto killed = Killed();
     const std::string& log = killed.at("-wal");
     std::string flipped = log;
-    // Inside the second frame's page, so that the first of the charges that it holds is still there.
-    flipped[32 + 4120 + 24 + 2000] = static_cast<char>(flipped[32 + 4120 + 24 + 2000] ^ 0x01);
+    // Inside the page of a late frame, so that the writes before it are still whole.
+    const std::size_t late = 32 + 7 * (24 + 4096) + 24 + 2000;
+    ASSERT_LT(late, log.size());
+    flipped[late] = static_cast<char>(flipped[late] ^ 0x01);
     std::string noise(log.size(), '\0');
     std::uint32_t seed = 11;
     for (char& byte : noise) {
         seed = seed * 1664525 + 1013904223;
         byte = static_cast<char>(seed >> 24);
     }
-    const std::vector<std::pair<std::string_view, std::string>> damages = {
-        {"cut short", log.substr(0, log.size() / 2)},
-        {"emptied", ""},
-        {"random bytes", noise},
-        {"a byte flipped", flipped},
-        {"junk of 4 MiB", std::string(4 << 20, 'j')},
+    const std::vector<std::tuple<std::string_view, std::string, bool>> damages = {
+        {"cut short", log.substr(0, log.size() / 2), true},
+        {"emptied", "", false},
+        {"random bytes", noise, false},
+        {"a byte flipped", flipped, true},
+        {"junk of 4 MiB", std::string(4 << 20, 'j'), false},
     };
-    for (const auto& [name, bytes] : damages) {
+    for (const auto& [name, bytes, keepsHead] : damages) {
         SCOPED_TRACE(name);
         auto damaged = killed;
         damaged["-wal"] = bytes;
@@ -214,10 +236,11 @@ TEST_F(StandInStoreTest, ADamagedLogIsKeptAsideWithAnErrorRatherThanDroppedInSil
         for (const std::string_view aside : {"-wal.bad", "-shm.bad"}) {
             disk.Remove(Companion(aside));
         }
-        const std::string line =
-            "[StandIns] store.sqlite-wal cannot be used, and is kept as store.sqlite-wal.bad, "
-            "and store.sqlite-shm kept as store.sqlite-shm.bad; the store goes on from what its file "
-            "holds.";
+        const std::string line = "[StandIns] store.sqlite-wal cannot be used, and is kept as store.sqlite-wal.bad, and "
+                                 "store.sqlite-shm kept as store.sqlite-shm.bad; the store goes on";
+        // The writes in the sound frames at the head of the log, which the database would have taken, are kept.
+        const int taken = ChargesThatTheDatabaseTakes(damaged);
+        EXPECT_EQ(taken > 0, keepsHead);
         Logged().AllowError(line);
         const int errors = Logged().Count("[StandIns]", LogLevel::Error);
         const int lines = Logged().Count(line, LogLevel::Error);
@@ -227,6 +250,7 @@ TEST_F(StandInStoreTest, ADamagedLogIsKeptAsideWithAnErrorRatherThanDroppedInSil
             store.Set("charged-payments", "after", "gems");
         }
         EXPECT_EQ(StandInStore().Get("charged-payments", "after"), "gems");
+        EXPECT_EQ(Charges(), taken + 1);
         EXPECT_EQ(Logged().Count(line, LogLevel::Error), lines + 1);
         EXPECT_EQ(Logged().Count("[StandIns]", LogLevel::Error), errors + 1) << "one line, and only at the first start";
         EXPECT_EQ(Read(Companion("-wal.bad")), bytes);

@@ -67,7 +67,7 @@ std::string FirstCharToUpper(std::string_view text) {
 }
 
 std::string ToNumberGroups(std::int64_t value) {
-    return Replace(FormatArgument(value).ToString("#,0"), ",", " ");
+    return Replace(FormatArgument(value).ToString("#,0"), ",", NumberGroupSeparator);
 }
 
 int GetInt(std::string_view text) {

@@ -12,7 +12,10 @@ std::string ToSnakeCase(std::string_view text);
 /// An empty text is an `ArgumentError`.
 std::string FirstCharToUpper(std::string_view text);
 
-/// "1 234 567"
+/// Between the groups of digits of every amount that the game writes in full: narrow, and never broken across lines.
+inline constexpr std::string_view NumberGroupSeparator = "\u202F";
+
+/// "1 234 567", its groups held together by narrow no-break spaces.
 std::string ToNumberGroups(std::int64_t value);
 /// "NaN" gives 0; anything else that is no number is a `FormatError`.
 int GetInt(std::string_view text);
