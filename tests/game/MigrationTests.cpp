@@ -24,7 +24,9 @@ private:
 
 class MigrationTest : public Kit::GameTest {
 protected:
-    void SetUp() override {}
+    // The file keeps a record of no known kind.
+    void SetUp() override { Logged().AllowError(std::string(Dropped)); }
+    static constexpr std::string_view Dropped = R"(Its records "Gone" are of no kind that the game knows.)";
 
     Runtime::Installers Installers() override {
         Runtime::Installers all = GameTest::Installers();
@@ -62,6 +64,7 @@ TEST_F(MigrationTest, OnlyLaterStepsRunAndAnUnknownRecordIsDropped) {
     Boot();
 
     EXPECT_EQ(Record<StorageProfile>().GetString("trail"), "abc");
+    EXPECT_TRUE(Logged().Has(Dropped, LogLevel::Error));
     EXPECT_EQ(Get<IProfileManager>().UserID(), "old");
     EXPECT_EQ(Get<IProfileManager>().CurrentVersion().ToString(), Device::Version());
 }

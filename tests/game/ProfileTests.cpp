@@ -34,8 +34,8 @@ protected:
     std::string QuitAndRetypeTheItems(std::string_view type) {
         SetMark(1);
         Get<ProfileManager>().Flush();
-        Quit();
         const Path file = FileNamed(Profile::FILE_NAME);
+        Quit();
         std::string text = _disk->Read(file);
         const auto at = text.find(ItemsType);
         if (at == std::string::npos) {
@@ -227,13 +227,14 @@ TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAg
 }
 
 TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
+    const Path file = FileNamed(Profile::FILE_NAME);
     ASSERT_FALSE(QuitAndRetypeTheItems("StorageProfile").empty());
 
     Boot();
     WaitForInput();
     EXPECT_EQ(Mark(), 1);
     Quit();
-    EXPECT_THAT(_disk->Read(FileNamed(Profile::FILE_NAME)), testing::HasSubstr(ItemsType));
+    EXPECT_THAT(_disk->Read(file), testing::HasSubstr(ItemsType));
 }
 
 TEST_F(ProfileTest, ARecordOfNoKnownKindIsNamedAndTheFileThatHeldItKeptAside) {

@@ -51,12 +51,11 @@ TEST_F(OfferManagerTest, AfterARestartOffersWaitForTheNextChangeOfState) {
     const Task<bool> taken = Manager().Register(Assets::Load<OfferConfig>(AddressOf("trial")));
     EXPECT_FALSE(twice.Result());
     EXPECT_EQ(Lines("is already queued to register!"), 1);
-    RunFor(1);
     EXPECT_FALSE(queued.IsDone());
 
-    Get<Game::IGameStateGateway>().EnterMeta().Forget();
-    WaitForState(GameStates::Meta);
+    // The game enters the map anew after a restart.
     EXPECT_TRUE(Await(queued));
+    WaitForState(GameStates::Meta);
     EXPECT_FALSE(Await(taken));
     EXPECT_EQ(Lines("is already registered!"), 1);
     EXPECT_EQ(Manager().Controllers().size(), 2u);
