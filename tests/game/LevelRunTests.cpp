@@ -235,6 +235,20 @@ TEST_F(LevelRunTest, TheCoinsShowInTheLevelOnlyWhileAWindowCallsThemUp) {
     EXPECT_EQ(gems.State(), UI::WidgetState::BackgroundFull);
 }
 
+// The appraiser's first word on running out of time fits every board, also one that holds no safe and so no find.
+TEST_F(LevelRunTest, TheFirstTimeOutsWordsPromiseNoFindOnABoardWithoutASafe) {
+    _player.Enter({{Room}});
+    RunOutOfTime();
+    WaitUntil([] {
+        const Entity* words = TryFind("LoseWindow/Words");
+        return words && words->GetComponent<Localization::LocalizationModule>()->Key() == "results.hint.time";
+    });
+    const std::string said = Find<Label>("LoseWindow/Words").Text();
+    for (const char* promise : {"find", "safe", "treasure"}) {
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(promise))) << said;
+    }
+}
+
 TEST_F(LevelRunTest, ALostTestRunIsRetriedAsItWasAndNeverMovesProgressionOn) {
     Record<TintroveCoreProfile>().SetLoseFreeRevived(true);
     _player.Enter({{Room}});

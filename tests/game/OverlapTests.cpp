@@ -81,6 +81,60 @@ TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree
     }
 }
 
+// The clock runs while a booster waits for its tap or its word, so its banner stands clear of it, and the clock stands
+// over the veil.
+TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
+    Boot();
+    // Every booster is unlocked by then.
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(8);
+    Reboot();
+    Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
+    for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
+        items.Apply({Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", booster)), 1),
+                     "test"});
+    }
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    WaitForInput();
+    for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
+        SCOPED_TRACE(booster);
+        const std::string window = fmt::format("{}Window", booster);
+        Tap(fmt::format("{}Button", booster));
+        WaitForWindow(window);
+        RunFor(1);
+        Look(fmt::format("banner-{}", booster));
+        ExpectApart(window + "/Frame", "Top/Timer");
+        const Canvas* lifted = Find("Top/Timer").GetComponent<Canvas>();
+        EXPECT_TRUE(lifted && lifted->OverridesSorting()) << "the clock lies under the veil";
+        Tap(window + "/Close");
+        WaitUntilGone(window);
+        WaitForInput();
+    }
+    EXPECT_FALSE(Find("Top/Timer").GetComponent<Canvas>()) << "the clock stays lifted";
+}
+
+// What the town shows of the ground below the road ends under the tabs, not as a sliver of water or of a sail above
+// their dock, wherever the screen's shape puts the dock.
+TEST_P(OverlapTest, TheTownLeavesNoSliverOfItsRiverAboveTheTabs) {
+    Boot();
+    WaitForInput();
+    RunFor(1);
+    Look("town");
+    const Bitmap picture = Capture();
+    const Rect dock = ScreenRect("Menu/Dock");
+    int water = 0;
+    int seen = 0;
+    // The band just above the dock, below the play button.
+    for (int y = int(dock.Max().y) + 2; y < int(dock.Max().y) + 24; ++y) {
+        for (int x = 0; x < picture.Width; ++x) {
+            const Color pixel = picture.At(x, y);
+            water += pixel.b > 0.75f && pixel.r < 0.45f && pixel.g > 0.45f && pixel.g < 0.8f;
+            ++seen;
+        }
+    }
+    EXPECT_LT(water, seen / 100) << water << " of " << seen << " pixels above the dock are the river's";
+}
+
 TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
     Boot();
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
@@ -185,7 +239,9 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest,
                          testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Tablet", {720, 960}, 0, "en"},
-                                                                   ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}})),
+                                                                   ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
+                                                                   ScreenShape{"Narrow", {411, 960}, 44, "en"},
+                                                                   ScreenShape{"NarrowArabic", {411, 960}, 44, "ar"}})),
                          testing::PrintToStringParamName());
 
 } // namespace

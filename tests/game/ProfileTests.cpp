@@ -226,6 +226,35 @@ TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
     EXPECT_THAT(_disk->Read(file), testing::HasSubstr(items));
 }
 
+TEST_F(ProfileTest, ARecordOfNoKnownKindIsNamedAndTheFileThatHeldItKeptAside) {
+    Logged().AllowError("");
+    SetMark(1);
+    Get<ProfileManager>().Flush();
+    const Path file = FileNamed(Profile::FILE_NAME);
+    Quit();
+    const std::string sound = _disk->Read(file);
+    const std::string_view items = R"("__type":"ItemProfile")";
+    const auto at = sound.find(items);
+    ASSERT_NE(at, std::string::npos);
+    const std::string damaged = std::string(sound).replace(at, items.size(), R"("__type":"ItemProfilf")");
+    _disk->Write(file, damaged);
+
+    Boot();
+    EXPECT_TRUE(
+        Logged().Has(R"([Persistent] Profile.json cannot be read, and is kept as Profile.json.bad; the rest of )"
+                     R"(it is played. Its records "ItemProfile" are of no kind that the game knows.)",
+                     LogLevel::Error));
+    EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), damaged);
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_TRUE(Get<ProfileManager>().IsPartial());
+    Quit();
+
+    Boot();
+    EXPECT_EQ(Mark(), 1);
+    EXPECT_FALSE(Get<ProfileManager>().IsPartial());
+    EXPECT_FALSE(_disk->IsFile(FileNamed("Profile.json.bad-2")));
+}
+
 TEST_F(ProfileTest, ALargeDamagedProfileIsQuotedInTheLogOnlyInPart) {
     Logged().AllowError("");
     std::string noise = "{\"CurrentVersion\": \"";

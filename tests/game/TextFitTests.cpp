@@ -1,5 +1,8 @@
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Layout.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Template.h"
 #include "engine/text/Label.h"
 #include "tests/kit/game/GameTest.h"
@@ -12,6 +15,9 @@ namespace {
 
 /// In canvas units. A label may be designed smaller, but may not shrink below this.
 constexpr float SmallestReadable = 36;
+/// Of its designed size, for a word beside an icon in a button. Scripts whose glyphs stand taller than Latin ones take
+/// a little of this.
+constexpr float SmallestShareBesideAnIcon = 0.9f;
 
 /// A label that is given its key by code.
 struct LateLabel {
@@ -44,6 +50,7 @@ const std::vector<LateLabel> LateLabels = {
       "rewardScreen.advert.description"}},
     {"notices/TextNotice", "Label", {"meta.main.metacoin.hint", "auction.main.hint", "ads.rewarded.error"}},
     {"offers/BankOfferCard", "Title", {"offers.treasure.title"}},
+    {"services/QuitWindow", "Message", {"quit.text.level"}},
 };
 
 /// The parameter is the screen's size.
@@ -92,6 +99,54 @@ protected:
     }
 
 private:
+    static bool IsIcon(const Entity& entity) {
+        const auto image = entity.GetComponent<Image>();
+        return image && image->GetSprite() && image->GetSprite()->Address().starts_with("art/icons/");
+    }
+
+    static bool BesideAnIconInAButton(const Entity& word) {
+        const auto buttons = word.GetComponentsInParents<Button>();
+        if (buttons.empty()) {
+            return false;
+        }
+        for (const auto& image : buttons.front()->Owner().GetComponentsInChildren<Image>(Search::IncludeInactive)) {
+            if (IsIcon(image->Owner()) && !image->Owner().IsChildOf(word)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The last of several lines holds a single word, where the line above it has more to give. Hindi's sentences end
+    /// on short verbs, which a narrow label sends down alone.
+    static bool EndsWithAWordAlone(TextBlock& label) {
+        const std::string& text = label.Text();
+        const TextLayout& layout = label.Layout();
+        if (layout.LineCount < 2 || layout.Quads.empty() || text.find_first_of("<&") != std::string::npos) {
+            return false;
+        }
+        const std::u32string characters = DecodeUtf8(text);
+        // The lines from the top down, each as the span of its characters.
+        std::map<float, std::pair<int, int>, std::greater<>> lines;
+        for (const TextQuad& quad : layout.Quads) {
+            const auto [line, added] = lines.try_emplace(quad.Baseline, quad.Character, quad.Character);
+            line->second = {std::min(line->second.first, quad.Character),
+                            std::max(line->second.second, quad.Character)};
+        }
+        const auto words = [&](std::pair<int, int> span) {
+            int count = 1;
+            for (int at = span.first; at < span.second && at < int(characters.size()); ++at) {
+                count += characters[std::size_t(at)] == U' ' || characters[std::size_t(at)] == U'\u00A0';
+            }
+            return count;
+        };
+        if (lines.size() < 2) {
+            return false;
+        }
+        const auto last = std::prev(lines.end());
+        return words(last->second) == 1 && words(std::prev(last)->second) > 1;
+    }
+
     std::string TextOf(const std::string& key) { return Get<LocalizationManager>().Localize({key, 888, 888, 888}); }
 
     void ExpectToFit(LocalizationModule& module, const std::string& key, Entity& root) {
@@ -109,6 +164,15 @@ private:
         EXPECT_NE(label.Text(), key);
         EXPECT_FALSE(label.Overflows());
         EXPECT_GE(label.FontSize(), std::min(SmallestReadable, label.Format().LargestSize()));
+        // Beside an icon a word that shrinks looks smaller than its neighbours on the same screen, and smaller than
+        // itself in another language: it keeps about the size it was drawn at.
+        if (BesideAnIconInAButton(module.Owner())) {
+            EXPECT_GE(label.FontSize(), SmallestShareBesideAnIcon * label.Format().LargestSize())
+                << "A button's word shrinks beside its icon";
+        }
+        if (Get<LocalizationManager>().GetLocale() == Locale::HI) {
+            EXPECT_FALSE(EndsWithAWordAlone(label)) << "A word stands alone on the last line";
+        }
         for (Entity* entity : hidden) {
             entity->SetActive(false);
         }

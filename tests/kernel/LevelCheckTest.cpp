@@ -67,7 +67,10 @@ TEST_F(LevelCheckTest, NamesWhatTheGameWouldPassOverInSilence) {
         {[](LayerData& layer) { layer.Blocks[0]->ChangePosition({0, 0}); }, "blocks 65 and 66 overlap at x:0 y:0"},
         {[](LayerData& layer) { layer.Blocks[0]->ChangePosition({5, 0}); }, "block 65 is off the board"},
         {[](LayerData& layer) { layer.Obstacles.push_back({0, 0}); }, "block 66 overlaps an obstacle"},
-        {[](LayerData& layer) { layer.Exits[0]->ChangeSize(1); }, "the game drops it"},
+        {[](LayerData& layer) { layer.Exits[0]->ChangeSize(2'000'000'000); },
+         "layer 1: exit 201 has size 2000000001, but the border has room for 1 there, so the game drops it"},
+        {[](LayerData& layer) { layer.Exits[0]->ChangePosition({20, 20}); },
+         "layer 1: exit 201 does not lie along the border, so the game drops it"},
         {[](LayerData& layer) { layer.Exits[0]->SetId('A'); }, "id 65 repeats"},
         {[](LayerData& layer) { layer.Features.push_back(std::make_shared<KeyFeatureData>(1, 2)); }, "has no owner"},
     };
@@ -109,8 +112,13 @@ TEST_F(LevelCheckTest, NamesWhatTheGamesReaderWouldDropOrBend) {
              layer["_features"].as_array().push_back(
                  Object{{"__type", "BombFeatureData"}, {"ID", 301}, {"OwnerID", 66}, {"_timer", nullptr}});
          },
-         R"(_layers[0]._features[0]: bomb 300 has no "_timer", so it goes off as soon as the clock runs; )"
-         R"(_layers[0]._features[1]: bomb 301 has no "_timer")"},
+         R"(_layers[0]._features[0]: a bomb has no "_timer", so it goes off as soon as the clock runs; )"
+         R"(_layers[0]._features[1]: a bomb has no "_timer")"},
+        {[](Object&, Object& layer, Object&) {
+             layer["_features"].as_array().push_back(
+                 Object{{"__type", "FreezeFeatureData"}, {"ID", 300}, {"OwnerID", 65}, {"_count", -5}});
+         },
+         "_layers[0]._features[0]._count: -5 is outside 0 to 2147483647"},
         {[](Object& level, Object&, Object&) { level["Width"] = "5"; },
          "Width: is String, where the game reads Integer"},
         {[](Object& level, Object&, Object&) { level["Width"] = -5; },
@@ -177,6 +185,47 @@ TEST_F(LevelCheckTest, NamesAKeyWrittenTwiceAndTheOneThatTheGameReads) {
     EXPECT_EQ(LevelData::Parse(std::string(sound).insert(sound.rfind('}'), ", \"Width\": 50"))->Width, 50);
 }
 
+// However large the file, the verdict is a line that a designer can read: what the file holds is quoted in part, and
+// what repeats is counted.
+TEST_F(LevelCheckTest, AVerdictQuotesInPartAndCountsWhatRepeats) {
+    const std::string sound = Kit::DrawLevel({{{"     ", " AB.0", "     "}}})->ToJson();
+    const auto withLevelKeys = [&](const std::string& members) {
+        return std::string(sound).insert(sound.find('{') + 1, members);
+    };
+    const std::string huge(1'000'000, 'k');
+    std::string unknown, outOfRange;
+    for (int i = 0; i < 20'000; ++i) {
+        unknown += fmt::format(R"("k{}": 1, )", i);
+    }
+    for (int i = 0; i < 100; ++i) {
+        outOfRange += fmt::format(R"({{"__type": "BlockData", "ID": {}}}, )", 4'294'967'296 + i);
+    }
+    std::string blocks = sound;
+    blocks.insert(blocks.find(R"("Blocks":[)") + 10, outOfRange);
+    std::string type = sound;
+    type.replace(type.find(R"("BlockData")"), 11, fmt::format(R"("{}")", huge));
+
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {withLevelKeys(fmt::format(R"("{0}": 1, "{0}": 2, )", huge)),
+         {"k... (1000000 bytes in all): is written twice", "k... (1000000 bytes in all): the game knows no such key"}},
+        {withLevelKeys(unknown),
+         {"k0: the game knows no such key; k1: the game knows no such key; k2: the game knows no such key; "
+          "19997 more places: the game knows no such key"}},
+        {blocks,
+         {"_layers[0].Blocks[0].ID: 4294967296 is outside", "_layers[0].Blocks[19].ID: 4294967315 is outside",
+          "; and 80 more faults"}},
+        {type, {R"x(k... (1000000 bytes in all)" is no block)x"}},
+    };
+    for (const auto& [json, parts] : cases) {
+        const auto verdict = LevelCheck::Check(json, Config());
+        EXPECT_LT(verdict.Text.size(), 4096) << verdict.Text.substr(0, 300);
+        for (const std::string& part : parts) {
+            EXPECT_THAT(verdict.Text, testing::HasSubstr(part));
+        }
+        EXPECT_FALSE(verdict.IsSound);
+    }
+}
+
 TEST_F(LevelCheckTest, APathGoesRoundWhatIsInTheWayCellByCell) {
     const auto verdict = Check(*Kit::DrawLevel({{{"     ", " A#.0", " ... ", "     "}}}));
     ASSERT_EQ(verdict.Moves.size(), 1u);
@@ -223,9 +272,10 @@ TEST_F(LevelCheckTest, TheReviewKnowsEveryRecordAndKeyOfTheGameAndNoOther) {
     layer.Obstacles.push_back({});
     // Records as they are made: the review may find fault with their values, but with none of their keys or classes.
     const std::string json = level.ToJson();
-    EXPECT_THAT(
-        LevelCheck::ReviewDocument(json),
-        testing::Each(testing::Not(testing::AnyOf(testing::HasSubstr("no such key"), testing::HasSubstr("drop")))))
+    EXPECT_THAT(LevelCheck::ReviewDocument(json),
+                testing::Each(testing::Field(
+                    &LevelCheck::Fault::What,
+                    testing::Not(testing::AnyOf(testing::HasSubstr("no such key"), testing::HasSubstr("drop"))))))
         << json;
 
     // What the game wrote, key by key, under the record that holds it. A list's element is named by its "__type";

@@ -124,6 +124,69 @@ TEST_F(AuctionTest, TheFindsStandWholeJustAboveTheMenuOnAnyScreen) {
     }
 }
 
+// An arrow at an end of the row of finds says that more lie past it, and goes once that end is in sight.
+TEST_F(AuctionTest, AnArrowShowsWhereTheRowOfFindsGoesOn) {
+    Win("Crown");
+    Use("AuctionTab");
+    EXPECT_FALSE(TryFind("MoreAtStart") || TryFind("MoreAtEnd"));
+    PressKey(Key::Escape);
+    Settle();
+    for (const char* find : {"Vase", "Teddy", "Violin", "Robot"}) {
+        Win(find);
+    }
+    Use("AuctionTab");
+    for (const Vec2i& size : {Vec2i(540, 960), Vec2i(411, 960), Vec2i(720, 960)}) {
+        Platform::Current().Screen.Size = size;
+        Settle();
+        const Rect panel = ScreenRectOf(Find("Inventory").GetRect());
+        for (const float swipe : {0.8f, -0.8f}) {
+            const Vec2 middle = ScreenPointOf(Find("Finds"));
+            const Vec2 half(ScreenRectOf(Find("Finds").GetRect()).width * swipe / 2, 0);
+            Drag(middle - half, middle + half);
+            Drag(middle - half, middle + half);
+            RunFor(3);
+            Settle();
+            const bool atStart = swipe > 0;
+            EXPECT_EQ(!TryFind("MoreAtStart"), atStart) << size.x;
+            EXPECT_EQ(!TryFind("MoreAtEnd"), !atStart) << size.x;
+            // It stands in the panel's margin, clear of the buttons on the cards.
+            const Rect arrow = ScreenRectOf(Find(atStart ? "MoreAtEnd" : "MoreAtStart").GetRect());
+            EXPECT_TRUE(panel.Contains(arrow.Min()) && panel.Contains(arrow.Max())) << size.x;
+            const Rect row = ScreenRectOf(Find("Finds").GetRect());
+            for (const Ref<Button>& button : Find("Items").GetComponentsInChildren<Button>()) {
+                const Rect shown = ScreenRectOf(button->Owner().GetRect());
+                EXPECT_FALSE(row.Overlaps(shown) && arrow.Overlaps(shown)) << size.x;
+            }
+        }
+    }
+}
+
+// The row closes up at once when a find is sold; a second quick tap, aimed at the find that has gone, does not sell
+// the one that has moved under the finger. A tap that comes once it is seen there sells it.
+TEST_F(AuctionTest, AFindThatMovesUnderTheFingerDoesNotTakeItsNextQuickTap) {
+    Win("Crown");
+    Win("Vase");
+    const InventoryItemModel kept = Win("Teddy");
+    Use("AuctionTab");
+    const auto firstSell = [] {
+        const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+        return ScreenPointOf(Require(cards.front()->Owner().FindDescendant("Sell")));
+    };
+    const Vec2 finger = firstSell();
+    Tap(finger);
+    ASSERT_EQ(Finds().size(), 2u);
+    Step(6);
+    ASSERT_EQ(firstSell(), finger) << "the row did not close up";
+    Tap(finger);
+    RunFor(0.5);
+    EXPECT_EQ(Finds().size(), 2u);
+    RunFor(1);
+    Tap(finger);
+    Settle();
+    ASSERT_EQ(Finds().size(), 1u);
+    EXPECT_EQ(Finds().front().ID, kept.ID);
+}
+
 TEST_F(AuctionTest, AFindIsSoldSpedUpAndClaimed) {
     for (const char* find : {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"}) {
         Win(find);
@@ -499,6 +562,54 @@ TEST_F(AuctionTest, TheOpenWindowShowsEveryFindHeldAlsoOneThatCameMeanwhile) {
     EXPECT_EQ(Slot(1).ItemReference, crown.ItemReference);
     EXPECT_EQ(shown(), 0);
     EXPECT_TRUE(TryFind("Inventory/Empty"));
+}
+
+TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
+    const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
+    for (int find = 0; find < 36; ++find) {
+        Win(kinds[find % 6], 100 + find);
+    }
+    Use("AuctionTab");
+    const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    ASSERT_EQ(cards.size(), 36u);
+    const auto shown = [&](std::size_t card) { return cards.at(card)->Owner().Find("Card")->IsActiveSelf(); };
+    // Each card in sight shows, and those a view's width and more away do not.
+    const auto checkSight = [&](std::string_view where) {
+        const Rect finds = ScreenRectOf(Find("Finds").GetRect());
+        int showing = 0;
+        for (std::size_t card = 0; card < cards.size(); ++card) {
+            const Rect rect = ScreenRectOf(cards[card]->Owner().GetRect());
+            if (rect.Overlaps(finds)) {
+                EXPECT_TRUE(shown(card)) << where << ", card " << card;
+            } else if (rect.x > finds.Max().x + finds.width || rect.Max().x < finds.x - finds.width) {
+                EXPECT_FALSE(shown(card)) << where << ", card " << card;
+            }
+            showing += shown(card);
+        }
+        EXPECT_LT(showing, 12) << where;
+    };
+    checkSight("start");
+    EXPECT_TRUE(shown(0));
+    EXPECT_FALSE(shown(35));
+
+    for (int swipe = 0; swipe < 12; ++swipe) {
+        const Vec2 middle = ScreenPointOf(Find("Finds"));
+        Drag(middle + Vec2(200, 0), middle - Vec2(200, 0));
+    }
+    RunFor(3);
+    Settle();
+    checkSight("end");
+    EXPECT_FALSE(shown(0));
+    ASSERT_TRUE(shown(35));
+
+    // The last card is the last find, and sells as it ever did.
+    const InventoryItemModel last = Finds().back();
+    Tap(Require(cards[35]->Owner().Find("Card")->Find("Sell")));
+    Settle();
+    EXPECT_EQ(Slot(0).ItemReference, last.ItemReference);
+    ASSERT_EQ(Finds().size(), 35u);
+    EXPECT_TRUE(std::ranges::none_of(Finds(), [&](const InventoryItemModel& find) { return find.ID == last.ID; }));
+    EXPECT_FALSE(cards[35]->Owner().IsActiveSelf());
 }
 
 TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {

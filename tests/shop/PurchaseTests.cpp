@@ -1,16 +1,22 @@
 #include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/platform/BuildPaths.h"
 #include "engine/text/Label.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "standins/Common/StandInStore.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/shop/ShopTest.h"
 
+#include <boost/json.hpp>
 #include <sqlite3.h>
+
+#include <fstream>
+#include <set>
 
 namespace {
 
@@ -281,6 +287,175 @@ TEST(InventoryRecovery, KeepsEachListsEntryPastTheDamageEvenWhenTheOtherListHold
     ASSERT_EQ(read.Purchases.size(), 1U);
     ASSERT_EQ(read.Unhandled.size(), 1U);
     EXPECT_EQ(read.Unhandled[0]->Payload, "payload");
+}
+
+TEST(PaymentHistory, APaymentLoggedLateTakesItsPlaceByTimeAndTheLatestStaysTheLast) {
+    PaymentProfile payments;
+    payments.AddProduct({.ID = "later", .USD = 0.99f}, 2'000'000'000'999);
+    payments.AddProduct({.ID = "earlier", .USD = 4.99f}, 1'000'000'000'000, "t1");
+    payments.AddProduct({.ID = "same second", .USD = 1.99f}, 2'000'000'000'000, "t2");
+    std::vector<std::string> order;
+    for (const Paylog& log : payments.Paylogs()) {
+        order.push_back(log.ProductID);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"earlier", "later", "same second"}));
+    EXPECT_EQ(std::tuple(payments.PaymentLST(), payments.PaymentDate(), payments.GetPaymentCNT(Period::Total),
+                         payments.GetPaymentMAX(Period::Total)),
+              std::tuple(1.99f, 2'000'000'000, 3, 4.99f));
+    EXPECT_TRUE(payments.Holds("t1"));
+    EXPECT_FALSE(payments.Holds("t3"));
+    EXPECT_FALSE(payments.Holds(""));
+
+    // The transaction is written only where it is known, and a history of an earlier release reads as it is.
+    const std::string text = Json::Serialize(payments);
+    EXPECT_NE(text.find(R"("ProductID":"later","USD":0.99,"Timestamp":2000000000})"), std::string::npos);
+    EXPECT_NE(text.find(R"("Timestamp":1000000000,"TransactionID":"t1"})"), std::string::npos);
+    const auto earlier = Json::Deserialize<PaymentProfile>(
+        R"({"Paylogs":[{"ProductID":"p","USD":2.99,"Timestamp":7}],"PaymentLST":2.99,"PaymentCNT":1,"PaymentDate":7})");
+    ASSERT_TRUE(earlier);
+    ASSERT_EQ(earlier->Paylogs().size(), 1U);
+    EXPECT_EQ(earlier->Paylogs()[0].TransactionID, std::nullopt);
+    EXPECT_EQ(earlier->Paylogs()[0].Timestamp, 7);
+}
+
+/// The profile that gives way to another, whichever way, hands on each payment that the one that stays lacks, in its
+/// place by time.
+TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStaysLacks) {
+    Boot();
+    const std::string parcel = "example.tintrove.bundle_scout";
+    const auto log = [](Profile& profile, const std::string& product, std::int64_t second,
+                        std::optional<std::string> transaction = {}) {
+        profile.Get<PaymentProfile>()->AddProduct({.ID = product, .USD = 1}, second * 1000, std::move(transaction));
+    };
+    const auto describe = [](const Paylog& log) {
+        return fmt::format("{}@{}:{}", log.ProductID == SmallGems ? "gems" : "parcel", log.Timestamp,
+                           log.TransactionID.value_or("-"));
+    };
+    const struct {
+        const char* Name;
+        std::function<void(Profile& goes, Profile& stays)> Arrange;
+        std::multiset<std::string> Granted;
+    } cases[] = {
+        {"two payments in one second",
+         [&](Profile& goes, Profile& stays) {
+             log(goes, parcel, 500, "a");
+             log(stays, parcel, 500, "b");
+         },
+         {"parcel@500:a"}},
+        {"the same payment",
+         [&](Profile& goes, Profile& stays) {
+             log(goes, parcel, 500, "a");
+             log(stays, parcel, 500, "a");
+         },
+         {}},
+        {"one that the list of granted transactions names",
+         [&](Profile& goes, Profile& stays) {
+             log(goes, parcel, 500, "a");
+             stays.Get<StorageProfile>()->Set("System.Purchase.LastTransaction", std::string("x\na"));
+         },
+         {}},
+        {"an older one",
+         [&](Profile& goes, Profile& stays) {
+             log(goes, parcel, 100, "a");
+             log(stays, SmallGems, 900, "b");
+         },
+         {"parcel@100:a"}},
+        {"an earlier release's, known by its product and second",
+         [&](Profile& goes, Profile& stays) {
+             log(goes, parcel, 500);
+             log(goes, parcel, 500);
+             log(goes, SmallGems, 500);
+             log(goes, parcel, 501);
+             log(stays, parcel, 500);
+         },
+         {"parcel@500:-", "gems@500:-", "parcel@501:-"}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Profile goes("player");
+        Profile stays("player");
+        test.Arrange(goes, stays);
+        std::multiset<std::string> granted;
+        for (const Paylog& held : stays.Get<PaymentProfile>()->Paylogs()) {
+            granted.insert(describe(held));
+        }
+        const std::size_t before = granted.size();
+        Get<PurchaseManager>().OnReplaced(goes, stays);
+        const PaymentProfile& payments = *stays.Get<PaymentProfile>();
+        std::multiset<std::string> after;
+        for (const Paylog& held : payments.Paylogs()) {
+            after.insert(describe(held));
+        }
+        for (const std::string& held : std::multiset(granted)) {
+            after.erase(after.find(held));
+        }
+        EXPECT_EQ(after, test.Granted);
+        EXPECT_EQ(stays.Get<Rewards::RewardProfile>()->Records().size(), test.Granted.size());
+        ASSERT_EQ(payments.Paylogs().size(), before + test.Granted.size());
+        EXPECT_TRUE(std::ranges::is_sorted(payments.Paylogs(), {}, &Paylog::Timestamp));
+        EXPECT_EQ(payments.PaymentDate(), payments.Paylogs().empty() ? 0 : payments.Paylogs().back().Timestamp);
+    }
+}
+
+/// The player of the first release bought a bundle. The store kept the charge without its time, the history kept the
+/// payment without its transaction, and the profile's list of granted transactions named it.
+TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfileLacksIt) {
+    const Path saves = Path(BuildPaths::Tests) / "game" / "saves" / "six-levels";
+    const std::string bundle = "example.tintrove.bundle_hunter";
+    const struct {
+        const char* Name;
+        bool KeepGranted;
+        bool KeepPaylog;
+        bool ChargedTwice;
+        int Payments;
+    } cases[] = {
+        {"as it was left", true, true, false, 1},
+        {"without its list of granted transactions", false, true, false, 1},
+        {"whose history lost the payment", false, false, false, 1},
+        {"charged once more without the bundle ever coming", true, true, true, 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::copy(saves, DataFolder(), std::filesystem::copy_options::recursive);
+        const Path file = DataFolder() / "game" / "Profile.json";
+        std::string text = [&] {
+            std::ifstream in(file, std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        }();
+        boost::json::object profile = boost::json::parse(text.substr(text.find('{'))).as_object();
+        boost::json::object& records = profile.at("Records").as_object();
+        if (!test.KeepGranted) {
+            records.at("StorageProfile").at("Storage").as_object().erase("System.Purchase.LastTransaction");
+        }
+        if (!test.KeepPaylog) {
+            records.at("PaymentProfile").as_object()["Paylogs"] = boost::json::array();
+        }
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << boost::json::serialize(profile);
+        if (test.ChargedTwice) {
+            sqlite3* store = nullptr;
+            ASSERT_EQ(sqlite3_open((DataFolder() / "stand-ins" / "store.sqlite").c_str(), &store), SQLITE_OK);
+            const std::string insert =
+                fmt::format("INSERT INTO entries VALUES ('charged-payments', '0-earlier-charge', '{}')", bundle);
+            EXPECT_EQ(sqlite3_exec(store, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(store);
+        }
+
+        Boot();
+        if (test.Payments > (test.KeepPaylog ? 1 : 0)) {
+            ExpectThanks();
+            Collect();
+        } else {
+            RunFor(2);
+            EXPECT_FALSE(TryFind("RewardScreen"));
+        }
+        EXPECT_EQ(Payments(), test.Payments);
+        Reboot();
+        RunFor(2);
+        EXPECT_FALSE(TryFind("RewardScreen"));
+        EXPECT_EQ(Payments(), test.Payments);
+    }
 }
 
 /// Stands in for an offer, which takes its purchases from the inventory.

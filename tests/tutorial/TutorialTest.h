@@ -3,6 +3,8 @@
 #include "app/Game.Common/CameraManager.h"
 #include "board/Game.CoreKernel.Tintrove/Views/ExitView.h"
 #include "economy/Core.Items.UI/ItemsTransactionFly.h"
+#include "engine/canvas/Button.h"
+#include "engine/input/Raycaster.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
@@ -57,6 +59,7 @@ protected:
         EXPECT_FALSE(flights && flights->IsFlying()) << key;
         Settle();
         SaveCapture(CaptureName(key));
+        ExpectNoLiveButtonCovered(place);
         Entity* speech = TryFind("HoleTextWindow/Speech");
         for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
             Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name));
@@ -96,12 +99,83 @@ protected:
         Step(3);
     }
 
-    /// Taps where the hand points, once it has been seen to stay whole inside the safe area all through its tap.
+    /// Taps where the hand points, once it has been seen to stay whole inside the safe area all through its tap, and
+    /// to leave every other button that takes taps in sight.
     void TapHand(std::source_location place = std::source_location::current()) {
         WaitFor("TapHand");
         Settle();
         ExpectHandInside(place);
+        ExpectNoLiveButtonCovered(place);
         Use("TapHand");
+    }
+
+    /// Nowhere that the appraiser with his card or the hand is drawn does a tap go through to a button, but for the one
+    /// that the hand points at: what the lesson leaves usable stays in sight, and what it covers its veil takes. The
+    /// hand is looked at all through its tap.
+    void ExpectNoLiveButtonCovered(std::source_location place = std::source_location::current()) {
+        std::vector<Entity*> covers;
+        for (const char* path : {"HoleTextWindow/Speech", "TapHand"}) {
+            if (Entity* cover = TryFind(path)) {
+                covers.push_back(cover);
+            }
+        }
+        // The lesson's own veil takes what it covers, as a window's veil does.
+        const auto isVeil = [](const Entity& entity) {
+            if (entity.Name() == "Veil") {
+                return true;
+            }
+            for (const Entity* at = &entity; at; at = at->Parent()) {
+                if (at->Name().starts_with("HoleTextWindow") || at->Name().starts_with("TapHand")) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const auto buttonAt = [&](Vec2 point) -> Button* {
+            const std::vector<RaycastHit> hits = Raycaster::CastAll(point);
+            Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+            Button* button = hit ? hit->GetComponentInParents<Button>() : nullptr;
+            return button && button->AcceptsInput() && !isVeil(button->Owner()) ? button : nullptr;
+        };
+        std::set<std::string> covered;
+        // The card stands still, so it is looked at once; the hand at five moments of its tap. Every button is wider
+        // than the grid's step.
+        constexpr int step = 6;
+        for (int look = 0; look < 5 && !covers.empty(); ++look) {
+            Entity* hand = TryFind("TapHand");
+            const std::optional<Vec2> fingertip = hand ? std::optional(ScreenPointOf(*hand)) : std::nullopt;
+            const Bitmap shown = Capture();
+            std::vector<Vec3> scales;
+            for (Entity* cover : covers) {
+                scales.push_back(cover->LocalScale());
+                cover->SetLocalScale(0);
+            }
+            // With the card and the hand away, a tap goes where it would go past them.
+            const Bitmap away = Capture();
+            const Button* target = fingertip ? buttonAt(*fingertip) : nullptr;
+            for (int y = step / 2; y < shown.Height; y += step) {
+                for (int x = step / 2; x < shown.Width; x += step) {
+                    if (shown.At(x, y) == away.At(x, y)) {
+                        continue;
+                    }
+                    if (const Button* button = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
+                        button && button != target) {
+                        const Entity* parent = button->Owner().Parent();
+                        covered.insert(fmt::format("{} of {}", button->Owner().Name(), parent ? parent->Name() : ""));
+                    }
+                }
+            }
+            for (std::size_t index = 0; index < covers.size(); ++index) {
+                covers[index]->SetLocalScale(scales[index]);
+            }
+            if (!hand) {
+                break;
+            }
+            covers = {hand};
+            Step(13);
+        }
+        EXPECT_TRUE(covered.empty()) << "from line " << place.line() << ", the lesson covers buttons that take taps: "
+                                     << fmt::format("{}", fmt::join(covered, ", "));
     }
 
     /// The glove, wherever its tap takes it, lies inside the part of the screen that nothing covers.
@@ -145,11 +219,20 @@ protected:
         Read("auction.03", place);
     }
 
+    /// The words that go with the hand that points home leave the finds' heading and the appraisers in sight.
+    static void ExpectFindsHeadingInSight(std::source_location place = std::source_location::current()) {
+        const Rect speech = ScreenRectOf(Find("HoleTextWindow/Speech").GetRect());
+        for (const char* part : {"Inventory/Title", "Inventory/Appraisers"}) {
+            EXPECT_FALSE(speech.Overlaps(ScreenRectOf(Find(part).GetRect()))) << part << ", from line " << place.line();
+        }
+    }
+
     /// The appraiser's lesson, from his verdict on the screen until he has let go of it and the lesson is done.
     void TakeTheVerdictToTheLessonsEnd(std::source_location place = std::source_location::current()) {
         Use("AppraiserResultWindow/Take");
         TapThrough("appraiser.02", place);
         Read("appraiser.03", place);
+        ExpectFindsHeadingInSight(place);
         TapHand();
         ExpectFree();
         EXPECT_TRUE(IsDone("AuctionAppraiser")) << "from line " << place.line();

@@ -1,5 +1,6 @@
 #include "app/Core.Triggers/ActionQueueTrigger.h"
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
+#include "engine/canvas/Image.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Common/TimeText.h"
@@ -163,6 +164,7 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     EXPECT_TRUE(TryFind("TapHand"));
     EXPECT_FALSE(
         ScreenRectOf(Find("HoleTextWindow/Speech").GetRect()).Overlaps(ScreenRectOf(Find("Slot0/Claim").GetRect())));
+    ExpectFindsHeadingInSight();
     TapHand();
     ExpectFree();
 
@@ -809,6 +811,28 @@ protected:
         return fmt::format("tutorial-{}-{}", key, std::get<Shape>(GetParam()).Name);
     }
 
+    /// The bar of boosters shows no part of itself around a card, as its price pills would below one.
+    static void ExpectTheCardClearOfTheBoostersOrOverThemWhole() {
+        Entity* bar = TryFind("CoreHUD/Safe/Tricks");
+        if (!bar || !bar->IsActiveInHierarchy()) {
+            return;
+        }
+        std::optional<Rect> drawn;
+        for (const auto& image : bar->GetComponentsInChildren<Image>()) {
+            // A booster's glow is clear until a lesson points at it.
+            if (image->GetColor().a < 0.01f) {
+                continue;
+            }
+            const Rect area = ScreenRectOf(image->Owner().GetRect());
+            drawn = drawn ? drawn->Union(area) : area;
+        }
+        ASSERT_TRUE(drawn);
+        const Rect card = ScreenRectOf(Find("HoleTextWindow/Card").GetRect());
+        EXPECT_TRUE(!Grow(card, -0.5f).Overlaps(*drawn) || Contains(Grow(card, 0.5f), *drawn))
+            << "the card from " << card.Min().y << " to " << card.Max().y << " px covers part of the boosters, from "
+            << drawn->Min().y << " to " << drawn->Max().y << " px";
+    }
+
     /// No hole's edge runs across an exit: each exit is wholly inside a hole or wholly outside them all. The lock's
     /// lesson speaks of the whole board, so its hole also takes in every block and the frame with its corners.
     void ExpectHolesFrameWhatTheyShow(std::string_view tutorial) {
@@ -854,6 +878,7 @@ TEST_P(LevelHintTest, ShowsInItsShippedLevel) {
     }
     Read(hint);
     ExpectHolesFrameWhatTheyShow(tutorial);
+    ExpectTheCardClearOfTheBoostersOrOverThemWhole();
     if (std::string_view(tutorial) == "CoreSafe") {
         SwipeWithHand();
     } else {

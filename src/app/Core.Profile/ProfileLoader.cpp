@@ -1,5 +1,7 @@
 #include "app/Core.Profile/ProfileLoader.h"
 
+#include "engine/fields/TypeRegistry.h"
+#include "engine/json/JsonReader.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
@@ -12,6 +14,37 @@ namespace {
 
 std::string NewUserID() {
     return Preferences::Current().GetString(Profile::ID_KEY, Device::UserID());
+}
+
+/// The members of the file's "Records" that the reader drops, since they name no kind of record that the game knows.
+std::vector<std::string> DroppedRecords(std::string_view text) {
+    const JsonValue tree = JsonValue::Parse(text);
+    const JsonReader file(tree);
+    const std::optional<JsonReader> records = file.Kind() == JsonKind::Object ? file.Find("Records") : std::nullopt;
+    std::vector<std::string> dropped;
+    if (records && records->Kind() == JsonKind::Object) {
+        records->ForEachMember([&](std::string_view key, const JsonReader& record) {
+            const std::optional<JsonReader> type =
+                record.Kind() == JsonKind::Object ? record.Find("__type") : std::nullopt;
+            if (!type || type->Kind() != JsonKind::String ||
+                TypeRegistry::Current().Find(type->String(), TypeRegistry::Access::Polymorph).empty()) {
+                dropped.emplace_back(key);
+            }
+        });
+    }
+    return dropped;
+}
+
+std::string NameRecords(const std::vector<std::string>& records) {
+    constexpr std::size_t Named = 8;
+    std::string names;
+    for (std::size_t i = 0; i < std::min(records.size(), Named); ++i) {
+        names += (i == 0 ? "\"" : ", \"") + Excerpt(records[i], 64) + "\"";
+    }
+    if (records.size() > Named) {
+        names += fmt::format(" and {} more", records.size() - Named);
+    }
+    return names;
 }
 
 } // namespace
@@ -56,12 +89,25 @@ Task<> ProfileLoader::Restore(std::string text) {
         }
         co_await NextFrame();
         auto profile = Share(&Require(Json::Deserialize<Profile>(text)));
+        const std::vector<std::string> dropped = DroppedRecords(text);
         co_await NextFrame();
         if (_dataMigration) {
             profile = co_await _dataMigration->Migrate(profile);
         }
         co_await NextFrame();
+        if (!dropped.empty()) {
+            // It holds none of the copies that the cloud may have of it: any of them holds more, and takes its place.
+            profile->SetSaveID(0);
+        }
         _manager->Initialize(profile);
+        if (!dropped.empty()) {
+            // The rest is played, and the file, which alone may hold what was lost, is kept as it is.
+            Persistence::KeepAside(
+                Profile::FILE_NAME,
+                fmt::format("Its records {} are of no kind that the game knows.", NameRecords(dropped)),
+                "the rest of it is played");
+            _manager->MarkPartial();
+        }
     } catch (const Cancelled&) {
         throw; // The game is closing, and there is nothing wrong with the file.
     } catch (const ForceWipeProgressException& wipe) {

@@ -122,9 +122,21 @@ void ProfileManager::Cleanup() {
 }
 
 Task<> ProfileManager::ResetProfile() {
-    Require(_profile).Removed = true;
-    Deactivate();
-    co_await _remoteStorage->Delete();
+    if (std::exchange(_resetting, true)) {
+        co_return;
+    }
+    const Finally done([this] { _resetting = false; });
+    const std::shared_ptr<Profile> profile = _profile;
+    Require(profile).Removed = true;
+    const bool wasActive = Deactivate();
+    // Were this device's files deleted while the cloud keeps its copy, the next start online would bring it back.
+    if (_remoteStorage && !co_await _remoteStorage->Delete()) {
+        Log::Error("[Profile] Reset failed, nothing is deleted: the cloud's copy could not be deleted");
+        profile->Removed = false;
+        _active = wasActive;
+        _dirty = true;
+        co_return;
+    }
     co_await Delay(ResetGraceSeconds);
     Cleanup();
     Application::Current().Quit();

@@ -37,6 +37,11 @@ public:
     Task<bool> Written(std::int64_t writer);
 
     void LateTick() override;
+    /// The profile in play is what could be read of a file that held more, such as a record of a kind that the game
+    /// does not know. It never outranks the cloud's copy of itself.
+    bool IsPartial() const { return _partial && _partial == _profile; }
+    void MarkPartial() { _partial = _profile; }
+
     /// How many times the profile has been turned into text for a writer.
     std::int64_t SaveCount() const { return _saveCount; }
     void Dispose() override { JoinWriter(); }
@@ -53,6 +58,7 @@ private:
 
     Ref<IRemoteStorage> _remoteStorage;
     std::shared_ptr<Profile> _profile;
+    std::shared_ptr<Profile> _partial;
     std::shared_ptr<BackgroundWriter> _writer = std::make_shared<BackgroundWriter>(Profile::FILE_NAME);
     /// Whole seconds of scaled time at the last save.
     std::int64_t _stamp = 0;
@@ -64,6 +70,8 @@ private:
     int _waiting = 0;
     bool _dirty = false;
     bool _active = false;
+    /// A reset waits for the cloud.
+    bool _resetting = false;
 };
 
 } // namespace Core

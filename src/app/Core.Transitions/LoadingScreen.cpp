@@ -27,7 +27,8 @@ void LoadingScreen::Inject(Injector& in) {
 }
 
 void LoadingScreen::OnStart() {
-    _version->SetText(fmt::format("Version {} ({})", Device::Version(), Device::VersionCode()));
+    // In the form that the settings write it too.
+    _version->SetText(fmt::format("Version {}.{}", Device::Version(), Device::VersionCode()));
     _vendorID->SetText("ID: " + Device::UserID());
     Display(_value);
 }

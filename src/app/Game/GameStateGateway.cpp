@@ -2,6 +2,7 @@
 
 #include "app/Core.Transitions/Transitions.h"
 #include "app/Game/Meta/MetaState.h"
+#include "foundation/Core.Common/ApplicationEventSignal.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 
 namespace Game {
@@ -17,6 +18,10 @@ const TypeInfo* StateNamed(std::string_view name) {
 }
 
 } // namespace
+
+void GameStateGateway::Subscribe(Handlers& on) {
+    on(ApplicationEventSignal::RESTART, &GameStateGateway::OnApplicationRestart);
+}
 
 Task<> GameStateGateway::EnterCore(int levelID, std::string group, int spend, std::string source) {
     return EnterCore({.Level = levelID, .GroupID = std::move(group), .Source = std::move(source), .Spend = spend});

@@ -1,5 +1,7 @@
 #include "economy/Core.Items/PackExtensions.h"
 
+#include "foundation/Core.Common/Extensions/TextExtensions.h"
+
 #include "foundation/Core.Common/TimeText.h"
 
 namespace Core::Items {
@@ -164,7 +166,7 @@ std::string Grouped(int amount, std::string_view separator) {
 } // namespace
 
 std::string FormatExtensions::FormatDigitGrouping(int amount) {
-    return Grouped(amount, " ");
+    return Grouped(amount, NumberGroupSeparator);
 }
 
 std::string FormatExtensions::FormatShortLiteral(int amount, Locale locale) {
@@ -177,9 +179,8 @@ std::string FormatExtensions::FormatShortLiteral(int amount, Locale locale) {
                                tenths > 0 ? fmt::format("{}{}", form.DecimalMark, tenths) : "", unit.Suffix);
         }
     }
-    // What a language does not shorten it writes out in full, its groups of digits held together by narrow no-break
-    // spaces: amounts that stand side by side then read as two, and none is broken across lines.
-    return Grouped(amount, "\u202F");
+    // What a language does not shorten it writes out in full, grouped as every amount written in full is.
+    return Grouped(amount, NumberGroupSeparator);
 }
 
 } // namespace Core::Items

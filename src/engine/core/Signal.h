@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -27,16 +28,25 @@ public:
     }
 
     void Clear() { _slots.reset(); }
-    bool IsEmpty() const { return !_slots || _slots->empty(); }
+    bool IsEmpty() const { return !_slots || _slots->Live == 0; }
 
 protected:
     using MethodKey = std::array<char, 2 * sizeof(void*)>;
 
+    /// A disconnected slot keeps its place, with no callback, until the list is next closed up.
     struct Slot {
         ConnectionId id;
         Ref<Object> owner;
         MethodKey method;
         std::shared_ptr<void> callback;
+    };
+
+    /// In the order of their ids, which is the order of connection.
+    struct Slots {
+        std::vector<Slot> List;
+        std::size_t Live = 0;
+        /// The ids of each owner's connections.
+        std::unordered_map<const void*, std::vector<ConnectionId>> ByOwner;
     };
 
     template <class Method>
@@ -50,12 +60,16 @@ protected:
 
     ConnectionId Add(Object* owner, MethodKey method, std::shared_ptr<void> callback);
 
-    /// Replaced, never changed, so that an emission can go on over the list it began with, without copying it.
-    std::shared_ptr<const std::vector<Slot>> _slots;
+    /// An emission holds on to the list it began with. The list is changed in place while none does, and copied
+    /// first while one does, so that the emission goes on over the list as it was.
+    std::shared_ptr<Slots> _slots;
 
 private:
     void Remove(const Object* owner, MethodKey method);
-    std::shared_ptr<std::vector<Slot>> Without(const std::function<bool(const Slot&)>& unwanted) const;
+    Slots& Writable();
+    void Drop(Slots& slots, Slot& slot);
+    /// Leaves out the gaps and the slots whose owners are gone.
+    static void CloseUp(Slots& slots);
 };
 
 } // namespace Detail
@@ -81,8 +95,10 @@ public:
     /// An exception ends the emission and reaches the caller.
     void Emit(Args... args) const {
         if (const auto slots = _slots) {
-            for (const Slot& slot : *slots) {
-                (*static_cast<Callback*>(slot.callback.get()))(args...);
+            for (const Slot& slot : slots->List) {
+                if (slot.callback) {
+                    (*static_cast<Callback*>(slot.callback.get()))(args...);
+                }
             }
         }
     }
@@ -90,8 +106,10 @@ public:
     /// An exception is logged, and the remaining callbacks still run.
     void EmitGuarded(Args... args) const {
         if (const auto slots = _slots) {
-            for (const Slot& slot : *slots) {
-                Guarded([&] { (*static_cast<Callback*>(slot.callback.get()))(args...); });
+            for (const Slot& slot : slots->List) {
+                if (slot.callback) {
+                    Guarded([&] { (*static_cast<Callback*>(slot.callback.get()))(args...); });
+                }
             }
         }
     }

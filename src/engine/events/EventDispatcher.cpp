@@ -11,24 +11,46 @@ bool EventDispatcher::AddListener(EventHandler handler) {
         return false;
     }
     registration = std::make_shared<Registration>(std::move(handler), dynamic_cast<IEventListener*>(&target),
-                                                  target.HasOwnLifetime() ? nullptr : target.weak_from_this().lock());
+                                                  target.HasOwnLifetime() ? nullptr : target.weak_from_this().lock(),
+                                                  ++_lastOrder);
 
-    auto& shared = _listeners[std::string(registration->handler.Type)];
-    auto list = shared ? std::make_shared<List>(*shared) : std::make_shared<List>();
-    const auto priorityOf = [](const auto& entry) { return entry->handler.Priority; };
-    list->insert(std::ranges::upper_bound(*list, priorityOf(registration), {}, priorityOf), registration);
-    shared = std::move(list);
+    List& list = Writable(registration->handler.Type);
+    const int priority = registration->handler.Priority;
+    list.entries.insert(std::ranges::upper_bound(list.entries, priority, {}, &Entry::priority),
+                        {priority, registration->order, registration});
+    ++list.live;
     return true;
 }
 
 void EventDispatcher::RemoveListener(const EventHandler& handler) {
-    const auto entry = _register.extract({handler.Target.Identity(), handler.Index});
-    if (entry) {
-        auto& shared = _listeners.find(entry.mapped()->handler.Type)->second;
-        auto list = std::make_shared<List>(*shared);
-        std::erase(*list, entry.mapped());
-        shared = std::move(list);
+    const auto found = _register.extract({handler.Target.Identity(), handler.Index});
+    if (!found) {
+        return;
     }
+    const Registration& registration = *found.mapped();
+    List& list = Writable(registration.handler.Type);
+    const auto key = [](const Entry& entry) { return std::pair(entry.priority, entry.order); };
+    const auto entry =
+        std::ranges::lower_bound(list.entries, std::pair(registration.handler.Priority, registration.order), {}, key);
+    if (entry != list.entries.end() && entry->registration == found.mapped()) {
+        entry->registration.reset();
+        --list.live;
+    }
+    if (list.entries.size() > 2 * list.live + 8) {
+        std::erase_if(list.entries, [](const Entry& gap) { return !gap.registration; });
+    }
+}
+
+EventDispatcher::List& EventDispatcher::Writable(std::string_view type) {
+    auto found = _listeners.find(type);
+    if (found == _listeners.end()) {
+        found = _listeners.emplace(std::string(type), std::make_shared<List>()).first;
+    } else if (found->second.use_count() > 1) {
+        auto copy = std::make_shared<List>(*found->second);
+        std::erase_if(copy->entries, [](const Entry& gap) { return !gap.registration; });
+        found->second = std::move(copy);
+    }
+    return *found->second;
 }
 
 void EventDispatcher::Dispatch(Event& event) {
@@ -38,15 +60,15 @@ void EventDispatcher::Dispatch(Event& event) {
     }
     const auto alive = weak_from_this().lock();
     const auto snapshot = found->second;
-    for (const auto& registration : *snapshot) {
-        if (Deliver(*registration, event) && event.IsPropagationStopped()) {
+    for (const Entry& entry : snapshot->entries) {
+        if (entry.registration && Deliver(*entry.registration, event) && event.IsPropagationStopped()) {
             return;
         }
     }
 }
 
 void EventDispatcher::Clear() {
-    List dead;
+    std::vector<std::shared_ptr<Registration>> dead;
     for (const auto& [key, registration] : _register) {
         Guarded([&] {
             if (IsDead(*registration)) {

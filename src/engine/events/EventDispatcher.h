@@ -33,15 +33,30 @@ private:
         EventHandler handler;
         IEventListener* listener;
         std::shared_ptr<Object> keptAlive;
+        /// Its place among the handlers of its priority.
+        std::uint64_t order = 0;
     };
-    using List = std::vector<std::shared_ptr<Registration>>;
+    /// By priority, then by order. A removed handler leaves a gap, which keeps its place until the list is closed up.
+    struct Entry {
+        int priority;
+        std::uint64_t order;
+        std::shared_ptr<Registration> registration;
+    };
+    struct List {
+        std::vector<Entry> entries;
+        std::size_t live = 0;
+    };
 
     static bool IsDead(const Registration& registration);
     /// False when the handler was passed over.
     bool Deliver(const Registration& registration, Event& event);
 
-    /// A list is replaced rather than changed, so a dispatch needs no copy of it.
-    std::unordered_map<std::string, std::shared_ptr<const List>, TextHash, std::equal_to<>> _listeners;
+    /// The list of that type, copied first while a dispatch goes over it, so that the dispatch goes on over the list as
+    /// it began; changed in place while none does.
+    List& Writable(std::string_view type);
+
+    std::unordered_map<std::string, std::shared_ptr<List>, TextHash, std::equal_to<>> _listeners;
+    std::uint64_t _lastOrder = 0;
     std::map<std::pair<const void*, int>, std::shared_ptr<Registration>> _register;
 };
 

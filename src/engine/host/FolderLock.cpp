@@ -1,14 +1,54 @@
 #include "engine/host/FolderLock.h"
 
+#include "engine/core/Log.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace Engine {
+namespace {
+
+/// Sets aside what lies where a file or a folder of the data folder belongs, with an error, unless it is of that kind.
+void MakeWay(FileSystem& files, const Path& path, bool isFolder) {
+    if (!files.Exists(path) || (isFolder ? files.IsDirectory(path) : files.IsFile(path))) {
+        return;
+    }
+    const std::string_view kind = files.IsDirectory(path) ? "a folder"
+                                  : files.IsFile(path)    ? "a file"
+                                  : isFolder              ? "not a folder"
+                                                          : "not a file";
+    const std::optional<Path> aside = files.KeepAside(path);
+    Log::Error("[Host] {} cannot be used, and is {}; a new one takes its place. It is {}.", path.filename().string(),
+               aside
+                   ? "kept as " + aside->filename().string()
+                   : fmt::format("removed, since {} damaged copies of it are kept already", FileSystem::DamagedCopies),
+               kind);
+}
+
+/// Throws when the folder refuses to take a file, as a read-only one does.
+void ProbeWrite(FileSystem& files, const Path& folder) {
+    const Path probe = folder / ".write-check";
+    try {
+        files.Write(probe, "");
+        files.Remove(probe);
+    } catch (const FileError& error) {
+        const std::error_code code = error.Code;
+        if (code == std::errc::read_only_file_system || code == std::errc::permission_denied ||
+            code == std::errc::operation_not_permitted) {
+            throw FileError("write in", folder, code);
+        }
+        // Such as a full disk, which the game copes with as it goes.
+    }
+}
+
+} // namespace
 
 FolderLock::FolderLock(const Path& folder) {
-    FileSystem().CreateDirectories(folder);
+    FileSystem files;
+    files.CreateDirectories(folder);
     const Path file = folder / "lock";
+    MakeWay(files, file, false);
     _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (_descriptor < 0) {
         throw FileError("open", file, {errno, std::generic_category()});
@@ -23,6 +63,15 @@ FolderLock::FolderLock(const Path& folder) {
 
 FolderLock::~FolderLock() {
     close(_descriptor);
+}
+
+void PrepareDataFolder(FileSystem& files, const Path& folder, const std::vector<std::string>& folders) {
+    ProbeWrite(files, folder);
+    for (const std::string& name : folders) {
+        MakeWay(files, folder / name, true);
+        files.CreateDirectories(folder / name);
+        ProbeWrite(files, folder / name);
+    }
 }
 
 } // namespace Engine

@@ -17,4 +17,10 @@ private:
     int _descriptor = -1;
 };
 
+/// Readies the data folder for a run, once its lock is held. What lies in the place of one of the `folders` that the
+/// game keeps in it, such as a file, is set aside as a damaged file is, and the folder is made. The data folder and
+/// each of them must take a write: throws a `FileError` when one refuses it, as on a read-only mount or without the
+/// right to write there, since nothing of the run would be kept. A full disk is no reason not to play.
+void PrepareDataFolder(FileSystem& files, const Path& folder, const std::vector<std::string>& folders);
+
 } // namespace Engine

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Engine {
 
@@ -16,6 +17,9 @@ struct ProgramInfo {
     /// What the window shows from the moment it opens until the game draws its first frame, as a phone shows its
     /// launch screen while the program loads: the colour of the game's first scene.
     Color LaunchColor = Color::Black();
+    /// The folders that the game keeps in the data folder besides the persistent-data folder, each made and checked
+    /// before the start.
+    std::vector<std::string> Folders;
 };
 
 /// What the command line, or a test, chooses about the simulated phone.

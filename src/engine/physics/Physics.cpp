@@ -13,39 +13,40 @@ Physics::Physics() {
 
 std::vector<Ref<BoxCollider>> Physics::CollidersAt(Vec2 point) {
     std::vector<Ref<BoxCollider>> hits;
-    std::ranges::copy_if(PerRun<Physics>()._colliders, std::back_inserter(hits),
+    std::ranges::copy_if(PerRun<Physics>()._colliders.Items(), std::back_inserter(hits),
                          [&](const Ref<BoxCollider>& collider) { return collider->WorldBox().Contains(point); });
     return hits;
 }
 
 PhysicsWorld& Physics::Add(Body& body) {
-    _bodies.emplace_back(body);
+    _bodies.Add(&body);
     return _world;
 }
 
 void Physics::Step() {
-    if (std::ranges::none_of(_bodies, [](const Ref<Body>& body) { return body->Type() == BodyType::Dynamic; })) {
+    if (std::ranges::none_of(_bodies.Items(),
+                             [](const Ref<Body>& body) { return body->Type() == BodyType::Dynamic; })) {
         return;
     }
     std::unordered_map<Body*, std::vector<RoundedBox>> boxes;
-    for (const Ref<BoxCollider>& collider : _colliders) {
+    for (const Ref<BoxCollider>& collider : _colliders.Items()) {
         Body* owner = OwnerOf(*collider);
         RoundedBox box = collider->WorldBox();
         box.Center -= owner ? Vec2(owner->Owner().Position()) : Vec2();
         boxes[owner].push_back(box);
     }
     _scenery.SetBoxes(boxes[nullptr]);
-    for (const Ref<Body>& body : _bodies) {
+    for (const Ref<Body>& body : _bodies.Items()) {
         body->BeforeStep(boxes[body.Get()], Time::FixedDelta);
     }
     _world.Step(Time::FixedDelta);
-    for (const Ref<Body>& body : _bodies) {
+    for (const Ref<Body>& body : _bodies.Items()) {
         body->AfterStep();
     }
 }
 
 void Physics::Interpolate() {
-    for (const Ref<Body>& body : _bodies) {
+    for (const Ref<Body>& body : _bodies.Items()) {
         body->Interpolate(Time::FixedFraction());
     }
 }

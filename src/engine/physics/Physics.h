@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/RefList.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/BoxCollider.h"
 
@@ -19,9 +20,9 @@ private:
     friend class BoxCollider;
 
     PhysicsWorld& Add(Body& body);
-    void Remove(Body& body) { std::erase(_bodies, &body); }
-    void Add(BoxCollider& collider) { _colliders.emplace_back(collider); }
-    void Remove(BoxCollider& collider) { std::erase(_colliders, &collider); }
+    void Remove(Body& body) { _bodies.Remove(&body); }
+    void Add(BoxCollider& collider) { _colliders.Add(&collider); }
+    void Remove(BoxCollider& collider) { _colliders.Remove(&collider); }
 
     void Step();
     void Interpolate();
@@ -29,8 +30,8 @@ private:
 
     PhysicsWorld _world;
     Solid _scenery{_world, {}};
-    std::vector<Ref<Body>> _bodies;
-    std::vector<Ref<BoxCollider>> _colliders;
+    RefList<Body> _bodies;
+    RefList<BoxCollider> _colliders;
 };
 
 } // namespace Engine

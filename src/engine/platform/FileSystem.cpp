@@ -1,6 +1,7 @@
 #include "engine/platform/FileSystem.h"
 
 #include "engine/core/Finally.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
 #include <array>
@@ -84,6 +85,13 @@ void FileSystem::Append(const Path& path, std::string_view bytes) {
 void FileSystem::WriteAtomically(const Path& path, std::string_view bytes) {
     const Path temporary = path.string() + ".tmp";
     CreateDirectories(path.parent_path());
+    if (Exists(temporary) && !IsFile(temporary)) {
+        // Otherwise no save of the file could ever land.
+        const std::string_view kind = IsDirectory(temporary) ? "a folder" : "not a file";
+        const std::optional<Path> aside = KeepAside(temporary);
+        Log::Error("[Files] {} was in the way of a save, and is {}. It is {}.", temporary.filename().string(),
+                   aside ? "kept as " + aside->filename().string() : std::string("removed"), kind);
+    }
     try {
         Write(temporary, bytes);
         Rename(temporary, path);
@@ -137,9 +145,16 @@ void FileSystem::Touch(const Path& path) {
 void FileSystem::Put(const Path& path, std::string_view bytes, bool append) {
     const std::string_view opening = append ? "open" : "create";
     BeforeStep(opening, path);
-    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (append ? O_APPEND : O_TRUNC), 0644);
+    // A pipe would make the open wait for a reader, and a device would take the bytes and keep none of them.
+    const int file =
+        open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | (append ? O_APPEND : O_TRUNC), 0644);
     Check(file >= 0, opening, path);
     const Finally closing([file] { close(file); });
+    struct stat kind{};
+    Check(fstat(file, &kind) == 0, opening, path);
+    if (!S_ISREG(kind.st_mode)) {
+        throw FileError(opening, path, std::make_error_code(std::errc::invalid_argument));
+    }
     // Where an append began, so that one that fails halfway leaves no piece of itself for the next to run into.
     struct stat before{};
     const bool isSized = append && fstat(file, &before) == 0;

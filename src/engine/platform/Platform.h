@@ -33,8 +33,9 @@ struct Platform {
 
     /// Holds all that a run leaves behind: the preferences, the stand-ins' data and the persistent-data folder.
     Path DataFolder;
+    static constexpr std::string_view PersistentFolderName = "game";
     /// The game's alone, which may empty it.
-    Path PersistentDataFolder() const { return DataFolder / "game"; }
+    Path PersistentDataFolder() const { return DataFolder / PersistentFolderName; }
 
     std::string Name = "Android";
     std::string OperatingSystem = "Linux";

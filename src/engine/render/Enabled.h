@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/core/Object.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/RefList.h"
 
 #include <vector>
 
@@ -11,12 +11,12 @@ namespace Engine {
 template <class T>
 class Enabled {
 public:
-    static const std::vector<Ref<T>>& All() { return PerRun<Enabled>()._all; }
-    static void Add(T* component) { PerRun<Enabled>()._all.emplace_back(component); }
-    static void Remove(T* component) { std::erase(PerRun<Enabled>()._all, Ref<T>(component)); }
+    static const std::vector<Ref<T>>& All() { return PerRun<Enabled>()._all.Items(); }
+    static void Add(T* component) { PerRun<Enabled>()._all.Add(component); }
+    static void Remove(T* component) { PerRun<Enabled>()._all.Remove(component); }
 
 private:
-    std::vector<Ref<T>> _all;
+    RefList<T> _all;
 };
 
 } // namespace Engine

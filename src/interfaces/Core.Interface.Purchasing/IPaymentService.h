@@ -33,6 +33,15 @@ struct StoreProduct {
     std::string Receipt;
 };
 
+/// A payment that the store has taken and delivered: the game has confirmed that it took it.
+struct StorePayment {
+    std::string TransactionID;
+    /// In the store's own id space.
+    std::string ProductID;
+    /// When the store took the money, in Unix milliseconds; none where its records do not say.
+    std::optional<std::int64_t> Timestamp;
+};
+
 struct StoreError {
     std::string Reason;
     std::string Message;
@@ -61,6 +70,9 @@ public:
     virtual void InitiatePurchase(const std::string& storeID) = 0;
     /// Loads further products. None on success.
     virtual Task<std::optional<StoreError>> Fetch(std::vector<ProductDefinition> products) = 0;
+    /// The account's purchase history: every payment that the store has delivered, on whichever device, oldest first.
+    /// None when the store cannot answer now.
+    virtual Task<std::optional<std::vector<StorePayment>>> Delivered() = 0;
 };
 
 } // namespace Core::Purchasing

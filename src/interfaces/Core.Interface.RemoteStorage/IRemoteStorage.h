@@ -30,8 +30,8 @@ public:
 
     virtual Task<StorageSaveResult> Save(std::string key, std::string content) = 0;
     virtual Task<DataContainer> Load(std::string key) = 0;
-    /// Every key.
-    virtual Task<> Delete() = 0;
+    /// Every key. Gives whether the service answered that they are gone.
+    virtual Task<bool> Delete() = 0;
     /// The service's own id of the player.
     virtual std::string UserID() const = 0;
 };

@@ -41,8 +41,13 @@ Task<DataContainer> BalancyManager::Load(std::string key) {
     co_return {answer.Record->Version, answer.Record->Text, {StorageResultType::Success}};
 }
 
-Task<> BalancyManager::Delete() {
-    return _backend->Delete(Collection);
+Task<bool> BalancyManager::Delete() {
+    const LiveOps::CloudAnswer answer = co_await _backend->Delete(Collection);
+    if (answer.Error) {
+        Log::Warning("[Balancy] Error deleting the profile: {}", Excerpt(*answer.Error));
+        co_return false;
+    }
+    co_return true;
 }
 
 } // namespace Core::BalancyClient

@@ -17,7 +17,7 @@ public:
 
     Task<StorageSaveResult> Save(std::string key, std::string content) override;
     Task<DataContainer> Load(std::string key) override;
-    Task<> Delete() override;
+    Task<bool> Delete() override;
     std::string UserID() const override { return _backend->UserID(); }
 
 private:

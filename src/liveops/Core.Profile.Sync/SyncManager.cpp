@@ -52,6 +52,12 @@ void SyncManager::AskForChoice() {
 
 Task<bool> SyncManager::Setup() {
     _pushes.Read(*_profileManager->GetProfile());
+    if (_profileManager->IsPartial()) {
+        // What could be read of a file that held more is behind every copy that the cloud has of it, this device's own
+        // pushes too: the cloud's copy takes its place.
+        _pushes.KeepOnly(std::nullopt, _profileManager->UserSeed());
+        _pushes.WriteNow();
+    }
     _update = TimeMachine::SteadyMilliseconds() + TIMEOUT;
     _started = true;
     Observe().Forget();
@@ -409,7 +415,7 @@ Task<DataContainer> SyncManager::Peek() {
     co_return loaded;
 }
 
-Task<> SyncManager::Delete() {
+Task<bool> SyncManager::Delete() {
     Log::Info("[Sync] Delete Request for user ID: {} ({})", _profileManager->UserID(), Device::VendorID());
     return _remoteStorage->Delete();
 }
@@ -428,6 +434,10 @@ void SyncManager::Synchronize(std::optional<std::string> service, std::optional<
 void SyncManager::SynchronizeDevice() {
     if (const auto synchro = std::exchange(_synchro, std::nullopt)) {
         synchro->DeviceProfile->SetSaveID(synchro->ServerProfile->SaveID());
+        // What was paid for on the device that pushed the cloud's copy comes along, as it does the other way.
+        for (const Ref<IProfileReplacement>& replacement : _replacements) {
+            Guarded([&] { replacement->OnKept(*synchro->ServerProfile, *synchro->DeviceProfile); });
+        }
         // The choice is kept on the disk before the cloud hears of it, so that a kill in between does not undo it.
         _profileManager->Save();
         KeepDevice().Forget();

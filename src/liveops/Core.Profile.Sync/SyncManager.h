@@ -36,7 +36,7 @@ class SyncManager final : public Object, public ISetupable {
     void ForcePush();
     /// As the game pauses or quits: the push is on its way before this returns, since no frame may follow.
     void PushOnLeaving();
-    Task<> Delete();
+    Task<bool> Delete();
 
     /// Has the player choose between the present profile and this one.
     void Synchronize(std::optional<std::string> service, std::optional<std::string> syncID,

@@ -26,17 +26,30 @@ void RemoteConfigRepository::Read(std::string_view key, const std::function<void
     if (!text) {
         return;
     }
+    // Several readers may ask for one value in a run; what cannot be used is named once for each text it has.
+    const auto unusable = _unusable.find(key);
+    const bool named = unusable != _unusable.end() && unusable->second == *text;
     if (text->size() > LargestValue) {
-        Log::Error("[RemoteConfig] The value for key '{}' is refused: it has {} bytes, and {} are the most that it may "
-                   "have",
-                   key, text->size(), LargestValue);
+        if (!named) {
+            Log::Error("[RemoteConfig] The value for key '{}' is refused: it has {} bytes, and {} are the most that it "
+                       "may have",
+                       key, text->size(), LargestValue);
+            _unusable.insert_or_assign(std::string(key), *text);
+        }
         return;
     }
     try {
         parse(*text);
     } catch (const std::exception& error) {
-        Log::Error("[RemoteConfig] Cannot parse JSON for key '{}' with data: '{}': {}", key, Excerpt(*text),
-                   Excerpt(error.what()));
+        if (!named) {
+            Log::Error("[RemoteConfig] Cannot parse JSON for key '{}' with data: '{}': {}", key, Excerpt(*text),
+                       Excerpt(error.what()));
+            _unusable.insert_or_assign(std::string(key), *text);
+        }
+        return;
+    }
+    if (unusable != _unusable.end()) {
+        _unusable.erase(unusable);
     }
 }
 

@@ -17,6 +17,8 @@ private:
 
     Ref<IRemoteConfigProvider> _provider;
     Ref<EventDispatcher> _dispatcher;
+    /// By key, the text of each value that has been logged as unusable.
+    mutable std::map<std::string, std::string, std::less<>> _unusable;
 };
 
 /// Lets a designer copy any settings that can be overridden, as the start of a remote value.

@@ -63,6 +63,7 @@
 #include "shop/Game.Offers.Advert/AdvertOfferInstaller.h"
 #include "shop/Game.Offers/OfferInstaller.h"
 #include "shop/Game.Offers/UI/OfferUIInstaller.h"
+#include "standins/Common/StandInStore.h"
 #include "standins/Installer/StandInsInstaller.h"
 #include "standins/Vibrator/VibratorStandIn.h"
 #include "tutorial/Game.Advisor/AdvisorInstaller.h"
@@ -77,7 +78,10 @@ namespace Game {
 
 ProgramInfo GameProgram() {
     // The build reads the version from assets/settings/BuildConstants.json, which the game reads at run time.
-    return {.Title = "Tintrove", .Version = TINTROVE_VERSION, .LaunchColor = Color::Hex(0x241B4A)};
+    return {.Title = "Tintrove",
+            .Version = TINTROVE_VERSION,
+            .LaunchColor = Color::Hex(0x241B4A),
+            .Folders = {std::string(StandIns::StandInStore::FolderName)}};
 }
 
 Runtime::Installers GameInstallers() {

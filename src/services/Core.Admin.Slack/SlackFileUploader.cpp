@@ -9,6 +9,7 @@ void SlackSettings::Describe(Fields& field) {
     field("Address", Address);
     field("LOG_CHANNEL_NAME", Channel);
     field("TOKEN", _token);
+    field("TimeoutSeconds", TimeoutSeconds);
 }
 
 std::string SlackSettings::Token() const {
@@ -29,23 +30,35 @@ Task<> SlackFileUploader::SendFileAsync(std::string bytes, std::string fileName,
         Log::Warning("Nothing is uploaded: the chat service's address, channel or token is not set.");
         co_return;
     }
+    const Deadline deadline = std::chrono::steady_clock::now() +
+                              std::chrono::seconds(std::max(_settings->TimeoutSeconds, 1)) +
+                              std::chrono::seconds(bytes.size() / SlackSettings::BytesPerSecond);
 
     const auto place =
         co_await SendForm({{"token", token}, {"filename", fileName}, {"length", std::to_string(bytes.size())}},
-                          _settings->Address + "/api/files.getUploadURLExternal");
+                          _settings->Address + "/api/files.getUploadURLExternal", deadline);
     if (!place || !place->ok || place->uploadUrl.empty()) {
+        Log::Error("{} is not uploaded: the chat service gave no address to upload it to", fileName);
         co_return;
     }
-    co_await SendForm({{"file", std::move(bytes), fileName}}, place->uploadUrl);
+    co_await SendForm({{"file", std::move(bytes), fileName}}, place->uploadUrl, deadline);
 
     const std::string files = fmt::format(R"([{{"id":{}}}])", Json::Serialize(place->fileId));
     co_await SendForm(
         {{"token", token}, {"channel_id", _settings->Channel}, {"initial_comment", message}, {"files", files}},
-        _settings->Address + "/api/files.completeUploadExternal");
+        _settings->Address + "/api/files.completeUploadExternal", deadline);
 }
 
-Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendForm(WebForm form, std::string url) {
-    const WebResponse answer = co_await Web::Send({.Url = url, .Method = "POST", .Body = std::move(form)});
+Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendForm(WebForm form, std::string url,
+                                                                                  Deadline deadline) {
+    using namespace std::chrono;
+    const auto left = duration_cast<seconds>(deadline - steady_clock::now() + seconds(1) - nanoseconds(1));
+    if (left <= seconds(0)) {
+        Log::Error("Request {} is not sent: the upload has taken too long", WithoutToken(url));
+        co_return std::nullopt;
+    }
+    const WebResponse answer = co_await Web::Send(
+        {.Url = url, .Method = "POST", .Body = std::move(form), .TimeoutSeconds = static_cast<int>(left.count())});
     std::optional<SlackResponse> response;
     try {
         response = Json::Deserialize<SlackResponse>(answer.Body);
@@ -53,13 +66,16 @@ Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendFor
         // The upload itself is answered in plain text.
     }
 
-    if (!response) {
-        Log::Info(Excerpt(WithoutToken(answer.Body.empty() ? answer.Error : answer.Body)));
+    if (!answer.Succeeded()) {
+        Log::Error("Request {} failed: {}{}{}", WithoutToken(url), Excerpt(WithoutToken(answer.Error)),
+                   answer.Body.empty() ? "" : " ", Excerpt(WithoutToken(answer.Body)));
+    } else if (!response) {
+        Log::Info(Excerpt(WithoutToken(answer.Body)));
     } else if (response->ok) {
         Log::Info("Request {} completed successfully", WithoutToken(url));
         Log::Info("True");
     } else {
-        Log::Warning("Failed to upload message: {}", Excerpt(WithoutToken(response->error)));
+        Log::Error("Failed to upload message: {}", Excerpt(WithoutToken(response->error)));
     }
     co_return response;
 }

@@ -4,6 +4,8 @@
 #include "engine/net/WebRequest.h"
 #include "foundation/Core.Common/Common.h"
 
+#include <chrono>
+
 namespace Core::Admin {
 
 /// The team's chat service. Without all three, nothing is uploaded.
@@ -18,6 +20,11 @@ class SlackSettings final : public Asset {
     /// Without a slash at its end.
     std::string Address;
     std::string Channel;
+    /// The most that an upload may take, its three steps together, before it is given up: this many seconds, and one
+    /// more for each `BytesPerSecond` of the file. A server that trickles its answers would otherwise hold an upload
+    /// for hours.
+    int TimeoutSeconds = 60;
+    static constexpr std::size_t BytesPerSecond = 16 << 10;
 
 private:
     std::string _token;
@@ -43,9 +50,11 @@ private:
         std::string fileId;
     };
 
+    using Deadline = std::chrono::steady_clock::time_point;
+
     Task<> SendFileAsync(std::string bytes, std::string fileName, std::string message);
-    /// None for an answer that is not JSON, whatever its status.
-    Task<std::optional<SlackResponse>> SendForm(WebForm form, std::string url);
+    /// None for an answer that is not JSON, whatever its status, and for one that did not come by `deadline`.
+    Task<std::optional<SlackResponse>> SendForm(WebForm form, std::string url, Deadline deadline);
     /// A server may repeat what it was sent.
     std::string WithoutToken(std::string_view text) const { return Replace(text, _settings->Token(), "***"); }
 

@@ -63,8 +63,11 @@ void HardSoftUpdateManager::Subscribe(Handlers& on) {
 }
 
 void HardSoftUpdateManager::OnRemoteConfigUpdate() {
+    // The first change of state may have read them before the news came, and they do not change within a run.
+    if (std::exchange(_configured, true)) {
+        return;
+    }
     _settings->Refresh(_remoteConfig);
-    _configured = true;
 }
 
 void HardSoftUpdateManager::Produce() {

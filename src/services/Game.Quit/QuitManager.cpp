@@ -1,14 +1,13 @@
 #include "services/Game.Quit/QuitManager.h"
 
 #include "foundation/Core.Common/EventSystemContainer.h"
-#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "services/Game.Quit/QuitWindow.h"
 
 namespace Game::Quit {
 
 void QuitManager::Subscribe(Handlers& on) {
     on(GameStateEvent::CHANGE, &QuitManager::Lock);
-    on(GameStateEvent::CHANGED, &QuitManager::Unlock);
+    on(GameStateEvent::CHANGED, &QuitManager::OnStateChanged);
     on(TransitionEvent::SHOW_INITIATION, &QuitManager::GiveWay);
     on(UI::WindowEvent::SHOW_INITIATION, &QuitManager::OnWindowShow);
 }
@@ -26,11 +25,16 @@ Task<> QuitManager::Show(std::string source, UI::UILayer layer) {
         Time::SetScale(1);
         Unlock();
     });
-    const auto model = _windowManager->Show<QuitWindowModel>(std::move(source), layer);
+    const auto model = _windowManager->Show<QuitWindowModel>(std::move(source), layer, _inLevel);
     _prompt = model;
     co_await model->ShowCompletion();
     Time::SetScale(0);
     co_await model->HideInitiation();
+}
+
+void QuitManager::OnStateChanged(const GameStateEvent& event) {
+    _inLevel = StateName(event.CurrState) == GameStates::Core;
+    Unlock();
 }
 
 void QuitManager::OnWindowShow(const UI::WindowEvent& event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.UI/IQuitManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 #include "ui/Core.UI/Windows/WindowModel.h"
@@ -19,6 +20,7 @@ public:
 private:
     void Lock() { _locked = true; }
     void Unlock() { _locked = false; }
+    void OnStateChanged(const GameStateEvent& event);
     void OnWindowShow(const UI::WindowEvent& event);
     /// Takes the prompt, open or waiting for its turn, out of the way of a change of state or of another window.
     void GiveWay();
@@ -26,6 +28,7 @@ private:
     Ref<UI::WindowManager> _windowManager;
     std::shared_ptr<QuitWindowModel> _prompt;
     bool _locked = false;
+    bool _inLevel = false;
 };
 
 class QuitInstaller final : public Installer {

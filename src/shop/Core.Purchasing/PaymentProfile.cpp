@@ -10,6 +10,7 @@ void Paylog::Describe(Fields& field) {
     field("ProductID", ProductID);
     field("USD", USD);
     field("Timestamp", Timestamp);
+    field("TransactionID", TransactionID);
 }
 
 void PaymentProfile::Describe(Fields& field) {
@@ -21,14 +22,27 @@ void PaymentProfile::Describe(Fields& field) {
     field("PaymentDate", _paymentDate);
 }
 
-void PaymentProfile::AddProduct(const Product& product, std::int64_t unixMilliseconds) {
-    _paymentDate = unixMilliseconds / TimeMachine::SECOND_IN_MS;
-    _paylogs.push_back({product.ID, product.USD, _paymentDate});
-    _paymentLST = product.USD;
+void PaymentProfile::AddProduct(const Product& product, std::int64_t unixMilliseconds,
+                                std::optional<std::string> transactionID) {
+    const std::int64_t second = unixMilliseconds / TimeMachine::SECOND_IN_MS;
+    auto place = _paylogs.end();
+    while (place != _paylogs.begin() && std::prev(place)->Timestamp > second) {
+        --place;
+    }
+    if (place == _paylogs.end()) {
+        _paymentDate = second;
+        _paymentLST = product.USD;
+    }
+    _paylogs.insert(place, {product.ID, product.USD, second, std::move(transactionID)});
     _paymentSUM += product.USD;
     _paymentMAX = std::max(_paymentMAX, product.USD);
     _paymentCNT = WrappingAdd(_paymentCNT, 1);
     SetDirty();
+}
+
+bool PaymentProfile::Holds(std::string_view transactionID) const {
+    return !transactionID.empty() &&
+           std::ranges::any_of(_paylogs, [&](const Paylog& log) { return log.TransactionID == transactionID; });
 }
 
 void PaymentProfile::Clear() {

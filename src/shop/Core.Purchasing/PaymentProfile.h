@@ -14,6 +14,9 @@ struct Paylog {
     float USD = 0;
     /// Unix seconds.
     std::int64_t Timestamp = 0;
+    /// The store's, by which the payment is known. Payments logged by earlier releases have none, and are known by
+    /// their product and second.
+    std::optional<std::string> TransactionID;
 };
 
 /// Every payment that the player has made. Sums are in US dollars.
@@ -23,9 +26,16 @@ class PaymentProfile final : public ProfileRecord, public IProfileParameterProvi
     void Describe(Fields& field) override;
 
     /// It is dated when the purchase began.
-    void AddPurchase(const Purchase& purchase) { AddProduct(purchase.Product, purchase.Timestamp); }
-    void AddProduct(const Product& product, std::int64_t unixMilliseconds);
+    void AddPurchase(const Purchase& purchase, std::optional<std::string> transactionID = {}) {
+        AddProduct(purchase.Product, purchase.Timestamp, std::move(transactionID));
+    }
+    /// In its place by time, after those of the same second: the last purchase, the date and the price of the latest
+    /// one, stay those of the latest one when an older payment is logged late.
+    void AddProduct(const Product& product, std::int64_t unixMilliseconds,
+                    std::optional<std::string> transactionID = {});
     void Clear();
+    /// Whether the payment of that transaction is logged.
+    bool Holds(std::string_view transactionID) const;
 
     const std::vector<Paylog>& Paylogs() const { return _paylogs; }
     float PaymentLST() const { return _paymentLST; }

@@ -45,6 +45,7 @@ void PurchaseManager::Inject(Injector& in) {
     in(_stateHolder);
     in(_tracker);
     in(_settings);
+    in(_rewardManager);
     in.Optional(_repository);
 }
 
@@ -68,6 +69,10 @@ Task<bool> PurchaseManager::Setup() {
     Log::Info("[Purchase] Initialize with {} products{}", _settings->Catalog().size(), lines);
     _store->Connect(CurrentStore(), _settings->Catalog(), this);
     co_await Until([this] { return _initialized; });
+    // Before the map opens, so that what is granted again is shown there.
+    if (_available) {
+        co_await GrantWhatTheStoreDelivered();
+    }
     co_return _available;
 }
 
@@ -173,7 +178,7 @@ void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
     if (!_available) {
         throw StateError("[Purchase] Billing is not initialized! Can't process any purchase before init");
     }
-    if (IsGranted(product.TransactionID)) {
+    if (Holds(*_profileManager->GetProfile(), product.TransactionID)) {
         Log::Info("[Purchase] Already granted: {}", product.ID);
         return;
     }
@@ -188,8 +193,10 @@ void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
 void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product) {
     Log::Info("[Purchase] Success: {}", purchase->Product.ID);
     _scaTimer.Cancel();
-    _profileManager->Get<PaymentProfile>()->AddPurchase(*purchase);
-    SetGranted(product.TransactionID);
+    Profile& profile = *_profileManager->GetProfile();
+    profile.Get<PaymentProfile>()->AddPurchase(
+        *purchase, product.TransactionID.empty() ? std::nullopt : std::optional(product.TransactionID));
+    SetGranted(profile, product.TransactionID);
     purchase->Metadata = PurchaseMetadata::Of(product);
     Land(PurchaseStatus::Success, StoreFailureReason::Unknown);
     // The buyer has stored the reward by now. Until that is on the disk, the record stays for the next delivery.
@@ -204,13 +211,14 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const Store
     }
 }
 
-bool PurchaseManager::IsGranted(const std::string& transactionID) const {
-    const std::string granted = _profileManager->Get<StorageProfile>()->GetString(GrantedKey);
-    return !transactionID.empty() && std::ranges::count(Split(granted, '\n'), transactionID) > 0;
+bool PurchaseManager::Holds(Profile& profile, const std::string& transactionID) {
+    const std::string granted = profile.Get<StorageProfile>()->GetString(GrantedKey);
+    return !transactionID.empty() && (profile.Get<PaymentProfile>()->Holds(transactionID) ||
+                                      std::ranges::count(Split(granted, '\n'), transactionID) > 0);
 }
 
-void PurchaseManager::SetGranted(const std::string& transactionID) {
-    StorageProfile& storage = *_profileManager->Get<StorageProfile>();
+void PurchaseManager::SetGranted(Profile& profile, const std::string& transactionID) {
+    StorageProfile& storage = *profile.Get<StorageProfile>();
     std::vector<std::string> granted = Split(storage.GetString(GrantedKey), '\n');
     std::erase(granted, "");
     granted.push_back(transactionID);
@@ -220,42 +228,51 @@ void PurchaseManager::SetGranted(const std::string& transactionID) {
     storage.Set(GrantedKey, Join(granted, "\n"));
 }
 
-// The cloud's copy was played on another device, and the purchases that were paid for here and that it does not hold
-// would be lost with the profile that goes. The payment history tells them apart, by product and the second in which
-// the purchase began; each one missing is granted again, and logged in the copy's history, so that a later replacement
-// finds it there. Its reward is stored in the copy, and shown when the map opens.
+// The profile that goes was played on a device of its own, and may hold payments that the one that stays lacks: the
+// cloud's copy that takes the profile's place, or, when the player keeps this device's profile, the cloud's copy that
+// it goes over. A payment is known by its transaction; one logged by an earlier release, which kept none, by its
+// product and the second in which it began. Each one missing is granted again, and logged in the history of the profile
+// that stays, so that a later replacement finds it there.
 void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
+    // Shown as the map opens again on the profile that came.
+    HandOn(replaced, replacement, false);
+}
+
+void PurchaseManager::OnKept(Profile& dropped, Profile& kept) {
+    HandOn(dropped, kept, true);
+}
+
+void PurchaseManager::HandOn(Profile& replaced, Profile& replacement, bool inPlay) {
     PaymentProfile& payments = *replacement.Get<PaymentProfile>();
-    std::vector<std::pair<std::string, std::int64_t>> held;
+    std::vector<const Paylog*> unmatched;
     for (const Paylog& log : payments.Paylogs()) {
-        held.emplace_back(log.ProductID, log.Timestamp);
+        unmatched.push_back(&log);
     }
     std::vector<Paylog> missing;
     for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
-        if (const auto found = std::ranges::find(held, std::pair(log.ProductID, log.Timestamp)); found != held.end()) {
-            held.erase(found);
+        if (log.TransactionID && Holds(replacement, *log.TransactionID)) {
+            continue;
+        }
+        const auto found = std::ranges::find_if(unmatched, [&](const Paylog* held) {
+            return !log.TransactionID && !held->TransactionID && held->ProductID == log.ProductID &&
+                   held->Timestamp == log.Timestamp;
+        });
+        if (found != unmatched.end()) {
+            unmatched.erase(found);
         } else {
             missing.push_back(log);
         }
     }
-    Rewards::RewardProfile& rewards = *replacement.Get<Rewards::RewardProfile>();
     for (const Paylog& log : missing) {
-        std::optional<Product> product = _settings->Config()->GetProduct(log.ProductID);
-        if (!product) {
-            Log::Error("[Purchase] A purchase that the cloud's copy lacks cannot be granted again: {} is unknown",
-                       log.ProductID);
-            continue;
+        if (std::optional<Product> product = _settings->Config()->GetProduct(log.ProductID)) {
+            product->USD = log.USD;
+            GrantAgain(replacement, *product, log.Timestamp * TimeMachine::SECOND_IN_MS, log.TransactionID,
+                       "since the profile that stays lacks it", inPlay);
+        } else {
+            Log::Error(
+                "[Purchase] A purchase that the profile which stays lacks cannot be granted again: {} is unknown",
+                log.ProductID);
         }
-        product->USD = log.USD;
-        payments.AddProduct(*product, log.Timestamp * TimeMachine::SECOND_IN_MS);
-        const Rewards::RewardModel model(PayloadGenerator::Generate(), product->Reward, PurchaseCategory::INVENTORY);
-        // Shown as the purchase that it is.
-        Rewards::RewardManager::KeepScreenTexts(model, *MakePurchaseScreen(model));
-        for (const std::shared_ptr<Rewards::Reward>& reward : model.Rewards) {
-            rewards.Add(reward, model.Source);
-        }
-        ProfileRecord::SetDirty();
-        Log::Info("[Purchase] Granted again, since the cloud's copy lacks it: {}", log.ProductID);
     }
 
     // Nor does the store's next delivery of one of them grant it twice.
@@ -274,6 +291,92 @@ void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
         }
         storage.Set(GrantedKey, Join(granted, "\n"));
     }
+}
+
+// The store is the authority on money: whatever made the profile in play (damage, a reinstall, a reset, the cloud's
+// copy, the player's choice), each payment that the store delivered and that the profile does not hold is granted
+// again, once. A payment logged by an earlier release holds one delivery of its product that nothing else accounts for.
+Task<> PurchaseManager::GrantWhatTheStoreDelivered() {
+    std::optional<std::vector<StorePayment>> delivered;
+    try {
+        delivered = co_await _store->Delivered();
+    } catch (const Error&) {
+        Log::Exception();
+    }
+    if (!delivered) {
+        Log::Warning("[Purchase] The store cannot say now which payments it delivered");
+        co_return;
+    }
+    Profile& profile = *_profileManager->GetProfile();
+    const std::vector<std::string> granted = Split(profile.Get<StorageProfile>()->GetString(GrantedKey), '\n');
+    std::vector<std::string> unclaimed;
+    for (const Paylog& log : profile.Get<PaymentProfile>()->Paylogs()) {
+        if (!log.TransactionID) {
+            unclaimed.push_back(log.ProductID);
+        }
+    }
+    const auto claim = [&](const std::string& productID) {
+        const auto found = std::ranges::find(unclaimed, productID);
+        if (found == unclaimed.end()) {
+            return false;
+        }
+        unclaimed.erase(found);
+        return true;
+    };
+    // Those that the profile names first, so that an old payment of the same product is not taken for one of them.
+    std::vector<const StorePayment*> rest;
+    for (const StorePayment& payment : *delivered) {
+        const std::string productID = _settings->ConvertToProductID(payment.ProductID);
+        if (profile.Get<PaymentProfile>()->Holds(payment.TransactionID)) {
+            continue;
+        }
+        if (std::ranges::count(granted, payment.TransactionID) > 0) {
+            claim(productID);
+        } else {
+            rest.push_back(&payment);
+        }
+    }
+    bool grantedAny = false;
+    for (const StorePayment* payment : rest) {
+        const std::string productID = _settings->ConvertToProductID(payment->ProductID);
+        if (claim(productID)) {
+            continue;
+        }
+        if (std::optional<Product> product = _settings->Config()->GetProduct(productID)) {
+            GrantAgain(profile, *product, payment->Timestamp.value_or(TimeMachine::NowUnixMilliseconds()),
+                       payment->TransactionID, "since the store delivered it and the profile lacks it", false);
+            grantedAny = true;
+        } else {
+            Log::Error("[Purchase] A purchase that the store delivered cannot be granted again: {} is unknown",
+                       productID);
+        }
+    }
+    if (grantedAny) {
+        _profileManager->Save();
+    }
+}
+
+void PurchaseManager::GrantAgain(Profile& profile, const Product& product, std::int64_t unixMilliseconds,
+                                 const std::optional<std::string>& transactionID, std::string_view reason,
+                                 bool inPlay) {
+    profile.Get<PaymentProfile>()->AddProduct(product, unixMilliseconds, transactionID);
+    const Rewards::RewardModel model(PayloadGenerator::Generate(), product.Reward, PurchaseCategory::INVENTORY);
+    // Shown as the purchase that it is: at once in play, else when the map opens.
+    if (inPlay) {
+        _rewardManager->StoreAndApply(model, MakePurchaseScreen(model));
+    } else {
+        Rewards::RewardManager::KeepScreenTexts(model, *MakePurchaseScreen(model));
+        Rewards::RewardProfile& rewards = *profile.Get<Rewards::RewardProfile>();
+        for (const std::shared_ptr<Rewards::Reward>& reward : model.Rewards) {
+            rewards.Add(reward, model.Source);
+        }
+    }
+    if (transactionID) {
+        SetGranted(profile, *transactionID);
+    }
+    ProfileRecord::SetDirty();
+    Log::Info("[Purchase] Granted again, {}: {} {}", reason, product.ID,
+              transactionID.value_or("of an earlier release"));
 }
 
 void PurchaseManager::OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Core.Profile/ProfileManager.h"
+#include "economy/Core.Rewards/RewardManager.h"
 #include "interfaces/Core.Interface.Profile/IProfileReplacement.h"
 #include "shop/Core.Purchasing/ProductFetcher.h"
 #include "shop/Core.Purchasing/PurchaseTracker.h"
@@ -10,8 +11,9 @@ namespace Core::Purchasing {
 
 /// Buys real-money products, one at a time. The buyer stores the reward as soon as it has its result, without waiting
 /// in between: the profile is then put on the disk before the store hears that the transaction is complete. When it
-/// cannot be, the delivery is refused, and the store delivers it again at the next start. A purchase that the cloud's
-/// copy of the profile lacks when it takes the profile's place is granted again into it.
+/// cannot be, the delivery is refused, and the store delivers it again at the next start. A payment that the store
+/// delivered, or that the profile which gives way to another holds, and that the profile in play lacks is granted
+/// again into it.
 class PurchaseManager final : public Object, public ISetupable, public IPaymentListener, public IProfileReplacement {
     ENGINE_TYPE(PurchaseManager, Object)
 
@@ -40,6 +42,7 @@ class PurchaseManager final : public Object, public ISetupable, public IPaymentL
     void OnPurchaseFailed(const std::string& storeID, StoreFailureReason reason, const std::string& message) override;
 
     void OnReplaced(Profile& replaced, Profile& replacement) override;
+    void OnKept(Profile& dropped, Profile& kept) override;
 
 private:
     struct Flight {
@@ -53,8 +56,14 @@ private:
     /// Throws when the profile could not be saved, so that the store delivers again.
     void OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product);
     /// Whether the profile holds the reward of that transaction.
-    bool IsGranted(const std::string& transactionID) const;
-    void SetGranted(const std::string& transactionID);
+    static bool Holds(Profile& profile, const std::string& transactionID);
+    static void SetGranted(Profile& profile, const std::string& transactionID);
+    /// Into the profile that stays, each payment that only the one that goes holds; shown at once if it is `inPlay`.
+    void HandOn(Profile& replaced, Profile& replacement, bool inPlay);
+    Task<> GrantWhatTheStoreDelivered();
+    /// Stores the product's reward in the profile, to be shown as a purchase, and logs the payment in its history.
+    void GrantAgain(Profile& profile, const Product& product, std::int64_t unixMilliseconds,
+                    const std::optional<std::string>& transactionID, std::string_view reason, bool inPlay);
     Task<> ProcessPurchaseFailure(std::string storeID, StoreFailureReason reason, std::string message);
     void OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason, const std::string& message);
     std::string StoreIDInFlight() const { return _settings->ConvertToStoreID(_flight->purchase->Product.ID); }
@@ -70,6 +79,7 @@ private:
     Ref<IGameStateHolder> _stateHolder;
     Ref<PurchaseTracker> _tracker;
     Ref<PurchasingSettings> _settings;
+    Ref<Rewards::RewardManager> _rewardManager;
     Ref<IRemoteConfigRepository> _repository;
     std::optional<Flight> _flight;
     /// Stops the wait of a failure that may yet turn into a success.

@@ -8,7 +8,8 @@
 namespace StandIns {
 namespace {
 
-/// How many lost lines a journal names in a run, and how many of the damaged lines that it finds.
+/// How many lost lines a journal names in a run, and spells in which it cannot be read, and how many of the damaged
+/// lines that it finds.
 constexpr int LossesNamed = 3;
 constexpr std::size_t DamageNamed = 5;
 
@@ -27,6 +28,25 @@ bool IsSound(std::string_view line) {
     }
 }
 
+/// What lies in the place of one of the files that a journal sets lines aside in, and is no file, such as a folder, is
+/// kept aside itself as a damaged file is: the lines could never be set aside otherwise.
+void MakeWay(const Path& path) {
+    FileSystem& files = *Platform::Current().Files;
+    if (!files.Exists(path) || files.IsFile(path)) {
+        return;
+    }
+    const std::string_view kind = files.IsDirectory(path) ? "a folder" : "not a file";
+    try {
+        const std::optional<Path> aside = files.KeepAside(path);
+        Log::Error(
+            "[StandIns] {} cannot be used, and is {}; a new one takes its place. It is {}.", path.filename().string(),
+            aside ? "kept as " + aside->filename().string() : std::string("removed, as its copies are kept"), kind);
+    } catch (const FileError& error) {
+        Log::Error("[StandIns] {} cannot be used, nor set aside. {}", path.filename().string(),
+                   Excerpt(error.what(), 512));
+    }
+}
+
 } // namespace
 
 Journal::Journal(std::string_view name) : _file(StandInStore::Folder() / (std::string(name) + ".jsonl")) {}
@@ -42,8 +62,10 @@ void Journal::Write(std::string_view call, const Properties& details) {
         _size = WholeLinesSize();
     }
     if (*_size + line.size() > LargestSize) {
+        const Path old = Path(_file).replace_extension("old");
+        MakeWay(old);
         try {
-            files.Rename(_file, Path(_file).replace_extension("old"));
+            files.Rename(_file, old);
             _size = 0;
             _isCut = false;
         } catch (const FileError&) {
@@ -84,10 +106,16 @@ std::uintmax_t Journal::WholeLinesSize() {
         text = files.Read(_file);
     } catch (const FileError& error) {
         // A file that the disk fails to read now, as a failing disk does, stays: the next line follows what is there.
-        Log::Warning("[StandIns] {} cannot be read now, and the next line follows it: {}", _file.filename().string(),
-                     Excerpt(error.what(), 512));
+        // Each line looks again while it cannot be written either, so only the first look of a spell is named.
+        if (!std::exchange(_isUnreadable, true) && ++_unreadableSpells <= LossesNamed) {
+            Log::Warning("[StandIns] {} cannot be read now, and the next line follows it{}: {}",
+                         _file.filename().string(),
+                         _unreadableSpells == LossesNamed ? "; later spells of this are not named" : "",
+                         Excerpt(error.what(), 512));
+        }
         return std::filesystem::file_size(_file, missing);
     }
+    _isUnreadable = false;
     if (text.empty()) {
         return 0;
     }
@@ -118,6 +146,7 @@ std::uintmax_t Journal::WholeLinesSize() {
     const Path cut = Path(_file).replace_extension("cut");
     const bool isCut = !text.ends_with('\n');
     bool isMoved = false;
+    MakeWay(cut);
     try {
         files.Append(cut, aside);
         files.WriteAtomically(_file, whole);

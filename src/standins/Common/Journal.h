@@ -37,6 +37,9 @@ private:
     bool _isCut = false;
     /// The lines of this run that the disk refused.
     int _losses = 0;
+    /// Whether the last look at the file could not read it, and how many such spells this run has had.
+    bool _isUnreadable = false;
+    int _unreadableSpells = 0;
 };
 
 } // namespace StandIns

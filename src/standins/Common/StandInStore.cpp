@@ -1,13 +1,14 @@
 #include "standins/Common/StandInStore.h"
 
 #include "engine/platform/Platform.h"
+#include "standins/Common/StoreLog.h"
 
 #include <sqlite3.h>
 
 namespace StandIns {
 
 Path StandInStore::Folder() {
-    return Platform::Current().DataFolder / "stand-ins";
+    return Platform::Current().DataFolder / FolderName;
 }
 
 namespace {
@@ -20,6 +21,78 @@ public:
 
 /// The journals that the database keeps beside its file.
 constexpr std::initializer_list<std::string_view> Journals = {"-wal", "-shm", "-journal"};
+
+constexpr std::size_t LongestReason = 512;
+
+std::string WhereKept(const std::optional<Path>& aside) {
+    return aside ? "kept as " + aside->filename().string()
+                 : fmt::format("removed, since {} damaged copies of it are kept already", FileSystem::DamagedCopies);
+}
+
+/// Moves the journals that the database cannot use out of its way, each with one error, before it opens them: a pipe
+/// would hold the start for ever, and a folder would keep the store from the disk. Throws an `Error` when one cannot
+/// be moved, so that the store is not opened over it.
+void MakeWayForJournals(const Path& file) {
+    FileSystem& files = *Platform::Current().Files;
+    // One error for what goes aside together: `named`, if it is there, and what goes along with it. Once they are
+    // aside, `then` says how the store goes on.
+    const auto keepAside = [&](const Path& named, const std::vector<Path>& damaged, std::string_view reason,
+                               const std::function<std::string()>& then) {
+        std::vector<std::string> kept;
+        for (const Path& path : damaged) {
+            std::optional<Path> aside;
+            try {
+                aside = files.KeepAside(path);
+            } catch (const FileError& error) {
+                throw Error("{} cannot be used, nor set aside. {} {}", path.filename().string(),
+                            Excerpt(reason, LongestReason), error.what());
+            }
+            const std::string name = path.filename().string();
+            kept.push_back(path == named  ? "is " + WhereKept(aside)
+                           : kept.empty() ? name + " is " + WhereKept(aside)
+                                          : name + " " + WhereKept(aside));
+        }
+        Log::Error("[StandIns] {} cannot be used, and {}; the store {}. {}", named.filename().string(),
+                   Join(kept, ", and "), then(), Excerpt(reason, LongestReason));
+    };
+
+    const Path rollback = file.string() + "-journal";
+    if (files.Exists(rollback) && !files.IsFile(rollback)) {
+        keepAside(rollback, {rollback}, files.IsDirectory(rollback) ? "It is a folder." : "It is not a file.",
+                  [] { return "goes on without it"; });
+    }
+    const LogReport report = CheckLog(file);
+    const Path log = file.string() + "-wal";
+    const Path index = file.string() + "-shm";
+    if (report.LogDamage) {
+        // The index describes the log, and goes along with it.
+        std::vector<Path> damaged;
+        std::ranges::copy_if(std::initializer_list<Path>{log, index}, std::back_inserter(damaged),
+                             [&](const Path& path) { return files.Exists(path); });
+        keepAside(log, damaged, *report.LogDamage, [&] {
+            if (report.SoundHead.empty()) {
+                return std::string("goes on from what its file holds");
+            }
+            // The database would have taken the sound frames at the head of the log: they are kept too.
+            try {
+                files.Write(log, report.SoundHead);
+                return fmt::format("goes on with the writes of its first {} frames", report.CommittedFrames);
+            } catch (const FileError& error) {
+                Guarded([&] { files.Remove(log); });
+                return fmt::format("goes on from what its file holds, since its first {} frames cannot be kept ({})",
+                                   report.CommittedFrames, error.what());
+            }
+        });
+    } else if (report.IndexDamage) {
+        keepAside(index, {index}, *report.IndexDamage, [] { return "makes a new one"; });
+    }
+    std::error_code unknown;
+    if (!report.LogDamage && report.CommittedFrames > 0 && files.IsFile(file) &&
+        std::filesystem::file_size(file, unknown) == 0 && !unknown) {
+        // The database would take the empty file for a new store, and delete the log with all that it holds.
+        throw DamagedStore("It is empty, and its log holds {} frames of writes.", report.CommittedFrames);
+    }
+}
 
 } // namespace
 
@@ -50,6 +123,9 @@ void StandInStore::Open(const std::string& file) {
     if (file != ":memory:" && files.Exists(file) && !files.IsFile(file)) {
         throw DamagedStore("It is {}.", files.IsDirectory(file) ? "a folder" : "not a file");
     }
+    if (file != ":memory:") {
+        MakeWayForJournals(file);
+    }
     if (sqlite3_open(file.c_str(), &_database) != SQLITE_OK) {
         throw Error("Cannot open {}: {}", file, sqlite3_errmsg(_database));
     }
@@ -65,7 +141,6 @@ void StandInStore::Open(const std::string& file) {
 }
 
 void StandInStore::KeepAside(const Path& file, std::string_view reason) {
-    constexpr std::size_t LongestReason = 512;
     // Closing would otherwise fold the journal into the file, and change what is kept of the damage.
     if (_database) {
         sqlite3_db_config(_database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -74,10 +149,7 @@ void StandInStore::KeepAside(const Path& file, std::string_view reason) {
     _database = nullptr;
     const std::optional<Path> aside = Platform::Current().Files->KeepAside(file, Journals);
     Log::Error("[StandIns] {} cannot be read, and is {}; a new one takes its place. {}", file.filename().string(),
-               aside
-                   ? "kept as " + aside->filename().string()
-                   : fmt::format("removed, since {} damaged copies of it are kept already", FileSystem::DamagedCopies),
-               Excerpt(reason, LongestReason));
+               WhereKept(aside), Excerpt(reason, LongestReason));
 }
 
 StandInStore::Rows StandInStore::Run(const char* sql, std::initializer_list<std::string_view> arguments) {

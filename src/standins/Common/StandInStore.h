@@ -15,6 +15,7 @@ using namespace Core;
 /// it outlasts a reinstall as a server's data would.
 class StandInStore final : public Object {
 public:
+    static constexpr std::string_view FolderName = "stand-ins";
     /// Holds the store and the stand-ins' other files.
     static Path Folder();
 

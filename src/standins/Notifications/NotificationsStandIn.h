@@ -27,8 +27,13 @@ public:
     void Tick() override;
 
 private:
+    /// At the moment given as a Unix second.
+    void Schedule(Notifications::PhoneNotification notification, std::int64_t moment);
+
     std::set<std::string> _channels;
     std::vector<Notifications::PhoneNotification> _scheduled;
+    /// The Unix second at which each of `_scheduled` is shown.
+    std::vector<std::int64_t> _moments;
 };
 
 } // namespace StandIns

@@ -1,5 +1,6 @@
 #include "standins/Payments/PaymentStandIn.h"
 
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Common/PayloadGenerator.h"
 
 namespace StandIns {
@@ -12,6 +13,8 @@ namespace {
 constexpr std::string_view Pending = "pending-payments";
 /// The same, for every payment ever taken.
 constexpr std::string_view Charged = "charged-payments";
+/// When each was taken, in Unix milliseconds, by transaction id. Payments taken by earlier releases have none.
+constexpr std::string_view ChargedAt = "charged-at";
 
 } // namespace
 
@@ -20,6 +23,7 @@ void PaymentStandIn::Charge(const std::string& storeID) {
     // Money taken is owed until it is delivered: neither record stands without the other.
     Store().Together([&] {
         Store().Set(Charged, transactionID, storeID);
+        Store().Set(ChargedAt, transactionID, std::to_string(Engine::Platform::Current().Clock->UnixMilliseconds()));
         Store().Set(Pending, transactionID, storeID);
     });
     Deliver(transactionID, storeID).Forget();
@@ -45,6 +49,31 @@ Task<std::optional<StoreError>> PaymentStandIn::Fetch(std::vector<ProductDefinit
     }
     Load(products);
     co_return std::nullopt;
+}
+
+Task<std::optional<std::vector<StorePayment>>> PaymentStandIn::Delivered() {
+    co_await Reply();
+    if (!IsAvailable()) {
+        co_return std::nullopt;
+    }
+    const auto pending = Store().List(Pending);
+    std::map<std::string, std::int64_t> times;
+    for (const auto& [transactionID, time] : Store().List(ChargedAt)) {
+        if (const std::optional<std::int64_t> milliseconds = ParseLong(time)) {
+            times.emplace(transactionID, *milliseconds);
+        }
+    }
+    std::vector<StorePayment> delivered;
+    for (auto& [transactionID, storeID] : Store().List(Charged)) {
+        if (std::ranges::count(pending, transactionID, &std::pair<std::string, std::string>::first) == 0) {
+            const auto time = times.find(transactionID);
+            delivered.push_back(
+                {transactionID, std::move(storeID), time == times.end() ? std::nullopt : std::optional(time->second)});
+        }
+    }
+    // Those of unknown time were taken before any other.
+    std::ranges::stable_sort(delivered, {}, [](const StorePayment& payment) { return payment.Timestamp.value_or(0); });
+    co_return delivered;
 }
 
 Task<> PaymentStandIn::Start(std::vector<ProductDefinition> products) {

@@ -38,6 +38,7 @@ public:
     const OrderedMap<std::string, Purchasing::StoreProduct>& Products() const override { return _products; }
     void InitiatePurchase(const std::string& storeID) override { Sell(storeID).Forget(); }
     Task<std::optional<Purchasing::StoreError>> Fetch(std::vector<Purchasing::ProductDefinition> products) override;
+    Task<std::optional<std::vector<Purchasing::StorePayment>>> Delivered() override;
 
 private:
     Task<> Start(std::vector<Purchasing::ProductDefinition> products);

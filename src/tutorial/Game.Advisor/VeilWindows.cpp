@@ -1,8 +1,10 @@
 #include "tutorial/Game.Advisor/VeilWindows.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/WiredEvent.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 /// Between a hole and the text that is moved out of its way, in canvas units.
 constexpr float HoleClearance = 40;
+/// Where a level keeps its bar of boosters.
+constexpr std::string_view BoostersAnchor = "level_boosters";
 
 } // namespace
 
@@ -102,6 +106,7 @@ void BaseHoleWindow::OnClick() {
 
 void HoleTextWindow::Describe(Fields& field) {
     field("_textRect", _textRect);
+    field("_card", _card);
     field("_touchZone", _touchZone);
     field("_stateViewContainer", _stateViewContainer);
     field("_tapStateViewContainer", _tapStateViewContainer);
@@ -127,10 +132,36 @@ void HoleTextWindow::OnRefresh() {
     LockInput().Forget();
 }
 
+namespace {
+
+/// What the level's bar of boosters draws, its price pills included; none outside a level.
+std::optional<Rect> DrawnBoosters() {
+    Entity* bar = UI::AnchorManager::GetAnchor(BoostersAnchor);
+    if (!bar || !bar->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> drawn;
+    for (const auto& image : bar->GetComponentsInChildren<Image>()) {
+        // A booster's glow is clear until something points at it.
+        if (image->IsEnabled() && image->GetColor().a > 0.01f) {
+            const Rect area = image->Owner().GetRect().WorldRect();
+            drawn = drawn ? drawn->Union(area) : area;
+        }
+    }
+    return drawn;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
+}
+
+} // namespace
+
 void HoleTextWindow::KeepTextClearOfHoles() {
     // The anchors are fixed on the screen while the holes follow the board, whose size and place change with the
     // level and the screen's shape; so the text slides up or down, by the least that will do, until it leaves every
-    // hole open. Where no place will do it stays where it was put.
+    // hole open. Where no place will do it stays where it was put. The card either leaves the bar of boosters alone or
+    // covers it whole, so that no part of the bar, such as its price pills, peeks out from under it.
     const RectTransform& root = Owner().GetRect();
     const Rect screen = root.WorldRect();
     const float unit = screen.height / std::max(root.Size().y, 1.0f);
@@ -140,25 +171,38 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * unit);
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
     }
+    const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
+    // As it stands once its entrance, which scales it about its middle, has played.
+    const Rect card = Rect::FromCenter(Vec2(_card->Owner().Position()), _card->Size() * unit);
     const auto isClear = [&](float shift) {
         const Rect moved{text.x, text.y + shift, text.width, text.height};
-        return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); });
+        const Rect movedCard{card.x, card.y + shift, card.width, card.height};
+        return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); }) &&
+               (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
     if (isClear(0)) {
         return;
+    }
+    std::vector<float> shifts;
+    for (const Rect& hole : holes) {
+        shifts.insert(shifts.end(), {hole.Max().y - text.y + unit, hole.y - text.Max().y - unit});
+    }
+    if (boosters) {
+        shifts.insert(shifts.end(), {boosters->Max().y - card.y + unit, boosters->y - card.Max().y - unit});
+        if (card.height >= boosters->height) {
+            shifts.push_back(boosters->Center().y - card.Center().y);
+        }
     }
     const float pixels = std::max(float(Platform::Current().Screen.Size.y), 1.0f);
     const Rect safe = UI::SafeArea::GetSafeArea();
     const float floor = screen.y + screen.height * safe.y / pixels;
     const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
     std::optional<float> best;
-    for (const Rect& hole : holes) {
-        for (const float shift : {hole.Max().y - text.y + unit, hole.y - text.Max().y - unit}) {
-            const bool fits = text.y + shift >= floor && text.Max().y + shift <= ceiling;
-            if (fits && isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) {
-                best = shift;
-            }
+    for (const float shift : shifts) {
+        const bool fits = text.y + shift >= floor && text.Max().y + shift <= ceiling;
+        if (fits && isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) {
+            best = shift;
         }
     }
     if (best) {

@@ -64,13 +64,15 @@ class HoleTextWindow final : public UI::UIComponentOf<HoleTextWindowModel, BaseH
 private:
     Task<> ShowCompletion(CancellationToken token) override;
     void OnRefresh() override;
-    /// Moves the text off the holes.
+    /// Moves the text off the holes, and its card off the bar of boosters or over it whole.
     void KeepTextClearOfHoles();
     void ShowVeil();
     /// Keeps a hasty tap from skipping a text unread.
     Task<> LockInput();
 
     Ref<RectTransform> _textRect;
+    /// The panel of the text, within it.
+    Ref<RectTransform> _card;
     Ref<Graphic> _touchZone;
     Ref<UI::StateViewContainer> _stateViewContainer;
     Ref<UI::StateViewContainer> _tapStateViewContainer;

@@ -76,6 +76,8 @@ protected:
     /// Input is on again when it has opened.
     Task<> ShowHint(CancellationToken token);
     Task<> WaitForTap(CancellationToken token);
+    /// Whether the hint has been tapped since it was last changed.
+    bool IsTapped() const { return _veilClicked; }
     void HideHint();
 
     /// Over a canvas element.

@@ -28,6 +28,8 @@
 #include "ui/Core.UI/Screen/CanvasScalerCurve.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Scrolling/InfiniteScroll.h"
+#include "ui/Core.UI/Scrolling/ScrollCue.h"
+#include "ui/Core.UI/Scrolling/ScrollCulling.h"
 #include "ui/Core.UI/StateViews/CanvasStateViews.h"
 #include "ui/Core.UI/StateViews/EntityStateViews.h"
 #include "ui/Core.UI/StateViews/SpriteStateViews.h"
@@ -44,8 +46,8 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               StateViewLocalization, StateViewTextMaterial, StateViewLanguageContainer>();
     types.Add<UIAnimator, ClickHandler, ClickTimeoutButton, StateButton, ButtonAnimator, ProgressBar, BurstAnimator,
               EnableWithSfxComponent, ListView>();
-    types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, UIParticleSystem, SwitchMenu,
-              SwitchButton, Overlay>();
+    types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, ScrollCue, UIParticleSystem,
+              SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
     types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
               SizeConstraint>();
     types.Add<SafeArea, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent, AnimationCurveScaler,

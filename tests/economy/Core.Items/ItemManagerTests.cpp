@@ -105,8 +105,8 @@ TEST_F(ItemManagerTest, AmountsAreGroupedOrShortened) {
         Format format;
         const char* text;
     } cases[] = {
-        {1234567, DigitGrouping, "1 234 567"},
-        {1234567, PrefixPlus, "+1 234 567"},
+        {1234567, DigitGrouping, "1\u202F234\u202F567"},
+        {1234567, PrefixPlus, "+1\u202F234\u202F567"},
         {1099, ShortLiteral, "1k"},
         {999'999, ShortLiteral, "999.9k"},
         {-1234, ShortLiteral, "-1.2k"},

@@ -108,17 +108,21 @@ TEST_F(MixerTest, AStreamedClipTakesUpWhereItsPlaybackHasGot) {
     Time::SetScale(0);
     Mixer::Open(AudioOutput::Loopback);
     AudioSource& music = Play("audio/music/map");
+    const double whole = double(music.GetClip()->Frames()) * music.GetClip()->Channels() * sizeof(std::int16_t);
     music.SetMute(true);
     RunFor(10);
     music.SetMute(false);
     EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
     EXPECT_NEAR(music.Position(), 10.5, 0.03);
+    // Decoded as it plays from there, not held whole.
+    EXPECT_LT(double(Mixer::Current().HeldBytes()), whole / 20);
 
     Application::Current().ReportPaused(true);
     RunFor(2);
     Application::Current().ReportPaused(false);
     EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
     EXPECT_NEAR(music.Position(), 11, 0.03);
+    EXPECT_LT(double(Mixer::Current().HeldBytes()), whole / 20);
 }
 
 } // namespace

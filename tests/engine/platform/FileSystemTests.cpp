@@ -1,4 +1,6 @@
 #include "engine/platform/FileSystem.h"
+#include "tests/kit/LogWatcher.h"
+#include "tests/kit/PipeWatch.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -108,6 +110,48 @@ TEST_F(FileSystemTest, DamagedCopiesKeepTheirNamesAndTheFirstOnesAreKept) {
     }
     EXPECT_THAT(kept, testing::ElementsAre("Inventory.json.bad 1", "Inventory.json.bad-2 2", "Inventory.json.bad-3 3",
                                            "Inventory.json.bad-4 4", "Inventory.json.bad-5 5"));
+}
+
+/// What a file's place may hold instead, as damage or a prank leaves it.
+const std::vector<std::pair<std::string_view, std::function<void(const Path&)>>> NotFiles = {
+    {"a folder", [](const Path& path) { std::filesystem::create_directories(path / "inside"); }},
+    {"a pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    {"a link to an endless device", [](const Path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+};
+
+TEST_F(FileSystemTest, WhatLiesInThePlaceOfTheTemporaryFileIsSetAsideAndTheWriteLands) {
+    FileSystem disk;
+    Kit::LogWatcher log;
+    const Path file = _folder / "saved.json";
+    const Path temporary = _folder / "saved.json.tmp";
+    for (const auto& [kind, make] : NotFiles) {
+        SCOPED_TRACE(kind);
+        disk.Remove(file);
+        disk.Remove(_folder / "saved.json.tmp.bad");
+        make(temporary);
+        log.ExpectError("[Files] saved.json.tmp was in the way of a save, and is kept as saved.json.tmp.bad. It is");
+
+        Kit::PipeWatch watch({temporary});
+        EXPECT_NO_THROW(disk.WriteAtomically(file, "new"));
+        EXPECT_FALSE(watch.Stop()) << "the write waited on the pipe";
+        EXPECT_TRUE(disk.IsFile(file));
+        EXPECT_EQ(disk.Read(file), "new");
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(_folder / "saved.json.tmp.bad")));
+    }
+}
+
+TEST_F(FileSystemTest, NoBytesGoToWhatIsNoFileNorWaitForIt) {
+    FileSystem disk;
+    const Path file = _folder / "calls.jsonl";
+    for (const auto& [kind, make] : NotFiles) {
+        SCOPED_TRACE(kind);
+        disk.Remove(file);
+        make(file);
+        Kit::PipeWatch watch({file});
+        EXPECT_THROW(disk.Append(file, "line\n"), FileError);
+        EXPECT_THROW(disk.Write(file, "bytes"), FileError);
+        EXPECT_FALSE(watch.Stop()) << "the write waited on the pipe";
+    }
 }
 
 } // namespace

@@ -24,6 +24,8 @@
 #include <condition_variable>
 #include <fstream>
 #include <mutex>
+#include <regex>
+#include <set>
 #include <thread>
 
 using namespace Core;
@@ -1044,6 +1046,91 @@ TEST_F(SyncTest, APaidPurchaseComesAlongWhenThePlayerTakesTheServersCopy) {
     EXPECT_EQ(Payments(), 1);
 }
 
+// The cloud's copy, which the player's other device pushed, holds a purchase paid for there, and the player keeps this
+// device's profile over it: the purchase comes along, at once and once, and goes to the cloud with the profile.
+TEST_F(SyncTest, KeepingThisDevicesProfileKeepsWhatWasPaidForOnTheOther) {
+    const std::string chest = "example.tintrove.bundle_hunter";
+    Boot();
+    SetMark("local");
+    const int gems = Amount("Gem");
+    const auto cloud = OtherProfile(12);
+    cloud->Get<Purchasing::PaymentProfile>()->AddProduct(*Get<IProductConfig>().GetProduct(chest),
+                                                         TimeMachine::NowUnixMilliseconds(), "paid elsewhere");
+    Get<SyncManager>().Synchronize("service", "9", cloud, std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Device/Keep");
+    Confirm();
+    WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+    Collect();
+    EXPECT_EQ(std::tuple(Mark(), Payments(), Amount("Gem")), std::tuple("local", 1, gems + 600));
+    WaitUntil([&] { return CloudVersion() == 1; });
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("paid elsewhere"), std::string::npos);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(std::tuple(Mark(), Payments(), Amount("Gem")), std::tuple("local", 1, gems + 600));
+}
+
+// A record of the profile is of a kind that the game does not know, while the cloud holds this device's last push of
+// it: the record is named, the file kept aside, and the cloud's copy, which holds the record, takes the profile's
+// place.
+TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
+    Logged().AllowError("");
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "the push answered" : "the push's answer lost");
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        const int coins = Amount("Coin");
+        ASSERT_GT(coins, 0);
+        Backend().Stalls = !answered;
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        Backend().Fails = true;
+        Quit();
+        const std::string sound = ReadGameFile("Profile.json");
+        const std::string damaged =
+            std::regex_replace(sound, std::regex(R"("__type":"ItemProfile")"), R"("__type":"ItemProfilf")");
+        ASSERT_NE(damaged, sound);
+        WriteGameFile("Profile.json", damaged);
+
+        Boot();
+        EXPECT_TRUE(Logged().Has(R"(Its records "ItemProfile" are of no kind that the game knows.)"));
+        EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
+        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
+        Quit();
+        Boot();
+        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
+    }
+}
+
+// The player takes the server's copy: the screen shows that profile at once, and the purchase that came along with it
+// says its thanks on the map.
+TEST_F(SyncTest, TheServersCopyThatThePlayerTakesIsShownAtOnce) {
+    const auto shown = [&](std::string_view counter) {
+        std::string text = Find<Label>(fmt::format("MetaHUD/{}/Value", counter)).Text();
+        std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+        return text;
+    };
+    Boot();
+    ASSERT_NO_FATAL_FAILURE(PayFor("example.tintrove.bundle_hunter"));
+    const int coins = Amount("Coin");
+    Get<SyncManager>().Synchronize("service", "9", OtherProfile(20), std::nullopt);
+    WaitForWindow("SynchroWindow");
+    Tap("Server/Keep");
+    Confirm();
+    ASSERT_NE(Amount("Coin"), coins);
+    WaitFor("RewardScreen");
+    EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+    EXPECT_EQ(shown("CoinWidget"), std::to_string(Amount("Coin")));
+    Collect();
+    // Once the gains have flown to the counters.
+    RunFor(3);
+    EXPECT_EQ(shown("CoinWidget"), std::to_string(Amount("Coin")));
+    EXPECT_EQ(shown("GemWidget"), std::to_string(Amount("Gem")));
+}
+
 // A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
 // A's profile at A's next start, and the purchase comes with it.
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
@@ -1210,6 +1297,86 @@ TEST_F(SyncTest, ACloudCopyThatCannotBeReadIsKeptBeforeAnythingGoesOverIt) {
     EXPECT_EQ(CloudVersion(), 2);
     Reboot();
     EXPECT_EQ(ReadGameFile("CloudProfile.json.bad"), damaged);
+}
+
+// A purchase is made since the last push, and then the profile is lost: the new game that takes its place gives way to
+// the cloud's copy from before the purchase. The store, which delivered the payment, has it granted again, once.
+TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
+    Logged().AllowError("");
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "a damaged profile" : "a reinstall");
+        StartAfresh();
+        Boot();
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        const int gems = Amount("Gem");
+        ASSERT_NO_FATAL_FAILURE(PayFor(SmallGems));
+        Backend().Fails = true;
+        Quit();
+        if (damaged) {
+            WriteGameFile("Profile.json", R"({"UserSeed":)");
+        } else {
+            std::filesystem::remove_all(DataFolder() / "game");
+        }
+
+        Boot();
+        EXPECT_EQ(SaveID(), 1);
+        WaitFor("RewardScreen");
+        EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+        Collect();
+        EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
+        Reboot();
+        RunFor(2);
+        EXPECT_FALSE(TryFind("RewardScreen"));
+        EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
+        EXPECT_EQ(Store().ChargedCount(), 1);
+    }
+}
+
+// Both devices buy the same product in the same second. B's copy reaches the cloud first, A's push is refused, and B's
+// copy takes the place of A's profile: the two payments are two, told apart by their transactions.
+TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
+    const std::string parcel = "example.tintrove.bundle_scout";
+    constexpr std::int64_t Second = 1'760'000'000'000;
+    Boot();
+    VisitBackground();
+    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+    SwitchDevice();
+    Boot();
+    SetMark("b");
+    GetClock().SetUnixMilliseconds(Second + 46);
+    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+    VisitBackground();
+    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
+    Backend().Overwrite("Profile", "Data", first);
+
+    SwitchDevice();
+    Boot();
+    // The store delivered B's payment, which A's profile lacks.
+    Collect();
+    ASSERT_EQ(Payments(), 1);
+    GetClock().SetUnixMilliseconds(Second + 75);
+    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+    Backend().Overwrite("Profile", "Data", second);
+    Quit();
+
+    Boot();
+    EXPECT_EQ(Mark(), "b");
+    WaitFor("RewardScreen");
+    Collect();
+    EXPECT_EQ(Payments(), 2);
+    std::set<std::optional<std::string>> transactions;
+    for (const Purchasing::Paylog& log : Record<Purchasing::PaymentProfile>().Paylogs()) {
+        EXPECT_EQ(std::pair(log.ProductID, log.Timestamp), std::pair(parcel, Second / 1000));
+        transactions.insert(log.TransactionID);
+    }
+    EXPECT_EQ(transactions.size(), 2U);
+    EXPECT_EQ(transactions.count(std::nullopt), 0U);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Payments(), 2);
+    EXPECT_EQ(Store().ChargedCount(), 2);
 }
 
 class SyncDiskTest : public SyncTest {

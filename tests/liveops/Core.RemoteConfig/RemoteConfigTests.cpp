@@ -47,6 +47,33 @@ TEST_F(RemoteConfigTest, HostileValuesAreLoggedAndLeaveTheDefaults) {
     EXPECT_FALSE(TryFind("UpdateWindow"));
 }
 
+class RemoteConfigWithOffersTest : public Kit::ServicesTest {
+protected:
+    bool WithOffers() const override { return true; }
+};
+
+// The update check reads its value at the first change of state and the offers theirs as they register, both before
+// the news that the values are in; a value that cannot be used is still named once in a run.
+TEST_F(RemoteConfigWithOffersTest, AValueThatCannotBeUsedIsLoggedOnceInARun) {
+    const std::string large(300 << 10, ' ');
+    const std::pair<const char*, std::string> values[] = {
+        {"HardSoftUpdateConfig", R"({"SoftVersion": [)"},
+        {"offer_coin_chest_timing", R"({"__type": "NoSuchTiming"})"},
+        {"offer_coin_chest_visual", large},
+    };
+    Arrange = [&] {
+        for (const auto& [key, json] : values) {
+            Backend().Publish(key, json);
+        }
+    };
+    Logged().AllowError("[RemoteConfig] ");
+    Boot();
+    RunFor(3);
+    for (const auto& [key, json] : values) {
+        EXPECT_EQ(Logged().Count(fmt::format("for key '{}'", key), Engine::LogLevel::Error), 1) << key;
+    }
+}
+
 TEST_F(RemoteConfigTest, AValueFarLargerThanAnySettingsIsRefusedAndNotQuoted) {
     std::string versions = R"({"HardVersion": "99.0", "PlatformVersions": [)";
     for (int i = 0; i < 30000; ++i) {

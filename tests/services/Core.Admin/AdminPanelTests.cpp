@@ -1,8 +1,11 @@
+#include "app/Core.Profile/ProfileManager.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "services/Core.Admin.Slack/LogToSlackCheatProvider.h"
 #include "services/Core.Admin/AdminPanel.h"
+#include "standins/LiveOps/LiveOpsStandIn.h"
 #include "tests/kit/LoopbackServer.h"
 #include "tests/kit/game/GameTest.h"
 #include "tests/kit/game/LevelPlayer.h"
@@ -49,6 +52,19 @@ public:
         MoveTo(place);
         Tap(place);
         Step(2);
+    }
+
+    /// "!General" > "Profile" > "Reset".
+    void PressReset() {
+        Panel().Open();
+        const auto page = std::ranges::find(Panel().Pages(), "!General", &CheatList::Header);
+        ASSERT_NE(page, Panel().Pages().end());
+        const auto group = std::ranges::find_if(page->Cheats, [](const auto& item) {
+            const auto* group = dynamic_cast<const Group*>(item.get());
+            return group && group->Title() == "Profile";
+        });
+        ASSERT_NE(group, page->Cheats.end());
+        dynamic_cast<const Group&>(**group).Cheats().at(1)->Execute({});
     }
 
 protected:
@@ -116,27 +132,39 @@ TEST_F(AdminPanelTest, DeletingTheDeviceProfileLeavesNoFileAfterTheQuit) {
 }
 
 TEST_F(AdminPanelTest, ResettingTheProfileQuitsAndLeavesNoFileBehind) {
-    Panel().Open();
-    std::shared_ptr<CheatItem> reset;
-    for (const CheatList& page : Panel().Pages()) {
-        for (const auto& item : page.Cheats) {
-            if (const auto* group = dynamic_cast<const Group*>(item.get()); group && group->Title() == "Profile") {
-                reset = group->Cheats().at(1);
-            }
-        }
-    }
-    Require(reset).Execute({});
+    PressReset();
     WaitUntil([] { return Application::Current().IsQuitRequested(); });
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
     Quit();
     EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
 }
 
+// Otherwise the next start online would bring back from the cloud the profile that was deleted here.
+TEST_F(AdminPanelTest, AResetWhoseCloudDeleteFailsDeletesNothingAndTheGameGoesOn) {
+    auto& cloud = Get<StandIns::LiveOpsStandIn>();
+    cloud.Overwrite("Profile", "Data", {4, Json::Serialize(*Get<IProfileManager>().GetProfile())});
+    Platform::Current().IsReachable = false;
+    Logged().ExpectError("[Profile] Reset failed, nothing is deleted");
+
+    PressReset();
+    PressReset();
+    RunFor(5);
+    EXPECT_FALSE(Application::Current().IsQuitRequested());
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() / "game" / "Profile.json"));
+    EXPECT_TRUE(cloud.Stored("Profile", "Data"));
+    EXPECT_FALSE(Get<IProfileManager>().GetProfile()->Removed);
+    EXPECT_TRUE(Get<ProfileManager>().Flush()) << "it saves again";
+}
+
 class ChatUploadTest : public Kit::AdminGameTest {
 public:
-    void SendLogTo(const Kit::LoopbackServer& server) {
+    void SendLogTo(const Kit::LoopbackServer& server, int timeoutSeconds = 60) {
+        SendLogTo(server.Url(), timeoutSeconds);
+    }
+    void SendLogTo(const std::string& address, int timeoutSeconds = 60) {
         const JsonValue settings = JsonValue::Parse(
-            fmt::format(R"({{"Address": "{}", "LOG_CHANNEL_NAME": "C1", "TOKEN": "s3cret"}})", server.Url()));
+            fmt::format(R"({{"Address": "{}", "LOG_CHANNEL_NAME": "C1", "TOKEN": "s3cret", "TimeoutSeconds": {}}})",
+                        address, timeoutSeconds));
         Fields::Of(Get<SlackSettings>()).Read(JsonReader(settings));
         Get<DebugLog>().Clear();
         Log::Info("Größe");
@@ -163,22 +191,52 @@ TEST_F(ChatUploadTest, SendsTheLogAsUtf8InThreeSteps) {
     EXPECT_NE(calls[2].Body.find("F1"), std::string::npos);
 }
 
-TEST_F(ChatUploadTest, StopsAtARefusalAndNeverLogsTheToken) {
+TEST_F(ChatUploadTest, StopsAtARefusalLogsItAsAnErrorAndNeverLogsTheToken) {
     Await(Get<LogToSlackCheatProvider>().SendLog());
     EXPECT_TRUE(Logged().Has("Nothing is uploaded"));
+    Logged().AllowError("");
 
-    for (const char* answer :
-         {R"({"ok": false, "error": "bad token s3cret"})", "<html>s3cret", "null", R"({"ok": []})"}) {
-        const Kit::LoopbackServer server([&](const auto&) { return Kit::LoopbackServer::Answer{answer}; });
+    const std::pair<Kit::LoopbackServer::Answer, const char*> answers[] = {
+        {{R"({"ok": false, "error": "bad token s3cret"})"}, "Failed to upload message: bad token ***"},
+        {{"<html>s3cret"}, "is not uploaded: the chat service gave no address"},
+        {{"null"}, "is not uploaded"},
+        {{R"({"ok": []})"}, "is not uploaded"},
+        {{R"({"ok": true})"}, "is not uploaded"},
+        {{"s3cret is down", 503}, "failed:"},
+    };
+    for (const auto& [answer, error] : answers) {
+        const int before = Logged().Count(error, Engine::LogLevel::Error);
+        const Kit::LoopbackServer server([&](const auto&) { return answer; });
         SendLogTo(server);
-        EXPECT_EQ(server.Calls().size(), 1U) << answer;
+        EXPECT_EQ(server.Calls().size(), 1U) << answer.Body;
+        EXPECT_GT(Logged().Count(error, Engine::LogLevel::Error), before) << answer.Body;
     }
-    EXPECT_TRUE(Logged().Has("Failed to upload message: bad token"));
+    std::string gone;
+    {
+        const Kit::LoopbackServer server([](const auto&) { return Kit::LoopbackServer::Answer{}; });
+        gone = server.Url();
+    }
+    SendLogTo(gone);
+    EXPECT_TRUE(Logged().Has("/api/files.getUploadURLExternal failed:", Engine::LogLevel::Error));
     EXPECT_FALSE(Logged().Has("s3cret"));
+}
+
+// At 200 bytes a second an answer never stalls, so only a bound on the whole upload ends it.
+TEST_F(ChatUploadTest, AServerThatTricklesIsGivenUpOnceTheUploadHasTakenTooLong) {
+    Logged().ExpectError("/api/files.getUploadURLExternal failed:");
+    Logged().ExpectError("is not uploaded");
+    const Kit::LoopbackServer server([](const auto&) {
+        return Kit::LoopbackServer::Answer{.Body = std::string(3000, ' '), .Trickle = std::chrono::milliseconds(5)};
+    });
+    const auto start = std::chrono::steady_clock::now();
+    SendLogTo(server, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(8));
+    EXPECT_EQ(server.Calls().size(), 1U);
 }
 
 TEST_F(ChatUploadTest, QuotesOnlyTheStartOfAHugeAnswer) {
     const std::string answer = "<html>" + std::string(1 << 20, 'x') + "s3cret at the end";
+    Logged().ExpectError("is not uploaded");
     const Kit::LoopbackServer server([&](const auto&) { return Kit::LoopbackServer::Answer{answer}; });
     SendLogTo(server);
     EXPECT_TRUE(Logged().Has("<html>xxx"));

@@ -1,6 +1,7 @@
 #include "app/Game/Meta/MetaState.h"
 #include "economy/Core.Items.UI/ItemsTransactionFly.h"
 #include "economy/Core.Items/ItemManager.h"
+#include "foundation/Core.Common/TimeMachine.h"
 #include "interfaces/Core.Interface.GameState/GameStateEvent.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
@@ -156,3 +157,36 @@ TEST_F(NotificationTest, TheRequestOpensOnlyOnceWhatWasJustWonHasLanded) {
 }
 
 } // namespace
+
+TEST_F(NotificationTest, APhoneShowsANotificationAtItsMomentWhereverTheClockOfItsZoneMovesMeanwhile) {
+    Boot();
+    std::vector<std::string> received;
+    Phone().Received.Connect([&](const std::string& data) { received.push_back(data); });
+    Phone().RegisterChannel({.ID = "zones"});
+    const auto send = [&](std::string data, std::int64_t after) {
+        Phone().Send({.Channel = "zones",
+                      .Title = "Zones",
+                      .FireTime = TimeMachine::NowSeconds(false) + after,
+                      .IntentData = std::move(data)});
+    };
+
+    // Flying five hours east moves the wall clock on, but not the moment. (The game's own schedule, made again every
+    // minute, takes the phone's notifications away: this one is sent just after that, and comes before the next.)
+    Jump(61);
+    send("east", 50);
+    GetClock().SetUtcOffsetSeconds(5 * Hour);
+    Jump(20);
+    EXPECT_THAT(received, testing::IsEmpty());
+    Jump(31);
+    EXPECT_THAT(received, testing::ElementsAre("east"));
+
+    // A closed game takes one as shown once its moment has passed, though the clock went back an hour meanwhile, as
+    // at the end of summer time.
+    send("closed", Hour);
+    Quit();
+    GetClock().SetUtcOffsetSeconds(4 * Hour);
+    GetClock().Advance(90 * 60);
+    Boot();
+    EXPECT_TRUE(Logged().Has("[StandIns] While the game was closed, a phone would have shown: Zones"));
+    EXPECT_THAT(received, testing::ElementsAre("east"));
+}

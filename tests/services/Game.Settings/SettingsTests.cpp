@@ -1,6 +1,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Label.h"
+#include "foundation/Core.Common/Device.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Core.Interface.Haptic/IHapticManager.h"
 #include "interfaces/Core.Interface.Localization/ILocalizationManager.h"
@@ -34,6 +35,17 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
     EXPECT_FALSE(Get<Audio::IAudioManager>().Music());
     EXPECT_TRUE(Get<Audio::IAudioManager>().Sound());
     EXPECT_FALSE(Get<Haptic::IHapticManager>().Enabled());
+}
+
+// The loading screen and the settings write the build's version in the same form.
+TEST_F(SettingsTest, TheVersionReadsTheSameOnTheLoadingScreenAndInTheSettings) {
+    Launch();
+    std::string loading(WaitFor("InitialScreen/Version").GetComponent<Label>()->Text());
+    WaitForState(GameStates::Meta);
+    Tap("MetaHUD/Settings");
+    WaitForWindow("SettingsWindow");
+    EXPECT_EQ(Find<Label>("About/Version").Text(), loading);
+    EXPECT_THAT(loading, testing::HasSubstr(Device::Version()));
 }
 
 TEST_F(SettingsTest, ThePlayerIdSaysWhatItIsForAndATapOnItsLabelCopiesIt) {
@@ -109,6 +121,35 @@ TEST_F(SettingsTest, TheBackKeyAsksBeforeQuittingAndStopsTimeMeanwhile) {
     WaitForWindow("QuitWindow");
     Tap("QuitWindow/Exit");
     EXPECT_TRUE(Application::Current().IsQuitRequested());
+}
+
+// A run that is left is not resumed: its cleared blocks and its entry price are gone. So only the map's prompt may
+// say that the progress is kept.
+TEST_F(SettingsTest, TheQuitPromptInALevelSaysThatTheRunAndItsEntryPriceAreLost) {
+    Boot();
+    const auto message = [this] {
+        PressKey(Key::Escape);
+        WaitForWindow("QuitWindow");
+        std::string text(Find<Label>("QuitWindow/Message").Text());
+        Tap("QuitWindow/Stay");
+        WaitUntilGone("QuitWindow");
+        return text;
+    };
+    EXPECT_THAT(message(), testing::HasSubstr("Your progress is saved"));
+
+    Kit::LevelPlayer level(*this);
+    level.Enter();
+    WaitForInput();
+    const std::string inLevel = message();
+    EXPECT_THAT(inLevel, testing::Not(testing::HasSubstr("saved")));
+    EXPECT_THAT(inLevel, testing::HasSubstr("entry price"));
+
+    Tap("CoreHUD/Settings");
+    WaitForWindow("LevelSettingsWindow");
+    Tap("LevelSettingsWindow/Exit");
+    level.LeaveWinWindow();
+    WaitForInput();
+    EXPECT_THAT(message(), testing::HasSubstr("Your progress is saved"));
 }
 
 } // namespace

@@ -376,7 +376,8 @@ TEST_P(OfferShapeTest, TheCityTakesAWideScreensWidthWithNoOfferOrButtonOverABuil
 INSTANTIATE_TEST_SUITE_P(Shapes, OfferShapeTest,
                          testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Notched", {411, 960}, 44, "de"},
                                                                    ScreenShape{"Tablet", {720, 960}, 0, "ar"},
-                                                                   ScreenShape{"TabletEnglish", {720, 960}, 0, "en"}})),
+                                                                   ScreenShape{"TabletEnglish", {720, 960}, 0, "en"},
+                                                                   ScreenShape{"PhoneJapanese", {540, 960}, 0, "ja"}})),
                          testing::PrintToStringParamName());
 
 } // namespace

@@ -109,5 +109,55 @@ TEST_F(JournalTest, LinesThatTheDiskRefusesAreNamedAFewTimesARun) {
     EXPECT_EQ(Logged().Count("later losses are not named"), 1);
 }
 
+TEST_F(JournalTest, AJournalThatTheDiskCannotReadIsNamedOnceForEachSpell) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    Journal("probe").Write("before");
+    Journal journal("probe");
+    const auto spell = [&](std::string_view call) {
+        _disk->Arm(0, Kit::FailingDisk::Always, "probe");
+        for (int line = 0; line < 20; ++line) {
+            journal.Write(call);
+        }
+        _disk->Mend();
+    };
+
+    spell("lost");
+    EXPECT_EQ(Logged().Count("[StandIns] probe.jsonl cannot be read now"), 1);
+    journal.Write("kept");
+    spell("lost again");
+    EXPECT_EQ(Logged().Count("[StandIns] probe.jsonl cannot be read now"), 2) << "a new spell is named again";
+    journal.Write("last");
+
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"kept\"}\n{\"call\":\"last\"}\n");
+}
+
+TEST_F(JournalTest, WhatLiesInThePlaceOfTheFilesThatAJournalSetsAsideIsKeptAsideItself) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    const Path cut = StandInStore::Folder() / "probe.cut";
+    const Path old = StandInStore::Folder() / "probe.old";
+    _disk->CreateDirectories(cut / "inside");
+    _disk->CreateDirectories(old / "inside");
+    ExpectError("[StandIns] probe.cut cannot be used, and is kept as probe.cut.bad; a new one takes its place. It is a "
+                "folder.");
+    ExpectError("[StandIns] probe.old cannot be used, and is kept as probe.old.bad; a new one takes its place. It is a "
+                "folder.");
+
+    // A cut line to set aside, in a journal that is full.
+    const std::string line = "{\"call\":\"filler\"}\n";
+    std::string full;
+    while (full.size() + line.size() <= Journal::LargestSize) {
+        full += line;
+    }
+    _disk->Write(journal.File(), full + "{\"call\":\"cu");
+    Journal("probe").Write("next");
+
+    EXPECT_EQ(_disk->Read(cut), "{\"call\":\"cu\n");
+    EXPECT_EQ(_disk->Read(old), full);
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"next\"}\n");
+    EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.cut.bad" / "inside"));
+    EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.old.bad" / "inside"));
+}
+
 } // namespace
 } // namespace StandIns

@@ -1,5 +1,9 @@
 #include "standins/Common/StandInStore.h"
 #include "tests/kit/EngineTest.h"
+#include "tests/kit/PipeWatch.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 namespace StandIns {
 namespace {
@@ -9,6 +13,49 @@ protected:
     Path File() const { return StandInStore::Folder() / "store.sqlite"; }
     std::string Read(const Path& file) { return Platform::Current().Files->Read(file); }
     void Write(const Path& file, std::string_view bytes) { Platform::Current().Files->Write(file, bytes); }
+    Path Companion(std::string_view name) const { return File().string() + std::string(name); }
+
+    /// The store's files as a kill leaves them after three charges: the last writes are in its log alone.
+    std::map<std::string, std::string> Killed() {
+        std::map<std::string, std::string> files;
+        StandInStore store;
+        store.Set("charged-payments", "before", "gems");
+        for (int charge = 0; charge < 3; ++charge) {
+            store.Set("charged-payments", std::to_string(charge), std::string(300, 'g'));
+        }
+        for (const std::string_view name : {"", "-wal", "-shm"}) {
+            files[std::string(name)] = Read(Companion(name));
+        }
+        return files;
+    }
+    void Restore(const std::map<std::string, std::string>& files) {
+        for (const std::string_view name : {"", "-wal", "-shm", "-journal"}) {
+            Platform::Current().Files->Remove(Companion(name));
+        }
+        for (const auto& [name, bytes] : files) {
+            Write(Companion(name), bytes);
+        }
+    }
+    int Charges() { return static_cast<int>(StandInStore().List("charged-payments").size()); }
+    /// What the database itself takes from these files, on its own.
+    static int ChargesThatTheDatabaseTakes(const std::map<std::string, std::string>& files) {
+        const Kit::TemporaryFolder folder;
+        for (const auto& [name, bytes] : files) {
+            folder.Write("store.sqlite" + name, bytes);
+        }
+        sqlite3* database = nullptr;
+        sqlite3_open((folder.GetPath() / "store.sqlite").c_str(), &database);
+        int count = 0;
+        sqlite3_exec(
+            database, "SELECT count(*) FROM entries WHERE section = 'charged-payments'",
+            [](void* into, int, char** values, char**) {
+                *static_cast<int*>(into) = std::stoi(values[0]);
+                return 0;
+            },
+            &count, nullptr);
+        sqlite3_close(database);
+        return count;
+    }
 };
 
 TEST_F(StandInStoreTest, ADamagedStoreIsKeptAsideWithItsJournalsAndANewOneTakesItsPlace) {
@@ -86,6 +133,158 @@ TEST_F(StandInStoreTest, AFolderInThePlaceOfTheStoreIsKeptAside) {
     StandInStore().Set("section", "key", "value");
     EXPECT_EQ(StandInStore().Get("section", "key"), "value");
     EXPECT_EQ(Read(File().string() + ".bad/inside"), "kept");
+}
+
+TEST_F(StandInStoreTest, WhatLiesInThePlaceOfACompanionOfTheStoreIsKeptAsideAndTheStoreGoesOn) {
+    FileSystem& disk = *Platform::Current().Files;
+    const std::vector<std::pair<std::string_view, std::function<void(const Path&)>>> kinds = {
+        {"a folder", [&](const Path& path) { disk.CreateDirectories(path / "inside"); }},
+        {"a pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to an endless device", [](const Path& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+    };
+    const std::vector<std::pair<std::string_view, std::string_view>> companions = {
+        {"-journal", "goes on without it"},
+        {"-wal", "goes on from what its file holds"},
+        {"-shm", "makes a new one"},
+    };
+    for (const auto& [companion, outcome] : companions) {
+        for (const auto& [kind, make] : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", companion, kind));
+            Restore({});
+            StandInStore().Set("charged-payments", "kept", "gems");
+            make(Companion(companion));
+            const std::string line = fmt::format(
+                "[StandIns] store.sqlite{} cannot be used, and is kept as store.sqlite{}.bad; the store {}. "
+                "It is {}.",
+                companion, companion, outcome, kind == "a folder" ? "a folder" : "not a file");
+            Logged().AllowError(line);
+            const int lines = Logged().Count(line, LogLevel::Error);
+
+            Kit::PipeWatch watch({Companion(companion)});
+            {
+                StandInStore store;
+                EXPECT_EQ(store.Get("charged-payments", "kept"), "gems");
+                store.Set("charged-payments", "next", "gems");
+            }
+            EXPECT_EQ(Charges(), 2) << "kept on the disk, not in memory alone";
+            EXPECT_FALSE(watch.Stop()) << "the start waited on the pipe";
+            EXPECT_EQ(Logged().Count(line, LogLevel::Error), lines + 1);
+            EXPECT_EQ(Logged().Count("[StandIns]", LogLevel::Warning), 0);
+            EXPECT_TRUE(
+                std::filesystem::exists(std::filesystem::symlink_status(Companion(fmt::format("{}.bad", companion)))));
+            disk.Remove(Companion(fmt::format("{}.bad", companion)));
+            ASSERT_FALSE(disk.Exists(Companion(fmt::format("{}.bad", companion))));
+        }
+    }
+}
+
+TEST_F(StandInStoreTest, ALogThatAKillLeftIsTakenWholeWithItsUnfinishedEnd) {
+    const auto killed = Killed();
+    ASSERT_GT(killed.at("-wal").size(), 3 * 4096u);
+    Restore(killed);
+    EXPECT_EQ(Charges(), 4);
+
+    // A kill halfway through a write leaves part of a frame after the last commit, which the store never counted.
+    auto cut = killed;
+    cut["-wal"] += std::string(killed.at("-wal").substr(32, 24 + 1000));
+    Restore(cut);
+    EXPECT_EQ(Charges(), 4);
+
+    // Once the log began again from its start, what the earlier round left after its new frames is no damage either.
+    {
+        StandInStore store;
+        store.Set("charged-payments", "first", "gems");
+        const std::string header = Read(Companion("-wal")).substr(0, 32);
+        for (int key = 0; key < 1500; ++key) {
+            store.Set("filler", std::to_string(key % 700), std::string(3000, 'f'));
+        }
+        store.Set("charged-payments", "later", "gems");
+        ASSERT_NE(Read(Companion("-wal")).substr(0, 32), header) << "the log began again";
+        Restore({{"", Read(File())}, {"-wal", Read(Companion("-wal"))}, {"-shm", Read(Companion("-shm"))}});
+    }
+    EXPECT_EQ(StandInStore().Get("charged-payments", "later"), "gems");
+    EXPECT_EQ(Logged().Count("[StandIns]", LogLevel::Error), 0);
+}
+
+TEST_F(StandInStoreTest, ADamagedLogIsKeptAsideWithAnErrorRatherThanDroppedInSilence) {
+    const auto killed = Killed();
+    const std::string& log = killed.at("-wal");
+    std::string flipped = log;
+    // Inside the page of a late frame, so that the writes before it are still whole.
+    const std::size_t late = 32 + 7 * (24 + 4096) + 24 + 2000;
+    ASSERT_LT(late, log.size());
+    flipped[late] = static_cast<char>(flipped[late] ^ 0x01);
+    std::string noise(log.size(), '\0');
+    std::uint32_t seed = 11;
+    for (char& byte : noise) {
+        seed = seed * 1664525 + 1013904223;
+        byte = static_cast<char>(seed >> 24);
+    }
+    const std::vector<std::tuple<std::string_view, std::string, bool>> damages = {
+        {"cut short", log.substr(0, log.size() / 2), true},
+        {"emptied", "", false},
+        {"random bytes", noise, false},
+        {"a byte flipped", flipped, true},
+        {"junk of 4 MiB", std::string(4 << 20, 'j'), false},
+    };
+    for (const auto& [name, bytes, keepsHead] : damages) {
+        SCOPED_TRACE(name);
+        auto damaged = killed;
+        damaged["-wal"] = bytes;
+        Restore(damaged);
+        FileSystem& disk = *Platform::Current().Files;
+        for (const std::string_view aside : {"-wal.bad", "-shm.bad"}) {
+            disk.Remove(Companion(aside));
+        }
+        const std::string line = "[StandIns] store.sqlite-wal cannot be used, and is kept as store.sqlite-wal.bad, and "
+                                 "store.sqlite-shm kept as store.sqlite-shm.bad; the store goes on";
+        // The writes in the sound frames at the head of the log, which the database would have taken, are kept.
+        const int taken = ChargesThatTheDatabaseTakes(damaged);
+        EXPECT_EQ(taken > 0, keepsHead);
+        Logged().AllowError(line);
+        const int errors = Logged().Count("[StandIns]", LogLevel::Error);
+        const int lines = Logged().Count(line, LogLevel::Error);
+
+        {
+            StandInStore store;
+            store.Set("charged-payments", "after", "gems");
+        }
+        EXPECT_EQ(StandInStore().Get("charged-payments", "after"), "gems");
+        EXPECT_EQ(Charges(), taken + 1);
+        EXPECT_EQ(Logged().Count(line, LogLevel::Error), lines + 1);
+        EXPECT_EQ(Logged().Count("[StandIns]", LogLevel::Error), errors + 1) << "one line, and only at the first start";
+        EXPECT_EQ(Read(Companion("-wal.bad")), bytes);
+        EXPECT_EQ(Read(Companion("-shm.bad")), killed.at("-shm"));
+    }
+}
+
+TEST_F(StandInStoreTest, AnEmptiedStoreWhoseLogHoldsItsWritesIsKeptAsideWithIt) {
+    auto killed = Killed();
+    const std::string log = killed.at("-wal");
+    killed[""] = "";
+    Restore(killed);
+    ExpectError("[StandIns] store.sqlite cannot be read, and is kept as store.sqlite.bad; a new one takes its place. "
+                "It is empty, and its log holds");
+
+    StandInStore().Set("charged-payments", "after", "gems");
+    EXPECT_EQ(StandInStore().Get("charged-payments", "after"), "gems");
+    EXPECT_EQ(Read(File().string() + ".bad-wal"), log);
+    EXPECT_EQ(Read(File().string() + ".bad"), "");
+}
+
+TEST_F(StandInStoreTest, ADamagedIndexOfTheLogIsKeptAsideAndTheLogTakenWhole) {
+    auto killed = Killed();
+    std::string& index = killed["-shm"];
+    for (std::size_t at = 16; at < 96; at += 8) {
+        index[at] = static_cast<char>(index[at] ^ 0x5A);
+    }
+    const std::string damaged = index;
+    Restore(killed);
+    ExpectError("[StandIns] store.sqlite-shm cannot be used, and is kept as store.sqlite-shm.bad; the store makes a "
+                "new one.");
+
+    EXPECT_EQ(Charges(), 4);
+    EXPECT_EQ(Read(Companion("-shm.bad")), damaged);
 }
 
 } // namespace

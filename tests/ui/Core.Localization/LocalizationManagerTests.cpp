@@ -47,7 +47,7 @@ class LocalizationManagerTest : public LocalizationTest {
 protected:
     LocalizationManagerTest() {
         WriteAsset("texts/trial/en.txt",
-                   "goal = Clear {0} of {1}\nbraces = {{x}}\nglue = a&zwsp;b&wj;c\nhello = Hello");
+                   "goal = Clear {0} of {1}\nbraces = {{x}}\nglue = a&zwsp;b&wj;c&nbsp;d\nhello = Hello");
         WriteAsset("texts/trial/ru.txt", "hello = Привет");
     }
 
@@ -66,7 +66,7 @@ TEST_F(LocalizationManagerTest, ResolvesKeysAndParameters) {
         {{"goal", LocalizationText("common.level", 2), LocalizationText("hello")}, "Clear Level 2 of Hello"},
         {"braces", "{{x}}"},
         {"braces:", "{x}"},
-        {"glue", "a\u200Bb\u2060c"},
+        {"glue", "a\u200Bb\u2060c\u00A0d"},
     };
     for (const auto& [text, shown] : cases) {
         EXPECT_EQ(Manager().Localize(text), shown);

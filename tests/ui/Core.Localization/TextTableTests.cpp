@@ -1,5 +1,7 @@
+#include "economy/Core.Items/PackExtensions.h"
 #include "engine/platform/BuildPaths.h"
 #include "engine/text/Label.h"
+#include "foundation/Core.Common/TimeText.h"
 #include "tests/ui/Core.Localization/LocalizationTest.h"
 #include "ui/Core.Localization/LocalizationCatalog.h"
 
@@ -156,6 +158,38 @@ TEST_F(TextTableTest, ATextThatAwaitsItsTranslationIsShownInEnglish) {
     StartIn("de");
     EXPECT_EQ(Manager().Localize("draft.old"), "Alt");
     EXPECT_EQ(Manager().Localize("draft.new"), "New");
+}
+
+// Hindi writes a unit of time apart from its number, and the two never part at the end of a line.
+TEST_F(TextTableTest, HindiTimeTagsStandEachNumberApartFromItsUnit) {
+    Await(Manager().Apply(Locale::HI));
+    const std::string tag = TimeText::WidgetFormat(47 * 3600 + 59 * 60);
+    EXPECT_EQ(tag, "1\u00A0दिन 23\u00A0घं");
+    Label& label = Entity::Create("Text").AddComponent<Label>();
+    label.SetText(tag);
+    EXPECT_EQ(label.MissingCharacters(), "");
+}
+
+// A shop card that shortens its amounts writes out in full those that its language does not shorten, as Japanese does
+// below ten thousand; it spaces their groups of digits as every other amount is spaced, beside it on the same screen.
+TEST_F(TextTableTest, AnAmountWrittenInFullIsSpacedAlikeWhetherOrNotItCouldHaveBeenShortened) {
+    using Items::FormatExtensions;
+    Label& shortened = Entity::Create("Short").AddComponent<Label>();
+    Label& full = Entity::Create("Full").AddComponent<Label>();
+    for (Label* label : {&shortened, &full}) {
+        TextFormat format = label->Format();
+        format.Wrap = false;
+        format.AutoSize = false;
+        label->SetFormat(format);
+    }
+    for (const Locale locale : {Locale::JA, Locale::DE, Locale::AR}) {
+        SCOPED_TRACE(LanguageCode(locale));
+        Await(Manager().Apply(locale));
+        shortened.SetText(FormatExtensions::FormatShortLiteral(1500, locale));
+        full.SetText(FormatExtensions::FormatDigitGrouping(1500));
+        // A font's no-break space may be a little wider than its space; a narrow one is a third of it.
+        EXPECT_NEAR(shortened.Layout().Size.x, full.Layout().Size.x, 0.03f * full.Layout().Size.x);
+    }
 }
 
 TEST_F(TextTableTest, EveryLocaleHasItsTablesAndTheGlyphsForThem) {

@@ -46,6 +46,40 @@ TEST_F(PlacementTest, AnAnchorNeverTakesOrRemovesAnothersName) {
     EXPECT_EQ(AnchorManager::GetAnchor("y"), nullptr);
 }
 
+TEST_F(PlacementTest, ManyAnchorsOfOneNameAreCountedAndFoundAsFewAre) {
+    std::vector<Entity*> cards;
+    std::vector<std::string> names;
+    for (int card = 0; card < 30; ++card) {
+        cards.push_back(&Show("{}"));
+        names.push_back(AnchorManager::VerifyId("card"));
+        AnchorManager::Register(names.back(), cards.back());
+    }
+    EXPECT_EQ(names[0], "card");
+    EXPECT_EQ(names[1], "card_2");
+    EXPECT_EQ(names[29], "card_30");
+    EXPECT_EQ(AnchorManager::GetAnchor("card"), cards[29]);
+    EXPECT_EQ(AnchorManager::GetAnchor("card", 1), cards[0]);
+    EXPECT_EQ(AnchorManager::GetAnchor("card", 12), cards[11]);
+    // A name that begins another: "card_1" also begins "card_10" to "card_19".
+    EXPECT_EQ(AnchorManager::GetAnchor("card_1"), cards[18]);
+    EXPECT_EQ(AnchorManager::VerifyId("card_1"), "card_1");
+
+    // The first and the last go; the next to come counts those that are left, past the names still taken.
+    AnchorManager::Unregister("card_30");
+    AnchorManager::Unregister("card");
+    EXPECT_EQ(AnchorManager::GetAnchor("card"), cards[28]);
+    EXPECT_EQ(AnchorManager::GetAnchor("card", 1), cards[1]);
+    EXPECT_EQ(AnchorManager::VerifyId("card"), "card");
+    AnchorManager::Register("card", cards[0]);
+    EXPECT_EQ(AnchorManager::VerifyId("card"), "card_30");
+    EXPECT_EQ(AnchorManager::GetAnchor("card"), cards[0]);
+    for (const std::string& name : names) {
+        AnchorManager::Unregister(name);
+    }
+    EXPECT_EQ(AnchorManager::GetAnchor("card"), nullptr);
+    EXPECT_EQ(AnchorManager::VerifyId("card"), "card");
+}
+
 TEST_F(PlacementTest, ADynamicLayoutFillsItsGroupsInTurnAndCanBeRefilledAtOnce) {
     auto& layout = Show<DynamicLayout>(R"({"DynamicLayout": {"groupSizeLimit": 2, "groups": ["A", "B"]},
         "children": {"A": {"HorizontalLayoutGroup": {}}, "B": {"HorizontalLayoutGroup": {}}}})");

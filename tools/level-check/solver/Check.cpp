@@ -10,6 +10,8 @@ using namespace Game;
 
 namespace {
 
+constexpr std::size_t LongestVerdict = 4096;
+
 void CheckIds(const LevelData& level) {
     std::set<int> ids;
     const auto note = [&](const auto& records) {
@@ -30,23 +32,23 @@ void CheckIds(const LevelData& level) {
 /// as the clock runs: the bomb goes off, and the level is lost. Named by their place in the file, which the records
 /// keep, since the file's review has already refused any element that the reader would drop.
 void CheckClocks(const LevelData& level) {
-    std::vector<std::string> faults;
+    std::vector<Fault> faults;
     if (level.Time <= 0) {
-        faults.push_back(fmt::format("Time: {} seconds, so the level is lost as soon as its clock runs", level.Time));
+        faults.push_back(
+            {"Time", fmt::format("{} seconds, so the level is lost as soon as its clock runs", level.Time)});
     }
     for (std::size_t layer = 0; layer < level.Layers.size(); ++layer) {
         const auto& features = level.Layers[layer]->Features;
         for (std::size_t index = 0; index < features.size(); ++index) {
             if (const auto* bomb = dynamic_cast<const BombFeatureData*>(features[index].get());
                 bomb && bomb->Timer() <= 0) {
-                faults.push_back(fmt::format(
-                    "_layers[{}]._features[{}]: bomb {} has no \"_timer\", so it goes off as soon as the clock runs",
-                    layer, index, bomb->ID()));
+                faults.push_back({fmt::format("_layers[{}]._features[{}]", layer, index),
+                                  "a bomb has no \"_timer\", so it goes off as soon as the clock runs"});
             }
         }
     }
     if (!faults.empty()) {
-        throw FormatError("{}", Join(faults, "; "));
+        throw FormatError("{}", Summarize(faults));
     }
 }
 
@@ -94,11 +96,30 @@ void CheckBlocks(const LevelModel& level, const LayerModel& layer) {
     }
 }
 
-void CheckExitsAndMechanics(const LayerModel& layer) {
-    for (const auto& exit : layer.GetLayerData().Exits) {
-        if (!layer.Exits().contains(exit->ID())) {
-            throw FormatError("exit {} does not lie along the border, so the game drops it", exit->ID());
+/// How many cells of the border an exit at this place could span: 0 when the place is not along the border.
+int RoomAlongTheBorder(const ExitData& exit, const LevelModel& level) {
+    const auto probe = std::make_shared<ExitData>(exit.ID(), exit.Position(), exit.Color(), 1);
+    int room = 0;
+    for (; room < GameplayConstants::MaxBoardSide; ++room, probe->ChangeSize(1)) {
+        const auto model = probe->ToModel();
+        model->Update(level);
+        if (!model->FitsBoard(level)) {
+            break;
         }
+    }
+    return room;
+}
+
+void CheckExitsAndMechanics(const LevelModel& level, const LayerModel& layer) {
+    for (const auto& exit : layer.GetLayerData().Exits) {
+        if (layer.Exits().contains(exit->ID())) {
+            continue;
+        }
+        if (const int room = RoomAlongTheBorder(*exit, level); room > 0) {
+            throw FormatError("exit {} has size {}, but the border has room for {} there, so the game drops it",
+                              exit->ID(), exit->Size(), room);
+        }
+        throw FormatError("exit {} does not lie along the border, so the game drops it", exit->ID());
     }
     for (const auto& feature : layer.GetFeatures<IFeatureSlave>()) {
         const int owner = feature->OwnerID();
@@ -148,7 +169,7 @@ void CheckLayers(const LevelModel& level) {
     }
     ForEachLayer(level.Layers(), [&](const LayerModel& layer) {
         CheckBlocks(level, layer);
-        CheckExitsAndMechanics(layer);
+        CheckExitsAndMechanics(level, layer);
         CheckColours(layer);
     });
 }
@@ -170,7 +191,7 @@ std::string Summarize(const Solution& solution) {
 Verdict Check(std::string_view json, const std::shared_ptr<const GameplayConfig>& config, SearchBounds bounds) {
     try {
         if (const auto faults = ReviewDocument(json); !faults.empty()) {
-            return {.Text = Join(faults, "; ")};
+            return {.Text = Summarize(faults)};
         }
         const auto level = std::make_shared<LevelModel>();
         level->SetData(LevelData::Parse(json), 0);
@@ -183,7 +204,8 @@ Verdict Check(std::string_view json, const std::shared_ptr<const GameplayConfig>
         const Solution solution = Solve(*level, bounds);
         return {solution.Result == Outcome::Solved, Summarize(solution), solution.Moves};
     } catch (const Error& error) {
-        return {.Text = error.what()};
+        // The reader's own errors quote the file.
+        return {.Text = Excerpt(error.what(), LongestVerdict)};
     }
 }
 

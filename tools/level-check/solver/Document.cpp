@@ -1,5 +1,6 @@
 #include "tools/level-check/solver/Document.h"
 
+#include "engine/core/Finally.h"
 #include "engine/core/Text.h"
 #include "engine/json/JsonReader.h"
 
@@ -18,6 +19,17 @@ using namespace Engine;
 
 namespace {
 
+/// How much of a key or a name from the file a fault quotes.
+constexpr std::size_t LongestQuote = 64;
+/// Of the places that share one fault, how many are named before the rest are counted.
+constexpr std::size_t PlacesOfAKind = 3;
+/// How many entries a verdict lists in all before it counts the rest.
+constexpr std::size_t MostEntries = 20;
+
+std::string Quote(std::string_view text) {
+    return Excerpt(text, LongestQuote);
+}
+
 /// Finds the keys that an object of the file writes more than once. The game's reader keeps only the last of them,
 /// and the tree that the review walks has lost the others, so this reads the text itself.
 class RepeatedKeys {
@@ -27,7 +39,7 @@ public:
     constexpr static std::size_t max_key_size = std::size_t(-1);
     constexpr static std::size_t max_string_size = std::size_t(-1);
 
-    std::vector<std::string> Faults;
+    std::vector<Fault> Faults;
 
     bool on_document_begin(boost::system::error_code&) { return true; }
     bool on_document_end(boost::system::error_code&) { return true; }
@@ -35,9 +47,9 @@ public:
     bool on_object_end(std::size_t, boost::system::error_code&) {
         for (const auto& [key, count] : _frames.back().Counts) {
             if (count > 1) {
-                Faults.push_back(fmt::format("{}: is written {}, and the game reads only the last of them",
-                                             PathTo(_frames.size() - 1, key),
-                                             count == 2 ? "twice" : fmt::format("{} times", count)));
+                Faults.push_back({PathTo(_frames.size() - 1, key),
+                                  fmt::format("is written {}, and the game reads only the last of them",
+                                              count == 2 ? "twice" : fmt::format("{} times", count))});
             }
         }
         return Close();
@@ -80,7 +92,7 @@ private:
         for (std::size_t i = 0; i <= depth; ++i) {
             const Frame& frame = _frames[i];
             if (frame.IsObject) {
-                path += (path.empty() ? "" : ".") + (i == depth ? key : frame.Key);
+                path += (path.empty() ? "" : ".") + Quote(i == depth ? key : frame.Key);
             } else {
                 path += fmt::format("[{}]", frame.Index);
             }
@@ -110,7 +122,7 @@ private:
     std::string _key;
 };
 
-std::vector<std::string> FindRepeatedKeys(std::string_view json) {
+std::vector<Fault> FindRepeatedKeys(std::string_view json) {
     boost::json::parse_options options;
     options.allow_comments = true;
     options.allow_trailing_commas = true;
@@ -119,7 +131,7 @@ std::vector<std::string> FindRepeatedKeys(std::string_view json) {
     const std::string_view text = WithoutByteOrderMark(json);
     parser.write_some(false, text.data(), text.size(), error);
     // A text that the reader refuses is named by the reader.
-    return error ? std::vector<std::string>() : std::move(parser.handler().Faults);
+    return error ? std::vector<Fault>() : std::move(parser.handler().Faults);
 }
 
 class Review;
@@ -139,7 +151,7 @@ struct Polymorph {
 
 class Review {
 public:
-    std::vector<std::string> Faults;
+    std::vector<Fault> Faults;
 
     void Level(const JsonReader& in) { Object(in, LevelMembers); }
 
@@ -167,9 +179,35 @@ private:
     static constexpr std::int64_t Int32Min = std::numeric_limits<std::int32_t>::min();
     static constexpr std::int64_t Int32Max = std::numeric_limits<std::int32_t>::max();
 
-    void Note(const JsonReader& place, std::string_view what) {
-        Faults.push_back(fmt::format("{}: {}", place.Path(), what));
+    /// Where the value in review stands, as "_layers[0].Blocks[2]", with each key quoted in part.
+    std::string Place() const {
+        std::string place;
+        for (const std::string& step : _place) {
+            place += (place.empty() || step.starts_with('[') ? "" : ".") + step;
+        }
+        return place;
     }
+
+    /// Reviews `visit` one step further into the file: a key, or the index of a list's element.
+    template <class Visit>
+    void Within(std::string step, const Visit& visit) {
+        _place.push_back(std::move(step));
+        const Finally back([this] { _place.pop_back(); });
+        visit();
+    }
+    template <class Visit>
+    void ForEachElement(const JsonReader& list, const Visit& visit) {
+        std::size_t index = 0;
+        list.ForEachElement(
+            [&](const JsonReader& element) { Within(fmt::format("[{}]", index++), [&] { visit(element); }); });
+    }
+    template <class Visit>
+    void ForEachMember(const JsonReader& object, const Visit& visit) {
+        object.ForEachMember(
+            [&](std::string_view key, const JsonReader& value) { Within(Quote(key), [&] { visit(key, value); }); });
+    }
+
+    void Note(const JsonReader&, std::string what) { Faults.push_back({Place(), std::move(what)}); }
 
     bool Expect(const JsonReader& in, JsonKind kind) {
         if (in.Kind() == kind) {
@@ -183,7 +221,7 @@ private:
         if (!Expect(in, JsonKind::Object)) {
             return;
         }
-        in.ForEachMember([&](std::string_view key, const JsonReader& value) {
+        ForEachMember(in, [&](std::string_view key, const JsonReader& value) {
             const auto member = std::ranges::find(members, key, &Member::Key);
             if (member == members.end()) {
                 Note(value, "the game knows no such key");
@@ -227,6 +265,8 @@ private:
     void Seconds(const JsonReader& in) { Number(in, 0, std::numeric_limits<std::int64_t>::max()); }
     /// A bomb with no time left goes off as soon as the clock runs.
     void Fuse(const JsonReader& in) { Number(in, 1, Int32Max); }
+    /// A freeze lets its block go once its count of blocks has left, and one below 0 is never reached.
+    void Count(const JsonReader& in) { Number(in, 0, Int32Max); }
     void Bool(const JsonReader& in) { Expect(in, JsonKind::Boolean); }
     void Tile(const JsonReader& in) { Object(in, TileMembers); }
     void Layer(const JsonReader& in) { Object(in, LayerMembers); }
@@ -234,7 +274,7 @@ private:
 
     void List(const JsonReader& in, void (Review::*element)(const JsonReader&)) {
         if (Expect(in, JsonKind::Array)) {
-            in.ForEachElement([&](const JsonReader& each) { (this->*element)(each); });
+            ForEachElement(in, [&](const JsonReader& each) { (this->*element)(each); });
         }
     }
 
@@ -249,7 +289,7 @@ private:
         if (!Expect(in, JsonKind::Array)) {
             return;
         }
-        in.ForEachElement([&](const JsonReader& element) {
+        ForEachElement(in, [&](const JsonReader& element) {
             if (!Expect(element, JsonKind::Object)) {
                 return;
             }
@@ -260,10 +300,11 @@ private:
             }
             const auto known = std::ranges::find(classes, name->String(), &Polymorph::Name);
             if (known == classes.end()) {
-                Note(element, fmt::format("\"__type\" \"{}\" is no {}, so the game drops it", name->String(), kind));
+                Note(element,
+                     fmt::format("\"__type\" \"{}\" is no {}, so the game drops it", Quote(name->String()), kind));
                 return;
             }
-            element.ForEachMember([&](std::string_view key, const JsonReader& value) {
+            ForEachMember(element, [&](std::string_view key, const JsonReader& value) {
                 const auto member = std::ranges::find(known->Members, key, &Member::Key);
                 if (member == known->Members.end() && key != "__type") {
                     Note(value, fmt::format("a {} knows no such key", known->Name));
@@ -296,7 +337,7 @@ private:
     static constexpr Member OwnedMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}};
     static constexpr Member GumMembers[] = {{"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"Tiles", &Review::Tiles}};
     static constexpr Member FreezeMembers[] = {
-        {"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_count", &Review::Int}};
+        {"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_count", &Review::Count}};
     static constexpr Member BombMembers[] = {
         {"ID", &Review::Int}, {"OwnerID", &Review::Int}, {"_timer", &Review::Fuse}};
 
@@ -305,16 +346,50 @@ private:
         {"LockFeatureData", OwnedMembers},    {"KeyFeatureData", OwnedMembers},      {"GumFeatureData", GumMembers},
         {"FreezeFeatureData", FreezeMembers}, {"FreeExitFeatureData", OwnedMembers}, {"BombFeatureData", BombMembers},
     };
+
+    std::vector<std::string> _place;
 };
 
 } // namespace
 
-std::vector<std::string> ReviewDocument(std::string_view json) {
+std::vector<Fault> ReviewDocument(std::string_view json) {
     const JsonValue document = JsonValue::Parse(json);
     Review review;
     review.Faults = FindRepeatedKeys(json);
     review.Level(JsonReader(document));
     return std::move(review.Faults);
+}
+
+std::string Summarize(const std::vector<Fault>& faults) {
+    // Each kind of fault, in the order in which it first comes, with the places where it comes.
+    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> kinds;
+    std::map<std::string_view, std::size_t> kindOf;
+    for (const Fault& fault : faults) {
+        const auto [entry, isNew] = kindOf.try_emplace(fault.What, kinds.size());
+        if (isNew) {
+            kinds.push_back({fault.What, {}});
+        }
+        kinds[entry->second].second.push_back(fault.Place);
+    }
+    std::vector<std::string> entries;
+    std::size_t unlisted = 0;
+    for (const auto& [what, places] : kinds) {
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            if (entries.size() == MostEntries) {
+                unlisted += places.size() - i;
+                break;
+            }
+            if (i == PlacesOfAKind && places.size() > PlacesOfAKind + 1) {
+                entries.push_back(fmt::format("{} more places: {}", places.size() - i, what));
+                break;
+            }
+            entries.push_back(places[i].empty() ? std::string(what) : fmt::format("{}: {}", places[i], what));
+        }
+    }
+    if (unlisted > 0) {
+        entries.push_back(fmt::format("and {} more faults", unlisted));
+    }
+    return Join(entries, "; ");
 }
 
 std::vector<std::string> KnownKeys() {

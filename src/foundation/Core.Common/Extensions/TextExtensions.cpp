@@ -67,7 +67,7 @@ std::string FirstCharToUpper(std::string_view text) {
 }
 
 std::string ToNumberGroups(std::int64_t value) {
-    return Replace(FormatArgument(value).ToString("#,0"), ",", " ");
+    return Replace(FormatArgument(value).ToString("#,0"), ",", NumberGroupSeparator);
 }
 
 int GetInt(std::string_view text) {
@@ -87,7 +87,7 @@ std::string ToOpacity(std::string_view text, int index) {
 }
 
 std::string ReplaceZWSP(std::string_view text) {
-    return Replace(Replace(text, "&zwsp;", "\u200B"), "&wj;", "\u2060");
+    return Replace(Replace(Replace(text, "&zwsp;", "\u200B"), "&wj;", "\u2060"), "&nbsp;", "\u00A0");
 }
 
 std::string RemoveEmoji(std::string_view text) {

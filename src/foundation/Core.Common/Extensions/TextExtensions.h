@@ -12,14 +12,17 @@ std::string ToSnakeCase(std::string_view text);
 /// An empty text is an `ArgumentError`.
 std::string FirstCharToUpper(std::string_view text);
 
-/// "1 234 567"
+/// Between the groups of digits of every amount that the game writes in full: narrow, and never broken across lines.
+inline constexpr std::string_view NumberGroupSeparator = "\u202F";
+
+/// "1 234 567", its groups held together by narrow no-break spaces.
 std::string ToNumberGroups(std::int64_t value);
 /// "NaN" gives 0; anything else that is no number is a `FormatError`.
 int GetInt(std::string_view text);
 
 /// Rich text that is invisible from the code point at `index` on, but laid out in full.
 std::string ToOpacity(std::string_view text, int index);
-/// Turns "&zwsp;" and "&wj;" into the zero-width space and the word joiner.
+/// Turns "&zwsp;", "&wj;" and "&nbsp;" into the zero-width space, the word joiner and the no-break space.
 std::string ReplaceZWSP(std::string_view text);
 /// Keeps only the letters, digits and punctuation that the game's fonts are sure to have.
 std::string RemoveEmoji(std::string_view text);

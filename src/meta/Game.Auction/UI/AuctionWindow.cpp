@@ -84,7 +84,9 @@ void AuctionWindow::InitTrade() {
 
 void AuctionWindow::InitInventory(const std::vector<InventoryItemModel>& entries) {
     _listed.clear();
-    std::ranges::transform(entries, std::back_inserter(_listed), &InventoryItemModel::ID);
+    for (const InventoryItemModel& entry : entries) {
+        _listed.insert(entry.ID);
+    }
     while (_inventoryElements.size() < entries.size()) {
         Entity& instance = _inventoryElement.Load()->Instantiate(_inventoryItemsRoot.Get());
         InjectTree(*_sceneContainer, instance);
@@ -104,9 +106,7 @@ void AuctionWindow::OnTransactionComplete() {
         return;
     }
     const InventoryModel held = _inventoryController->GetModel();
-    const auto isListed = [this](const InventoryItemModel& entry) {
-        return std::ranges::find(_listed, entry.ID) != _listed.end();
-    };
+    const auto isListed = [this](const InventoryItemModel& entry) { return _listed.contains(entry.ID); };
     if (!std::ranges::all_of(held.Items, isListed)) {
         InitInventory(held.Items);
     }

@@ -8,6 +8,8 @@
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 #include "ui/Core.UI/Windows/Window.h"
 
+#include <unordered_set>
+
 namespace Game::Auction {
 
 /// The saleroom: the slots on their shelves, and below them the finds. The rules are all in the manager.
@@ -51,7 +53,7 @@ private:
     Ref<UI::UITutorialLocker> _tutorialLocker;
     std::vector<Ref<InventoryElementComponent>> _inventoryElements;
     /// The ids of the finds in the list.
-    std::vector<std::string> _listed;
+    std::unordered_set<std::string> _listed;
     /// From the show until the hide begins.
     bool _following = false;
 };

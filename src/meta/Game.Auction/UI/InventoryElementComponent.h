@@ -32,6 +32,13 @@ class InventoryElementComponent final : public Component {
 
 private:
     void UpdateState();
+    /// Where it stands in the row's window, which the row closing up and the row scrolling both change.
+    Vec3 PlaceInView() const;
+    /// Called on the others in the row as a find leaves it.
+    void OnRowClosingUp();
+    /// A find that the row has just moved may now lie under a finger that aimed at what stood there before, so it
+    /// takes no tap until it has stood in its new place for a moment.
+    bool HasJustMoved() const;
     static void MarkInactive(Button& button, UI::StateViewContainer& look, ButtonState& state);
 
     void OnBidClicked();
@@ -52,6 +59,9 @@ private:
     InventoryItemModel _model;
     ButtonState _bidState = ButtonState::Active;
     ButtonState _appraiserState = ButtonState::Active;
+    Vec3 _placeBefore;
+    /// In unscaled seconds.
+    double _rowClosedAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Game::Auction

@@ -54,19 +54,24 @@ AuctionScript::HintModel& AuctionScript::NewOverlayHint(std::string_view anchor,
     return model;
 }
 
-Task<> AuctionScript::Finish(double delay, Hint words, CancellationToken token) {
+Task<> AuctionScript::Finish(double delay, Hint words, CancellationToken token, std::string alsoOpen) {
     ClearScreen();
     _holdsQueue = nullptr;
     Complete();
     _finished = true;
     co_await Delay(delay, token);
-    const auto isOver = [this] { return _movedOn || _auctionIsClosed; };
+    const auto isOver = [this] { return _movedOn || _auctionIsClosed || (HasHint() && IsTapped()); };
     if (!isOver()) {
-        // The hand alone would only hide the tab's name. The words neither dim nor hold the screen, since the player
-        // may as well stay and claim what he has sold.
-        HintModel& hint = NewOverlayHint(BottomText, words);
-        hint.RaycastTarget = false;
-        hint.VeilStatus = Advisor::VeilStatus::None;
+        // The hand alone would only hide the tab's name. The words stand over the lower shelves, leaving the finds'
+        // heading and the appraisers in sight, and the hand over the finds; a clear veil takes the taps that would
+        // reach what they cover, and a tap on it lets the player go. The way home, and what the lesson leaves to do,
+        // such as the claim of what he has sold, stay open.
+        HintModel& hint = NewOverlayHint(MiddleText, words);
+        hint.VeilStatus = Advisor::VeilStatus::OnlyRaycast;
+        hint.Holes = {HoleAround(AnchorOf("switch_home_button"))};
+        if (!alsoOpen.empty()) {
+            hint.Holes.push_back(HoleAt(AnchorOf(alsoOpen)));
+        }
         co_await ShowHint(token);
     }
     if (!isOver()) {

@@ -31,8 +31,8 @@ protected:
     HintModel& NewOverlayHint(std::string_view anchor, const Hint& hint);
     void PointAtButton(std::string_view anchor) { PointAt(AnchorOf(anchor), 100); }
     /// Completes the tutorial. After `delay` seconds a hand points home with `words` beside it, until the player does
-    /// something else.
-    Task<> Finish(double delay, Hint words, CancellationToken token);
+    /// something else. `alsoOpen`, when it shows, stays usable beside the way home.
+    Task<> Finish(double delay, Hint words, CancellationToken token, std::string alsoOpen = {});
 
     Ref<AuctionManager> _auctionManager;
 

@@ -63,7 +63,7 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
         // The sale ended while the game was closed, and its find waits to be claimed: there is nothing to speed up, and
         // a free speed-up would show it on sale again.
         ClearScreen();
-        co_await Finish(0, Config().Hints[3], token);
+        co_await Finish(0, Config().Hints[3], token, std::string(ClaimAnchor));
         co_return;
     }
     slot.MarkAsFree();
@@ -85,14 +85,14 @@ Task<> TutorialAuctionFirst::Step2(CancellationToken token) {
     ClearScreen();
     if (!_speedupWindow) {
         // The sale has ended on its own, as one begun before a restart may: there is nothing left to speed up.
-        co_await Finish(0, Config().Hints[3], token);
+        co_await Finish(0, Config().Hints[3], token, std::string(ClaimAnchor));
         co_return;
     }
     co_await WithCancellation(_speedupWindow->ShowCompletion(), token);
     PointAtButton("speedup_confirm_button_anchor");
     co_await WithCancellation(_speedupWindow->HideInitiation(), token);
     _funnelTracker->Track("AuctionTutorial01_speedup");
-    co_await Finish(0, Config().Hints[3], token);
+    co_await Finish(0, Config().Hints[3], token, std::string(ClaimAnchor));
 }
 
 TradeElementComponent& TutorialAuctionFirst::Shelf() {

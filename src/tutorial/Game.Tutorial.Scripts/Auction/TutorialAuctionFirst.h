@@ -21,6 +21,9 @@ class TutorialAuctionFirst final : public TutorialScriptOf<TutorialAuctionFirstC
     bool CanRun() const override { return _auctionManager->IsActive(); }
 
 private:
+    /// The claim of the first shelf's sale, which stays usable while the lesson points home.
+    static constexpr std::string_view ClaimAnchor = "trade_item_claim_anchor";
+
     Steps GetSteps() override;
     Task<> Step1(CancellationToken token) override;
     Task<> PutOnSale(CancellationToken token);
