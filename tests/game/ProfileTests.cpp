@@ -28,6 +28,24 @@ protected:
         WaitUntil([&] { return Get<IProfileManager>().GetProfile() != nullptr; });
     }
 
+    static constexpr std::string_view ItemsType = R"("__type":"ItemProfile")";
+    /// Saves the profile with a mark and quits, then names the record of the items by `type` in the file. Gives what
+    /// the file then holds; nothing when it held no such record.
+    std::string QuitAndRetypeTheItems(std::string_view type) {
+        SetMark(1);
+        Get<ProfileManager>().Flush();
+        Quit();
+        const Path file = FileNamed(Profile::FILE_NAME);
+        std::string text = _disk->Read(file);
+        const auto at = text.find(ItemsType);
+        if (at == std::string::npos) {
+            return {};
+        }
+        text.replace(at, ItemsType.size(), fmt::format(R"("__type":"{}")", type));
+        _disk->Write(file, text);
+        return text;
+    }
+
     std::shared_ptr<Kit::FailingDisk> _disk;
     bool _offline = false;
 };
@@ -209,35 +227,19 @@ TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAg
 }
 
 TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
-    SetMark(1);
-    Get<ProfileManager>().Flush();
-    const Path file = FileNamed(Profile::FILE_NAME);
-    Quit();
-    const std::string sound = _disk->Read(file);
-    const std::string_view items = R"("__type":"ItemProfile")";
-    const auto at = sound.find(items);
-    ASSERT_NE(at, std::string::npos);
-    _disk->Write(file, std::string(sound).replace(at, items.size(), R"("__type":"StorageProfile")"));
+    ASSERT_FALSE(QuitAndRetypeTheItems("StorageProfile").empty());
 
     Boot();
     WaitForInput();
     EXPECT_EQ(Mark(), 1);
     Quit();
-    EXPECT_THAT(_disk->Read(file), testing::HasSubstr(items));
+    EXPECT_THAT(_disk->Read(FileNamed(Profile::FILE_NAME)), testing::HasSubstr(ItemsType));
 }
 
 TEST_F(ProfileTest, ARecordOfNoKnownKindIsNamedAndTheFileThatHeldItKeptAside) {
     Logged().AllowError("");
-    SetMark(1);
-    Get<ProfileManager>().Flush();
-    const Path file = FileNamed(Profile::FILE_NAME);
-    Quit();
-    const std::string sound = _disk->Read(file);
-    const std::string_view items = R"("__type":"ItemProfile")";
-    const auto at = sound.find(items);
-    ASSERT_NE(at, std::string::npos);
-    const std::string damaged = std::string(sound).replace(at, items.size(), R"("__type":"ItemProfilf")");
-    _disk->Write(file, damaged);
+    const std::string damaged = QuitAndRetypeTheItems("ItemProfilf");
+    ASSERT_FALSE(damaged.empty());
 
     Boot();
     EXPECT_TRUE(

@@ -15,6 +15,9 @@
 #include "shop/Core.Purchasing/PurchaseScreens.h"
 #include "ui/Core.UI/Windows/TimeoutScreen.h"
 
+#include <map>
+#include <unordered_map>
+
 namespace Core::Purchasing {
 
 namespace {
@@ -211,6 +214,21 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const Store
     }
 }
 
+std::unordered_set<std::string> PurchaseManager::HeldTransactions(Profile& profile) {
+    std::unordered_set<std::string> held;
+    for (std::string& transaction : Split(profile.Get<StorageProfile>()->GetString(GrantedKey), '\n')) {
+        if (!transaction.empty()) {
+            held.insert(std::move(transaction));
+        }
+    }
+    for (const Paylog& log : profile.Get<PaymentProfile>()->Paylogs()) {
+        if (log.TransactionID) {
+            held.insert(*log.TransactionID);
+        }
+    }
+    return held;
+}
+
 bool PurchaseManager::Holds(Profile& profile, const std::string& transactionID) {
     const std::string granted = profile.Get<StorageProfile>()->GetString(GrantedKey);
     return !transactionID.empty() && (profile.Get<PaymentProfile>()->Holds(transactionID) ||
@@ -243,22 +261,22 @@ void PurchaseManager::OnKept(Profile& dropped, Profile& kept) {
 }
 
 void PurchaseManager::HandOn(Profile& replaced, Profile& replacement, bool inPlay) {
-    PaymentProfile& payments = *replacement.Get<PaymentProfile>();
-    std::vector<const Paylog*> unmatched;
-    for (const Paylog& log : payments.Paylogs()) {
-        unmatched.push_back(&log);
+    std::unordered_set<std::string> held = HeldTransactions(replacement);
+    // Of an earlier release's payments, how many of each product and second.
+    std::map<std::pair<std::string, std::int64_t>, int> unmatched;
+    for (const Paylog& log : replacement.Get<PaymentProfile>()->Paylogs()) {
+        if (!log.TransactionID) {
+            ++unmatched[{log.ProductID, log.Timestamp}];
+        }
     }
     std::vector<Paylog> missing;
     for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
-        if (log.TransactionID && Holds(replacement, *log.TransactionID)) {
-            continue;
-        }
-        const auto found = std::ranges::find_if(unmatched, [&](const Paylog* held) {
-            return !log.TransactionID && !held->TransactionID && held->ProductID == log.ProductID &&
-                   held->Timestamp == log.Timestamp;
-        });
-        if (found != unmatched.end()) {
-            unmatched.erase(found);
+        if (log.TransactionID) {
+            if (held.insert(*log.TransactionID).second) {
+                missing.push_back(log);
+            }
+        } else if (int& count = unmatched[{log.ProductID, log.Timestamp}]; count > 0) {
+            --count;
         } else {
             missing.push_back(log);
         }
@@ -308,30 +326,34 @@ Task<> PurchaseManager::GrantWhatTheStoreDelivered() {
         co_return;
     }
     Profile& profile = *_profileManager->GetProfile();
-    const std::vector<std::string> granted = Split(profile.Get<StorageProfile>()->GetString(GrantedKey), '\n');
-    std::vector<std::string> unclaimed;
+    std::unordered_set<std::string> logged;
+    // Of an earlier release's payments, how many of each product.
+    std::unordered_map<std::string, int> unclaimed;
     for (const Paylog& log : profile.Get<PaymentProfile>()->Paylogs()) {
-        if (!log.TransactionID) {
-            unclaimed.push_back(log.ProductID);
+        if (log.TransactionID) {
+            logged.insert(*log.TransactionID);
+        } else {
+            ++unclaimed[log.ProductID];
         }
     }
+    const std::unordered_set<std::string> held = HeldTransactions(profile);
     const auto claim = [&](const std::string& productID) {
-        const auto found = std::ranges::find(unclaimed, productID);
-        if (found == unclaimed.end()) {
+        const auto found = unclaimed.find(productID);
+        if (found == unclaimed.end() || found->second == 0) {
             return false;
         }
-        unclaimed.erase(found);
+        --found->second;
         return true;
     };
-    // Those that the profile names first, so that an old payment of the same product is not taken for one of them.
+    // Those that only the list of granted transactions names claim such a payment of their product first, so that it
+    // is not taken for one that the profile lacks.
     std::vector<const StorePayment*> rest;
     for (const StorePayment& payment : *delivered) {
-        const std::string productID = _settings->ConvertToProductID(payment.ProductID);
-        if (profile.Get<PaymentProfile>()->Holds(payment.TransactionID)) {
+        if (logged.contains(payment.TransactionID)) {
             continue;
         }
-        if (std::ranges::count(granted, payment.TransactionID) > 0) {
-            claim(productID);
+        if (held.contains(payment.TransactionID)) {
+            claim(_settings->ConvertToProductID(payment.ProductID));
         } else {
             rest.push_back(&payment);
         }

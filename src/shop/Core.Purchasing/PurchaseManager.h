@@ -2,10 +2,12 @@
 
 #include "app/Core.Profile/ProfileManager.h"
 #include "economy/Core.Rewards/RewardManager.h"
+
 #include "interfaces/Core.Interface.Profile/IProfileReplacement.h"
 #include "shop/Core.Purchasing/ProductFetcher.h"
 #include "shop/Core.Purchasing/PurchaseTracker.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
+#include <unordered_set>
 
 namespace Core::Purchasing {
 
@@ -57,6 +59,8 @@ private:
     void OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product);
     /// Whether the profile holds the reward of that transaction.
     static bool Holds(Profile& profile, const std::string& transactionID);
+    /// Those that its history logs, and those that its list of granted transactions names.
+    static std::unordered_set<std::string> HeldTransactions(Profile& profile);
     static void SetGranted(Profile& profile, const std::string& transactionID);
     /// Into the profile that stays, each payment that only the one that goes holds; shown at once if it is `inPlay`.
     void HandOn(Profile& replaced, Profile& replacement, bool inPlay);

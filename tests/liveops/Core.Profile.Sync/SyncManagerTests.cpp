@@ -964,7 +964,9 @@ TEST_F(SyncTest, AProfileFromTheFirstReleaseAsksBeforeANewerCloudCopyOfItself) {
         WaitForWindow("SynchroWindow");
         Tap("Server/Keep");
         Confirm();
-        EXPECT_EQ(Get<IProfileManager>().GetProfile()->Timespend(), 500);
+        // The cloud's copy, and the second or so in which the map is entered again on it.
+        EXPECT_THAT(Get<IProfileManager>().GetProfile()->Timespend(),
+                    testing::AllOf(testing::Ge(500), testing::Lt(505)));
         EXPECT_EQ(SaveID(), version);
     }
 }
