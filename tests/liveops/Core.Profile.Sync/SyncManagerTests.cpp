@@ -1176,86 +1176,6 @@ TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     EXPECT_EQ(Payments(), 1);
 }
 
-// A purchase is made since the last push, and then the profile is lost: the new game that takes its place gives way to
-// the cloud's copy from before the purchase. The store, which delivered the payment, has it granted again, once.
-TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
-    Logged().AllowError("");
-    for (const bool damaged : {true, false}) {
-        SCOPED_TRACE(damaged ? "a damaged profile" : "a reinstall");
-        StartAfresh();
-        Boot();
-        VisitBackground();
-        ASSERT_EQ(CloudVersion(), 1);
-        const int gems = Amount("Gem");
-        ASSERT_NO_FATAL_FAILURE(PayFor(SmallGems));
-        Backend().Fails = true;
-        Quit();
-        if (damaged) {
-            WriteGameFile("Profile.json", R"({"UserSeed":)");
-        } else {
-            std::filesystem::remove_all(DataFolder() / "game");
-        }
-
-        Boot();
-        EXPECT_EQ(SaveID(), 1);
-        WaitFor("RewardScreen");
-        EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
-        Collect();
-        EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
-        Reboot();
-        RunFor(2);
-        EXPECT_FALSE(TryFind("RewardScreen"));
-        EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
-        EXPECT_EQ(Store().ChargedCount(), 1);
-    }
-}
-
-// Both devices buy the same product in the same second. B's copy reaches the cloud first, A's push is refused, and B's
-// copy takes the place of A's profile: the two payments are two, told apart by their transactions.
-TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
-    const std::string parcel = "example.tintrove.bundle_scout";
-    constexpr std::int64_t Second = 1'760'000'000'000;
-    Boot();
-    VisitBackground();
-    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-    SwitchDevice();
-    Boot();
-    SetMark("b");
-    GetClock().SetUnixMilliseconds(Second + 46);
-    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
-    VisitBackground();
-    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
-    Backend().Overwrite("Profile", "Data", first);
-
-    SwitchDevice();
-    Boot();
-    // The store delivered B's payment, which A's profile lacks.
-    Collect();
-    ASSERT_EQ(Payments(), 1);
-    GetClock().SetUnixMilliseconds(Second + 75);
-    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
-    Backend().Overwrite("Profile", "Data", second);
-    Quit();
-
-    Boot();
-    EXPECT_EQ(Mark(), "b");
-    WaitFor("RewardScreen");
-    Collect();
-    EXPECT_EQ(Payments(), 2);
-    std::set<std::optional<std::string>> transactions;
-    for (const Purchasing::Paylog& log : Record<Purchasing::PaymentProfile>().Paylogs()) {
-        EXPECT_EQ(std::pair(log.ProductID, log.Timestamp), std::pair(parcel, Second / 1000));
-        transactions.insert(log.TransactionID);
-    }
-    EXPECT_EQ(transactions.size(), 2U);
-    EXPECT_EQ(transactions.count(std::nullopt), 0U);
-    Reboot();
-    RunFor(2);
-    EXPECT_FALSE(TryFind("RewardScreen"));
-    EXPECT_EQ(Payments(), 2);
-    EXPECT_EQ(Store().ChargedCount(), 2);
-}
-
 // The choice is opened after the run's load has answered, as another service may ask it: no pause pushes either copy
 // over the other until the player has chosen, nor does a push that was waiting for the disk as it opened.
 TEST_F(SyncTest, NothingIsPushedWhileTheChoiceIsOpen) {
@@ -1379,6 +1299,86 @@ TEST_F(SyncTest, ACloudCopyThatCannotBeReadIsKeptBeforeAnythingGoesOverIt) {
     EXPECT_EQ(CloudVersion(), 2);
     Reboot();
     EXPECT_EQ(ReadGameFile("CloudProfile.json.bad"), damaged);
+}
+
+// A purchase is made since the last push, and then the profile is lost: the new game that takes its place gives way to
+// the cloud's copy from before the purchase. The store, which delivered the payment, has it granted again, once.
+TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
+    Logged().AllowError("");
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "a damaged profile" : "a reinstall");
+        StartAfresh();
+        Boot();
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        const int gems = Amount("Gem");
+        ASSERT_NO_FATAL_FAILURE(PayFor(SmallGems));
+        Backend().Fails = true;
+        Quit();
+        if (damaged) {
+            WriteGameFile("Profile.json", R"({"UserSeed":)");
+        } else {
+            std::filesystem::remove_all(DataFolder() / "game");
+        }
+
+        Boot();
+        EXPECT_EQ(SaveID(), 1);
+        WaitFor("RewardScreen");
+        EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
+        Collect();
+        EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
+        Reboot();
+        RunFor(2);
+        EXPECT_FALSE(TryFind("RewardScreen"));
+        EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
+        EXPECT_EQ(Store().ChargedCount(), 1);
+    }
+}
+
+// Both devices buy the same product in the same second. B's copy reaches the cloud first, A's push is refused, and B's
+// copy takes the place of A's profile: the two payments are two, told apart by their transactions.
+TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
+    const std::string parcel = "example.tintrove.bundle_scout";
+    constexpr std::int64_t Second = 1'760'000'000'000;
+    Boot();
+    VisitBackground();
+    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+    SwitchDevice();
+    Boot();
+    SetMark("b");
+    GetClock().SetUnixMilliseconds(Second + 46);
+    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+    VisitBackground();
+    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
+    Backend().Overwrite("Profile", "Data", first);
+
+    SwitchDevice();
+    Boot();
+    // The store delivered B's payment, which A's profile lacks.
+    Collect();
+    ASSERT_EQ(Payments(), 1);
+    GetClock().SetUnixMilliseconds(Second + 75);
+    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+    Backend().Overwrite("Profile", "Data", second);
+    Quit();
+
+    Boot();
+    EXPECT_EQ(Mark(), "b");
+    WaitFor("RewardScreen");
+    Collect();
+    EXPECT_EQ(Payments(), 2);
+    std::set<std::optional<std::string>> transactions;
+    for (const Purchasing::Paylog& log : Record<Purchasing::PaymentProfile>().Paylogs()) {
+        EXPECT_EQ(std::pair(log.ProductID, log.Timestamp), std::pair(parcel, Second / 1000));
+        transactions.insert(log.TransactionID);
+    }
+    EXPECT_EQ(transactions.size(), 2U);
+    EXPECT_EQ(transactions.count(std::nullopt), 0U);
+    Reboot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(Payments(), 2);
+    EXPECT_EQ(Store().ChargedCount(), 2);
 }
 
 class SyncDiskTest : public SyncTest {
