@@ -17,6 +17,7 @@
 
 #include <fstream>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -366,6 +367,7 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
              log(goes, parcel, 500);
              log(goes, SmallGems, 500);
              log(goes, parcel, 501);
+             goes.Get<StorageProfile>()->Set("System.Purchase.LastTransaction", std::string("t0"));
              log(stays, parcel, 500);
          },
          {"parcel@500:-", "gems@500:-", "parcel@501:-"}},
@@ -402,6 +404,13 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
         ASSERT_EQ(payments.Paylogs().size(), before + test.Granted.size());
         EXPECT_TRUE(std::ranges::is_sorted(payments.Paylogs(), {}, &Paylog::Timestamp));
         EXPECT_EQ(payments.PaymentDate(), payments.Paylogs().empty() ? 0 : payments.Paylogs().back().Timestamp);
+        // Nor does the store's next delivery of a transaction that the profile which went had granted grant it twice.
+        const std::string named =
+            "\n" + stays.Get<StorageProfile>()->GetString("System.Purchase.LastTransaction") + "\n";
+        std::istringstream went(goes.Get<StorageProfile>()->GetString("System.Purchase.LastTransaction"));
+        for (std::string transaction; std::getline(went, transaction);) {
+            EXPECT_NE(named.find("\n" + transaction + "\n"), std::string::npos) << transaction;
+        }
     }
 }
 
