@@ -232,5 +232,89 @@ void PushOnPause(benchmark::State& state) {
 }
 BENCHMARK(PushOnPause)->Iterations(60)->Unit(benchmark::kMillisecond);
 
+/// A phone's flash, on which each sync of a file to the disk takes 15 ms.
+class PhoneFlash final : public Engine::FileSystem {
+    bool Flush(int descriptor) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        return FileSystem::Flush(descriptor);
+    }
+};
+
+/// Frames until `done`, for at most half a minute on the wall: on a busy machine the writers' threads may take longer
+/// than thousands of frames.
+template <class Done>
+bool RunUntil(RunningGame& game, Done&& done) {
+    const Steady::time_point end = Steady::now() + std::chrono::seconds(30);
+    while (!done()) {
+        if (Steady::now() > end) {
+            return false;
+        }
+        game.Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+}
+
+/// The pause after a push whose answer was lost, on a phone's flash: its push loads first, and that load answers once
+/// the game is back in play. The frames from the pause until the push's answer has been taken in: the longest of them
+/// beyond the frames before the pause, and their sum beyond as many of those.
+void PushOnPauseThatLoadsFirst(benchmark::State& state) {
+    RunningGame game(std::make_shared<PhoneFlash>());
+    game.Jump(double(Core::Sync::SyncManager::TIMEOUT) / 1000 + 1);
+    auto& sync = game.Get<Core::Sync::SyncManager>();
+    auto& profiles = game.Get<Core::IProfileManager>();
+    auto& backend = game.Get<StandIns::LiveOpsStandIn>();
+    auto& application = Engine::Application::Current();
+    const auto version = [&] {
+        return backend.Stored("Profile", "Data").value_or(Core::LiveOps::CloudRecord()).Version;
+    };
+
+    std::vector<double> worst;
+    std::vector<double> totals;
+    for (auto _ : state) {
+        // The cloud takes a push, and its answer is an error: the next push loads first.
+        backend.TimesOut = true;
+        const int lost = version() + 1;
+        sync.ForcePush();
+        if (!RunUntil(game, [&] { return version() >= lost; })) {
+            state.SkipWithError("The cloud did not take the push");
+            return;
+        }
+        game.Run(30);
+        backend.TimesOut = false;
+
+        Steady::time_point due = Steady::now();
+        std::vector<double> idle;
+        for (int frame = 0; frame < 30; ++frame) {
+            idle.push_back(PacedFrame(game, due).Wall);
+        }
+        const double baseline = std::accumulate(idle.begin(), idle.end(), 0.0) / double(idle.size());
+
+        const double pause = Measure([&] {
+                                 application.ReportPaused(true);
+                                 application.ReportPaused(false);
+                             }).Wall;
+        double longest = 0;
+        double total = pause;
+        const Steady::time_point end = Steady::now() + std::chrono::seconds(30);
+        for (int after = 0; after < 2;) {
+            if (Steady::now() > end) {
+                state.SkipWithError("The cloud did not take the pause's push");
+                return;
+            }
+            after += profiles.SaveID() > lost;
+            const double extra = PacedFrame(game, due).Wall - baseline;
+            longest = std::max(longest, extra);
+            total += extra;
+        }
+        worst.push_back(longest);
+        totals.push_back(total);
+    }
+    state.counters["worst_frame_us"] = Percentile(worst, 0.5) * 1e6;
+    state.counters["worst_frame_p90_us"] = Percentile(worst, 0.9) * 1e6;
+    state.counters["total_us"] = Percentile(totals, 0.5) * 1e6;
+}
+BENCHMARK(PushOnPauseThatLoadsFirst)->Iterations(30)->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace Bench

@@ -74,7 +74,7 @@ std::optional<Vec2> ScreenPointOf(std::string_view name) {
 RunningGame::DataFolder::DataFolder()
     : Location(std::filesystem::temp_directory_path() / fmt::format("tintrove-bench-{}", getpid())) {}
 
-RunningGame::RunningGame() {
+RunningGame::RunningGame(std::shared_ptr<Engine::FileSystem> files) : _host(MakePlatform(std::move(files))) {
     Log::SetPrinting(false);
     _host.Start(Game::GameInstallers());
     Game::Tutorial::TutorialManager::SetEnabled(false);
@@ -128,8 +128,11 @@ void RunningGame::Tap(std::string_view name) {
     Frame();
 }
 
-Platform RunningGame::MakePlatform() const {
+Platform RunningGame::MakePlatform(std::shared_ptr<Engine::FileSystem> files) const {
     Platform platform;
+    if (files) {
+        platform.Files = std::move(files);
+    }
     platform.Clock = _clock;
     platform.DataFolder = _data.Location;
     std::filesystem::create_directories(platform.PersistentDataFolder());

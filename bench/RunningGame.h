@@ -22,7 +22,8 @@ std::optional<Engine::Vec2> ScreenPointOf(std::string_view name);
 /// map.
 class RunningGame {
 public:
-    RunningGame();
+    /// On the machine's disk, or on `files`.
+    explicit RunningGame(std::shared_ptr<Engine::FileSystem> files = nullptr);
 
     /// The main thread's work for one frame, short of the GL calls.
     Engine::DrawStatistics Frame();
@@ -48,11 +49,11 @@ private:
         const Engine::Path Location;
     };
 
-    Engine::Platform MakePlatform() const;
+    Engine::Platform MakePlatform(std::shared_ptr<Engine::FileSystem> files) const;
 
     DataFolder _data;
     std::shared_ptr<Engine::ManualClock> _clock = std::make_shared<Engine::ManualClock>();
-    Engine::Host _host{MakePlatform()};
+    Engine::Host _host;
 };
 
 } // namespace Bench

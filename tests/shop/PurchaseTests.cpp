@@ -369,6 +369,14 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
              log(stays, parcel, 500);
          },
          {"parcel@500:-", "gems@500:-", "parcel@501:-"}},
+        {"an earlier release's, that the store's history has since granted again by its transaction",
+         [&](Profile& goes, Profile& stays) {
+             log(goes, parcel, 500);
+             log(goes, parcel, 600);
+             goes.Get<StorageProfile>()->Set("System.Purchase.LastTransaction", std::string("t1\nt2"));
+             log(stays, parcel, 900, "t1");
+         },
+         {"parcel@600:-"}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);

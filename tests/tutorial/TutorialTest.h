@@ -138,10 +138,11 @@ protected:
             return button && button->AcceptsInput() && !isVeil(button->Owner()) ? button : nullptr;
         };
         std::set<std::string> covered;
-        // The card stands still, so it is looked at once; the hand at five moments of its tap. Every button is wider
-        // than the grid's step.
-        constexpr int step = 6;
-        for (int look = 0; look < 5 && !covers.empty(); ++look) {
+        // The card stands still, so it is looked at once; the hand as it starts, presses and lifts. Every button is
+        // several times as tall and wide as the grid's step, and what lies under the lesson stays put meanwhile.
+        constexpr int step = 10;
+        std::map<std::pair<int, int>, const Button*> under;
+        for (int look = 0; look < 3 && !covers.empty(); ++look) {
             Entity* hand = TryFind("TapHand");
             const std::optional<Vec2> fingertip = hand ? std::optional(ScreenPointOf(*hand)) : std::nullopt;
             const Bitmap shown = Capture();
@@ -158,8 +159,11 @@ protected:
                     if (shown.At(x, y) == away.At(x, y)) {
                         continue;
                     }
-                    if (const Button* button = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
-                        button && button != target) {
+                    const auto [cell, isNew] = under.try_emplace({x, y}, nullptr);
+                    if (isNew) {
+                        cell->second = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
+                    }
+                    if (const Button* button = cell->second; button && button != target) {
                         const Entity* parent = button->Owner().Parent();
                         covered.insert(fmt::format("{} of {}", button->Owner().Name(), parent ? parent->Name() : ""));
                     }
@@ -172,7 +176,7 @@ protected:
                 break;
             }
             covers = {hand};
-            Step(13);
+            Step(18);
         }
         EXPECT_TRUE(covered.empty()) << "from line " << place.line() << ", the lesson covers buttons that take taps: "
                                      << fmt::format("{}", fmt::join(covered, ", "));

@@ -417,6 +417,24 @@ TEST_F(TutorialTest, ClaimingTheFirstSaleTakesAwayTheWordsAndTheHandThatPointHom
     ExpectFree();
 }
 
+/// The words and the hand that point home stand over the finds, whose buttons their clear veil takes: a tap there lets
+/// the lesson go and sells nothing, and the next one sells.
+TEST_F(TutorialTest, ATapBesideTheWayHomeLetsTheFirstSalesLastWordsGoAndSellsNothing) {
+    Hold("finds/Vase", 3);
+    StartAfter(8);
+    PutTheFirstFindUpForSale();
+    TapHand();
+    WaitFor("SpeedupWindow");
+    TapHand();
+    Read("auction.04");
+    WaitFor("TapHand");
+    Use("InventoryEntry/Sell");
+    EXPECT_EQ(Held("finds/Vase"), 2);
+    ExpectFree();
+    Use("InventoryEntry/Sell");
+    EXPECT_EQ(Held("finds/Vase"), 1);
+}
+
 /// The lesson's slot shows what is truly left of its sale, which goes on running, also when the lesson begins again on
 /// a shelf that the first run filled.
 TEST_F(TutorialTest, TheFirstSalesClockShowsTheTimeLeftAndRuns) {

@@ -23,8 +23,12 @@ struct StoredRecord {
     std::vector<std::string> Earlier;
     /// The `UserSeed` of the profile that was pushed. The digests mean nothing to any other profile.
     std::string Owner;
+    /// For each of `Earlier` and then `Digest`, the seconds for which the profile had been played when it was pushed.
+    /// An earlier release wrote none.
+    std::vector<std::int64_t> Played;
 
     void Describe(Fields& field) {
+        field("Played", Played);
         field("Digest", Digest);
         field("Earlier", Earlier);
         field("Owner", Owner);
@@ -33,7 +37,7 @@ struct StoredRecord {
 
 } // namespace
 
-void PushRecord::Read(const std::string& seed) {
+void PushRecord::Read(const Profile& profile) {
     // Such a file is never read: it would only hold the start up, and be written again at every push. Whatever else
     // stands in the file's place, such as a folder, the read itself sets aside.
     const bool present = Persistence::Exists(FILE_NAME);
@@ -49,13 +53,22 @@ void PushRecord::Read(const std::string& seed) {
     // A blank file, or one that had to be set aside, says nothing of what this device pushed.
     bool whole = present && read && Persistence::Exists(FILE_NAME);
     StoredRecord stored = read ? std::move(*read) : StoredRecord();
-    std::vector<std::string> pushed = std::move(stored.Earlier);
+    std::vector<Push> pushed;
+    for (std::string& digest : stored.Earlier) {
+        pushed.push_back({std::move(digest)});
+    }
     if (!stored.Digest.empty()) {
-        pushed.push_back(std::move(stored.Digest));
+        pushed.push_back({std::move(stored.Digest)});
+    }
+    // Times that do not go with the digests one for one say nothing of any of them.
+    if (stored.Played.size() == pushed.size()) {
+        for (std::size_t push = 0; push < pushed.size(); ++push) {
+            pushed[push].Played = stored.Played[push];
+        }
     }
     const std::size_t listed = pushed.size();
     // One that is no digest never matches a copy; the oldest beyond the bound are the ones that a push forgets first.
-    const std::size_t malformed = std::erase_if(pushed, [](const std::string& digest) { return !IsDigest(digest); });
+    const std::size_t malformed = std::erase_if(pushed, [](const Push& push) { return !IsDigest(push.Digest); });
     const std::size_t surplus = pushed.size() > Kept ? pushed.size() - Kept : 0;
     pushed.erase(pushed.begin(), pushed.begin() + std::ptrdiff_t(surplus));
     if (pushed.size() != listed && Persistence::Exists(FILE_NAME)) {
@@ -70,32 +83,47 @@ void PushRecord::Read(const std::string& seed) {
     // A new game, whatever made it, knows none of the copies that the profile before it pushed. A record written before
     // the digests named their profile is kept: a copy that it lists is still taken as this device's own only if the
     // copy carries the seed of the profile now played (see `IsOwn`).
-    if (stored.Owner == seed || stored.Owner.empty()) {
-        _owner = seed;
-        _pushed = std::move(pushed);
-        _whole = whole;
+    if (stored.Owner != profile.UserSeed() && !stored.Owner.empty()) {
+        return;
     }
+    // A profile that is older than a push, as one that a backup put back, does not hold it, however long it is played
+    // from now on. This is the moment to tell: the profile is as the disk held it.
+    const std::size_t behind =
+        std::erase_if(pushed, [&](const Push& push) { return push.Played && IsBehind(profile, *push.Played); });
+    _owner = profile.UserSeed();
+    _pushed = std::move(pushed);
+    _whole = whole;
+    if (behind > 0) {
+        Log::Warning("[Sync] The profile on the disk is older than {} of this device's pushes: a copy of those is not "
+                     "taken as this device's own",
+                     behind);
+        WriteLater();
+    }
+}
+
+bool PushRecord::Lists(std::string_view digest) const {
+    return std::ranges::any_of(_pushed, [&](const Push& push) { return push.Digest == digest; });
 }
 
 bool PushRecord::IsOwn(std::string_view content, const Profile* copy, const std::string& seed) const {
     // The digest says that this device pushed the copy; the copy's seed, that the profile now played grew out of it. A
     // new game in place of that profile, made by whichever release, has a seed of its own, as has the profile of a
     // record that names none.
-    return copy != nullptr && copy->UserSeed() == seed && std::ranges::find(_pushed, Md5Hex(content)) != _pushed.end();
+    return copy != nullptr && copy->UserSeed() == seed && Lists(Md5Hex(content));
 }
 
 bool PushRecord::IsFull(const std::string& seed) const {
     return _owner == seed && _pushed.size() >= Kept;
 }
 
-bool PushRecord::Remember(const std::string& digest, const std::string& seed) {
+bool PushRecord::Remember(const std::string& digest, std::int64_t played, const std::string& seed) {
     if (_owner != seed) {
         _pushed.clear();
         _owner = seed;
     }
-    const bool known = std::ranges::find(_pushed, digest) != _pushed.end();
-    std::erase(_pushed, digest);
-    _pushed.push_back(digest);
+    const bool known = Lists(digest);
+    std::erase_if(_pushed, [&](const Push& push) { return push.Digest == digest; });
+    _pushed.push_back({digest, played});
     if (_pushed.size() > Kept) {
         _pushed.erase(_pushed.begin(), _pushed.end() - std::ptrdiff_t(Kept));
     }
@@ -105,7 +133,7 @@ bool PushRecord::Remember(const std::string& digest, const std::string& seed) {
 void PushRecord::Forget(const std::string& digest, bool taken) {
     // A refused copy is not in the cloud. A taken one is the cloud's, so that those pushed before it are gone from it;
     // those pushed after it, whose answers are still to come, may yet be taken.
-    const auto found = std::ranges::find(_pushed, digest);
+    const auto found = std::ranges::find_if(_pushed, [&](const Push& push) { return push.Digest == digest; });
     if (found == _pushed.end() || (taken && found == _pushed.begin())) {
         return;
     }
@@ -117,10 +145,10 @@ void PushRecord::Forget(const std::string& digest, bool taken) {
     WriteLater();
 }
 
-void PushRecord::KeepOnly(std::optional<std::string> digest, const std::string& seed) {
-    std::vector<std::string> kept;
-    if (digest) {
-        kept.push_back(std::move(*digest));
+void PushRecord::KeepOnly(std::optional<std::pair<std::string, std::int64_t>> copy, const std::string& seed) {
+    std::vector<Push> kept;
+    if (copy) {
+        kept.push_back({std::move(copy->first), copy->second});
     }
     if (kept != _pushed || _owner != seed || !_whole) {
         _pushed = std::move(kept);
@@ -132,9 +160,17 @@ void PushRecord::KeepOnly(std::optional<std::string> digest, const std::string& 
 
 std::string PushRecord::Text() const {
     StoredRecord record{.Owner = _owner};
-    if (!_pushed.empty()) {
-        record.Digest = _pushed.back();
-        record.Earlier.assign(_pushed.begin(), _pushed.end() - 1);
+    for (const Push& push : _pushed) {
+        record.Earlier.push_back(push.Digest);
+        record.Played.push_back(push.Played.value_or(0));
+    }
+    if (!record.Earlier.empty()) {
+        record.Digest = record.Earlier.back();
+        record.Earlier.pop_back();
+    }
+    // A push of an earlier release's record whose time is not known keeps it unknown.
+    if (std::ranges::any_of(_pushed, [](const Push& push) { return !push.Played; })) {
+        record.Played.clear();
     }
     return Json::Serialize(record);
 }

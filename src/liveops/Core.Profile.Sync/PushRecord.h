@@ -15,10 +15,14 @@ public:
     /// they would fill the list; the bound also keeps a damaged file from growing it.
     static constexpr std::size_t Kept = 16;
 
-    /// From the disk, for the profile of `seed`. A file that is no regular file, or that holds more than the device
-    /// ever writes there, is set aside, and only the digests that can still be used are kept of it. A record of another
-    /// profile is dropped.
-    void Read(const std::string& seed);
+    /// Whether `profile` is older than a push taken when it had been played for `played` seconds, as a profile that a
+    /// backup put back is: time played only grows. Such a profile does not hold that push.
+    static bool IsBehind(const Profile& profile, std::int64_t played) { return profile.Timespend() < played; }
+
+    /// From the disk, for `profile`, as it has just been read. A file that is no regular file, or that holds more than
+    /// the device ever writes there, is set aside, and only the digests that can still be used are kept of it. A record
+    /// of another profile is dropped, and so is a push that the profile does not hold.
+    void Read(const Profile& profile);
 
     /// Whether the record was read whole and is the profile in play's, or has been written since: only then does a
     /// newer copy of that profile that it does not list count as another device's.
@@ -28,24 +32,33 @@ public:
     /// Whether one more push of the profile of `seed` would put out of the list a copy that the cloud may hold.
     bool IsFull(const std::string& seed) const;
 
-    /// Adds the digest of a push of the profile of `seed`, which a profile before it never made, and gives whether it
-    /// was not known yet.
-    bool Remember(const std::string& digest, const std::string& seed);
+    /// Adds a push of the profile of `seed`, played for `played` seconds, which a profile before it never made, and
+    /// gives whether it was not known yet.
+    bool Remember(const std::string& digest, std::int64_t played, const std::string& seed);
     /// Once the cloud has answered the push of that digest (`taken` or refused), or it has been dropped before leaving.
     void Forget(const std::string& digest, bool taken);
-    /// After a load has answered: of the pushes, only the copy that the cloud gave back, if it was one.
-    void KeepOnly(std::optional<std::string> digest, const std::string& seed);
+    /// After a load has answered: of the pushes, only `copy`, the copy that the cloud gave back, if it was one.
+    void KeepOnly(std::optional<std::pair<std::string, std::int64_t>> copy, const std::string& seed);
 
     /// Put what the record holds now on the disk, on the writer's thread or at once, and give whether it got there.
     Task<bool> Write();
     bool WriteNow();
 
 private:
+    struct Push {
+        std::string Digest;
+        /// Seconds that the profile had been played when it was pushed; none in a record of an earlier release.
+        std::optional<std::int64_t> Played;
+
+        bool operator==(const Push&) const = default;
+    };
+
     std::string Text() const;
     void WriteLater();
+    bool Lists(std::string_view digest) const;
 
     /// The oldest first.
-    std::vector<std::string> _pushed;
+    std::vector<Push> _pushed;
     /// The `UserSeed` of the profile that made those pushes. A profile made anew has another.
     std::string _owner;
     bool _whole = false;

@@ -1,5 +1,7 @@
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "foundation/Core.Common/ApplicationEventSignal.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
@@ -49,7 +51,7 @@ void SyncManager::AskForChoice() {
 }
 
 Task<bool> SyncManager::Setup() {
-    _pushes.Read(_profileManager->UserSeed());
+    _pushes.Read(*_profileManager->GetProfile());
     if (_profileManager->IsPartial()) {
         // What could be read of a file that held more is behind every copy that the cloud has of it, this device's own
         // pushes too: the cloud's copy takes its place.
@@ -143,12 +145,16 @@ Task<> SyncManager::PushOnce(bool leaving) {
     }
     // The cloud is pushed over only once this run has heard what it holds: a run that started offline, whose load
     // failed, or whose last push went unanswered, loads first.
+    const std::int64_t frame = Time::FrameCount();
     if (!_answered) {
         co_await Load();
         if (!_answered || !MayStillPush(profile)) {
             co_return;
         }
     }
+    // The way of writing is chosen as the disk work starts: a push of a game that left the screen whose load answered
+    // once the game was back in play goes the way of play.
+    leaving = leaving && (Time::FrameCount() == frame || Application::Current().IsPaused());
     // Any push whose answer has not come may be the copy that the cloud holds, as may the one that the last load found.
     // Pauses push at once, each without waiting for the answer of the one before: with the list full, one more would
     // put one of those out of it.
@@ -183,16 +189,20 @@ Task<std::optional<SyncManager::Outgoing>> SyncManager::StoreForPush(std::shared
     profile->SetSaveID(WrappingAdd(copy.SaveID, std::int64_t(1)));
     copy.Text = Json::Serialize(*profile);
     profile->SetSaveID(copy.SaveID);
+    const std::int64_t played = profile->Timespend();
     const std::int64_t order = ++_pushesMade;
     const bool written = leaving ? flushed : writer && co_await _profileManager->Written(*writer);
     // A copy that the disk does not hold is not known as this device's own, and the cloud's copy wins when it comes.
+    // One whose record the disk did not take stays here: the cloud's copy would win over what is played after it.
     if (written) {
         copy.Digest = Md5Hex(copy.Text);
-        copy.Remembered = _pushes.Remember(copy.Digest, profile->UserSeed());
-        if (leaving) {
-            _pushes.WriteNow();
-        } else {
-            co_await _pushes.Write();
+        copy.Remembered = _pushes.Remember(copy.Digest, played, profile->UserSeed());
+        if (!(leaving ? _pushes.WriteNow() : co_await _pushes.Write())) {
+            Log::Warning("[Sync] The record of this push did not reach the disk: the profile is not pushed");
+            if (copy.Remembered) {
+                _pushes.Forget(copy.Digest, false);
+            }
+            co_return std::nullopt;
         }
     }
     // Whatever came while the disk worked: a load, another copy in the profile's place, or a later push that has gone
@@ -224,8 +234,48 @@ Task<> SyncManager::Send(std::shared_ptr<Profile> profile, Outgoing copy) {
     }
 }
 
-bool SyncManager::IsOwnPush(std::string_view content, const Profile* copy) const {
-    return _pushes.IsOwn(content, copy, _profileManager->UserSeed());
+SyncManager::Kin SyncManager::Judge(std::string_view content, const Profile* copy) const {
+    const Profile& profile = *_profileManager->GetProfile();
+    if (_pushes.IsOwn(content, copy, profile.UserSeed())) {
+        return PushRecord::IsBehind(profile, copy->Timespend()) ? Kin::Other : Kin::Own;
+    }
+    const bool ofThisProfile = copy != nullptr && copy->UserSeed() == profile.UserSeed();
+    return ofThisProfile && !_pushes.IsWhole() ? Kin::Unsure : Kin::Other;
+}
+
+bool SyncManager::KeepUnreadable(const DataContainer& loaded) {
+    constexpr const char* name = "CloudProfile.json";
+    const Engine::Path folder = Persistence::FullPath();
+    // Once: until a push goes over it, every load meets it again.
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().filename().string().starts_with(fmt::format("{}.bad", name)) &&
+            Persistence::LoadBytes(entry.path()) == loaded.Content) {
+            Log::Error("[Sync] The cloud's copy of the profile, version {}, cannot be read; it is kept on this device "
+                       "as {} already",
+                       loaded.Version, entry.path().filename().string());
+            return true;
+        }
+    }
+    std::optional<Engine::Path> aside;
+    if (Persistence::SaveBytes(name, loaded.Content)) {
+        try {
+            aside = Engine::Platform::Current().Files->KeepAside(Persistence::FullPath(name));
+        } catch (const std::exception& exception) {
+            Persistence::LogException(exception, name);
+        }
+    }
+    if (!aside) {
+        Persistence::Delete(name);
+        Log::Error("[Sync] The cloud's copy of the profile, version {}, cannot be read, nor be kept on this device: "
+                   "nothing is pushed over it in this run",
+                   loaded.Version);
+        return false;
+    }
+    Log::Error("[Sync] The cloud's copy of the profile, version {}, cannot be read, and is kept on this device as {} "
+               "before anything is pushed over it",
+               loaded.Version, aside->filename().string());
+    return true;
 }
 
 void SyncManager::HoldBackFor(int version) {
@@ -278,6 +328,12 @@ Task<> SyncManager::Process(DataContainer loaded) {
         }
     }
     if (!remote) {
+        // What the backend holds cannot be read here, but may yet be read elsewhere: it goes over nothing, and nothing
+        // goes over it unless this device keeps it.
+        if (type == StorageResultType::Success && loaded.Version >= 0 && !loaded.Content.empty() &&
+            !KeepUnreadable(loaded)) {
+            co_return;
+        }
         // The backend has answered, and holds nothing of this device's that a push could lose.
         _pushes.KeepOnly(std::nullopt, _profileManager->UserSeed());
         _unloaded.reset();
@@ -287,13 +343,13 @@ Task<> SyncManager::Process(DataContainer loaded) {
 
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
-    const bool own = IsOwnPush(loaded.Content, remote.get());
+    const Kin kin = Judge(loaded.Content, remote.get());
     if (_profileManager->SaveID() < loaded.Version) {
         if (_synchro) {
             // The player is still choosing; nothing is settled until they have.
             co_return;
         }
-        if (!own && !_pushes.IsWhole() && remote->UserSeed() == _profileManager->UserSeed()) {
+        if (kin == Kin::Unsure) {
             // A copy of the profile in play, newer than it, and no record to say whether this device pushed it: it may
             // be the push whose answer was lost, which the profile holds and more, or another device's play. Only the
             // player knows, and until they choose, neither copy goes over the other.
@@ -307,7 +363,7 @@ Task<> SyncManager::Process(DataContainer loaded) {
             Synchronize("Cloud", std::to_string(loaded.Version), std::move(remote), std::nullopt);
             co_return;
         }
-        if (own) {
+        if (kin == Kin::Own) {
             // This device's own push, whose answer never came: the profile holds all of it, and what was played since.
             _profileManager->GetProfile()->SetSaveID(loaded.Version);
             Log::Info("[Sync] Remote profile is this device's last push; kept local profile");
@@ -325,7 +381,9 @@ Task<> SyncManager::Process(DataContainer loaded) {
             co_return;
         }
     }
-    _pushes.KeepOnly(own ? std::optional(Md5Hex(loaded.Content)) : std::nullopt, _profileManager->UserSeed());
+    _pushes.KeepOnly(kin == Kin::Own ? std::optional(std::pair(Md5Hex(loaded.Content), remote->Timespend()))
+                                     : std::nullopt,
+                     _profileManager->UserSeed());
     _unloaded.reset();
     _answered = true;
     Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,
@@ -351,7 +409,7 @@ Task<DataContainer> SyncManager::Peek() {
         }
     }
     if (loaded.Result.ResultType == StorageResultType::Success && loaded.Version > _profileManager->SaveID() &&
-        !IsOwnPush(loaded.Content, copy.get())) {
+        Judge(loaded.Content, copy.get()) != Kin::Own) {
         HoldBackFor(loaded.Version);
     }
     co_return loaded;

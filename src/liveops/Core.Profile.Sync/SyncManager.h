@@ -100,7 +100,20 @@ private:
     void Replace(std::shared_ptr<Profile> remote);
     /// Nothing more is pushed in this run: the cloud holds a newer copy of `version` that this device did not push.
     void HoldBackFor(int version);
-    bool IsOwnPush(std::string_view content, const Profile* copy) const;
+    /// How the cloud's copy stands to the profile in play.
+    enum class Kin {
+        /// This device's push, which the profile holds.
+        Own,
+        /// Another device's copy, or one that the profile does not hold.
+        Other,
+        /// A copy of the profile in play that this device may or may not have pushed, since its record is not whole.
+        Unsure,
+    };
+    /// Of `copy`, read from `content`; none when it could not be read.
+    Kin Judge(std::string_view content, const Profile* copy) const;
+    /// A copy that cannot be read is kept beside the profile as a damaged file is, before any push goes over it. Gives
+    /// whether it is kept.
+    bool KeepUnreadable(const DataContainer& loaded);
 
     Ref<EventDispatcher> _dispatcher;
     Ref<IRemoteStorage> _remoteStorage;

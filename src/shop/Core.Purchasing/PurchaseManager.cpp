@@ -269,6 +269,28 @@ void PurchaseManager::HandOn(Profile& replaced, Profile& replacement, bool inPla
             ++unmatched[{log.ProductID, log.Timestamp}];
         }
     }
+    // Of those, how many of each product the store's history has granted again, by its transaction, into the profile
+    // that stays: the one that goes names the transaction among those granted, though its history does not.
+    std::unordered_map<std::string, int> regranted;
+    {
+        std::unordered_map<std::string, std::string> productOf;
+        for (const Paylog& log : replacement.Get<PaymentProfile>()->Paylogs()) {
+            if (log.TransactionID) {
+                productOf.emplace(*log.TransactionID, log.ProductID);
+            }
+        }
+        for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
+            if (log.TransactionID) {
+                productOf.erase(*log.TransactionID);
+            }
+        }
+        for (const std::string& transaction : Split(replaced.Get<StorageProfile>()->GetString(GrantedKey), '\n')) {
+            if (const auto found = productOf.find(transaction); found != productOf.end()) {
+                ++regranted[found->second];
+                productOf.erase(found);
+            }
+        }
+    }
     std::vector<Paylog> missing;
     for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
         if (log.TransactionID) {
@@ -277,6 +299,8 @@ void PurchaseManager::HandOn(Profile& replaced, Profile& replacement, bool inPla
             }
         } else if (int& count = unmatched[{log.ProductID, log.Timestamp}]; count > 0) {
             --count;
+        } else if (int& again = regranted[log.ProductID]; again > 0) {
+            --again;
         } else {
             missing.push_back(log);
         }

@@ -37,6 +37,10 @@ std::uint32_t BigEndian(const unsigned char* bytes) {
     return std::uint32_t(bytes[0]) << 24 | std::uint32_t(bytes[1]) << 16 | std::uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
+std::uint32_t LittleEndian(const unsigned char* bytes) {
+    return std::uint32_t(bytes[3]) << 24 | std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[1]) << 8 | bytes[0];
+}
+
 std::uint32_t Native(const unsigned char* bytes) {
     std::uint32_t value = 0;
     std::memcpy(&value, bytes, sizeof value);
@@ -212,7 +216,7 @@ LogReport CheckLog(const Path& database) {
     }
     const std::uint32_t magic = BigEndian(header.data());
     const std::uint32_t pageSize = BigEndian(header.data() + 8);
-    const auto word = magic == BigEndianMagic ? BigEndian : Native;
+    const auto word = magic == BigEndianMagic ? BigEndian : LittleEndian;
     Checksum sum;
     sum.Add(header.data(), 24, word);
     if ((magic != LittleEndianMagic && magic != BigEndianMagic) || BigEndian(header.data() + 4) != FormatVersion ||

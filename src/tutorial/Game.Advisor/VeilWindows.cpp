@@ -17,6 +17,27 @@ constexpr float HoleClearance = 40;
 /// Where a level keeps its bar of boosters.
 constexpr std::string_view BoostersAnchor = "level_boosters";
 
+/// What the level's bar of boosters draws, its price pills included; none outside a level.
+std::optional<Rect> DrawnBoosters() {
+    Entity* bar = UI::AnchorManager::GetAnchor(BoostersAnchor);
+    if (!bar || !bar->IsActiveInHierarchy()) {
+        return std::nullopt;
+    }
+    std::optional<Rect> drawn;
+    for (const auto& image : bar->GetComponentsInChildren<Image>()) {
+        // A booster's glow is clear until something points at it.
+        if (image->IsEnabled() && image->GetColor().a > 0.01f) {
+            const Rect area = image->Owner().GetRect().WorldRect();
+            drawn = drawn ? drawn->Union(area) : area;
+        }
+    }
+    return drawn;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
+}
+
 } // namespace
 
 void BaseVeilWindow::Describe(Fields& field) {
@@ -131,31 +152,6 @@ void HoleTextWindow::OnRefresh() {
     _touchZone->SetRaycastTarget(Model().FullRaycastBlock);
     LockInput().Forget();
 }
-
-namespace {
-
-/// What the level's bar of boosters draws, its price pills included; none outside a level.
-std::optional<Rect> DrawnBoosters() {
-    Entity* bar = UI::AnchorManager::GetAnchor(BoostersAnchor);
-    if (!bar || !bar->IsActiveInHierarchy()) {
-        return std::nullopt;
-    }
-    std::optional<Rect> drawn;
-    for (const auto& image : bar->GetComponentsInChildren<Image>()) {
-        // A booster's glow is clear until something points at it.
-        if (image->IsEnabled() && image->GetColor().a > 0.01f) {
-            const Rect area = image->Owner().GetRect().WorldRect();
-            drawn = drawn ? drawn->Union(area) : area;
-        }
-    }
-    return drawn;
-}
-
-bool Encloses(const Rect& outer, const Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.Max().x >= inner.Max().x && outer.Max().y >= inner.Max().y;
-}
-
-} // namespace
 
 void HoleTextWindow::KeepTextClearOfHoles() {
     // The anchors are fixed on the screen while the holes follow the board, whose size and place change with the

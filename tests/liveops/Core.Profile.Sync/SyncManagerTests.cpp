@@ -291,6 +291,7 @@ TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {
 
     ExpectError("Unable to deserialize remote profile data!");
     ExpectError("Path");
+    ExpectError("[Sync] The cloud's copy of the profile, version 5, cannot be read");
     EXPECT_EQ(markAfter(0, other), "local");
     EXPECT_EQ(markAfter(5, "null"), "local");
     EXPECT_EQ(markAfter(5, R"({"Records": 7})"), "local");
@@ -365,9 +366,10 @@ TEST_F(SyncTest, ThePushedCopyComingBackCostsNothingPlayedSince) {
             IsOnline = !offline;
             Boot();
             Platform::Current().IsReachable = true;
-            // The first push waits for the load that the network allows.
+            // The first push waits for the load that the network allows, and then goes on in play.
             if (offline) {
                 VisitBackground();
+                WaitUntil([&] { return CloudVersion() == 1; });
             }
             const int version = offline ? 2 : 1;
             SetMark("pushed");
@@ -453,6 +455,12 @@ TEST_F(SyncTest, AnUnsoundRecordOfPushesIsSetAside) {
          [](const Engine::Path& file, const std::string&) {
              std::filesystem::remove(file);
              std::filesystem::create_directories(file / "inside");
+         },
+         false},
+        {"its own digest padded to 50 MiB",
+         [&](const Engine::Path& file, const std::string& own) {
+             std::ofstream(file) << fmt::format(R"({{"Digest":"{}","Earlier":[],"Owner":"{}"}})", own, owner)
+                                 << std::string(50 << 20, ' ');
          },
          false},
     };
@@ -1168,6 +1176,131 @@ TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     EXPECT_EQ(Payments(), 1);
 }
 
+// The choice is opened after the run's load has answered, as another service may ask it: no pause pushes either copy
+// over the other until the player has chosen, nor does a push that was waiting for the disk as it opened.
+TEST_F(SyncTest, NothingIsPushedWhileTheChoiceIsOpen) {
+    for (const bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "a push waits for the disk" : "a pause");
+        StartAfresh();
+        Boot();
+        Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+        SetMark("local");
+        if (waiting) {
+            _disk->Hold();
+            Get<SyncManager>().ForcePush();
+            Step(2);
+        }
+        Get<SyncManager>().Synchronize("service", "9", OtherProfile(20), std::nullopt);
+        WaitForWindow("SynchroWindow");
+        _disk->Release();
+        VisitBackground();
+        RunFor(1);
+        EXPECT_EQ(CloudVersion(), 0);
+        Tap("Device/Keep");
+        Confirm();
+        WaitUntil([&] { return CloudVersion() == 1; });
+    }
+}
+
+// A run that started offline loads once the network has come, and only then pushes: the cloud, which takes no push from
+// a run that has not seen its copy, then has the play of that run. A pause's push that loads so goes on once the game
+// is back in play, after the load has answered: then the writers' threads put it on the disk while the frames go on, as
+// for any push in play.
+TEST_F(SyncTest, APausesPushAfterAnOfflineStartLoadsFirstAndLeavesTheMainThreadFree) {
+    Boot();
+    VisitBackground();
+    Quit();
+
+    BootOffline();
+    const int version = CloudVersion();
+    SetMark("played offline");
+    Step(2);
+    _disk->Hold();
+    VisitBackground();
+    Step(20);
+    EXPECT_EQ(_disk->MainThreadWrites(), std::vector<std::string>{});
+    _disk->Release();
+    WaitUntil([&] { return SaveID() == version + 1; });
+    EXPECT_FALSE(_disk->WasStuck()) << "the main thread waited for the disk";
+    EXPECT_EQ(CloudVersion(), version + 1);
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played offline"), std::string::npos);
+}
+
+// A backup puts back a profile from before this device's last push, under the record that lists that push. The profile
+// does not hold that copy, however long it is then played: the cloud's copy wins, at the start or, for a run that
+// started offline, at the next start. A record that an earlier release wrote says nothing of how far its pushes went,
+// and the copy itself tells.
+TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
+    enum class Then { Online, PlayedLongerOffline, UnderAnEarlierRecord };
+    for (const Then then : {Then::Online, Then::PlayedLongerOffline, Then::UnderAnEarlierRecord}) {
+        SCOPED_TRACE(then == Then::Online                ? "online"
+                     : then == Then::PlayedLongerOffline ? "offline, and played for longer than the copy"
+                                                         : "under a record that an earlier release wrote");
+        StartAfresh();
+        Boot();
+        SetMarkOnDisk("before");
+        Kill();
+        const std::string earlier = ReadGameFile("Profile.json");
+        Boot();
+        SetMark("pushed");
+        Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 60);
+        Backend().Stalls = true;
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        Kill();
+        WriteGameFile("Profile.json", earlier);
+        if (then == Then::UnderAnEarlierRecord) {
+            const std::string record = ReadGameFile("Sync.json");
+            boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+            stored.erase("Played");
+            WriteGameFile("Sync.json", boost::json::serialize(stored));
+        }
+
+        if (then == Then::PlayedLongerOffline) {
+            BootOffline();
+            Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
+            VisitBackground();
+            EXPECT_EQ(Mark(), "before");
+            EXPECT_EQ(CloudVersion(), 1);
+            Quit();
+        }
+        Boot();
+        EXPECT_EQ(Mark(), "pushed");
+        EXPECT_EQ(SaveID(), 1);
+        EXPECT_EQ(CloudVersion(), 1);
+    }
+}
+
+// The cloud's copy cannot be read, as when the service's store lost a part of it. It is kept on this device, as a
+// damaged file is, and named in the log, before the new game's push goes over it; once, however often it is met.
+TEST_F(SyncTest, ACloudCopyThatCannotBeReadIsKeptBeforeAnythingGoesOverIt) {
+    Boot();
+    SetMark("played");
+    VisitBackground();
+    const std::string sound = Backend().Stored("Profile", "Data")->Text;
+    const std::string damaged = sound.substr(0, sound.size() / 2);
+    Kill();
+    std::filesystem::remove_all(DataFolder() / "game");
+
+    Logged().AllowError("");
+    ExpectError("[Sync] The cloud's copy of the profile, version 1, cannot be read");
+    Arrange = [&] { Backend().Overwrite("Profile", "Data", {1, damaged}); };
+    Boot();
+    Arrange = [] {};
+    EXPECT_EQ(Mark(), "");
+    EXPECT_EQ(ReadGameFile("CloudProfile.json.bad"), damaged);
+    // The cloud fails the run's pushes, and the next start meets the copy again.
+    Backend().Fails = true;
+    VisitBackground();
+    Kill();
+    Boot();
+    EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "CloudProfile.json.bad-2"));
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 2);
+    Reboot();
+    EXPECT_EQ(ReadGameFile("CloudProfile.json.bad"), damaged);
+}
+
 // A purchase is made since the last push, and then the profile is lost: the new game that takes its place gives way to
 // the cloud's copy from before the purchase. The store, which delivered the payment, has it granted again, once.
 TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
@@ -1276,6 +1409,59 @@ TEST_F(SyncDiskTest, APushThatTheDiskDidNotTakeIsNotKnownAsTheDevicesOwn) {
     Boot();
     EXPECT_EQ(Mark(), "only in the cloud");
     EXPECT_EQ(SaveID(), 1);
+}
+
+// The disk takes the profile before a push, but refuses the record of pushes: a copy that this device could not note as
+// its own stays here, whether it was to leave in play or on a pause, and what was played since is not lost to it.
+TEST_F(SyncDiskTest, APushWhoseRecordTheDiskRefusedStaysOnTheDevice) {
+    Logged().AllowError("Sync.json");
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving ? "on a pause" : "in play");
+        _disk->Mend();
+        StartAfresh();
+        Boot();
+        Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+        SetMarkOnDisk("pushed");
+        _disk->Arm(0, Kit::FailingDisk::Always, "Sync.json");
+        Backend().Stalls = true;
+        if (leaving) {
+            VisitBackground();
+        } else {
+            Get<SyncManager>().ForcePush();
+            RunFor(1);
+        }
+        EXPECT_EQ(CloudVersion(), 0);
+        SetMarkOnDisk("played since");
+        Kill();
+
+        _disk->Mend();
+        Boot();
+        EXPECT_EQ(Mark(), "played since");
+        VisitBackground();
+        EXPECT_EQ(CloudVersion(), 1);
+    }
+}
+
+// The disk refuses to keep the cloud's copy that cannot be read: nothing goes over that copy in this run.
+TEST_F(SyncDiskTest, ACloudCopyThatCannotBeReadNorKeptIsNotPushedOver) {
+    Logged().AllowError("");
+    Boot();
+    VisitBackground();
+    Kill();
+    std::filesystem::remove_all(DataFolder() / "game");
+
+    _disk->Arm(0, Kit::FailingDisk::Always, "CloudProfile.json");
+    Arrange = [&] { Backend().Overwrite("Profile", "Data", {1, "{\"UserSeed\":"}); };
+    Boot();
+    Arrange = [] {};
+    VisitBackground();
+    RunFor(1);
+    EXPECT_EQ(CloudVersion(), 1);
+    _disk->Mend();
+    Reboot();
+    EXPECT_EQ(ReadGameFile("CloudProfile.json.bad"), "{\"UserSeed\":");
+    VisitBackground();
+    EXPECT_EQ(CloudVersion(), 2);
 }
 
 } // namespace

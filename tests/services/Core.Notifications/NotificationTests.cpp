@@ -7,6 +7,7 @@
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "services/Core.Notifications/NotificationManager.h"
 #include "services/Core.Notifications/NotificationPlanner.h"
+#include "standins/Common/StandInStore.h"
 #include "standins/Notifications/NotificationsStandIn.h"
 #include "tests/kit/game/ServicesTest.h"
 
@@ -189,4 +190,11 @@ TEST_F(NotificationTest, APhoneShowsANotificationAtItsMomentWhereverTheClockOfIt
     Boot();
     EXPECT_TRUE(Logged().Has("[StandIns] While the game was closed, a phone would have shown: Zones"));
     EXPECT_THAT(received, testing::ElementsAre("east"));
+
+    // Those that an earlier version kept by the wall clock are read in the present zone.
+    Get<StandIns::StandInStore>().Set("notifications/schedule", std::to_string(TimeMachine::NowSeconds(false) - 60),
+                                      "Earlier - kept");
+    Quit();
+    Boot();
+    EXPECT_TRUE(Logged().Has("[StandIns] While the game was closed, a phone would have shown: Earlier - kept"));
 }

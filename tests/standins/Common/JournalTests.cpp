@@ -127,8 +127,15 @@ TEST_F(JournalTest, AJournalThatTheDiskCannotReadIsNamedOnceForEachSpell) {
     spell("lost again");
     EXPECT_EQ(Logged().Count("[StandIns] probe.jsonl cannot be read now"), 2) << "a new spell is named again";
     journal.Write("last");
+    for (int more = 0; more < 5; ++more) {
+        spell("lost once more");
+        journal.Write("between");
+    }
+    EXPECT_EQ(Logged().Count("[StandIns] probe.jsonl cannot be read now"), 3);
+    EXPECT_EQ(Logged().Count("later spells of this are not named"), 1);
 
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"kept\"}\n{\"call\":\"last\"}\n");
+    EXPECT_TRUE(
+        _disk->Read(journal.File()).starts_with("{\"call\":\"before\"}\n{\"call\":\"kept\"}\n{\"call\":\"last\"}\n"));
 }
 
 TEST_F(JournalTest, WhatLiesInThePlaceOfTheFilesThatAJournalSetsAsideIsKeptAsideItself) {

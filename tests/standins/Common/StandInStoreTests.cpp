@@ -258,6 +258,17 @@ TEST_F(StandInStoreTest, ADamagedLogIsKeptAsideWithAnErrorRatherThanDroppedInSil
     }
 }
 
+TEST_F(StandInStoreTest, ALogThatIsGoneWhileItsIndexCountsItsWritesIsNamedAndTheIndexKeptAside) {
+    auto killed = Killed();
+    killed.erase("-wal");
+    Restore(killed);
+    ExpectError("[StandIns] store.sqlite-wal cannot be used, and store.sqlite-shm is kept as store.sqlite-shm.bad; the "
+                "store goes on from what its file holds. It is missing, though the store committed");
+
+    EXPECT_EQ(Charges(), 0);
+    EXPECT_EQ(Read(Companion("-shm.bad")), killed.at("-shm"));
+}
+
 TEST_F(StandInStoreTest, AnEmptiedStoreWhoseLogHoldsItsWritesIsKeptAsideWithIt) {
     auto killed = Killed();
     const std::string log = killed.at("-wal");

@@ -26,13 +26,15 @@ void ScrollCue::OnLateUpdate() {
     if (!content) {
         return;
     }
-    // What the list holds, without the padding around it.
+    // What the list holds, without the padding around it. A list is laid out in its order, so its first and its last
+    // items reach its ends, and a frame looks at those two, however long the list.
+    const auto& children = content->Owner().Children();
+    const auto counts = [](const auto& child) { return child->IsActiveSelf() && child->FindRect(); };
+    const auto first = std::ranges::find_if(children, counts);
+    const auto last = std::ranges::find_if(children.rbegin(), children.rend(), counts);
     std::optional<Rect> items;
-    for (const auto& child : content->Owner().Children()) {
-        if (child->IsActiveSelf() && child->FindRect()) {
-            const Rect item = _scroll->BoundsInViewport(*child->FindRect());
-            items = items ? items->Union(item) : item;
-        }
+    if (first != children.end()) {
+        items = _scroll->BoundsInViewport(*(*first)->FindRect()).Union(_scroll->BoundsInViewport(*(*last)->FindRect()));
     }
     const Rect view = _scroll->Viewport().LocalRect();
     const bool horizontal = _scroll->IsHorizontal();
