@@ -239,6 +239,8 @@ TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
 
 TEST_F(ProfileTest, ARecordOfNoKnownKindIsNamedAndTheFileThatHeldItKeptAside) {
     Logged().AllowError("");
+    // Offline, so that the cloud's copy, which would take the place of such a profile, stays out of it.
+    _offline = true;
     const std::string damaged = QuitAndRetypeTheItems("ItemProfilf");
     ASSERT_FALSE(damaged.empty());
 

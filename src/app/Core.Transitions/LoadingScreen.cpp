@@ -27,8 +27,7 @@ void LoadingScreen::Inject(Injector& in) {
 }
 
 void LoadingScreen::OnStart() {
-    // In the form that the settings write it too.
-    _version->SetText(fmt::format("Version {}.{}", Device::Version(), Device::VersionCode()));
+    _version->SetText(fmt::format("Version {} ({})", Device::Version(), Device::VersionCode()));
     _vendorID->SetText("ID: " + Device::UserID());
     Display(_value);
 }

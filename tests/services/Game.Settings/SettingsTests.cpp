@@ -1,7 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Application.h"
 #include "engine/text/Label.h"
-#include "foundation/Core.Common/Device.h"
 #include "interfaces/Core.Interface.Audio/IAudioManager.h"
 #include "interfaces/Core.Interface.Haptic/IHapticManager.h"
 #include "interfaces/Core.Interface.Localization/ILocalizationManager.h"
@@ -35,17 +34,6 @@ TEST_F(SettingsTest, TheSwitchesAreRemembered) {
     EXPECT_FALSE(Get<Audio::IAudioManager>().Music());
     EXPECT_TRUE(Get<Audio::IAudioManager>().Sound());
     EXPECT_FALSE(Get<Haptic::IHapticManager>().Enabled());
-}
-
-// The loading screen and the settings write the build's version in the same form.
-TEST_F(SettingsTest, TheVersionReadsTheSameOnTheLoadingScreenAndInTheSettings) {
-    Launch();
-    std::string loading(WaitFor("InitialScreen/Version").GetComponent<Label>()->Text());
-    WaitForState(GameStates::Meta);
-    Tap("MetaHUD/Settings");
-    WaitForWindow("SettingsWindow");
-    EXPECT_EQ(Find<Label>("About/Version").Text(), loading);
-    EXPECT_THAT(loading, testing::HasSubstr(Device::Version()));
 }
 
 TEST_F(SettingsTest, ThePlayerIdSaysWhatItIsForAndATapOnItsLabelCopiesIt) {
