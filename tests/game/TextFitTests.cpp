@@ -8,6 +8,7 @@
 #include "tests/kit/game/GameTest.h"
 #include "ui/Core.Localization/LocalizationManager.h"
 #include "ui/Core.Localization/LocalizationModule.h"
+#include "ui/Core.UI/StateViews/EntityStateViews.h"
 
 namespace Core::Localization {
 
@@ -18,6 +19,9 @@ constexpr float SmallestReadable = 36;
 /// Of its designed size, for a word beside an icon in a button. Scripts whose glyphs stand taller than Latin ones take
 /// a little of this.
 constexpr float SmallestShareBesideAnIcon = 0.9f;
+/// In canvas units, between the ink of a button's word and its icon, and between that ink and the button's ends. Less
+/// reads as one crowded mark rather than a sign and its word.
+constexpr float ClearBesideAnIcon = 24;
 
 /// A label that is given its key by code.
 struct LateLabel {
@@ -147,6 +151,84 @@ private:
         return words(last->second) == 1 && words(std::prev(last)->second) > 1;
     }
 
+    /// The bounds of `corners`, which are in the space of `from`, in the space of `to` above it. The walk stops at
+    /// `to`, since a window that is still opening stands at a scale of zero, which would collapse every point.
+    template <typename Corners>
+    static Rect BoundsIn(const Entity& to, const Entity& from, const Corners& corners) {
+        std::optional<Rect> bounds;
+        for (const Vec2& corner : corners) {
+            Vec3 point(corner, 0);
+            for (const Entity* entity = &from; entity && entity != &to; entity = entity->Parent()) {
+                point = entity->LocalPosition() + entity->LocalRotation() * (entity->LocalScale() * point);
+            }
+            bounds = bounds ? bounds->Union(Rect::FromCorners(Vec2(point), Vec2(point)))
+                            : Rect::FromCorners(Vec2(point), Vec2(point));
+        }
+        return bounds.value_or(Rect{});
+    }
+
+    static Rect BoundsIn(const Entity& to, Entity& from) {
+        const Rect& rect = from.GetRect().LocalRect();
+        return BoundsIn(
+            to, from,
+            std::array{rect.Min(), rect.Max(), Vec2(rect.Min().x, rect.Max().y), Vec2(rect.Max().x, rect.Min().y)});
+    }
+
+    /// Whether the two are shown in different states of their button, such as a price and the word for free.
+    static bool ShownInTurn(const Entity& icon, const Entity& word) {
+        const auto switched = [](const Entity& from, const Entity& above) {
+            for (const Entity* entity = &from; entity && entity != &above; entity = entity->Parent()) {
+                if (entity->GetComponent<UI::StateViewActivity>()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        const Entity* common = word.Parent();
+        while (common && !icon.IsChildOf(*common)) {
+            common = common->Parent();
+        }
+        return common && switched(icon, *common) && switched(word, *common);
+    }
+
+    /// The word's ink stands clear of every icon shown in its button, and of the button's ends.
+    static void ExpectClearOfItsIcon(Entity& word, TextBlock& label) {
+        const auto buttons = word.GetComponentsInParents<Button>();
+        const TextLayout& layout = label.Layout();
+        if (buttons.empty() || layout.Quads.empty()) {
+            return;
+        }
+        Entity& button = buttons.front()->Owner();
+        std::vector<Vec2> corners;
+        for (const TextQuad& quad : layout.Quads) {
+            corners.insert(corners.end(), quad.Corners.begin(), quad.Corners.end());
+        }
+        const Rect ink = BoundsIn(button, word, corners);
+        bool besideAnIcon = false;
+        for (const auto& image : button.GetComponentsInChildren<Image>()) {
+            if (!IsIcon(image->Owner()) || image->Owner().IsChildOf(word) || ShownInTurn(image->Owner(), word)) {
+                continue;
+            }
+            // An icon above or below its word, as on a tab or under the play button's word, is spaced by the lines
+            // instead; one that the word stands across is shown in its stead, as a price and "Claim" are.
+            const Rect icon = BoundsIn(button, image->Owner());
+            const Vec2 middle = icon.Center();
+            if (middle.y < ink.Min().y || middle.y > ink.Max().y ||
+                (middle.x > ink.Min().x && middle.x < ink.Max().x)) {
+                continue;
+            }
+            besideAnIcon = true;
+            const float apart = std::max(icon.Min().x - ink.Max().x, ink.Min().x - icon.Max().x);
+            EXPECT_GE(apart, ClearBesideAnIcon)
+                << "The word stands " << apart << " from " << image->Owner().PathInScene();
+        }
+        if (besideAnIcon) {
+            const Rect ends = button.GetRect().LocalRect();
+            const float room = std::min(ink.Min().x - ends.Min().x, ends.Max().x - ink.Max().x);
+            EXPECT_GE(room, ClearBesideAnIcon) << "The word stands " << room << " from its button's end";
+        }
+    }
+
     std::string TextOf(const std::string& key) { return Get<LocalizationManager>().Localize({key, 888, 888, 888}); }
 
     void ExpectToFit(LocalizationModule& module, const std::string& key, Entity& root) {
@@ -169,6 +251,7 @@ private:
         if (BesideAnIconInAButton(module.Owner())) {
             EXPECT_GE(label.FontSize(), SmallestShareBesideAnIcon * label.Format().LargestSize())
                 << "A button's word shrinks beside its icon";
+            ExpectClearOfItsIcon(module.Owner(), label);
         }
         if (Get<LocalizationManager>().GetLocale() == Locale::HI) {
             EXPECT_FALSE(EndsWithAWordAlone(label)) << "A word stands alone on the last line";
