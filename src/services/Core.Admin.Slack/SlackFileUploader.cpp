@@ -1,7 +1,10 @@
 #include "services/Core.Admin.Slack/SlackFileUploader.h"
 
 #include "engine/net/Web.h"
+#include "engine/platform/Clock.h"
 #include "foundation/Core.Json/Json.h"
+
+#include <cmath>
 
 namespace Core::Admin {
 
@@ -30,9 +33,8 @@ Task<> SlackFileUploader::SendFileAsync(std::string bytes, std::string fileName,
         Log::Warning("Nothing is uploaded: the chat service's address, channel or token is not set.");
         co_return;
     }
-    const Deadline deadline = std::chrono::steady_clock::now() +
-                              std::chrono::seconds(std::max(_settings->TimeoutSeconds, 1)) +
-                              std::chrono::seconds(bytes.size() / SlackSettings::BytesPerSecond);
+    const Deadline deadline = RealTimeSinceStart() + std::max(_settings->TimeoutSeconds, 1) +
+                              double(bytes.size() / SlackSettings::BytesPerSecond);
 
     const auto place =
         co_await SendForm({{"token", token}, {"filename", fileName}, {"length", std::to_string(bytes.size())}},
@@ -51,14 +53,14 @@ Task<> SlackFileUploader::SendFileAsync(std::string bytes, std::string fileName,
 
 Task<std::optional<SlackFileUploader::SlackResponse>> SlackFileUploader::SendForm(WebForm form, std::string url,
                                                                                   Deadline deadline) {
-    using namespace std::chrono;
-    const auto left = duration_cast<seconds>(deadline - steady_clock::now() + seconds(1) - nanoseconds(1));
-    if (left <= seconds(0)) {
+    // Whole seconds, rounded up, as a request takes its time-out.
+    const double left = std::ceil(deadline - RealTimeSinceStart());
+    if (left <= 0) {
         Log::Error("Request {} is not sent: the upload has taken too long", WithoutToken(url));
         co_return std::nullopt;
     }
     const WebResponse answer = co_await Web::Send(
-        {.Url = url, .Method = "POST", .Body = std::move(form), .TimeoutSeconds = static_cast<int>(left.count())});
+        {.Url = url, .Method = "POST", .Body = std::move(form), .TimeoutSeconds = static_cast<int>(left)});
     std::optional<SlackResponse> response;
     try {
         response = Json::Deserialize<SlackResponse>(answer.Body);

@@ -50,7 +50,8 @@ private:
         std::string fileId;
     };
 
-    using Deadline = std::chrono::steady_clock::time_point;
+    /// In seconds since the run began.
+    using Deadline = double;
 
     Task<> SendFileAsync(std::string bytes, std::string fileName, std::string message);
     /// None for an answer that is not JSON, whatever its status, and for one that did not come by `deadline`.
