@@ -344,6 +344,8 @@ Task<> SyncManager::Process(DataContainer loaded) {
     Log::Info("[Sync] Process profile. Remote version: {} | Local version: {}", loaded.Version,
               _profileManager->SaveID());
     const Kin kin = Judge(loaded.Content, remote.get());
+    // Taken before the copy may go into the profile's place.
+    const std::int64_t copyPlayed = remote->Timespend();
     if (_profileManager->SaveID() < loaded.Version) {
         if (_synchro) {
             // The player is still choosing; nothing is settled until they have.
@@ -381,8 +383,7 @@ Task<> SyncManager::Process(DataContainer loaded) {
             co_return;
         }
     }
-    _pushes.KeepOnly(kin == Kin::Own ? std::optional(std::pair(Md5Hex(loaded.Content), remote->Timespend()))
-                                     : std::nullopt,
+    _pushes.KeepOnly(kin == Kin::Own ? std::optional(std::pair(Md5Hex(loaded.Content), copyPlayed)) : std::nullopt,
                      _profileManager->UserSeed());
     _unloaded.reset();
     _answered = true;
