@@ -1155,7 +1155,10 @@ TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     Backend().Overwrite("Profile", "Data", second);
     Quit();
 
+    Logged().AllowError("[Purchase] Billing failed to initialize");
+    Arrange = [&] { Store().Fails = true; };
     Boot();
+    Arrange = [] {};
     EXPECT_EQ(Mark(), "b");
     // Shown as the purchase that it is.
     WaitFor("RewardScreen");
@@ -1227,47 +1230,65 @@ TEST_F(SyncTest, APausesPushAfterAnOfflineStartLoadsFirstAndLeavesTheMainThreadF
 }
 
 // A backup puts back a profile from before this device's last push, under the record that lists that push. The profile
-// does not hold that copy, however long it is then played: the cloud's copy wins, at the start or, for a run that
-// started offline, at the next start. A record that an earlier release wrote says nothing of how far its pushes went,
-// and the copy itself tells.
+// does not hold that copy, however long it is then played, and though it may have been played for as many whole seconds
+// as the copy: the cloud's copy wins, at the start or, for a run that started offline, at the next start. A record that
+// an earlier release wrote says less of how far its pushes went, and the copy itself tells.
 TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
-    enum class Then { Online, PlayedLongerOffline, UnderAnEarlierRecord };
-    for (const Then then : {Then::Online, Then::PlayedLongerOffline, Then::UnderAnEarlierRecord}) {
-        SCOPED_TRACE(then == Then::Online                ? "online"
-                     : then == Then::PlayedLongerOffline ? "offline, and played for longer than the copy"
-                                                         : "under a record that an earlier release wrote");
-        StartAfresh();
-        Boot();
-        SetMarkOnDisk("before");
-        Kill();
-        const std::string earlier = ReadGameFile("Profile.json");
-        Boot();
-        SetMark("pushed");
-        Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 60);
-        Backend().Stalls = true;
-        VisitBackground();
-        ASSERT_EQ(CloudVersion(), 1);
-        Kill();
-        WriteGameFile("Profile.json", earlier);
-        if (then == Then::UnderAnEarlierRecord) {
-            const std::string record = ReadGameFile("Sync.json");
-            boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
-            stored.erase("Played");
-            WriteGameFile("Sync.json", boost::json::serialize(stored));
-        }
-
-        if (then == Then::PlayedLongerOffline) {
-            BootOffline();
-            Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
+    enum class Then { Online, PlayedLongerOffline, UnderAnEarlierRecord, UnderARecordOfTimesOnly };
+    for (const bool sameSecond : {false, true}) {
+        for (const Then then :
+             {Then::Online, Then::PlayedLongerOffline, Then::UnderAnEarlierRecord, Then::UnderARecordOfTimesOnly}) {
+            SCOPED_TRACE(fmt::format("{}, {}", sameSecond ? "within the copy's second of play" : "a minute before it",
+                                     then == Then::Online ? "online"
+                                     : then == Then::PlayedLongerOffline
+                                         ? "offline, and played for longer than the copy"
+                                     : then == Then::UnderAnEarlierRecord ? "under a record of digests only"
+                                                                          : "under a record of digests and times"));
+            StartAfresh();
+            Boot();
+            SetMarkOnDisk("before");
+            Kill();
+            std::string earlier = ReadGameFile("Profile.json");
+            Boot();
+            SetMark("pushed");
+            if (!sameSecond) {
+                Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 60);
+            }
+            Backend().Stalls = true;
             VisitBackground();
-            EXPECT_EQ(Mark(), "before");
+            ASSERT_EQ(CloudVersion(), 1);
+            const boost::json::value copy = boost::json::parse(Backend().Stored("Profile", "Data")->Text);
+            Kill();
+            if (sameSecond) {
+                const std::size_t body = earlier.find('{');
+                boost::json::object profile = boost::json::parse(earlier.substr(body)).as_object();
+                profile["Timespend"] = copy.at("Timespend");
+                earlier = earlier.substr(0, body) + boost::json::serialize(profile);
+            }
+            WriteGameFile("Profile.json", earlier);
+            if (then == Then::UnderAnEarlierRecord || then == Then::UnderARecordOfTimesOnly) {
+                const std::string record = ReadGameFile("Sync.json");
+                boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+                stored.erase("Numbers");
+                if (then == Then::UnderAnEarlierRecord) {
+                    stored.erase("Played");
+                }
+                WriteGameFile("Sync.json", boost::json::serialize(stored));
+            }
+
+            if (then == Then::PlayedLongerOffline) {
+                BootOffline();
+                Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
+                VisitBackground();
+                EXPECT_EQ(Mark(), "before");
+                EXPECT_EQ(CloudVersion(), 1);
+                Quit();
+            }
+            Boot();
+            EXPECT_EQ(Mark(), "pushed");
+            EXPECT_EQ(SaveID(), 1);
             EXPECT_EQ(CloudVersion(), 1);
-            Quit();
         }
-        Boot();
-        EXPECT_EQ(Mark(), "pushed");
-        EXPECT_EQ(SaveID(), 1);
-        EXPECT_EQ(CloudVersion(), 1);
     }
 }
 
@@ -1336,7 +1357,8 @@ TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
 }
 
 // Both devices buy the same product in the same second. B's copy reaches the cloud first, A's push is refused, and B's
-// copy takes the place of A's profile: the two payments are two, told apart by their transactions.
+// copy takes the place of A's profile. The store cannot say what it delivered at A's starts, so that the profile which
+// goes is all that tells of A's payment: the two payments are two, told apart by their transactions.
 TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
     const std::string parcel = "example.tintrove.bundle_scout";
     constexpr std::int64_t Second = 1'760'000'000'000;
@@ -1353,16 +1375,17 @@ TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
     Backend().Overwrite("Profile", "Data", first);
 
     SwitchDevice();
-    Boot();
-    // The store delivered B's payment, which A's profile lacks.
-    Collect();
-    ASSERT_EQ(Payments(), 1);
+    BootOffline();
+    ASSERT_EQ(Payments(), 0);
     GetClock().SetUnixMilliseconds(Second + 75);
     ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
     Backend().Overwrite("Profile", "Data", second);
     Quit();
 
+    Logged().AllowError("[Purchase] Billing failed to initialize");
+    Arrange = [&] { Store().Fails = true; };
     Boot();
+    Arrange = [] {};
     EXPECT_EQ(Mark(), "b");
     WaitFor("RewardScreen");
     Collect();
