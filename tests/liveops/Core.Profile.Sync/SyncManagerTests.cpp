@@ -149,6 +149,28 @@ public:
         damage(DataFolder() / "game" / SyncManager::PUSHED_FILE);
     }
 
+    /// A new player's profile is pushed at a pause, whose answer comes if `answered`, and `played` runs before; the
+    /// game then quits without another push, and `damage` changes the profile on the disk. Gives the damaged text.
+    std::string PushThenDamageTheProfile(bool answered, const std::function<std::string(const std::string&)>& damage,
+                                         const std::function<void()>& played = {}) {
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        if (played) {
+            played();
+        }
+        Backend().Stalls = !answered;
+        VisitBackground();
+        EXPECT_EQ(CloudVersion(), 1);
+        Backend().Fails = true;
+        Quit();
+        const std::string sound = ReadGameFile("Profile.json");
+        const std::string damaged = damage(sound);
+        EXPECT_NE(damaged, sound);
+        WriteGameFile("Profile.json", damaged);
+        return damaged;
+    }
+
     void Reinstall() {
         Quit();
         std::filesystem::remove_all(DataFolder() / "game");
@@ -782,23 +804,23 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
     Logged().AllowError("");
     for (const bool halved : {true, false}) {
         SCOPED_TRACE(halved ? "cut in half" : "random bytes");
-        StartAfresh();
-        Boot();
-        SetMark("played");
-        Get<IProfileManager>().GetProfile()->SetTimespend(833);
-        const std::string seed = Get<IProfileManager>().UserSeed();
-        Backend().Stalls = true;
-        Quit();
-
-        const std::string sound = ReadGameFile("Profile.json");
-        std::string damage = sound.substr(0, sound.size() / 2);
-        if (!halved) {
-            damage.clear();
-            for (int byte = 0; byte < 2000; ++byte) {
-                damage.push_back(char(Random::Shared().Bits()));
-            }
-        }
-        WriteGameFile("Profile.json", damage);
+        std::string seed;
+        const std::string damage = PushThenDamageTheProfile(
+            false,
+            [&](const std::string& sound) {
+                if (halved) {
+                    return sound.substr(0, sound.size() / 2);
+                }
+                std::string bytes;
+                for (int byte = 0; byte < 2000; ++byte) {
+                    bytes.push_back(char(Random::Shared().Bits()));
+                }
+                return bytes;
+            },
+            [&] {
+                Get<IProfileManager>().GetProfile()->SetTimespend(833);
+                seed = Get<IProfileManager>().UserSeed();
+            });
         BootOffline();
         ASSERT_EQ(CloudVersion(), 1);
         ASSERT_EQ(Mark(), "");
@@ -807,12 +829,12 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
         Quit();
 
         Boot();
-        EXPECT_EQ(Mark(), "played");
+        EXPECT_EQ(Mark(), "pushed");
         EXPECT_EQ(Get<IProfileManager>().UserSeed(), seed);
         EXPECT_EQ(SaveID(), 1);
         EXPECT_EQ(ReadGameFile("Profile.json.bad"), damage);
         VisitBackground();
-        EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played"), std::string::npos);
+        EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("pushed"), std::string::npos);
     }
 }
 
@@ -1081,21 +1103,16 @@ TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
     Logged().AllowError("");
     for (const bool answered : {true, false}) {
         SCOPED_TRACE(answered ? "the push answered" : "the push's answer lost");
-        StartAfresh();
-        Boot();
-        SetMark("pushed");
-        const int coins = Amount("Coin");
-        ASSERT_GT(coins, 0);
-        Backend().Stalls = !answered;
-        VisitBackground();
-        ASSERT_EQ(CloudVersion(), 1);
-        Backend().Fails = true;
-        Quit();
-        const std::string sound = ReadGameFile("Profile.json");
-        const std::string damaged =
-            std::regex_replace(sound, std::regex(R"("__type":"ItemProfile")"), R"("__type":"ItemProfilf")");
-        ASSERT_NE(damaged, sound);
-        WriteGameFile("Profile.json", damaged);
+        int coins = 0;
+        const std::string damaged = PushThenDamageTheProfile(
+            answered,
+            [](const std::string& sound) {
+                return std::regex_replace(sound, std::regex(R"("__type":"ItemProfile")"), R"("__type":"ItemProfilf")");
+            },
+            [&] {
+                coins = Amount("Coin");
+                EXPECT_GT(coins, 0);
+            });
 
         Boot();
         EXPECT_TRUE(Logged().Has(R"(Its records "ItemProfile" are of no kind that the game knows.)"));
