@@ -171,6 +171,14 @@ public:
         return damaged;
     }
 
+    /// Starts where the store cannot be reached, which then says nothing of what it delivered.
+    void BootWithoutTheStore() {
+        Logged().AllowError("[Purchase] Billing failed to initialize");
+        Arrange = [&] { Store().Fails = true; };
+        Boot();
+        Arrange = [] {};
+    }
+
     void Reinstall() {
         Quit();
         std::filesystem::remove_all(DataFolder() / "game");
@@ -1172,10 +1180,7 @@ TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
     Backend().Overwrite("Profile", "Data", second);
     Quit();
 
-    Logged().AllowError("[Purchase] Billing failed to initialize");
-    Arrange = [&] { Store().Fails = true; };
-    Boot();
-    Arrange = [] {};
+    BootWithoutTheStore();
     EXPECT_EQ(Mark(), "b");
     // Shown as the purchase that it is.
     WaitFor("RewardScreen");
@@ -1399,10 +1404,7 @@ TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
     Backend().Overwrite("Profile", "Data", second);
     Quit();
 
-    Logged().AllowError("[Purchase] Billing failed to initialize");
-    Arrange = [&] { Store().Fails = true; };
-    Boot();
-    Arrange = [] {};
+    BootWithoutTheStore();
     EXPECT_EQ(Mark(), "b");
     WaitFor("RewardScreen");
     Collect();
