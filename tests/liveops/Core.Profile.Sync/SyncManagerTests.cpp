@@ -179,6 +179,28 @@ public:
         Arrange = [] {};
     }
 
+    /// Devices A and B play on one cloud copy. B plays (`onB`), and its copy reaches the cloud; A, which has not seen
+    /// it, starts and plays (`onA`), and its push on quit is refused. B's copy then takes the place of A's profile at a
+    /// start where the store cannot be reached.
+    void BeOutpacedByTheOtherDevice(const std::function<void()>& onB, const std::function<void()>& onA) {
+        Boot();
+        VisitBackground();
+        const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+        SwitchDevice();
+        Boot();
+        SetMark("b");
+        onB();
+        VisitBackground();
+        const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
+        Backend().Overwrite("Profile", "Data", first);
+
+        SwitchDevice();
+        onA();
+        Backend().Overwrite("Profile", "Data", second);
+        Quit();
+        BootWithoutTheStore();
+    }
+
     void Reinstall() {
         Quit();
         std::filesystem::remove_all(DataFolder() / "game");
@@ -1161,26 +1183,17 @@ TEST_F(SyncTest, TheServersCopyThatThePlayerTakesIsShownAtOnce) {
 // A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
 // A's profile at A's next start, and the purchase comes with it.
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
-    const std::string chest = "example.tintrove.bundle_hunter";
-    Boot();
-    VisitBackground();
-    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-    SwitchDevice();
-    Boot();
-    SetMark("b");
-    VisitBackground();
-    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
-    const int gems = Amount("Gem");
-    const int coins = Amount("Coin");
-    Backend().Overwrite("Profile", "Data", first);
-
-    SwitchDevice();
-    Boot();
-    ASSERT_NO_FATAL_FAILURE(PayFor(chest));
-    Backend().Overwrite("Profile", "Data", second);
-    Quit();
-
-    BootWithoutTheStore();
+    int gems = 0;
+    int coins = 0;
+    BeOutpacedByTheOtherDevice(
+        [&] {
+            gems = Amount("Gem");
+            coins = Amount("Coin");
+        },
+        [&] {
+            Boot();
+            ASSERT_NO_FATAL_FAILURE(PayFor("example.tintrove.bundle_hunter"));
+        });
     EXPECT_EQ(Mark(), "b");
     // Shown as the purchase that it is.
     WaitFor("RewardScreen");
@@ -1384,27 +1397,17 @@ TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
 TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
     const std::string parcel = "example.tintrove.bundle_scout";
     constexpr std::int64_t Second = 1'760'000'000'000;
-    Boot();
-    VisitBackground();
-    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-    SwitchDevice();
-    Boot();
-    SetMark("b");
-    GetClock().SetUnixMilliseconds(Second + 46);
-    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
-    VisitBackground();
-    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
-    Backend().Overwrite("Profile", "Data", first);
-
-    SwitchDevice();
-    BootOffline();
-    ASSERT_EQ(Payments(), 0);
-    GetClock().SetUnixMilliseconds(Second + 75);
-    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
-    Backend().Overwrite("Profile", "Data", second);
-    Quit();
-
-    BootWithoutTheStore();
+    BeOutpacedByTheOtherDevice(
+        [&] {
+            GetClock().SetUnixMilliseconds(Second + 46);
+            ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+        },
+        [&] {
+            BootOffline();
+            ASSERT_EQ(Payments(), 0);
+            GetClock().SetUnixMilliseconds(Second + 75);
+            ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+        });
     EXPECT_EQ(Mark(), "b");
     WaitFor("RewardScreen");
     Collect();
