@@ -99,8 +99,13 @@ void PushRecord::Read(const Profile& profile) {
         return;
     }
     // A profile that is older than a push, as one that a backup put back, does not hold it, however long it is played
-    // from now on. This is the moment to tell: the profile is as the disk held it.
-    const std::size_t behind = std::erase_if(pushed, [&](const Push& push) { return IsBehind(profile, push); });
+    // from now on. For a push known only by its time played this is the moment to tell, while the profile is as the
+    // disk held it, and the push is dropped. A numbered push stays listed: the profile's number grows only with its
+    // own pushes, which wait for the load that judges the copy, and a copy known as this device's, which the profile
+    // is behind, then wins without asking the player.
+    const auto behind = std::ranges::count_if(pushed, [&](const Push& push) { return IsBehind(profile, push); });
+    const std::size_t dropped =
+        std::erase_if(pushed, [&](const Push& push) { return !push.Number && IsBehind(profile, push); });
     _owner = profile.UserSeed();
     _pushed = std::move(pushed);
     _whole = whole;
@@ -108,6 +113,8 @@ void PushRecord::Read(const Profile& profile) {
         Log::Warning("[Sync] The profile on the disk is older than {} of this device's pushes: a copy of those is not "
                      "taken as this device's own",
                      behind);
+    }
+    if (dropped > 0) {
         WriteLater();
     }
 }

@@ -1266,19 +1266,37 @@ TEST_F(SyncTest, APausesPushAfterAnOfflineStartLoadsFirstAndLeavesTheMainThreadF
 
 // A backup puts back a profile from before this device's last push, under the record that lists that push. The profile
 // does not hold that copy, however long it is then played, and though it may have been played for as many whole seconds
-// as the copy: the cloud's copy wins, at the start or, for a run that started offline, at the next start. A record that
-// an earlier release wrote says less of how far its pushes went, and the copy itself tells.
+// as the copy: the cloud's copy wins, at the start or, for a run that started offline, at the next start, and without
+// asking the player when the record is damaged. A record that an earlier release wrote says less of how far its pushes
+// went, and the copy itself tells; of a copy that an earlier release pushed, only the time played tells.
 TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
-    enum class Then { Online, PlayedLongerOffline, UnderAnEarlierRecord, UnderARecordOfTimesOnly };
+    enum class Then {
+        Online,
+        PlayedLongerOffline,
+        PlayedLongerOfflineAfterAnEarlierRelease,
+        UnderAnEarlierRecord,
+        UnderARecordOfTimesOnly,
+        UnderADamagedRecord
+    };
+    Logged().AllowError("Sync.json");
     for (const bool sameSecond : {false, true}) {
-        for (const Then then :
-             {Then::Online, Then::PlayedLongerOffline, Then::UnderAnEarlierRecord, Then::UnderARecordOfTimesOnly}) {
+        for (const Then then : {Then::Online, Then::PlayedLongerOffline, Then::PlayedLongerOfflineAfterAnEarlierRelease,
+                                Then::UnderAnEarlierRecord, Then::UnderARecordOfTimesOnly, Then::UnderADamagedRecord}) {
+            const bool offline =
+                then == Then::PlayedLongerOffline || then == Then::PlayedLongerOfflineAfterAnEarlierRelease;
+            // Whole seconds cannot tell a profile from within the last second of an earlier release's push.
+            if (sameSecond && then == Then::PlayedLongerOfflineAfterAnEarlierRelease) {
+                continue;
+            }
             SCOPED_TRACE(fmt::format("{}, {}", sameSecond ? "within the copy's second of play" : "a minute before it",
                                      then == Then::Online ? "online"
                                      : then == Then::PlayedLongerOffline
                                          ? "offline, and played for longer than the copy"
-                                     : then == Then::UnderAnEarlierRecord ? "under a record of digests only"
-                                                                          : "under a record of digests and times"));
+                                     : then == Then::PlayedLongerOfflineAfterAnEarlierRelease
+                                         ? "offline, and played for longer than a copy that an earlier release pushed"
+                                     : then == Then::UnderAnEarlierRecord    ? "under a record of digests only"
+                                     : then == Then::UnderARecordOfTimesOnly ? "under a record of digests and times"
+                                                                             : "under a record set aside as damaged"));
             StartAfresh();
             Boot();
             SetMarkOnDisk("before");
@@ -1292,7 +1310,15 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             Backend().Stalls = true;
             VisitBackground();
             ASSERT_EQ(CloudVersion(), 1);
-            const boost::json::value copy = boost::json::parse(Backend().Stored("Profile", "Data")->Text);
+            const LiveOps::CloudRecord pushed = *Backend().Stored("Profile", "Data");
+            const boost::json::value copy = boost::json::parse(pushed.Text);
+            std::string unnumbered;
+            if (then == Then::PlayedLongerOfflineAfterAnEarlierRelease) {
+                boost::json::value earlierCopy = copy;
+                earlierCopy.at("Records").at("StorageProfile").at("Storage").as_object().erase(PushRecord::NumberKey);
+                unnumbered = boost::json::serialize(earlierCopy);
+                Backend().Overwrite("Profile", "Data", {pushed.Version, unnumbered});
+            }
             Kill();
             if (sameSecond) {
                 const std::size_t body = earlier.find('{');
@@ -1301,17 +1327,30 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
                 earlier = earlier.substr(0, body) + boost::json::serialize(profile);
             }
             WriteGameFile("Profile.json", earlier);
-            if (then == Then::UnderAnEarlierRecord || then == Then::UnderARecordOfTimesOnly) {
+            if (then == Then::UnderADamagedRecord) {
+                // One of its digests is no digest: the others are kept, but the record no longer counts as whole.
+                const std::string record = ReadGameFile("Sync.json");
+                boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+                stored["Earlier"].as_array().emplace(stored["Earlier"].as_array().begin(), "not a digest");
+                stored["Played"].as_array().emplace(stored["Played"].as_array().begin(), 0);
+                stored["Numbers"].as_array().emplace(stored["Numbers"].as_array().begin(), 0);
+                WriteGameFile("Sync.json", boost::json::serialize(stored));
+            }
+            if (then == Then::UnderAnEarlierRecord || then == Then::UnderARecordOfTimesOnly ||
+                then == Then::PlayedLongerOfflineAfterAnEarlierRelease) {
                 const std::string record = ReadGameFile("Sync.json");
                 boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
                 stored.erase("Numbers");
                 if (then == Then::UnderAnEarlierRecord) {
                     stored.erase("Played");
                 }
+                if (!unnumbered.empty()) {
+                    stored["Digest"] = Md5Hex(unnumbered);
+                }
                 WriteGameFile("Sync.json", boost::json::serialize(stored));
             }
 
-            if (then == Then::PlayedLongerOffline) {
+            if (offline) {
                 BootOffline();
                 Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
                 VisitBackground();
