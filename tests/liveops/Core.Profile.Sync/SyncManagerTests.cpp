@@ -15,6 +15,7 @@
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
@@ -1126,31 +1127,47 @@ TEST_F(SyncTest, KeepingThisDevicesProfileKeepsWhatWasPaidForOnTheOther) {
     EXPECT_EQ(std::tuple(Mark(), Payments(), Amount("Gem")), std::tuple("local", 1, gems + 600));
 }
 
-// A record of the profile is of a kind that the game does not know, while the cloud holds this device's last push of
-// it: the record is named, the file kept aside, and the cloud's copy, which holds the record, takes the profile's
-// place.
+// A record of the profile, or a value within one, is of a kind that the game does not know, while the cloud holds this
+// device's last push of it: what was lost is named, the file kept aside, and the cloud's copy, which holds it whole,
+// takes the profile's place.
 TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
     Logged().AllowError("");
-    for (const bool answered : {true, false}) {
-        SCOPED_TRACE(answered ? "the push answered" : "the push's answer lost");
-        int coins = 0;
-        const std::string damaged = PushThenDamageTheProfile(
-            answered,
-            [](const std::string& sound) {
-                return std::regex_replace(sound, std::regex(R"("__type":"ItemProfile")"), R"("__type":"ItemProfilf")");
-            },
-            [&] {
-                coins = Amount("Coin");
-                EXPECT_GT(coins, 0);
-            });
+    struct Damage {
+        const char* sound;
+        const char* damaged;
+        const char* named;
+    };
+    // A record of no kind that the game knows, and one within a record's list: either loses what it held.
+    const Damage damages[] = {
+        {R"("__type":"ItemProfile")", R"("__type":"ItemProfilf")", R"(Its records "ItemProfile" are)"},
+        {R"("__type":"ProgressionGroupRecord","GroupId":"main")",
+         R"("__type":"ProgressionGroupRecorf","GroupId":"main")", R"(Its records "ProgressionProfile.Groups[)"},
+    };
+    const auto nextLevel = [&] { return Record<Game::Progression::ProgressionProfile>().GetGroup("main")->LevelId(); };
+    for (const Damage& damage : damages) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", damage.damaged, answered ? "the push answered" : "its answer lost"));
+            int coins = 0;
+            const std::string damaged = PushThenDamageTheProfile(
+                answered,
+                [&](const std::string& sound) {
+                    return std::regex_replace(sound, std::regex(damage.sound), damage.damaged,
+                                              std::regex_constants::format_first_only);
+                },
+                [&] {
+                    Record<Game::Progression::ProgressionProfile>().GetGroup("main")->UpdateLevelID(4);
+                    coins = Amount("Coin");
+                    EXPECT_GT(coins, 0);
+                });
 
-        Boot();
-        EXPECT_TRUE(Logged().Has(R"(Its records "ItemProfile" are of no kind that the game knows.)"));
-        EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
-        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
-        Quit();
-        Boot();
-        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
+            Boot();
+            EXPECT_TRUE(Logged().Has(damage.named));
+            EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
+            EXPECT_EQ(std::tuple(Mark(), Amount("Coin"), nextLevel()), std::tuple(std::string("pushed"), coins, 4));
+            Quit();
+            Boot();
+            EXPECT_EQ(std::tuple(Mark(), Amount("Coin"), nextLevel()), std::tuple(std::string("pushed"), coins, 4));
+        }
     }
 }
 
