@@ -31,7 +31,18 @@ void Sortable::SetSortingLayer(std::string_view name) {
 
 SortKey Sortable::GetSortKey() const {
     const float z = Owner().Position().z;
-    return {SortingLayers::IndexOf(_sortingLayer), _sortingOrder, std::isnan(z) ? 0 : -z, _serial};
+    return {LayerIndex(), _sortingOrder, std::isnan(z) ? 0 : -z, _serial};
+}
+
+int Sortable::LayerIndex() const {
+    // The name may have been read into the field since, so the index is checked against it.
+    const std::vector<std::string>& names = SortingLayers::Names();
+    if (_layersDefinition != SortingLayers::Definition() || _layerIndex < 0 ||
+        names[std::size_t(_layerIndex)] != _sortingLayer) {
+        _layerIndex = SortingLayers::IndexOf(_sortingLayer);
+        _layersDefinition = SortingLayers::Definition();
+    }
+    return _layerIndex;
 }
 
 std::uint64_t Sortable::NextSerial() {

@@ -37,10 +37,14 @@ class Sortable : public Component {
 
 private:
     static std::uint64_t NextSerial();
+    /// The layer's place among those defined, looked up again only when the name or the list has changed.
+    int LayerIndex() const;
 
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
     std::uint64_t _serial = NextSerial();
+    mutable int _layerIndex = -1;
+    mutable std::uint64_t _layersDefinition = 0;
 };
 
 } // namespace Engine

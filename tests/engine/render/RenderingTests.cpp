@@ -3,10 +3,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GraphicsDevice.h"
 #include "tests/kit/PixelTest.h"
+
+#include <random>
 
 namespace Engine {
 namespace {
@@ -139,6 +142,93 @@ TEST_F(RenderingTest, OrderIsByLayerThenOrderThenDistanceAndGroupsStayTogether) 
     green.SetEnabled(false);
     EXPECT_TRUE(Shows({{50, 50, Red}}));
     EXPECT_THROW(red.SetSortingLayer("Nowhere"), ArgumentError);
+}
+
+/// Notes the order in which it is drawn.
+struct Witness final : Renderer {
+    void Draw(Batcher&, const Camera&) override { drawn->push_back(this); }
+
+    std::vector<const Renderer*>* drawn = nullptr;
+};
+
+TEST_F(RenderingTest, EachFrameDrawsInTheOrderThatSortingEverythingAfreshWouldGive) {
+    std::mt19937 random(43);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const std::vector<std::string> layers = SortingLayers::Names();
+    std::vector<Entity*> parents;
+    for (int i = 0; i < 4; ++i) {
+        Entity& parent = Entity::Create(fmt::format("Parent {}", i));
+        if (i % 2 == 1) {
+            parent.AddComponent<SortingGroup>();
+        }
+        parents.push_back(&parent);
+    }
+    parents.push_back(&Entity::Create("Inner", parents[1])); // a group within a group, and one outside any
+    parents[4]->AddComponent<SortingGroup>();
+    std::vector<const Renderer*> drawn;
+    std::vector<Ref<Witness>> witnesses;
+    const auto add = [&] {
+        Entity& entity = Entity::Create("Witness", pick(3) == 0 ? nullptr : parents[pick(5)]);
+        entity.SetPosition(Vec3(50, 50, float(pick(3))));
+        auto& witness = entity.AddComponent<Witness>();
+        witness.drawn = &drawn;
+        witness.SetSortingOrder(pick(3));
+        witnesses.emplace_back(witness);
+    };
+    for (int i = 0; i < 60; ++i) {
+        add();
+    }
+    const auto any = [&] {
+        if (witnesses.empty()) {
+            add();
+        }
+        return witnesses[std::size_t(pick(int(witnesses.size())))];
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] { any()->SetSortingOrder(pick(3)); },
+        [&] { any()->SetSortingLayer(layers[std::size_t(pick(int(layers.size())))]); },
+        [&] { any()->Owner().SetPosition(Vec3(50, 50, float(pick(3)))); },
+        [&] { parents[std::size_t(pick(5))]->SetPosition(Vec3(0, 0, float(pick(3)))); },
+        [&] { parents[std::array{1, 3, 4}[pick(3)]]->GetComponent<SortingGroup>()->SetSortingOrder(pick(3)); },
+        [&] { any()->Owner().SetParent(pick(2) == 0 ? nullptr : parents[std::size_t(pick(5))], true); },
+        [&] { any()->SetEnabled(pick(2) == 0); },
+        [&] {
+            const Ref<Witness> witness = any();
+            witness->SetEnabled(false);
+            witness->SetEnabled(true);
+        },
+        [&] { add(); },
+        [&] { any()->Owner().Destroy(); },
+        [&] {
+            // Sometimes with a name twice, of which the first counts.
+            std::vector<std::string> shuffled = layers;
+            if (pick(2) == 0) {
+                shuffled.push_back(layers[std::size_t(pick(int(layers.size())))]);
+            }
+            std::ranges::shuffle(shuffled, random);
+            SortingLayers::Define(shuffled);
+        },
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        // Most frames change nothing, or only one thing.
+        for (int change = pick(6) - 3; change > 0; --change) {
+            changes[std::size_t(pick(int(changes.size())))]();
+        }
+        std::erase_if(witnesses, [](const Ref<Witness>& witness) { return !witness || witness->Owner().IsDoomed(); });
+        Step();
+        drawn.clear();
+        Rendering::Current().Measure();
+
+        std::vector<const Renderer*> expected;
+        for (const Ref<Witness>& witness : witnesses) {
+            ASSERT_EQ(witness->GetSortKey().Layer, SortingLayers::IndexOf(witness->SortingLayer()));
+            if (witness->IsEnabled() && witness->Owner().IsActiveInHierarchy()) {
+                expected.push_back(witness.Get());
+            }
+        }
+        std::ranges::sort(expected, [](const Renderer* a, const Renderer* b) { return a->DrawsBefore(*b); });
+        ASSERT_EQ(drawn, expected) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderingTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
