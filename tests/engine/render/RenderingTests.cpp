@@ -52,6 +52,55 @@ TEST_F(RenderingTest, SpriteStandsUprightAndIsFlippedAndTinted) {
     EXPECT_NEAR(sprite.Bounds().y, 30, 1e-3);
 }
 
+TEST_F(RenderingTest, ASpriteDrawnAsInTheFrameBeforeFollowsWhateverChangesNext) {
+    SpriteRenderer& sprite = Put(White);
+    Entity& parent = Entity::Create("Parent");
+    struct Step {
+        std::string_view change;
+        std::function<void()> make;
+        std::vector<Pixel> seen;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, {{50, 50, White}, {35, 50, Black}}},
+        {"nothing again", [] {}, {{50, 50, White}, {35, 50, Black}}},
+        {"a move", [&] { sprite.Owner().SetPosition(Vec2(30, 50)); }, {{30, 50, White}, {50, 50, Black}}},
+        {"a tint", [&] { sprite.SetColor(Green); }, {{30, 50, Green}}},
+        {"a picture",
+         [&] {
+             sprite.SetColor(White);
+             sprite.SetSprite(Chequer(1, {Blue}));
+         },
+         {{30, 50, Blue}}},
+        {"a size", [&] { sprite.SetSize({40, 20}); }, {{12, 50, Blue}, {48, 50, Blue}, {52, 50, Black}}},
+        {"the camera", [&] { MainCamera().Owner().SetPosition(Vec3(40, 50, -10)); }, {{22, 50, Blue}, {18, 50, Black}}},
+        {"a parent's move",
+         [&] {
+             sprite.Owner().SetParent(&parent, true);
+             parent.SetPosition(Vec2(20, 0));
+         },
+         {{42, 50, Blue}, {38, 50, Black}}},
+        {"a mask that is not there",
+         [&] { sprite.SetMaskInteraction(MaskInteraction::VisibleInsideMask); },
+         {{60, 50, Black}}},
+        {"no mask", [&] { sprite.SetMaskInteraction(MaskInteraction::None); }, {{60, 50, Blue}}},
+        {"a material", [&] { sprite.SetMaterial(std::make_shared<Material>()); }, {{60, 50, Blue}}},
+        {"the material's colour",
+         [&] { sprite.GetMaterial()->SetColor("_Color", {0, 0, 0.5f, 1}); },
+         {{60, 50, {0, 0, 0.5f}}}},
+        {"a flip of a two-coloured picture",
+         [&] {
+             sprite.SetMaterial(nullptr);
+             sprite.SetSprite(Chequer(2, {Red, Green, Red, Green}));
+             sprite.SetFlipX(true);
+         },
+         {{42, 50, Green}, {78, 50, Red}}},
+    };
+    for (const auto& [change, make, seen] : steps) {
+        make();
+        EXPECT_TRUE(Shows(seen)) << "after " << change;
+    }
+}
+
 TEST_F(RenderingTest, ReParentingKeepsWhatIsDrawnUnderAMirroredOrTurnedParent) {
     struct Parent {
         Vec3 Scale;
