@@ -27,6 +27,7 @@ void Sortable::Describe(Fields& field) {
 
 void Sortable::SetSortingLayer(std::string_view name) {
     _sortingLayer = SortingLayers::Names()[SortingLayers::IndexOf(name)];
+    ForgetLayerIndex();
 }
 
 SortKey Sortable::GetSortKey() const {
@@ -35,10 +36,7 @@ SortKey Sortable::GetSortKey() const {
 }
 
 int Sortable::LayerIndex() const {
-    // The name may have been read into the field since, so the index is checked against it.
-    const std::vector<std::string>& names = SortingLayers::Names();
-    if (_layersDefinition != SortingLayers::Definition() || _layerIndex < 0 ||
-        names[std::size_t(_layerIndex)] != _sortingLayer) {
+    if (_layerIndex < 0 || _layersDefinition != SortingLayers::Definition()) {
         _layerIndex = SortingLayers::IndexOf(_sortingLayer);
         _layersDefinition = SortingLayers::Definition();
     }

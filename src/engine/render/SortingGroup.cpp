@@ -24,6 +24,7 @@ void SortingGroup::AppendPath(const Sortable& sortable, std::vector<SortKey>& pa
 }
 
 void SortingGroup::OnEnable() {
+    ForgetLayerIndex();
     Enabled<SortingGroup>::Add(this);
 }
 
