@@ -1,8 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/PerRun.h"
+
 #include <sndfile.h>
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -15,17 +19,54 @@ SoundFile Open(const std::filesystem::path& file, SF_INFO& info) {
     return {sf_open(file.c_str(), SFM_READ, &info), sf_close};
 }
 
-} // namespace
-
-AudioClip::AudioClip(std::filesystem::path file) : _file(std::move(file)) {
+/// What a sound file's head says, and the file as it was when it was read.
+struct Head {
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
     SF_INFO info{};
-    if (!Open(_file, info)) {
-        throw FormatError("{}: {}", _file.string(), sf_strerror(nullptr));
+};
+
+/// The heads of the files read so far: each scene loads its clips again, and opening one sets up its whole decoder
+/// just to learn its length. One small entry a file, however often it is loaded.
+struct Heads {
+    std::unordered_map<std::string, Head> byFile;
+};
+
+/// The file's size and time, or nothing when they cannot be read.
+std::optional<Head> Stamp(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::filesystem::directory_entry entry(file, error);
+    Head head;
+    head.size = error ? 0 : entry.file_size(error);
+    head.written = error ? std::filesystem::file_time_type() : entry.last_write_time(error);
+    return error ? std::nullopt : std::optional(head);
+}
+
+SF_INFO ReadHead(const std::filesystem::path& file) {
+    const std::optional<Head> stamp = Stamp(file);
+    auto& heads = PerRun<Heads>().byFile;
+    if (const auto known = heads.find(file.string());
+        stamp && known != heads.end() && known->second.size == stamp->size && known->second.written == stamp->written) {
+        return known->second.info;
+    }
+    SF_INFO info{};
+    if (!Open(file, info)) {
+        throw FormatError("{}: {}", file.string(), sf_strerror(nullptr));
     }
     // A file that was cut short reports an endless length.
     if (info.channels > 2 || info.frames > LongestSeconds * info.samplerate) {
-        throw FormatError("{}: not a whole sound of one or two channels", _file.string());
+        throw FormatError("{}: not a whole sound of one or two channels", file.string());
     }
+    if (stamp) {
+        heads[file.string()] = {stamp->size, stamp->written, info};
+    }
+    return info;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::filesystem::path file) : _file(std::move(file)) {
+    const SF_INFO info = ReadHead(_file);
     _frames = info.frames;
     _sampleRate = info.samplerate;
     _channels = info.channels;

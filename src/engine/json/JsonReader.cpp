@@ -129,11 +129,20 @@ void JsonReader::ForEachMember(const std::function<void(std::string_view, const 
 }
 
 std::string JsonReader::Path() const {
-    const std::string above = _parent ? _parent->Path() : "";
-    if (_index >= 0) {
-        return fmt::format("{}[{}]", above, _index);
+    // From the root down, into one string: a template names the place of each of its components this way.
+    std::vector<const JsonReader*> steps;
+    for (const JsonReader* step = this; step; step = step->_parent) {
+        steps.push_back(step);
     }
-    return fmt::format("{}{}{}", above, above.empty() ? "" : ".", _key);
+    std::string path;
+    for (const JsonReader* step : std::views::reverse(steps)) {
+        if (step->_index >= 0) {
+            fmt::format_to(std::back_inserter(path), "[{}]", step->_index);
+        } else {
+            path.append(path.empty() ? "" : ".").append(step->_key);
+        }
+    }
+    return path;
 }
 
 void JsonReader::Fail(std::string_view message) const {

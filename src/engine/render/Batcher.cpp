@@ -128,13 +128,76 @@ StencilState Batcher::TestFor(MaskInteraction interaction) const {
     return stencil;
 }
 
+void Batcher::Submit(const Mesh& mesh, const DrawState& state, Memo& memo) {
+    if (state.Overrides || state.Clip) {
+        memo.Forget();
+        Submit(mesh, state);
+        return;
+    }
+    if (state.Tint.a <= 0 || mesh.Empty()) {
+        return;
+    }
+    const StencilState stencil = TestFor(state.MaskInteraction);
+    const Texture& texture = *TextureOf(state);
+    const Vec2 textureSize(texture.Width(), texture.Height());
+    const Memo::Look look = LookOf(state.Material);
+    if (!memo._valid || memo._mesh != &mesh || memo._transform != state.Transform ||
+        memo._worldToPixels != _worldToPixels || memo._size != _size || memo._tint != state.Tint ||
+        memo._texture != &texture || memo._textureSize != textureSize || memo._stencil != stencil ||
+        memo._look != look) {
+        Remember(mesh, state, stencil, memo);
+    }
+    if (!memo._visible) {
+        return;
+    }
+    const std::size_t first = _list.Vertices.size();
+    _list.Vertices.insert(_list.Vertices.end(), memo._vertices.begin(), memo._vertices.end());
+    Piece piece{memo._command, std::span(_list.Vertices).subspan(first), memo._min, memo._max, memo._pixelsPerUnit};
+    Commit(mesh, piece);
+}
+
+void Batcher::Remember(const Mesh& mesh, const DrawState& state, StencilState stencil, Memo& memo) const {
+    Check(mesh);
+    memo._valid = false;
+    memo._vertices.resize(mesh.Vertices.size());
+    Piece piece{CommandFor(state, stencil), memo._vertices};
+    memo._visible = Place(mesh, state, piece) && Paint(mesh, state, piece);
+    memo._command = piece.command;
+    memo._min = piece.min;
+    memo._max = piece.max;
+    memo._pixelsPerUnit = piece.pixelsPerUnit;
+    memo._mesh = &mesh;
+    memo._transform = state.Transform;
+    memo._worldToPixels = _worldToPixels;
+    memo._size = _size;
+    memo._tint = state.Tint;
+    memo._texture = piece.command.Textures[0];
+    memo._textureSize = Vec2(memo._texture->Width(), memo._texture->Height());
+    memo._stencil = stencil;
+    memo._look = LookOf(state.Material);
+    memo._valid = true;
+}
+
+Batcher::Memo::Look Batcher::LookOf(const Material* material) {
+    if (!material) {
+        return {};
+    }
+    const Shader* shader = material->GetShader().get();
+    // Painting reads the colour of a material that has no shader of its own.
+    return {material, shader, material->Blend(), shader ? Color::White() : material->GetColor("_Color")};
+}
+
+void Batcher::Check(const Mesh& mesh) {
+    if (mesh.Indices.size() % 3 != 0 || std::ranges::max(mesh.Indices) >= mesh.Vertices.size()) {
+        throw Error("The indices of a mesh do not make triangles of its {} vertices", mesh.Vertices.size());
+    }
+}
+
 void Batcher::Add(const Mesh& mesh, const DrawState& state, StencilState stencil) {
     if (mesh.Empty()) {
         return;
     }
-    if (mesh.Indices.size() % 3 != 0 || std::ranges::max(mesh.Indices) >= mesh.Vertices.size()) {
-        throw Error("The indices of a mesh do not make triangles of its {} vertices", mesh.Vertices.size());
-    }
+    Check(mesh);
     const std::size_t first = _list.Vertices.size();
     _list.Vertices.resize(first + mesh.Vertices.size());
     Piece piece{CommandFor(state, stencil), std::span(_list.Vertices).subspan(first)};
@@ -142,6 +205,11 @@ void Batcher::Add(const Mesh& mesh, const DrawState& state, StencilState stencil
         _list.Vertices.resize(first);
         return;
     }
+    Commit(mesh, piece);
+}
+
+void Batcher::Commit(const Mesh& mesh, Piece& piece) {
+    const std::size_t first = piece.vertices.data() - _list.Vertices.data();
     Join(piece);
     for (const std::uint32_t index : mesh.Indices) {
         _list.Indices.push_back(static_cast<std::uint32_t>(first) + index);

@@ -45,6 +45,44 @@ public:
     /// Copies the mesh. One that is transparent, off screen or wholly clipped costs nothing further.
     void Submit(const Mesh& mesh, const DrawState& state);
 
+    /// What `Submit` made of a mesh in the last frame. A drawer that keeps one has it taken again, rather than worked
+    /// out afresh, as long as the mesh, the state, what the batcher reads of the material and the camera are as they
+    /// were; it forgets it whenever it changes the mesh. Drawing with overrides or a clip works it out anew.
+    class Memo {
+    public:
+        void Forget() { _valid = false; }
+
+    private:
+        friend class Batcher;
+
+        struct Look {
+            const Material* material = nullptr;
+            const Shader* shader = nullptr;
+            BlendMode blend = BlendMode::Normal;
+            Color color;
+
+            bool operator==(const Look&) const = default;
+        };
+
+        bool _valid = false;
+        const Mesh* _mesh = nullptr;
+        Mat4 _transform{1};
+        Mat4 _worldToPixels{1};
+        Vec2 _size{0};
+        Color _tint;
+        const Engine::Texture* _texture = nullptr;
+        Vec2 _textureSize{0};
+        StencilState _stencil;
+        Look _look;
+        bool _visible = false;
+        DrawCommand _command;
+        Vec2 _min{0};
+        Vec2 _max{0};
+        float _pixelsPerUnit = 0;
+        std::vector<DeviceVertex> _vertices;
+    };
+    void Submit(const Mesh& mesh, const DrawState& state, Memo& memo);
+
     /// Confines what follows to the opaque part of a mesh, until `PopMask` is given the same mesh. Masks nest. Each
     /// costs draw calls, so prefer a clip rectangle where one will do.
     void PushMask(const Mesh& mesh, const DrawState& state);
@@ -57,6 +95,13 @@ private:
     struct Piece;
 
     void Add(const Mesh& mesh, const DrawState& state, StencilState stencil);
+    /// The mesh must be whole.
+    static void Check(const Mesh& mesh);
+    static Memo::Look LookOf(const Material* material);
+    /// Works the piece out into `memo`.
+    void Remember(const Mesh& mesh, const DrawState& state, StencilState stencil, Memo& memo) const;
+    /// Adds a piece whose vertices are in the list already.
+    void Commit(const Mesh& mesh, Piece& piece);
     // These three give false when nothing of the piece would be seen.
     bool Place(const Mesh& mesh, const DrawState& state, Piece& piece) const;
     bool Clip(const ClipRect& clip, Piece& piece) const;

@@ -20,6 +20,7 @@ bool Renderer::DrawsBefore(const Renderer& other) const {
 }
 
 void Renderer::OnEnable() {
+    ForgetLayerIndex();
     Enabled<Renderer>::Add(this);
 }
 

@@ -24,6 +24,13 @@ class Renderer : public Sortable {
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend class Rendering;
+
+    /// Where the drawing order last placed it, and which ordering that was.
+    std::size_t _drawPlace = 0;
+    std::uint64_t _drawOrdering = 0;
 };
 
 } // namespace Engine

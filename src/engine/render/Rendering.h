@@ -33,25 +33,34 @@ public:
     DrawStatistics Statistics() const { return _statistics; }
 
 private:
-    /// A renderer, and where its place lies in `_paths`.
+    /// A renderer, and where its place lies in a list of paths.
     struct Entry {
         Renderer* renderer;
         std::size_t first;
         std::size_t count;
     };
 
+    /// Puts every enabled renderer in drawing order, for all cameras at once. Only what has come in or changed its
+    /// place since the last time is sorted, and then merged with the rest, which keep the order they had.
+    void Order();
     const DrawList& Gather(const Camera& camera);
     const DrawList& GatherOverlays();
-    void Sort(const Camera& camera);
     const DrawList& FinishList();
 
     int _multisampleCount = 0;
     DrawStatistics _statistics;
     Batcher _batcher;
+    /// Counts the orderings; a renderer notes the one that last placed it.
+    std::uint64_t _ordering = 1;
+    /// The last ordering, into `_paths`.
+    std::vector<Entry> _order;
+    std::vector<SortKey> _paths;
     // Members only so that a frame allocates nothing.
     std::vector<Ref<Camera>> _cameras;
-    std::vector<Entry> _entries;
-    std::vector<SortKey> _paths;
+    std::vector<Entry> _next;
+    std::vector<SortKey> _nextPaths;
+    std::vector<Entry> _kept;
+    std::vector<Entry> _moved;
 };
 
 } // namespace Engine

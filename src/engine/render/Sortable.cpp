@@ -27,11 +27,20 @@ void Sortable::Describe(Fields& field) {
 
 void Sortable::SetSortingLayer(std::string_view name) {
     _sortingLayer = SortingLayers::Names()[SortingLayers::IndexOf(name)];
+    ForgetLayerIndex();
 }
 
 SortKey Sortable::GetSortKey() const {
     const float z = Owner().Position().z;
-    return {SortingLayers::IndexOf(_sortingLayer), _sortingOrder, std::isnan(z) ? 0 : -z, _serial};
+    return {LayerIndex(), _sortingOrder, std::isnan(z) ? 0 : -z, _serial};
+}
+
+int Sortable::LayerIndex() const {
+    if (_layerIndex < 0 || _layersDefinition != SortingLayers::Definition()) {
+        _layerIndex = SortingLayers::IndexOf(_sortingLayer);
+        _layersDefinition = SortingLayers::Definition();
+    }
+    return _layerIndex;
 }
 
 std::uint64_t Sortable::NextSerial() {

@@ -35,12 +35,21 @@ class Sortable : public Component {
 
     virtual SortKey GetSortKey() const;
 
+protected:
+    /// The layer's name is read into its field before the component is first enabled, so enabling it, as the setter
+    /// does, has its place among the layers looked up again.
+    void ForgetLayerIndex() { _layerIndex = -1; }
+
 private:
     static std::uint64_t NextSerial();
+    /// The layer's place among those defined, looked up again only when the name or the list has changed.
+    int LayerIndex() const;
 
     std::string _sortingLayer = "Default";
     int _sortingOrder = 0;
     std::uint64_t _serial = NextSerial();
+    mutable int _layerIndex = -1;
+    mutable std::uint64_t _layersDefinition = 0;
 };
 
 } // namespace Engine

@@ -6,10 +6,14 @@
 namespace Engine {
 
 void SortingGroup::AppendPath(const Sortable& sortable, std::vector<SortKey>& path) {
+    const auto& groups = Enabled<SortingGroup>::All();
+    if (groups.empty()) {
+        path.push_back(sortable.GetSortKey());
+        return;
+    }
     const std::ptrdiff_t first = std::ssize(path);
     path.push_back(sortable.GetSortKey());
-    const auto& groups = Enabled<SortingGroup>::All();
-    for (const Entity* entity = &sortable.Owner(); entity && !groups.empty(); entity = entity->Parent()) {
+    for (const Entity* entity = &sortable.Owner(); entity; entity = entity->Parent()) {
         for (const Ref<SortingGroup>& group : groups) {
             if (&group->Owner() == entity) {
                 path.push_back(group->GetSortKey());
@@ -20,6 +24,7 @@ void SortingGroup::AppendPath(const Sortable& sortable, std::vector<SortKey>& pa
 }
 
 void SortingGroup::OnEnable() {
+    ForgetLayerIndex();
     Enabled<SortingGroup>::Add(this);
 }
 

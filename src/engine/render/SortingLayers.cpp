@@ -8,12 +8,25 @@ namespace {
 
 struct Defined {
     std::vector<std::string> names{std::string(Default)};
+    std::uint64_t definition = NextDefinition();
+
+    /// Across runs, so that an index kept from an earlier run is never taken for one of this run's.
+    static std::uint64_t NextDefinition() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
 };
 
 } // namespace
 
+std::uint64_t Definition() {
+    return PerRun<Defined>().definition;
+}
+
 void Define(std::vector<std::string> names) {
-    PerRun<Defined>().names = std::move(names);
+    Defined& defined = PerRun<Defined>();
+    defined.names = std::move(names);
+    defined.definition = Defined::NextDefinition();
 }
 
 const std::vector<std::string>& Names() {

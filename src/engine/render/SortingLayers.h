@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ void Define(std::vector<std::string> names);
 const std::vector<std::string>& Names();
 /// Throws for a name that is not defined.
 int IndexOf(std::string_view name);
+/// Changes with each `Define`, so that an index found before can be known to be out of date.
+std::uint64_t Definition();
 
 } // namespace SortingLayers
 

@@ -25,12 +25,15 @@ void SpriteRenderer::Draw(Batcher& batcher, const Camera&) {
         _built = wanted;
         _mesh.Clear();
         _sprite->Fill(_mesh, wanted.area, _drawMode, 1 / _sprite->PixelsPerUnit());
+        _drawn.Forget();
     }
-    batcher.Submit(_mesh, {.Transform = Owner().LocalToWorld(),
-                           .Tint = _color,
-                           .Texture = _sprite->GetTexture().get(),
-                           .Material = _material.get(),
-                           .MaskInteraction = _maskInteraction});
+    batcher.Submit(_mesh,
+                   {.Transform = Owner().LocalToWorld(),
+                    .Tint = _color,
+                    .Texture = _sprite->GetTexture().get(),
+                    .Material = _material.get(),
+                    .MaskInteraction = _maskInteraction},
+                   _drawn);
 }
 
 Vec2 SpriteRenderer::Size() const {

@@ -60,6 +60,8 @@ private:
 
     Geometry _built;
     Mesh _mesh;
+    /// A sprite that stands still is mostly drawn as it was in the last frame.
+    Batcher::Memo _drawn;
 };
 
 } // namespace Engine

@@ -2,9 +2,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SoundDevice.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/BuildPaths.h"
 #include "engine/tasks/FrameLoop.h"
 #include "tests/kit/EngineTest.h"
 #include "tests/kit/Loudness.h"
+
+#include <fstream>
 
 namespace Engine {
 namespace {
@@ -26,6 +29,25 @@ protected:
                    : std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0) / double(mix.size()));
     }
 };
+
+TEST_F(MixerTest, AClipIsReadAgainOnceItsFileHasChanged) {
+    const auto shipped = [](std::string_view address) {
+        std::ifstream in(Path(BuildPaths::GeneratedAssets) / fmt::format("{}.ogg", address), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const auto length = [](std::string_view address) {
+        const float seconds = Assets::Load<AudioClip>(address)->Length();
+        Assets::ReleaseUnused();
+        return seconds;
+    };
+    WriteAsset("audio/probe.ogg", shipped("audio/board/win"));
+    EXPECT_EQ(length("audio/probe"), length("audio/board/win"));
+    EXPECT_EQ(length("audio/probe"), length("audio/board/win")) << "loaded again";
+    WriteAsset("audio/probe.ogg", shipped("audio/music/level"));
+    EXPECT_EQ(length("audio/probe"), length("audio/music/level"));
+    WriteAsset("audio/probe.ogg", "no sound");
+    EXPECT_THROW(length("audio/probe"), AssetError);
+}
 
 TEST_F(MixerTest, SourcesAdvanceInRealTimeWhetherOrNotTheyAreHeard) {
     Time::SetScale(0);

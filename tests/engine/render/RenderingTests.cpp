@@ -3,10 +3,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/gl/GraphicsDevice.h"
 #include "tests/kit/PixelTest.h"
+
+#include <random>
 
 namespace Engine {
 namespace {
@@ -47,6 +50,55 @@ TEST_F(RenderingTest, SpriteStandsUprightAndIsFlippedAndTinted) {
     sprite.Owner().SetLocalAngle(90);
     EXPECT_NEAR(sprite.Bounds().width, 20, 1e-3);
     EXPECT_NEAR(sprite.Bounds().y, 30, 1e-3);
+}
+
+TEST_F(RenderingTest, ASpriteDrawnAsInTheFrameBeforeFollowsWhateverChangesNext) {
+    SpriteRenderer& sprite = Put(White);
+    Entity& parent = Entity::Create("Parent");
+    struct Step {
+        std::string_view change;
+        std::function<void()> make;
+        std::vector<Pixel> seen;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, {{50, 50, White}, {35, 50, Black}}},
+        {"nothing again", [] {}, {{50, 50, White}, {35, 50, Black}}},
+        {"a move", [&] { sprite.Owner().SetPosition(Vec2(30, 50)); }, {{30, 50, White}, {50, 50, Black}}},
+        {"a tint", [&] { sprite.SetColor(Green); }, {{30, 50, Green}}},
+        {"a picture",
+         [&] {
+             sprite.SetColor(White);
+             sprite.SetSprite(Chequer(1, {Blue}));
+         },
+         {{30, 50, Blue}}},
+        {"a size", [&] { sprite.SetSize({40, 20}); }, {{12, 50, Blue}, {48, 50, Blue}, {52, 50, Black}}},
+        {"the camera", [&] { MainCamera().Owner().SetPosition(Vec3(40, 50, -10)); }, {{22, 50, Blue}, {18, 50, Black}}},
+        {"a parent's move",
+         [&] {
+             sprite.Owner().SetParent(&parent, true);
+             parent.SetPosition(Vec2(20, 0));
+         },
+         {{42, 50, Blue}, {38, 50, Black}}},
+        {"a mask that is not there",
+         [&] { sprite.SetMaskInteraction(MaskInteraction::VisibleInsideMask); },
+         {{60, 50, Black}}},
+        {"no mask", [&] { sprite.SetMaskInteraction(MaskInteraction::None); }, {{60, 50, Blue}}},
+        {"a material", [&] { sprite.SetMaterial(std::make_shared<Material>()); }, {{60, 50, Blue}}},
+        {"the material's colour",
+         [&] { sprite.GetMaterial()->SetColor("_Color", {0, 0, 0.5f, 1}); },
+         {{60, 50, {0, 0, 0.5f}}}},
+        {"a flip of a two-coloured picture",
+         [&] {
+             sprite.SetMaterial(nullptr);
+             sprite.SetSprite(Chequer(2, {Red, Green, Red, Green}));
+             sprite.SetFlipX(true);
+         },
+         {{42, 50, Green}, {78, 50, Red}}},
+    };
+    for (const auto& [change, make, seen] : steps) {
+        make();
+        EXPECT_TRUE(Shows(seen)) << "after " << change;
+    }
 }
 
 TEST_F(RenderingTest, ReParentingKeepsWhatIsDrawnUnderAMirroredOrTurnedParent) {
@@ -139,6 +191,93 @@ TEST_F(RenderingTest, OrderIsByLayerThenOrderThenDistanceAndGroupsStayTogether) 
     green.SetEnabled(false);
     EXPECT_TRUE(Shows({{50, 50, Red}}));
     EXPECT_THROW(red.SetSortingLayer("Nowhere"), ArgumentError);
+}
+
+/// Notes the order in which it is drawn.
+struct Witness final : Renderer {
+    void Draw(Batcher&, const Camera&) override { drawn->push_back(this); }
+
+    std::vector<const Renderer*>* drawn = nullptr;
+};
+
+TEST_F(RenderingTest, EachFrameDrawsInTheOrderThatSortingEverythingAfreshWouldGive) {
+    std::mt19937 random(43);
+    const auto pick = [&](int count) { return std::uniform_int_distribution(0, count - 1)(random); };
+    const std::vector<std::string> layers = SortingLayers::Names();
+    std::vector<Entity*> parents;
+    for (int i = 0; i < 4; ++i) {
+        Entity& parent = Entity::Create(fmt::format("Parent {}", i));
+        if (i % 2 == 1) {
+            parent.AddComponent<SortingGroup>();
+        }
+        parents.push_back(&parent);
+    }
+    parents.push_back(&Entity::Create("Inner", parents[1])); // a group within a group, and one outside any
+    parents[4]->AddComponent<SortingGroup>();
+    std::vector<const Renderer*> drawn;
+    std::vector<Ref<Witness>> witnesses;
+    const auto add = [&] {
+        Entity& entity = Entity::Create("Witness", pick(3) == 0 ? nullptr : parents[pick(5)]);
+        entity.SetPosition(Vec3(50, 50, float(pick(3))));
+        auto& witness = entity.AddComponent<Witness>();
+        witness.drawn = &drawn;
+        witness.SetSortingOrder(pick(3));
+        witnesses.emplace_back(witness);
+    };
+    for (int i = 0; i < 60; ++i) {
+        add();
+    }
+    const auto any = [&] {
+        if (witnesses.empty()) {
+            add();
+        }
+        return witnesses[std::size_t(pick(int(witnesses.size())))];
+    };
+    const std::vector<std::function<void()>> changes{
+        [&] { any()->SetSortingOrder(pick(3)); },
+        [&] { any()->SetSortingLayer(layers[std::size_t(pick(int(layers.size())))]); },
+        [&] { any()->Owner().SetPosition(Vec3(50, 50, float(pick(3)))); },
+        [&] { parents[std::size_t(pick(5))]->SetPosition(Vec3(0, 0, float(pick(3)))); },
+        [&] { parents[std::array{1, 3, 4}[pick(3)]]->GetComponent<SortingGroup>()->SetSortingOrder(pick(3)); },
+        [&] { any()->Owner().SetParent(pick(2) == 0 ? nullptr : parents[std::size_t(pick(5))], true); },
+        [&] { any()->SetEnabled(pick(2) == 0); },
+        [&] {
+            const Ref<Witness> witness = any();
+            witness->SetEnabled(false);
+            witness->SetEnabled(true);
+        },
+        [&] { add(); },
+        [&] { any()->Owner().Destroy(); },
+        [&] {
+            // Sometimes with a name twice, of which the first counts.
+            std::vector<std::string> shuffled = layers;
+            if (pick(2) == 0) {
+                shuffled.push_back(layers[std::size_t(pick(int(layers.size())))]);
+            }
+            std::ranges::shuffle(shuffled, random);
+            SortingLayers::Define(shuffled);
+        },
+    };
+    for (int frame = 0; frame < 300; ++frame) {
+        // Most frames change nothing, or only one thing.
+        for (int change = pick(6) - 3; change > 0; --change) {
+            changes[std::size_t(pick(int(changes.size())))]();
+        }
+        std::erase_if(witnesses, [](const Ref<Witness>& witness) { return !witness || witness->Owner().IsDoomed(); });
+        Step();
+        drawn.clear();
+        Rendering::Current().Measure();
+
+        std::vector<const Renderer*> expected;
+        for (const Ref<Witness>& witness : witnesses) {
+            ASSERT_EQ(witness->GetSortKey().Layer, SortingLayers::IndexOf(witness->SortingLayer()));
+            if (witness->IsEnabled() && witness->Owner().IsActiveInHierarchy()) {
+                expected.push_back(witness.Get());
+            }
+        }
+        std::ranges::sort(expected, [](const Renderer* a, const Renderer* b) { return a->DrawsBefore(*b); });
+        ASSERT_EQ(drawn, expected) << "frame " << frame;
+    }
 }
 
 TEST_F(RenderingTest, CamerasDrawTheirOwnLayersInOrderOfDepth) {
