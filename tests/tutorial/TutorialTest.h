@@ -215,6 +215,18 @@ protected:
         Read("auction.03", place);
     }
 
+    /// A player who has passed eight levels and holds `vases` vases puts the first find up for sale, takes the free
+    /// speed-up, and reads the lesson's last words, which point home.
+    void SellTheFirstFindUpToItsLastWords(int vases, std::source_location place = std::source_location::current()) {
+        Hold("finds/Vase", vases);
+        StartAfter(8);
+        PutTheFirstFindUpForSale(place);
+        TapHand(place);
+        WaitFor("SpeedupWindow");
+        TapHand(place);
+        Read("auction.04", place);
+    }
+
     /// Begun again with its find already on sale, the lesson goes on from the welcome to that sale's free speed-up.
     void ComeBackToTheFirstSale(std::source_location place = std::source_location::current()) {
         Read("auction.01", place);

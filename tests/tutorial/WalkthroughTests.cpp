@@ -402,13 +402,7 @@ TEST_F(TutorialTest, QuittingAnAuctionLessonBeginsItAgain) {
 }
 
 TEST_F(TutorialTest, ClaimingTheFirstSaleTakesAwayTheWordsAndTheHandThatPointHome) {
-    Hold("finds/Vase", 2);
-    StartAfter(8);
-    PutTheFirstFindUpForSale();
-    TapHand();
-    WaitFor("SpeedupWindow");
-    TapHand();
-    Read("auction.04");
+    SellTheFirstFindUpToItsLastWords(2);
     Use("Slot0/Claim");
     WaitFor("AppraiserRewardScreen");
     EXPECT_EQ(Hint(), "");
@@ -420,13 +414,7 @@ TEST_F(TutorialTest, ClaimingTheFirstSaleTakesAwayTheWordsAndTheHandThatPointHom
 /// The words and the hand that point home stand over the finds, whose buttons their clear veil takes: a tap there lets
 /// the lesson go and sells nothing, and the next one sells.
 TEST_F(TutorialTest, ATapBesideTheWayHomeLetsTheFirstSalesLastWordsGoAndSellsNothing) {
-    Hold("finds/Vase", 3);
-    StartAfter(8);
-    PutTheFirstFindUpForSale();
-    TapHand();
-    WaitFor("SpeedupWindow");
-    TapHand();
-    Read("auction.04");
+    SellTheFirstFindUpToItsLastWords(3);
     WaitFor("TapHand");
     Use("InventoryEntry/Sell");
     EXPECT_EQ(Held("finds/Vase"), 2);

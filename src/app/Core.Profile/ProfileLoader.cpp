@@ -16,7 +16,38 @@ std::string NewUserID() {
     return Preferences::Current().GetString(Profile::ID_KEY, Device::UserID());
 }
 
-/// The members of the file's "Records" that the reader drops, since they name no kind of record that the game knows.
+bool NamesAKnownKind(const JsonReader& type) {
+    return type.Kind() == JsonKind::String &&
+           !TypeRegistry::Current().Find(type.String(), TypeRegistry::Access::Polymorph).empty();
+}
+
+/// Adds to `dropped` each value within `value` that the reader drops or reads as another kind, since its "__type"
+/// names no kind that the game knows, such as an element of a record's list. Each is named by its place, `place`
+/// followed by its members' names and its elements' indices.
+void AddDroppedWithin(const JsonReader& value, std::string& place, std::vector<std::string>& dropped) {
+    const std::size_t length = place.size();
+    if (value.Kind() == JsonKind::Object) {
+        if (const std::optional<JsonReader> type = value.Find("__type"); type && !NamesAKnownKind(*type)) {
+            dropped.push_back(place);
+            return;
+        }
+        value.ForEachMember([&](std::string_view key, const JsonReader& member) {
+            place.append(".").append(key);
+            AddDroppedWithin(member, place, dropped);
+            place.resize(length);
+        });
+    } else if (value.Kind() == JsonKind::Array) {
+        std::size_t index = 0;
+        value.ForEachElement([&](const JsonReader& element) {
+            place += fmt::format("[{}]", index++);
+            AddDroppedWithin(element, place, dropped);
+            place.resize(length);
+        });
+    }
+}
+
+/// What the reader drops of the file's "Records", since it names no kind of record that the game knows: whole
+/// records, named by their keys, and what lies within the others.
 std::vector<std::string> DroppedRecords(std::string_view text) {
     const JsonValue tree = JsonValue::Parse(text);
     const JsonReader file(tree);
@@ -26,10 +57,16 @@ std::vector<std::string> DroppedRecords(std::string_view text) {
         records->ForEachMember([&](std::string_view key, const JsonReader& record) {
             const std::optional<JsonReader> type =
                 record.Kind() == JsonKind::Object ? record.Find("__type") : std::nullopt;
-            if (!type || type->Kind() != JsonKind::String ||
-                TypeRegistry::Current().Find(type->String(), TypeRegistry::Access::Polymorph).empty()) {
+            if (!type || !NamesAKnownKind(*type)) {
                 dropped.emplace_back(key);
+                return;
             }
+            std::string place(key);
+            record.ForEachMember([&](std::string_view field, const JsonReader& value) {
+                place.append(".").append(field);
+                AddDroppedWithin(value, place, dropped);
+                place.resize(key.size());
+            });
         });
     }
     return dropped;

@@ -25,12 +25,21 @@ ALenum FormatOf(const AudioClip& clip) {
 Voice::Voice(unsigned buffer, const Playback& playback) : _clip(playback.Clip) {
     alGenSources(1, &_source);
     alSourcei(_source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    // The place that a voice reports at the end of its clip may round to the end or just past it. A looping clip goes
+    // round from there; any other has nothing left to play, and must not start again.
+    std::int64_t frame = static_cast<std::int64_t>(double(playback.Position) * _clip->SampleRate());
+    frame =
+        playback.Settings.Loop ? frame % std::max<std::int64_t>(_clip->Frames(), 1) : std::min(frame, _clip->Frames());
     if (buffer != 0) {
         alSourcei(_source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcef(_source, AL_SEC_OFFSET, playback.Position);
+        if (frame == _clip->Frames()) {
+            // Left stopped: a held clip cannot be placed at its end, and would sound from its start.
+            Apply(playback.Settings);
+            return;
+        }
+        alSourcei(_source, AL_SAMPLE_OFFSET, static_cast<ALint>(frame));
     } else {
-        const auto frame = static_cast<std::int64_t>(double(playback.Position) * _clip->SampleRate());
-        _reader = std::make_unique<AudioClip::Reader>(*_clip, frame % std::max<std::int64_t>(_clip->Frames(), 1));
+        _reader = std::make_unique<AudioClip::Reader>(*_clip, frame);
         _spare.resize(PieceCount);
         alGenBuffers(PieceCount, _spare.data());
         _samples.resize(static_cast<std::size_t>(PieceFrames * _clip->Channels()));

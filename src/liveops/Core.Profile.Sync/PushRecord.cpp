@@ -2,6 +2,7 @@
 
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Json/Json.h"
+#include "interfaces/Core.Interface.Profile/StorageProfile.h"
 
 namespace Core::Sync {
 namespace {
@@ -26,9 +27,13 @@ struct StoredRecord {
     /// For each of `Earlier` and then `Digest`, the seconds for which the profile had been played when it was pushed.
     /// An earlier release wrote none.
     std::vector<std::int64_t> Played;
+    /// For each of them, the profile's push number with it, or 0 for a push of an earlier release. Earlier releases
+    /// wrote none.
+    std::vector<std::int64_t> Numbers;
 
     void Describe(Fields& field) {
         field("Played", Played);
+        field("Numbers", Numbers);
         field("Digest", Digest);
         field("Earlier", Earlier);
         field("Owner", Owner);
@@ -60,10 +65,17 @@ void PushRecord::Read(const Profile& profile) {
     if (!stored.Digest.empty()) {
         pushed.push_back({std::move(stored.Digest)});
     }
-    // Times that do not go with the digests one for one say nothing of any of them.
+    // Times or numbers that do not go with the digests one for one say nothing of any of them.
     if (stored.Played.size() == pushed.size()) {
         for (std::size_t push = 0; push < pushed.size(); ++push) {
             pushed[push].Played = stored.Played[push];
+        }
+    }
+    if (stored.Numbers.size() == pushed.size()) {
+        for (std::size_t push = 0; push < pushed.size(); ++push) {
+            if (stored.Numbers[push] > 0) {
+                pushed[push].Number = stored.Numbers[push];
+            }
         }
     }
     const std::size_t listed = pushed.size();
@@ -88,8 +100,7 @@ void PushRecord::Read(const Profile& profile) {
     }
     // A profile that is older than a push, as one that a backup put back, does not hold it, however long it is played
     // from now on. This is the moment to tell: the profile is as the disk held it.
-    const std::size_t behind =
-        std::erase_if(pushed, [&](const Push& push) { return push.Played && IsBehind(profile, *push.Played); });
+    const std::size_t behind = std::erase_if(pushed, [&](const Push& push) { return IsBehind(profile, push); });
     _owner = profile.UserSeed();
     _pushed = std::move(pushed);
     _whole = whole;
@@ -99,6 +110,30 @@ void PushRecord::Read(const Profile& profile) {
                      behind);
         WriteLater();
     }
+}
+
+std::optional<std::int64_t> PushRecord::NumberOf(const Profile& profile) {
+    for (const std::shared_ptr<StorageProfile>& storage : profile.Find<StorageProfile>()) {
+        if (storage->Has(NumberKey)) {
+            return storage->GetLong(NumberKey);
+        }
+    }
+    return std::nullopt;
+}
+
+std::int64_t PushRecord::Advance(Profile& profile) {
+    const std::int64_t number = NumberOf(profile).value_or(0) + 1;
+    profile.Get<StorageProfile>()->Set(NumberKey, number);
+    return number;
+}
+
+bool PushRecord::IsBehind(const Profile& profile, const Push& push) {
+    // A profile that no push of this release numbered is behind every push that has a number. Time played only grows,
+    // but in whole seconds: a profile from within the push's last second counts as holding it.
+    if (push.Number) {
+        return NumberOf(profile).value_or(0) < *push.Number;
+    }
+    return push.Played && profile.Timespend() < *push.Played;
 }
 
 bool PushRecord::Lists(std::string_view digest) const {
@@ -116,14 +151,14 @@ bool PushRecord::IsFull(const std::string& seed) const {
     return _owner == seed && _pushed.size() >= Kept;
 }
 
-bool PushRecord::Remember(const std::string& digest, std::int64_t played, const std::string& seed) {
+bool PushRecord::Remember(Push push, const std::string& seed) {
     if (_owner != seed) {
         _pushed.clear();
         _owner = seed;
     }
-    const bool known = Lists(digest);
-    std::erase_if(_pushed, [&](const Push& push) { return push.Digest == digest; });
-    _pushed.push_back({digest, played});
+    const bool known = Lists(push.Digest);
+    std::erase_if(_pushed, [&](const Push& listed) { return listed.Digest == push.Digest; });
+    _pushed.push_back(std::move(push));
     if (_pushed.size() > Kept) {
         _pushed.erase(_pushed.begin(), _pushed.end() - std::ptrdiff_t(Kept));
     }
@@ -145,10 +180,10 @@ void PushRecord::Forget(const std::string& digest, bool taken) {
     WriteLater();
 }
 
-void PushRecord::KeepOnly(std::optional<std::pair<std::string, std::int64_t>> copy, const std::string& seed) {
+void PushRecord::KeepOnly(std::optional<Push> copy, const std::string& seed) {
     std::vector<Push> kept;
     if (copy) {
-        kept.push_back({std::move(copy->first), copy->second});
+        kept.push_back(std::move(*copy));
     }
     if (kept != _pushed || _owner != seed || !_whole) {
         _pushed = std::move(kept);
@@ -163,6 +198,7 @@ std::string PushRecord::Text() const {
     for (const Push& push : _pushed) {
         record.Earlier.push_back(push.Digest);
         record.Played.push_back(push.Played.value_or(0));
+        record.Numbers.push_back(push.Number.value_or(0));
     }
     if (!record.Earlier.empty()) {
         record.Digest = record.Earlier.back();

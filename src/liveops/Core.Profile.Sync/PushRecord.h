@@ -15,9 +15,29 @@ public:
     /// they would fill the list; the bound also keeps a damaged file from growing it.
     static constexpr std::size_t Kept = 16;
 
-    /// Whether `profile` is older than a push taken when it had been played for `played` seconds, as a profile that a
-    /// backup put back is: time played only grows. Such a profile does not hold that push.
-    static bool IsBehind(const Profile& profile, std::int64_t played) { return profile.Timespend() < played; }
+    /// Where the profile keeps, among its loose counters, the number of its last push: one more at each push, set
+    /// before the disk gets the profile, so that the profile on the disk and the copy in the cloud each tell how far
+    /// they went.
+    static constexpr std::string_view NumberKey = "profile_sync_pushes";
+
+    /// A push of the profile, as the record knows it.
+    struct Push {
+        std::string Digest;
+        /// Seconds that the profile had been played when it was pushed; none in a record of an earlier release.
+        std::optional<std::int64_t> Played;
+        /// The profile's push number with it; none for a push of an earlier release.
+        std::optional<std::int64_t> Number;
+
+        bool operator==(const Push&) const = default;
+    };
+
+    /// The number of the last push that `profile` holds; none when it holds no push that told its number.
+    static std::optional<std::int64_t> NumberOf(const Profile& profile);
+    /// Numbers one more push of `profile`, and gives its number.
+    static std::int64_t Advance(Profile& profile);
+    /// Whether `profile` is older than `push`, as a profile that a backup put back is: such a profile does not hold it.
+    /// The push's number tells; a push of an earlier release has only its time played, which counts whole seconds.
+    static bool IsBehind(const Profile& profile, const Push& push);
 
     /// From the disk, for `profile`, as it has just been read. A file that is no regular file, or that holds more than
     /// the device ever writes there, is set aside, and only the digests that can still be used are kept of it. A record
@@ -32,27 +52,19 @@ public:
     /// Whether one more push of the profile of `seed` would put out of the list a copy that the cloud may hold.
     bool IsFull(const std::string& seed) const;
 
-    /// Adds a push of the profile of `seed`, played for `played` seconds, which a profile before it never made, and
-    /// gives whether it was not known yet.
-    bool Remember(const std::string& digest, std::int64_t played, const std::string& seed);
+    /// Adds a push of the profile of `seed`, which a profile before it never made, and gives whether it was not known
+    /// yet.
+    bool Remember(Push push, const std::string& seed);
     /// Once the cloud has answered the push of that digest (`taken` or refused), or it has been dropped before leaving.
     void Forget(const std::string& digest, bool taken);
     /// After a load has answered: of the pushes, only `copy`, the copy that the cloud gave back, if it was one.
-    void KeepOnly(std::optional<std::pair<std::string, std::int64_t>> copy, const std::string& seed);
+    void KeepOnly(std::optional<Push> copy, const std::string& seed);
 
     /// Put what the record holds now on the disk, on the writer's thread or at once, and give whether it got there.
     Task<bool> Write();
     bool WriteNow();
 
 private:
-    struct Push {
-        std::string Digest;
-        /// Seconds that the profile had been played when it was pushed; none in a record of an earlier release.
-        std::optional<std::int64_t> Played;
-
-        bool operator==(const Push&) const = default;
-    };
-
     std::string Text() const;
     void WriteLater();
     bool Lists(std::string_view digest) const;

@@ -178,6 +178,11 @@ Task<std::optional<SyncManager::Outgoing>> SyncManager::StoreForPush(std::shared
         if (!MayStillPush(profile)) {
             co_return std::nullopt;
         }
+    }
+    // Numbered before the disk takes the profile: a profile that a backup puts back from before this push has a lower
+    // number, however long it was played.
+    const std::int64_t number = PushRecord::Advance(*profile);
+    if (!leaving) {
         writer = _profileManager->StartWriting();
     }
     const bool flushed = leaving && _profileManager->Flush();
@@ -196,7 +201,7 @@ Task<std::optional<SyncManager::Outgoing>> SyncManager::StoreForPush(std::shared
     // One whose record the disk did not take stays here: the cloud's copy would win over what is played after it.
     if (written) {
         copy.Digest = Md5Hex(copy.Text);
-        copy.Remembered = _pushes.Remember(copy.Digest, played, profile->UserSeed());
+        copy.Remembered = _pushes.Remember({copy.Digest, played, number}, profile->UserSeed());
         if (!(leaving ? _pushes.WriteNow() : co_await _pushes.Write())) {
             Log::Warning("[Sync] The record of this push did not reach the disk: the profile is not pushed");
             if (copy.Remembered) {
@@ -237,7 +242,8 @@ Task<> SyncManager::Send(std::shared_ptr<Profile> profile, Outgoing copy) {
 SyncManager::Kin SyncManager::Judge(std::string_view content, const Profile* copy) const {
     const Profile& profile = *_profileManager->GetProfile();
     if (_pushes.IsOwn(content, copy, profile.UserSeed())) {
-        return PushRecord::IsBehind(profile, copy->Timespend()) ? Kin::Other : Kin::Own;
+        return PushRecord::IsBehind(profile, {{}, copy->Timespend(), PushRecord::NumberOf(*copy)}) ? Kin::Other
+                                                                                                   : Kin::Own;
     }
     const bool ofThisProfile = copy != nullptr && copy->UserSeed() == profile.UserSeed();
     return ofThisProfile && !_pushes.IsWhole() ? Kin::Unsure : Kin::Other;
@@ -345,7 +351,7 @@ Task<> SyncManager::Process(DataContainer loaded) {
               _profileManager->SaveID());
     const Kin kin = Judge(loaded.Content, remote.get());
     // Taken before the copy may go into the profile's place.
-    const std::int64_t copyPlayed = remote->Timespend();
+    const PushRecord::Push reached{Md5Hex(loaded.Content), remote->Timespend(), PushRecord::NumberOf(*remote)};
     if (_profileManager->SaveID() < loaded.Version) {
         if (_synchro) {
             // The player is still choosing; nothing is settled until they have.
@@ -383,8 +389,7 @@ Task<> SyncManager::Process(DataContainer loaded) {
             co_return;
         }
     }
-    _pushes.KeepOnly(kin == Kin::Own ? std::optional(std::pair(Md5Hex(loaded.Content), copyPlayed)) : std::nullopt,
-                     _profileManager->UserSeed());
+    _pushes.KeepOnly(kin == Kin::Own ? std::optional(reached) : std::nullopt, _profileManager->UserSeed());
     _unloaded.reset();
     _answered = true;
     Log::Info("[Sync] Profiles are up to date. Remote version: {} | Local version: {}", loaded.Version,

@@ -17,6 +17,14 @@ protected:
         source.Play();
         return source;
     }
+
+    /// The root mean square of what `device` mixed since it was last asked.
+    static double Loudness(SoundDevice& device) {
+        const std::vector<float> mix = device.TakeMix();
+        return mix.empty()
+                   ? 0
+                   : std::sqrt(std::inner_product(mix.begin(), mix.end(), mix.begin(), 0.0) / double(mix.size()));
+    }
 };
 
 TEST_F(MixerTest, SourcesAdvanceInRealTimeWhetherOrNotTheyAreHeard) {
@@ -123,6 +131,54 @@ TEST_F(MixerTest, AStreamedClipTakesUpWhereItsPlaybackHasGot) {
     EXPECT_GT(Kit::Loudness(*this, 0.5), 0.005);
     EXPECT_NEAR(music.Position(), 11, 0.03);
     EXPECT_LT(double(Mixer::Current().HeldBytes()), whole / 20);
+}
+
+// A streamed clip decodes up to its very end, with every piece of its queue taken, and is then held up for longer than
+// its queue lasts: it stops where the queue ran out. A looping clip reports its start, from which it goes round again;
+// another reports its end, and has ended. A voice that takes either up from the place reported, or from one that a
+// float rounds just past it, does the same: a clip that has ended does not start again, whether streamed or held whole.
+TEST_F(MixerTest, AClipTakenUpAtItsEndGoesRoundIfItLoopsAndElseStaysEnded) {
+    const std::unique_ptr<SoundDevice> device = SoundDevice::Open(AudioOutput::Loopback);
+    ASSERT_TRUE(device);
+    const std::shared_ptr<AudioClip> streamed = Assets::Load<AudioClip>("audio/music/map");
+    const std::shared_ptr<AudioClip> held = Assets::Load<AudioClip>("audio/board/win");
+    ASSERT_GT(streamed->Length(), SoundDevice::LongestHeldSeconds);
+    for (const bool loop : {false, true}) {
+        SCOPED_TRACE(loop ? "looping" : "played once");
+        Playback playback{.Clip = streamed, .Settings = {.Loop = loop}};
+        const std::int64_t queued = std::int64_t(device->Play(playback)->HeldBytes()) /
+                                    (streamed->Channels() * std::int64_t(sizeof(std::int16_t)));
+        // A frame or two past where a full queue would end at the clip's end, so that its last piece ends there.
+        playback.Position = float((double(streamed->Frames() - queued) + 1.5) / streamed->SampleRate());
+        std::unique_ptr<Voice> voice = device->Play(playback);
+        device->Advance(3);
+        EXPECT_GT(Loudness(*device), 0.005);
+        const float end = float(double(streamed->Frames()) / streamed->SampleRate());
+        EXPECT_EQ(voice->Position(), loop ? 0 : end);
+        voice->Apply(playback.Settings);
+        EXPECT_EQ(voice->IsPlaying(), loop);
+
+        for (const std::shared_ptr<AudioClip>& clip : {streamed, held}) {
+            for (const bool pastIt : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, taken up {} its end", clip == streamed ? "streamed" : "held whole",
+                                         pastIt ? "a float past" : "at"));
+                const float length = float(double(clip->Frames()) / clip->SampleRate());
+                playback.Clip = clip;
+                playback.Position = pastIt ? std::nextafter(length, 2 * length) : length;
+                voice = device->Play(playback);
+                device->Advance(0.5);
+                voice->Apply(playback.Settings);
+                device->Advance(0.5);
+                if (loop) {
+                    EXPECT_GT(Loudness(*device), 0.005);
+                    EXPECT_NEAR(voice->Position(), std::fmod(1.0, length), 0.05);
+                } else {
+                    EXPECT_LT(Loudness(*device), 1e-4);
+                    EXPECT_FALSE(voice->IsPlaying());
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "meta/Game.Auction/AuctionProfile.h"
 #include "meta/Game.Pawnshop/PawnshopProfile.h"
+#include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
@@ -147,6 +148,58 @@ public:
         SetMarkOnDisk("played since");
         Kill();
         damage(DataFolder() / "game" / SyncManager::PUSHED_FILE);
+    }
+
+    /// A new player's profile is pushed at a pause, whose answer comes if `answered`, and `played` runs before; the
+    /// game then quits without another push, and `damage` changes the profile on the disk. Gives the damaged text.
+    std::string PushThenDamageTheProfile(bool answered, const std::function<std::string(const std::string&)>& damage,
+                                         const std::function<void()>& played = {}) {
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        if (played) {
+            played();
+        }
+        Backend().Stalls = !answered;
+        VisitBackground();
+        EXPECT_EQ(CloudVersion(), 1);
+        Backend().Fails = true;
+        Quit();
+        const std::string sound = ReadGameFile("Profile.json");
+        const std::string damaged = damage(sound);
+        EXPECT_NE(damaged, sound);
+        WriteGameFile("Profile.json", damaged);
+        return damaged;
+    }
+
+    /// Starts where the store cannot be reached, which then says nothing of what it delivered.
+    void BootWithoutTheStore() {
+        Logged().AllowError("[Purchase] Billing failed to initialize");
+        Arrange = [&] { Store().Fails = true; };
+        Boot();
+        Arrange = [] {};
+    }
+
+    /// Devices A and B play on one cloud copy. B plays (`onB`), and its copy reaches the cloud; A, which has not seen
+    /// it, starts and plays (`onA`), and its push on quit is refused. B's copy then takes the place of A's profile at a
+    /// start where the store cannot be reached.
+    void BeOutpacedByTheOtherDevice(const std::function<void()>& onB, const std::function<void()>& onA) {
+        Boot();
+        VisitBackground();
+        const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+        SwitchDevice();
+        Boot();
+        SetMark("b");
+        onB();
+        VisitBackground();
+        const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
+        Backend().Overwrite("Profile", "Data", first);
+
+        SwitchDevice();
+        onA();
+        Backend().Overwrite("Profile", "Data", second);
+        Quit();
+        BootWithoutTheStore();
     }
 
     void Reinstall() {
@@ -782,23 +835,23 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
     Logged().AllowError("");
     for (const bool halved : {true, false}) {
         SCOPED_TRACE(halved ? "cut in half" : "random bytes");
-        StartAfresh();
-        Boot();
-        SetMark("played");
-        Get<IProfileManager>().GetProfile()->SetTimespend(833);
-        const std::string seed = Get<IProfileManager>().UserSeed();
-        Backend().Stalls = true;
-        Quit();
-
-        const std::string sound = ReadGameFile("Profile.json");
-        std::string damage = sound.substr(0, sound.size() / 2);
-        if (!halved) {
-            damage.clear();
-            for (int byte = 0; byte < 2000; ++byte) {
-                damage.push_back(char(Random::Shared().Bits()));
-            }
-        }
-        WriteGameFile("Profile.json", damage);
+        std::string seed;
+        const std::string damage = PushThenDamageTheProfile(
+            false,
+            [&](const std::string& sound) {
+                if (halved) {
+                    return sound.substr(0, sound.size() / 2);
+                }
+                std::string bytes;
+                for (int byte = 0; byte < 2000; ++byte) {
+                    bytes.push_back(char(Random::Shared().Bits()));
+                }
+                return bytes;
+            },
+            [&] {
+                Get<IProfileManager>().GetProfile()->SetTimespend(833);
+                seed = Get<IProfileManager>().UserSeed();
+            });
         BootOffline();
         ASSERT_EQ(CloudVersion(), 1);
         ASSERT_EQ(Mark(), "");
@@ -807,12 +860,12 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
         Quit();
 
         Boot();
-        EXPECT_EQ(Mark(), "played");
+        EXPECT_EQ(Mark(), "pushed");
         EXPECT_EQ(Get<IProfileManager>().UserSeed(), seed);
         EXPECT_EQ(SaveID(), 1);
         EXPECT_EQ(ReadGameFile("Profile.json.bad"), damage);
         VisitBackground();
-        EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played"), std::string::npos);
+        EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("pushed"), std::string::npos);
     }
 }
 
@@ -1074,36 +1127,47 @@ TEST_F(SyncTest, KeepingThisDevicesProfileKeepsWhatWasPaidForOnTheOther) {
     EXPECT_EQ(std::tuple(Mark(), Payments(), Amount("Gem")), std::tuple("local", 1, gems + 600));
 }
 
-// A record of the profile is of a kind that the game does not know, while the cloud holds this device's last push of
-// it: the record is named, the file kept aside, and the cloud's copy, which holds the record, takes the profile's
-// place.
+// A record of the profile, or a value within one, is of a kind that the game does not know, while the cloud holds this
+// device's last push of it: what was lost is named, the file kept aside, and the cloud's copy, which holds it whole,
+// takes the profile's place.
 TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
     Logged().AllowError("");
-    for (const bool answered : {true, false}) {
-        SCOPED_TRACE(answered ? "the push answered" : "the push's answer lost");
-        StartAfresh();
-        Boot();
-        SetMark("pushed");
-        const int coins = Amount("Coin");
-        ASSERT_GT(coins, 0);
-        Backend().Stalls = !answered;
-        VisitBackground();
-        ASSERT_EQ(CloudVersion(), 1);
-        Backend().Fails = true;
-        Quit();
-        const std::string sound = ReadGameFile("Profile.json");
-        const std::string damaged =
-            std::regex_replace(sound, std::regex(R"("__type":"ItemProfile")"), R"("__type":"ItemProfilf")");
-        ASSERT_NE(damaged, sound);
-        WriteGameFile("Profile.json", damaged);
+    struct Damage {
+        const char* sound;
+        const char* damaged;
+        const char* named;
+    };
+    // A record of no kind that the game knows, and one within a record's list: either loses what it held.
+    const Damage damages[] = {
+        {R"("__type":"ItemProfile")", R"("__type":"ItemProfilf")", R"(Its records "ItemProfile" are)"},
+        {R"("__type":"ProgressionGroupRecord","GroupId":"main")",
+         R"("__type":"ProgressionGroupRecorf","GroupId":"main")", R"(Its records "ProgressionProfile.Groups[)"},
+    };
+    const auto nextLevel = [&] { return Record<Game::Progression::ProgressionProfile>().GetGroup("main")->LevelId(); };
+    for (const Damage& damage : damages) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", damage.damaged, answered ? "the push answered" : "its answer lost"));
+            int coins = 0;
+            const std::string damaged = PushThenDamageTheProfile(
+                answered,
+                [&](const std::string& sound) {
+                    return std::regex_replace(sound, std::regex(damage.sound), damage.damaged,
+                                              std::regex_constants::format_first_only);
+                },
+                [&] {
+                    Record<Game::Progression::ProgressionProfile>().GetGroup("main")->UpdateLevelID(4);
+                    coins = Amount("Coin");
+                    EXPECT_GT(coins, 0);
+                });
 
-        Boot();
-        EXPECT_TRUE(Logged().Has(R"(Its records "ItemProfile" are of no kind that the game knows.)"));
-        EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
-        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
-        Quit();
-        Boot();
-        EXPECT_EQ(std::pair(Mark(), Amount("Coin")), std::pair(std::string("pushed"), coins));
+            Boot();
+            EXPECT_TRUE(Logged().Has(damage.named));
+            EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
+            EXPECT_EQ(std::tuple(Mark(), Amount("Coin"), nextLevel()), std::tuple(std::string("pushed"), coins, 4));
+            Quit();
+            Boot();
+            EXPECT_EQ(std::tuple(Mark(), Amount("Coin"), nextLevel()), std::tuple(std::string("pushed"), coins, 4));
+        }
     }
 }
 
@@ -1136,26 +1200,17 @@ TEST_F(SyncTest, TheServersCopyThatThePlayerTakesIsShownAtOnce) {
 // A and B play on the same cloud copy. A buys, B saves first, and A's push is refused: the cloud's copy, B's, replaces
 // A's profile at A's next start, and the purchase comes with it.
 TEST_F(SyncTest, APaidPurchaseSurvivesTheCloudsCopyReplacingTheProfile) {
-    const std::string chest = "example.tintrove.bundle_hunter";
-    Boot();
-    VisitBackground();
-    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-    SwitchDevice();
-    Boot();
-    SetMark("b");
-    VisitBackground();
-    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
-    const int gems = Amount("Gem");
-    const int coins = Amount("Coin");
-    Backend().Overwrite("Profile", "Data", first);
-
-    SwitchDevice();
-    Boot();
-    ASSERT_NO_FATAL_FAILURE(PayFor(chest));
-    Backend().Overwrite("Profile", "Data", second);
-    Quit();
-
-    Boot();
+    int gems = 0;
+    int coins = 0;
+    BeOutpacedByTheOtherDevice(
+        [&] {
+            gems = Amount("Gem");
+            coins = Amount("Coin");
+        },
+        [&] {
+            Boot();
+            ASSERT_NO_FATAL_FAILURE(PayFor("example.tintrove.bundle_hunter"));
+        });
     EXPECT_EQ(Mark(), "b");
     // Shown as the purchase that it is.
     WaitFor("RewardScreen");
@@ -1227,47 +1282,65 @@ TEST_F(SyncTest, APausesPushAfterAnOfflineStartLoadsFirstAndLeavesTheMainThreadF
 }
 
 // A backup puts back a profile from before this device's last push, under the record that lists that push. The profile
-// does not hold that copy, however long it is then played: the cloud's copy wins, at the start or, for a run that
-// started offline, at the next start. A record that an earlier release wrote says nothing of how far its pushes went,
-// and the copy itself tells.
+// does not hold that copy, however long it is then played, and though it may have been played for as many whole seconds
+// as the copy: the cloud's copy wins, at the start or, for a run that started offline, at the next start. A record that
+// an earlier release wrote says less of how far its pushes went, and the copy itself tells.
 TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
-    enum class Then { Online, PlayedLongerOffline, UnderAnEarlierRecord };
-    for (const Then then : {Then::Online, Then::PlayedLongerOffline, Then::UnderAnEarlierRecord}) {
-        SCOPED_TRACE(then == Then::Online                ? "online"
-                     : then == Then::PlayedLongerOffline ? "offline, and played for longer than the copy"
-                                                         : "under a record that an earlier release wrote");
-        StartAfresh();
-        Boot();
-        SetMarkOnDisk("before");
-        Kill();
-        const std::string earlier = ReadGameFile("Profile.json");
-        Boot();
-        SetMark("pushed");
-        Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 60);
-        Backend().Stalls = true;
-        VisitBackground();
-        ASSERT_EQ(CloudVersion(), 1);
-        Kill();
-        WriteGameFile("Profile.json", earlier);
-        if (then == Then::UnderAnEarlierRecord) {
-            const std::string record = ReadGameFile("Sync.json");
-            boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
-            stored.erase("Played");
-            WriteGameFile("Sync.json", boost::json::serialize(stored));
-        }
-
-        if (then == Then::PlayedLongerOffline) {
-            BootOffline();
-            Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
+    enum class Then { Online, PlayedLongerOffline, UnderAnEarlierRecord, UnderARecordOfTimesOnly };
+    for (const bool sameSecond : {false, true}) {
+        for (const Then then :
+             {Then::Online, Then::PlayedLongerOffline, Then::UnderAnEarlierRecord, Then::UnderARecordOfTimesOnly}) {
+            SCOPED_TRACE(fmt::format("{}, {}", sameSecond ? "within the copy's second of play" : "a minute before it",
+                                     then == Then::Online ? "online"
+                                     : then == Then::PlayedLongerOffline
+                                         ? "offline, and played for longer than the copy"
+                                     : then == Then::UnderAnEarlierRecord ? "under a record of digests only"
+                                                                          : "under a record of digests and times"));
+            StartAfresh();
+            Boot();
+            SetMarkOnDisk("before");
+            Kill();
+            std::string earlier = ReadGameFile("Profile.json");
+            Boot();
+            SetMark("pushed");
+            if (!sameSecond) {
+                Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 60);
+            }
+            Backend().Stalls = true;
             VisitBackground();
-            EXPECT_EQ(Mark(), "before");
+            ASSERT_EQ(CloudVersion(), 1);
+            const boost::json::value copy = boost::json::parse(Backend().Stored("Profile", "Data")->Text);
+            Kill();
+            if (sameSecond) {
+                const std::size_t body = earlier.find('{');
+                boost::json::object profile = boost::json::parse(earlier.substr(body)).as_object();
+                profile["Timespend"] = copy.at("Timespend");
+                earlier = earlier.substr(0, body) + boost::json::serialize(profile);
+            }
+            WriteGameFile("Profile.json", earlier);
+            if (then == Then::UnderAnEarlierRecord || then == Then::UnderARecordOfTimesOnly) {
+                const std::string record = ReadGameFile("Sync.json");
+                boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+                stored.erase("Numbers");
+                if (then == Then::UnderAnEarlierRecord) {
+                    stored.erase("Played");
+                }
+                WriteGameFile("Sync.json", boost::json::serialize(stored));
+            }
+
+            if (then == Then::PlayedLongerOffline) {
+                BootOffline();
+                Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
+                VisitBackground();
+                EXPECT_EQ(Mark(), "before");
+                EXPECT_EQ(CloudVersion(), 1);
+                Quit();
+            }
+            Boot();
+            EXPECT_EQ(Mark(), "pushed");
+            EXPECT_EQ(SaveID(), 1);
             EXPECT_EQ(CloudVersion(), 1);
-            Quit();
         }
-        Boot();
-        EXPECT_EQ(Mark(), "pushed");
-        EXPECT_EQ(SaveID(), 1);
-        EXPECT_EQ(CloudVersion(), 1);
     }
 }
 
@@ -1336,33 +1409,22 @@ TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
 }
 
 // Both devices buy the same product in the same second. B's copy reaches the cloud first, A's push is refused, and B's
-// copy takes the place of A's profile: the two payments are two, told apart by their transactions.
+// copy takes the place of A's profile. The store cannot say what it delivered at A's starts, so that the profile which
+// goes is all that tells of A's payment: the two payments are two, told apart by their transactions.
 TEST_F(SyncTest, TwoPurchasesOfOneProductInOneSecondAreBothKept) {
     const std::string parcel = "example.tintrove.bundle_scout";
     constexpr std::int64_t Second = 1'760'000'000'000;
-    Boot();
-    VisitBackground();
-    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-    SwitchDevice();
-    Boot();
-    SetMark("b");
-    GetClock().SetUnixMilliseconds(Second + 46);
-    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
-    VisitBackground();
-    const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
-    Backend().Overwrite("Profile", "Data", first);
-
-    SwitchDevice();
-    Boot();
-    // The store delivered B's payment, which A's profile lacks.
-    Collect();
-    ASSERT_EQ(Payments(), 1);
-    GetClock().SetUnixMilliseconds(Second + 75);
-    ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
-    Backend().Overwrite("Profile", "Data", second);
-    Quit();
-
-    Boot();
+    BeOutpacedByTheOtherDevice(
+        [&] {
+            GetClock().SetUnixMilliseconds(Second + 46);
+            ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+        },
+        [&] {
+            BootOffline();
+            ASSERT_EQ(Payments(), 0);
+            GetClock().SetUnixMilliseconds(Second + 75);
+            ASSERT_NO_FATAL_FAILURE(PayFor(parcel));
+        });
     EXPECT_EQ(Mark(), "b");
     WaitFor("RewardScreen");
     Collect();
