@@ -4,6 +4,8 @@
 #include "bench/FrameTimes.h"
 #include "bench/RunningGame.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/RawInput.h"
+#include "engine/scene/Scene.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "kernel/Game.CoreKernel.Tintrove/Data/LevelData.h"
@@ -11,6 +13,7 @@
 #include "meta/Game.Auction/AuctionManager.h"
 #include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "ui/Core.UI/Scrolling/ScrollCulling.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 #include <benchmark/benchmark.h>
@@ -116,6 +119,58 @@ void Auction(benchmark::State& state) {
     state.counters["finds"] = finds;
 }
 BENCHMARK(Auction)->Arg(0)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// Frames while the finger swipes along the row and lets it fly on, swipe after swipe, and back the other way from
+/// either end: what comes into sight and goes out of it each frame is the same however many finds the row holds.
+void AuctionScrolling(benchmark::State& state) {
+    const int finds = int(state.range(0));
+    auto game = PlayerWithFinds(finds);
+    auto& windows = game->Get<UI::WindowManager>();
+    game->Get<Auction::AuctionManager>().Show("bar");
+    FramesUntil(*game, [&] { return windows.IsShowCompleted("AuctionWindow"); }, "Opening");
+    game->Run(30);
+    const auto rows = Engine::Scene::Current().FindComponents<Core::UI::ScrollCulling>();
+    const auto middle = ScreenPointOf("Finds");
+    if (rows.size() != 1 || !middle) {
+        state.SkipWithError("The row of finds is not on the screen");
+        return;
+    }
+    const Engine::ScrollView& row = Require(rows[0]->Owner().GetComponent<Engine::ScrollView>());
+    const Engine::Entity& content = Require(row.Content()).Owner();
+
+    // A swipe is 12 frames under the finger and 18 of flight.
+    constexpr int Swipe = 30;
+    constexpr int Pressed = 12;
+    constexpr float Stroke = 24;
+    auto& input = Engine::RawInput::Current();
+    float direction = -1;
+    Engine::Vec2 finger = *middle;
+    double travel = 0;
+    FrameTimes times;
+    int frame = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        const int phase = frame++ % Swipe;
+        if (phase == 0) {
+            const float at = row.NormalizedPosition().x;
+            direction = at > 0.99f ? 1.f : at < 0.01f ? -1.f : direction;
+            finger = *middle - direction * Engine::Vec2(Stroke * Pressed / 2, 0);
+            input.ReportPointer(finger);
+            input.ReportKey(Engine::Key::PointerPrimary, true);
+        } else if (phase < Pressed) {
+            finger += direction * Engine::Vec2(Stroke, 0);
+            input.ReportPointer(finger);
+        } else if (phase == Pressed) {
+            input.ReportKey(Engine::Key::PointerPrimary, false);
+        }
+        const float before = content.LocalPosition().x;
+        times.Measure([&] { return game->Frame(); });
+        travel += std::abs(content.LocalPosition().x - before);
+    }
+    times.Report(state);
+    state.counters["travel_px"] = travel;
+    state.counters["finds"] = finds;
+}
+BENCHMARK(AuctionScrolling)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 /// Plain blocks on every cell of a board of that size but two, with an exit over each column.
 std::string PlainBoard(int width, int height) {

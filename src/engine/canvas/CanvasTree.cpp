@@ -16,10 +16,17 @@ bool IsOn(const Component* component) {
 }
 
 template <class T>
-bool Take(T*& slot, Component& component) {
-    T* found = dynamic_cast<T*>(&component);
-    slot = found ? found : slot;
-    return found;
+bool Take(T*& slot, Component& component, CanvasTree::Roles roles, CanvasTree::Roles role) {
+    if (!(roles & role)) {
+        return false;
+    }
+    slot = static_cast<T*>(&component);
+    return true;
+}
+
+template <class T>
+CanvasTree::Roles RoleIf(Component& component, CanvasTree::Roles role) {
+    return dynamic_cast<T*>(&component) ? role : 0;
 }
 
 ClipRect Narrow(const std::optional<ClipRect>& outer, const RectMask& mask) {
@@ -112,13 +119,31 @@ void CanvasTree::Refresh() {
     }
 }
 
+CanvasTree::Roles CanvasTree::RolesOf(Component& component) {
+    const auto [known, added] = _roles.try_emplace(&component.GetType());
+    if (added) {
+        known->second = RoleIf<Graphic>(component, GraphicRole) | RoleIf<Canvas>(component, CanvasRole) |
+                        RoleIf<CanvasGroup>(component, GroupRole) | RoleIf<RectMask>(component, ClipRole) |
+                        RoleIf<Mask>(component, MaskRole);
+    }
+    return known->second;
+}
+
 void CanvasTree::Add(Entity& entity, int parent) {
     const int index = static_cast<int>(_nodes.size());
     Node node{.entity = &entity, .parent = parent};
+    bool matters = false;
     for (const auto& component : entity.Components()) {
-        std::ignore = component.get() == entity.FindRect() || Take(node.graphic, *component) ||
-                      Take(node.canvas, *component) || Take(node.group, *component) || Take(node.clip, *component) ||
-                      Take(node.mask, *component);
+        if (component.get() == entity.FindRect()) {
+            continue;
+        }
+        // The first of these that a component is decides, as each kind is known by its class.
+        Component& one = *component;
+        const Roles roles = RolesOf(one);
+        std::ignore = Take(node.graphic, one, roles, GraphicRole) || Take(node.canvas, one, roles, CanvasRole) ||
+                      Take(node.group, one, roles, GroupRole) || Take(node.clip, one, roles, ClipRole) ||
+                      Take(node.mask, one, roles, MaskRole);
+        matters = matters || roles != 0;
     }
     if (node.canvas) {
         node.canvas->_node = index;
@@ -130,6 +155,11 @@ void CanvasTree::Add(Entity& entity, int parent) {
         }
     }
     _nodes[index].end = static_cast<int>(_nodes.size());
+    // An entity that neither draws, clips, fades nor is hit, and has nothing under it that does, is left out, so that
+    // a long list's entries that show nothing cost no frame.
+    if (!matters && _nodes[index].end == index + 1) {
+        _nodes.pop_back();
+    }
 }
 
 bool CanvasTree::IsShown(int index) const {

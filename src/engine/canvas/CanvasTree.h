@@ -19,6 +19,14 @@ public:
 
     void Invalidate() { _version.reset(); }
 
+    /// What a kind of component is to the tree, one bit for each.
+    using Roles = std::uint8_t;
+    static constexpr Roles GraphicRole = 1;
+    static constexpr Roles CanvasRole = 2;
+    static constexpr Roles GroupRole = 4;
+    static constexpr Roles ClipRole = 8;
+    static constexpr Roles MaskRole = 16;
+
     int IndexOf(const Canvas& canvas);
     /// Whether it is a root or overrides the sorting, and no canvas above it is disabled.
     bool DrawsItself(const Canvas& canvas);
@@ -49,6 +57,7 @@ private:
     void FitRoots();
     void Refresh();
     void Add(Entity& entity, int parent);
+    Roles RolesOf(Component& component);
     bool IsShown(int index) const;
     float AlphaOf(int index) const;
     bool BlocksRaycasts(int index) const;
@@ -58,6 +67,8 @@ private:
     std::vector<Node> _nodes;
     std::vector<Ref<Canvas>> _roots;
     std::optional<std::uint64_t> _version;
+    /// By the component's class.
+    std::unordered_map<const TypeInfo*, Roles> _roles;
 };
 
 } // namespace Engine

@@ -22,31 +22,13 @@ void LayoutGroup::SetAlignment(Vec2 alignment) {
 
 void LayoutGroup::Arrange(int axis) {
     // A child that fitted its own width did so after the widths were placed, and calls for another pass.
-    const bool wasStale = axis == 1 && IsStale();
+    const bool wasStale = axis == 1 && _stale;
     ArrangeMembers(GetMembers(), axis);
-    _seen.clear();
-    for (const auto& child : Owner().Children()) {
-        if (Counts(*child)) {
-            _seen.push_back({child, child->FindRect()->LocalRect()});
-        }
-    }
+    // What it placed itself does not count.
+    _stale = false;
     if (wasStale) {
         SetDirty();
     }
-}
-
-bool LayoutGroup::IsStale() const {
-    auto seen = _seen.begin();
-    for (const auto& child : Owner().Children()) {
-        if (!Counts(*child)) {
-            continue;
-        }
-        if (seen == _seen.end() || seen->child.Get() != child.get() || seen->rect != child->FindRect()->LocalRect()) {
-            return true;
-        }
-        ++seen;
-    }
-    return seen != _seen.end();
 }
 
 LayoutGroup::Members LayoutGroup::GetMembers() const {

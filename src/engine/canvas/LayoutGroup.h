@@ -20,7 +20,9 @@ class LayoutGroup : public LayoutController, public ILayoutElement {
 
     void Arrange(int axis) final;
     bool IsGroup() const final { return true; }
-    bool IsStale() const final;
+    /// Since it last placed them, a child has come, gone, been switched, moved in the order or resized: each tells
+    /// the group, so that asking costs nothing however many children it has.
+    bool IsStale() const final { return _stale; }
 
 protected:
     using Members = std::vector<Ref<RectTransform>>;
@@ -39,18 +41,15 @@ protected:
     /// `start` is measured from the left or the top of the group's rectangle.
     static void Place(RectTransform& member, int axis, float start, float size);
 
-private:
-    struct Seen {
-        Ref<Entity> child;
-        Rect rect;
-    };
+    void OnChildrenChanged() override { _stale = true; }
+    void OnChildRectResized() override { _stale = true; }
 
+private:
     static bool Counts(const Entity& child);
 
     Vec4 _padding;
     Vec2 _alignment{0.5f};
-    /// The children as the last layout left them.
-    std::vector<Seen> _seen;
+    bool _stale = true;
 };
 
 } // namespace Engine

@@ -11,7 +11,18 @@ namespace {
 void AppendEscaped(std::string& out, std::string_view text) {
     constexpr std::string_view special = "\"\\\b\f\n\r\t";
     constexpr std::string_view escapes = "\"\\bfnrt";
+    const auto plain = [](char c) { return !(c & 0x80) && c >= 0x20 && c != '"' && c != '\\'; };
     for (std::size_t position = 0; position < text.size();) {
+        // A run of plain characters goes in at once: a save writes many names and ids.
+        std::size_t end = position;
+        while (end < text.size() && plain(text[end])) {
+            ++end;
+        }
+        if (end > position) {
+            out.append(text.substr(position, end - position));
+            position = end;
+            continue;
+        }
         const char c = text[position];
         if (c & 0x80) {
             // Decoded and encoded again, so that a stray byte cannot make the whole file unreadable.
@@ -19,9 +30,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
             continue;
         }
         ++position;
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            out += c;
-        } else if (const std::size_t index = special.find(c); index != std::string_view::npos) {
+        if (const std::size_t index = special.find(c); index != std::string_view::npos) {
             out += {'\\', escapes[index]};
         } else {
             out += fmt::format("\\u{:04x}", int(c));

@@ -51,9 +51,12 @@ protected:
 
     /// Its entity, or one above it, has another parent.
     virtual void OnParentChanged() {}
-    /// Its entity has gained or lost a child, or their order has changed.
+    /// Its entity has gained or lost a child, a child has been switched on or off or doomed, or their order has
+    /// changed.
     virtual void OnChildrenChanged() {}
     virtual void OnRectResized() {}
+    /// The rectangle of one of its entity's children has changed its size or its pivot.
+    virtual void OnChildRectResized() {}
 
 private:
     friend class Entity;

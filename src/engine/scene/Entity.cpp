@@ -26,8 +26,11 @@ std::string Entity::PathInScene() const {
 }
 
 void Entity::SetActive(bool active) {
-    _activeSelf = active;
+    const bool switched = std::exchange(_activeSelf, active) != active;
     RefreshActivity();
+    if (switched && _parent && !_parent->_dying) {
+        _parent->Notify(&Component::OnChildrenChanged, Scope::Self);
+    }
 }
 
 void Entity::SetParent(Entity* parent, bool keepWorld) {
@@ -100,6 +103,9 @@ void Entity::Attach(const std::shared_ptr<Component>& component) {
     if (auto* rect = dynamic_cast<RectTransform*>(component.get())) {
         _rect = rect;
         rect->OnAttached();
+        if (_parent && !_parent->_dying) {
+            _parent->Notify(&Component::OnChildRectResized, Scope::Self);
+        }
     }
     component->Refresh();
 }
@@ -107,11 +113,15 @@ void Entity::Attach(const std::shared_ptr<Component>& component) {
 void Entity::Detach(Component& component) {
     component.MarkDestroyed();
     component._owner = nullptr;
-    if (&component == _rect) {
+    const bool wasRect = &component == _rect;
+    if (wasRect) {
         _rect = nullptr;
     }
     std::erase_if(_components, [&](const auto& entry) { return entry.get() == &component; });
     Scene::Current().OnStructureChanged();
+    if (wasRect && _parent && !_parent->_dying) {
+        _parent->Notify(&Component::OnChildRectResized, Scope::Self);
+    }
 }
 
 Component* Entity::FindComponent(Test test, Scope scope, Search search, std::vector<Component*>* all) const {
@@ -147,6 +157,9 @@ RectTransform& Entity::GetRect() {
 void Entity::Destroy() {
     if (!_dying && !std::exchange(_doomed, true)) {
         Scene::Current().Doom(*this);
+        if (_parent && !_parent->_dying) {
+            _parent->Notify(&Component::OnChildrenChanged, Scope::Self);
+        }
     }
 }
 

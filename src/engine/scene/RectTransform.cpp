@@ -103,6 +103,9 @@ void RectTransform::Apply() {
         }
     }
     entity.Notify(&Component::OnRectResized, Entity::Scope::Self);
+    if (Entity* parent = entity.Parent(); parent && !parent->_dying) {
+        parent->Notify(&Component::OnChildRectResized, Entity::Scope::Self);
+    }
 }
 
 } // namespace Engine

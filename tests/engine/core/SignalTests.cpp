@@ -1,5 +1,6 @@
 #include "engine/core/RefList.h"
 #include "engine/core/Signal.h"
+#include "tests/kit/Allocations.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,27 @@ TEST(Signal, TheConnectionsOfAnOwnerThatIsGoneAreLetGo) {
     signal.Disconnect(kept.get());
     signal.Emit();
     EXPECT_EQ(heard, "");
+    EXPECT_TRUE(signal.IsEmpty());
+}
+
+// A window of many cards connects many slots and lets them go as it closes: a disconnection changes the list where it
+// is, and neither copies nor rebuilds it, so a thousand of them allocate nothing.
+TEST(Signal, DisconnectingByIdOrByOwnerCopiesNoListOfSlots) {
+    Signal<> signal;
+    std::string heard;
+    std::vector<std::shared_ptr<Listener>> owners;
+    std::vector<ConnectionId> ids;
+    for (int i = 0; i < 1000; ++i) {
+        owners.push_back(std::make_shared<Listener>("", &heard));
+        signal.Connect(owners.back().get(), &Listener::Hear);
+        ids.push_back(signal.Connect([] {}));
+    }
+    const Kit::AllocationCounter allocations;
+    for (int i = 0; i < 1000; ++i) {
+        signal.Disconnect(ids[i]);
+        signal.Disconnect(owners[i].get());
+    }
+    EXPECT_LT(allocations.Count(), 10);
     EXPECT_TRUE(signal.IsEmpty());
 }
 

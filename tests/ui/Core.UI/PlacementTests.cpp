@@ -1,5 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
+#include "tests/kit/Allocations.h"
 #include "tests/ui/Core.UI/WidgetKitTest.h"
 #include "ui/Core.UI/Layout/Anchor.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
@@ -78,6 +79,26 @@ TEST_F(PlacementTest, ManyAnchorsOfOneNameAreCountedAndFoundAsFewAre) {
     }
     EXPECT_EQ(AnchorManager::GetAnchor("card"), nullptr);
     EXPECT_EQ(AnchorManager::VerifyId("card"), "card");
+}
+
+// Naming, registering and finding one more of a thousand anchors of one name looks at the name's letters, not at the
+// other names: it allocates no copy of them, so what it allocates does not grow with the anchors.
+TEST_F(PlacementTest, OneMoreOfAThousandAnchorsOfOneNameCopiesNoneOfTheOthers) {
+    const std::string id = "inventory_item_highlight";
+    Entity& card = Show("{}");
+    for (int i = 0; i < 1000; ++i) {
+        AnchorManager::Register(AnchorManager::VerifyId(id), &card);
+    }
+    Entity& last = Show("{}");
+    const Kit::AllocationCounter allocations;
+    const std::string name = AnchorManager::VerifyId(id);
+    AnchorManager::Register(name, &last);
+    EXPECT_EQ(AnchorManager::GetAnchor(id), &last);
+    EXPECT_EQ(AnchorManager::GetAnchor(id, 1001), &last);
+    EXPECT_EQ(AnchorManager::GetAnchor(id, 1), &card);
+    AnchorManager::Unregister(name);
+    EXPECT_LT(allocations.Count(), 100);
+    EXPECT_EQ(name, id + "_1001");
 }
 
 TEST_F(PlacementTest, ADynamicLayoutFillsItsGroupsInTurnAndCanBeRefilledAtOnce) {

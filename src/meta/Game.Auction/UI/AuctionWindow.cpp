@@ -58,7 +58,9 @@ Task<> AuctionWindow::HideInitiation(CancellationToken token) {
 }
 
 void AuctionWindow::OnLateUpdate() {
-    _emptyHint->SetActive(GetActiveChildCount(*_inventoryItemsRoot) == 0);
+    // The search ends at the first find shown.
+    const auto shown = [](const auto& entry) { return entry->IsActiveSelf(); };
+    _emptyHint->SetActive(std::ranges::none_of(_inventoryItemsRoot->Children(), shown));
 }
 
 void AuctionWindow::OnBackButton() {

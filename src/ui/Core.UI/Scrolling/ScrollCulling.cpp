@@ -2,8 +2,9 @@
 
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Entity.h"
-#include "engine/scene/Scene.h"
 #include "engine/tasks/FrameLoop.h"
+
+#include <ranges>
 
 namespace Core::UI {
 
@@ -21,7 +22,15 @@ void ScrollCulling::OnDisable() {
     FrameLoop::On(Phase::Layout).Disconnect(this);
 }
 
+void ScrollCulling::Show(Entity& member, bool shown, bool& cameIntoSight) const {
+    if (Entity* part = member.Find(_part); part && part->IsActiveSelf() != shown) {
+        part->SetActive(shown);
+        cameIntoSight = cameIntoSight || shown;
+    }
+}
+
 void ScrollCulling::Cull() {
+    _looks = 0;
     const ScrollView* scroll = Owner().GetComponent<ScrollView>();
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content) {
@@ -35,34 +44,55 @@ void ScrollCulling::Cull() {
     const Vec2 grown = sight.Size() * _margin * Vec2(scroll->IsHorizontal(), scroll->IsVertical());
     sight = Rect::FromCorners(sight.Min() - grown, sight.Max() + grown);
 
-    // The members move only with the scene's structure, or with the content, which moves the view over it.
-    const std::uint64_t version = Scene::Current().StructureVersion();
-    if (sight == _lastSight && version == _lastVersion) {
-        return;
-    }
+    const auto& members = content->Owner().Children();
+    const auto bounds = [&](const Entity& member) {
+        ++_looks;
+        const RectTransform* rect = member.FindRect();
+        const Rect own = rect ? rect->LocalRect() : Rect();
+        const Vec2 scale(member.LocalScale());
+        const Vec2 at(member.LocalPosition());
+        const Vec2 ends[] = {at + own.Min() * scale, at + own.Max() * scale};
+        return Rect::FromCorners(glm::min(ends[0], ends[1]), glm::max(ends[0], ends[1]));
+    };
 
-    bool shown = false;
-    for (const auto& member : content->Owner().Children()) {
-        Entity* part = member->IsActiveSelf() ? member->Find(_part) : nullptr;
-        const RectTransform* rect = member->FindRect();
-        if (!part || !rect) {
-            continue;
-        }
-        const Vec2 scale(member->LocalScale());
-        const Vec2 at(member->LocalPosition());
-        const Vec2 ends[] = {at + rect->LocalRect().Min() * scale, at + rect->LocalRect().Max() * scale};
-        const bool inSight = Rect::FromCorners(glm::min(ends[0], ends[1]), glm::max(ends[0], ends[1])).Overlaps(sight);
-        if (part->IsActiveSelf() != inSight) {
-            part->SetActive(inSight);
-            shown = shown || inSight;
+    // Along the axis the members stand in order, first to last, or last to first for a column from the top or a
+    // reversed row: the span in sight is found by halving, from each end.
+    const int axis = scroll->IsHorizontal() ? 0 : 1;
+    const bool backwards =
+        members.size() > 1 && bounds(*members.front()).Center()[axis] > bounds(*members.back()).Center()[axis];
+    const auto before = [&](int index) {
+        const Rect place = bounds(*members[index]);
+        return backwards ? place.Min()[axis] > sight.Max()[axis] : place.Max()[axis] < sight.Min()[axis];
+    };
+    const auto reached = [&](int index) {
+        const Rect place = bounds(*members[index]);
+        return backwards ? place.Max()[axis] >= sight.Min()[axis] : place.Min()[axis] <= sight.Max()[axis];
+    };
+    const auto all = std::views::iota(0, static_cast<int>(members.size()));
+    const int from = *std::ranges::partition_point(all, before);
+    const int to = *std::ranges::partition_point(std::views::iota(from, static_cast<int>(members.size())), reached);
+
+    std::vector<Ref<Entity>> inSight;
+    for (int index = from; index < to; ++index) {
+        Entity& member = *members[index];
+        if (member.IsActiveSelf() && member.FindRect() && bounds(member).Overlaps(sight)) {
+            inSight.emplace_back(member);
         }
     }
+    bool cameIntoSight = false;
+    for (const Ref<Entity>& member : _shown) {
+        if (member && std::ranges::find(inSight, member) == inSight.end()) {
+            Show(*member, false, cameIntoSight);
+        }
+    }
+    for (const Ref<Entity>& member : inSight) {
+        Show(*member, true, cameIntoSight);
+    }
+    _shown = std::move(inSight);
     // What has just come into sight is laid out before it is drawn.
-    if (shown) {
+    if (cameIntoSight) {
         Layout::Settle();
     }
-    _lastSight = sight;
-    _lastVersion = Scene::Current().StructureVersion();
 }
 
 } // namespace Core::UI

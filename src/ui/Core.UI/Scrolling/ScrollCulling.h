@@ -8,10 +8,18 @@ namespace Core::UI {
 /// Beside a scroll view whose content is a long list: each member of the content shows its part of that name only
 /// while the member is in sight, or near it, so that members out of sight are neither laid out, animated nor drawn,
 /// however many the list holds. The member itself stays as it is, and so keeps its place in the list.
+///
+/// The list is laid out in order along the view's axis, so the members in sight are found by halving the list, and a
+/// frame touches only those that come into sight or leave it. A member comes into the list with its part as its
+/// template has it: switched off, it shows once it is in sight.
 class ScrollCulling final : public Component {
     ENGINE_TYPE(ScrollCulling, Component)
 
     void Describe(Fields& field) override;
+
+    /// The members whose places the last pass looked at, for the tests: a few for each member in sight, and a few
+    /// more for each time the list was halved.
+    int LastPassLooks() const { return _looks; }
 
 protected:
     void OnEnable() override;
@@ -20,14 +28,15 @@ protected:
 private:
     /// After the layout, so that the members stand where they will be drawn.
     void Cull();
+    void Show(Entity& member, bool shown, bool& cameIntoSight) const;
 
     std::string _part;
     /// How far beyond each edge a member still counts as in sight, as a share of the view's length along its axis.
     float _margin = 0.5f;
 
-    /// What the last pass saw, in the content's space, and the scene's structure then.
-    std::optional<Rect> _lastSight;
-    std::uint64_t _lastVersion = 0;
+    /// The members whose parts the last pass showed.
+    std::vector<Ref<Entity>> _shown;
+    int _looks = 0;
 };
 
 } // namespace Core::UI
