@@ -134,6 +134,15 @@ std::int64_t PushRecord::Advance(Profile& profile) {
     return number;
 }
 
+void PushRecord::KeepNumberAbove(const Profile& replaced, Profile& profile) {
+    // The numbers of one profile go up apart on each device that plays it: a copy from a device that pushed less than
+    // this one would otherwise take this device's pushes below those of its own earlier profile.
+    const std::optional<std::int64_t> before = NumberOf(replaced);
+    if (before && *before > NumberOf(profile).value_or(0)) {
+        profile.Get<StorageProfile>()->Set(NumberKey, *before);
+    }
+}
+
 bool PushRecord::IsBehind(const Profile& profile, const Push& push) {
     // A profile that no push of this release numbered is behind every push that has a number. Time played only grows,
     // but in whole seconds: a profile from within the push's last second counts as holding it.

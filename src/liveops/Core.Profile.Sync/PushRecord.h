@@ -35,6 +35,9 @@ public:
     static std::optional<std::int64_t> NumberOf(const Profile& profile);
     /// Numbers one more push of `profile`, and gives its number.
     static std::int64_t Advance(Profile& profile);
+    /// Gives `profile`, which takes the place of `replaced`, a number no lower than either held, so that a profile put
+    /// back from before the replacement stays behind the pushes made since.
+    static void KeepNumberAbove(const Profile& replaced, Profile& profile);
     /// Whether `profile` is older than `push`, as a profile that a backup put back is: such a profile does not hold it.
     /// The push's number tells; a push of an earlier release has only its time played, which counts whole seconds.
     static bool IsBehind(const Profile& profile, const Push& push);

@@ -398,6 +398,7 @@ Task<> SyncManager::Process(DataContainer loaded) {
 
 void SyncManager::Replace(std::shared_ptr<Profile> remote) {
     const std::shared_ptr<Profile> replaced = _profileManager->GetProfile();
+    PushRecord::KeepNumberAbove(*replaced, *remote);
     _profileManager->Initialize(remote);
     for (const Ref<IProfileReplacement>& replacement : _replacements) {
         Guarded([&] { replacement->OnReplaced(*replaced, *remote); });

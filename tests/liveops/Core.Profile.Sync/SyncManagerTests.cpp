@@ -1383,6 +1383,48 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
     }
 }
 
+// Another device's copy of the profile, numbered by fewer pushes than this device's, takes the profile's place, and
+// this device pushes once more, its answer lost. A backup then puts back the profile from before the replacement, under
+// the record of that push: the backup does not hold that push, whatever number its own pushes reached, and the cloud's
+// copy wins.
+TEST_F(SyncTest, ABackupFromBeforeAReplacementGivesWayToThePushMadeSince) {
+    StartAfresh();
+    Boot();
+    VisitBackground();
+    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+    SwitchDevice();
+    Boot();
+    SetMark("b");
+    VisitBackground();
+    const LiveOps::CloudRecord other = *Backend().Stored("Profile", "Data");
+    Backend().Overwrite("Profile", "Data", first);
+
+    SwitchDevice();
+    Boot();
+    SetMark("a");
+    for (int push = 0; push < 3; ++push) {
+        VisitBackground();
+    }
+    ASSERT_EQ(CloudVersion(), 4);
+    Kill();
+    const std::string backup = ReadGameFile("Profile.json");
+    Arrange = [&] { Backend().Overwrite("Profile", "Data", {5, other.Text}); };
+    Boot();
+    Arrange = [] {};
+    ASSERT_EQ(Mark(), "b");
+    SetMark("pushed after b");
+    Backend().Stalls = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 6);
+    Kill();
+    WriteGameFile("Profile.json", backup);
+
+    Boot();
+    EXPECT_EQ(Mark(), "pushed after b");
+    EXPECT_EQ(SaveID(), 6);
+    EXPECT_EQ(CloudVersion(), 6);
+}
+
 // The cloud's copy cannot be read, as when the service's store lost a part of it. It is kept on this device, as a
 // damaged file is, and named in the log, before the new game's push goes over it; once, however often it is met.
 TEST_F(SyncTest, ACloudCopyThatCannotBeReadIsKeptBeforeAnythingGoesOverIt) {
