@@ -230,6 +230,12 @@ public:
         Platform::Current().IsReachable = true;
     }
 
+    /// A new player on both devices, with nothing in the cloud.
+    void StartAfreshOnBothDevices() {
+        StartAfresh();
+        std::filesystem::remove_all(_otherDevice.GetPath() / "device");
+    }
+
     /// Everything on this device, which is all of the data folder but the stand-ins' files, trades places with what the
     /// player's other device holds. Both use the one cloud.
     void SwitchDevice() {
@@ -1383,46 +1389,58 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
     }
 }
 
-// Another device's copy of the profile, numbered by fewer pushes than this device's, takes the profile's place, and
-// this device pushes once more, its answer lost. A backup then puts back the profile from before the replacement, under
-// the record of that push: the backup does not hold that push, whatever number its own pushes reached, and the cloud's
-// copy wins.
+// Another device's copy of the profile, numbered by fewer pushes than this device's, takes the profile's place, at the
+// load or by the player's choice, and this device pushes once more, its answer lost. A backup then puts back the
+// profile from before the replacement, under the record of that push: the backup does not hold that push, whatever
+// number its own pushes reached, and the cloud's copy wins.
 TEST_F(SyncTest, ABackupFromBeforeAReplacementGivesWayToThePushMadeSince) {
-    StartAfresh();
-    Boot();
-    VisitBackground();
-    const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-    SwitchDevice();
-    Boot();
-    SetMark("b");
-    VisitBackground();
-    const LiveOps::CloudRecord other = *Backend().Stored("Profile", "Data");
-    Backend().Overwrite("Profile", "Data", first);
-
-    SwitchDevice();
-    Boot();
-    SetMark("a");
-    for (int push = 0; push < 3; ++push) {
+    Logged().AllowError("");
+    for (const bool chosen : {false, true}) {
+        SCOPED_TRACE(chosen ? "\"Cloud\" in the choice" : "at the load");
+        StartAfreshOnBothDevices();
+        Boot();
         VisitBackground();
-    }
-    ASSERT_EQ(CloudVersion(), 4);
-    Kill();
-    const std::string backup = ReadGameFile("Profile.json");
-    Arrange = [&] { Backend().Overwrite("Profile", "Data", {5, other.Text}); };
-    Boot();
-    Arrange = [] {};
-    ASSERT_EQ(Mark(), "b");
-    SetMark("pushed after b");
-    Backend().Stalls = true;
-    VisitBackground();
-    ASSERT_EQ(CloudVersion(), 6);
-    Kill();
-    WriteGameFile("Profile.json", backup);
+        const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
+        SwitchDevice();
+        Boot();
+        SetMark("b");
+        VisitBackground();
+        const LiveOps::CloudRecord other = *Backend().Stored("Profile", "Data");
+        Backend().Overwrite("Profile", "Data", first);
 
-    Boot();
-    EXPECT_EQ(Mark(), "pushed after b");
-    EXPECT_EQ(SaveID(), 6);
-    EXPECT_EQ(CloudVersion(), 6);
+        SwitchDevice();
+        Boot();
+        SetMark("a");
+        for (int push = 0; push < 3; ++push) {
+            VisitBackground();
+        }
+        ASSERT_EQ(CloudVersion(), 4);
+        Kill();
+        const std::string backup = ReadGameFile("Profile.json");
+        if (chosen) {
+            std::filesystem::remove(DataFolder() / "game" / SyncManager::PUSHED_FILE);
+        }
+        Arrange = [&] { Backend().Overwrite("Profile", "Data", {5, other.Text}); };
+        Boot();
+        Arrange = [] {};
+        if (chosen) {
+            WaitForWindow("SynchroWindow");
+            Tap("Server/Keep");
+            Confirm();
+        }
+        ASSERT_EQ(Mark(), "b");
+        SetMark("pushed after b");
+        Backend().Stalls = true;
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 6);
+        Kill();
+        WriteGameFile("Profile.json", backup);
+
+        Boot();
+        EXPECT_EQ(Mark(), "pushed after b");
+        EXPECT_EQ(SaveID(), 6);
+        EXPECT_EQ(CloudVersion(), 6);
+    }
 }
 
 // The cloud's copy cannot be read, as when the service's store lost a part of it. It is kept on this device, as a
