@@ -109,5 +109,30 @@ TEST_F(ScrollCullingTest, OnlyTheMembersInSightShowAndAMovingFrameLooksAtThoseAl
     }
 }
 
+TEST_F(ScrollCullingTest, MembersGoneFromAnywhereInTheListLeaveNoGapInWhatShows) {
+    // A member that goes keeps the place it had, while those after it close up: once more have gone before it, it
+    // stands beyond members that are now in sight.
+    const char* json = R"({"size": [1000, 1000], "ScrollView": {"content": "Items", "horizontal": true,
+        "vertical": false}, "ScrollCulling": {"part": "Card"}, "children": {"Items": {"anchor": "stretch-left",
+        "pivot": [0, 0.5], "size": [0, 0], "HorizontalLayoutGroup": {"spacing": 10},
+        "ContentSizeFitter": {"width": true}}}})";
+    ScrollView& view = ShowList({"row", json, 0});
+    const auto& members = Require(view.Content()).Owner().Children();
+    const auto hide = [&](int first, int last) {
+        for (int member = first; member <= last; ++member) {
+            members[member]->SetActive(false);
+        }
+        Step();
+    };
+    hide(30, 59);
+    hide(0, 19);
+    for (const float at : {0.f, 0.002f, 0.004f, 0.006f, 0.01f, 0.02f}) {
+        view.SetNormalizedPosition(0, at);
+        Step();
+        ExpectShownInSight(view, 0, fmt::format("at {}", at));
+    }
+    view.Owner().DestroyImmediately();
+}
+
 } // namespace
 } // namespace Core::UI

@@ -55,22 +55,49 @@ void ScrollCulling::Cull() {
         return Rect::FromCorners(glm::min(ends[0], ends[1]), glm::max(ends[0], ends[1]));
     };
 
-    // Along the axis the members stand in order, first to last, or last to first for a column from the top or a
-    // reversed row: the span in sight is found by halving, from each end.
+    // Along the axis the members that are laid out stand in order, first to last, or last to first for a column from
+    // the top or a reversed row: the span in sight is found by halving, from each end. A member switched off keeps
+    // the place it last had while those after it close up, so each index is judged by the first member at or after
+    // it that is laid out; a run of members switched off is short, as they leave the list when it is filled again.
+    const int count = static_cast<int>(members.size());
+    const auto laidOut = [&](int index) {
+        while (index < count && !(members[index]->IsActiveSelf() && members[index]->FindRect())) {
+            ++index;
+        }
+        return index;
+    };
+    const auto lastLaidOut = [&] {
+        int index = count - 1;
+        while (index >= 0 && !(members[index]->IsActiveSelf() && members[index]->FindRect())) {
+            --index;
+        }
+        return index;
+    };
     const int axis = scroll->IsHorizontal() ? 0 : 1;
+    const int front = laidOut(0);
+    const int back = front < count ? lastLaidOut() : front;
     const bool backwards =
-        members.size() > 1 && bounds(*members.front()).Center()[axis] > bounds(*members.back()).Center()[axis];
+        front < back && bounds(*members[front]).Center()[axis] > bounds(*members[back]).Center()[axis];
+    // Past the last member laid out, nothing is before the view and nothing reaches it.
     const auto before = [&](int index) {
+        index = laidOut(index);
+        if (index == count) {
+            return false;
+        }
         const Rect place = bounds(*members[index]);
         return backwards ? place.Min()[axis] > sight.Max()[axis] : place.Max()[axis] < sight.Min()[axis];
     };
     const auto reached = [&](int index) {
+        index = laidOut(index);
+        if (index == count) {
+            return false;
+        }
         const Rect place = bounds(*members[index]);
         return backwards ? place.Max()[axis] >= sight.Min()[axis] : place.Min()[axis] <= sight.Max()[axis];
     };
-    const auto all = std::views::iota(0, static_cast<int>(members.size()));
+    const auto all = std::views::iota(0, count);
     const int from = *std::ranges::partition_point(all, before);
-    const int to = *std::ranges::partition_point(std::views::iota(from, static_cast<int>(members.size())), reached);
+    const int to = *std::ranges::partition_point(std::views::iota(from, count), reached);
 
     std::vector<Ref<Entity>> inSight;
     for (int index = from; index < to; ++index) {
