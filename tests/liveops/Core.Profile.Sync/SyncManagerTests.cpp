@@ -180,21 +180,29 @@ public:
         Arrange = [] {};
     }
 
-    /// Devices A and B play on one cloud copy. B plays (`onB`), and its copy reaches the cloud; A, which has not seen
-    /// it, starts and plays (`onA`), and its push on quit is refused. B's copy then takes the place of A's profile at a
-    /// start where the store cannot be reached.
-    void BeOutpacedByTheOtherDevice(const std::function<void()>& onB, const std::function<void()>& onA) {
+    /// Devices A and B start on A's first push. B plays (`onB`) and pushes; the cloud is then put back to A's copy, as
+    /// it is for A until B's push has reached it. Gives B's copy, and leaves B's game running.
+    LiveOps::CloudRecord PushOnBWhileAHasNotSeenIt(const std::function<void()>& onB = {}) {
         Boot();
         VisitBackground();
         const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
         SwitchDevice();
         Boot();
         SetMark("b");
-        onB();
+        if (onB) {
+            onB();
+        }
         VisitBackground();
         const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
         Backend().Overwrite("Profile", "Data", first);
+        return second;
+    }
 
+    /// Devices A and B play on one cloud copy. B plays (`onB`), and its copy reaches the cloud; A, which has not seen
+    /// it, starts and plays (`onA`), and its push on quit is refused. B's copy then takes the place of A's profile at a
+    /// start where the store cannot be reached.
+    void BeOutpacedByTheOtherDevice(const std::function<void()>& onB, const std::function<void()>& onA) {
+        const LiveOps::CloudRecord second = PushOnBWhileAHasNotSeenIt(onB);
         SwitchDevice();
         onA();
         Backend().Overwrite("Profile", "Data", second);
@@ -1399,16 +1407,7 @@ TEST_F(SyncTest, ABackupFromBeforeAReplacementGivesWayToThePushMadeSince) {
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "\"Cloud\" in the choice" : "at the load");
         StartAfreshOnBothDevices();
-        Boot();
-        VisitBackground();
-        const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-        SwitchDevice();
-        Boot();
-        SetMark("b");
-        VisitBackground();
-        const LiveOps::CloudRecord other = *Backend().Stored("Profile", "Data");
-        Backend().Overwrite("Profile", "Data", first);
-
+        const LiveOps::CloudRecord other = PushOnBWhileAHasNotSeenIt();
         SwitchDevice();
         Boot();
         SetMark("a");
