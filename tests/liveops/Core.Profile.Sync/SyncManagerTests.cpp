@@ -180,21 +180,29 @@ public:
         Arrange = [] {};
     }
 
-    /// Devices A and B play on one cloud copy. B plays (`onB`), and its copy reaches the cloud; A, which has not seen
-    /// it, starts and plays (`onA`), and its push on quit is refused. B's copy then takes the place of A's profile at a
-    /// start where the store cannot be reached.
-    void BeOutpacedByTheOtherDevice(const std::function<void()>& onB, const std::function<void()>& onA) {
+    /// Devices A and B start on A's first push. B plays (`onB`) and pushes; the cloud is then put back to A's copy, as
+    /// it is for A until B's push has reached it. Gives B's copy, and leaves B's game running.
+    LiveOps::CloudRecord PushOnBWhileAHasNotSeenIt(const std::function<void()>& onB = {}) {
         Boot();
         VisitBackground();
         const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
         SwitchDevice();
         Boot();
         SetMark("b");
-        onB();
+        if (onB) {
+            onB();
+        }
         VisitBackground();
         const LiveOps::CloudRecord second = *Backend().Stored("Profile", "Data");
         Backend().Overwrite("Profile", "Data", first);
+        return second;
+    }
 
+    /// Devices A and B play on one cloud copy. B plays (`onB`), and its copy reaches the cloud; A, which has not seen
+    /// it, starts and plays (`onA`), and its push on quit is refused. B's copy then takes the place of A's profile at a
+    /// start where the store cannot be reached.
+    void BeOutpacedByTheOtherDevice(const std::function<void()>& onB, const std::function<void()>& onA) {
+        const LiveOps::CloudRecord second = PushOnBWhileAHasNotSeenIt(onB);
         SwitchDevice();
         onA();
         Backend().Overwrite("Profile", "Data", second);
@@ -1389,40 +1397,31 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
     }
 }
 
-// Another device's copy of the profile, numbered by fewer pushes than this device's, takes the profile's place, at the
-// load or by the player's choice, and this device pushes once more, its answer lost. A backup then puts back the
-// profile from before the replacement, under the record of that push: the backup does not hold that push, whatever
-// number its own pushes reached, and the cloud's copy wins.
+// Devices A and B play on one cloud copy, and B's copy reaches the cloud first. A, which has not seen it, pushes at two
+// pauses, each refused, and is ended before the refusals come: its profile is now numbered past B's copy. That copy
+// then takes A's place, at the load or by the player's choice, and A pushes once more, its answer lost. A backup then
+// puts back A's profile from before the replacement, under the record of that push: the backup does not hold that push,
+// whatever number its own pushes reached, and the cloud's copy wins.
 TEST_F(SyncTest, ABackupFromBeforeAReplacementGivesWayToThePushMadeSince) {
     Logged().AllowError("");
     for (const bool chosen : {false, true}) {
         SCOPED_TRACE(chosen ? "\"Cloud\" in the choice" : "at the load");
         StartAfreshOnBothDevices();
-        Boot();
-        VisitBackground();
-        const LiveOps::CloudRecord first = *Backend().Stored("Profile", "Data");
-        SwitchDevice();
-        Boot();
-        SetMark("b");
-        VisitBackground();
-        const LiveOps::CloudRecord other = *Backend().Stored("Profile", "Data");
-        Backend().Overwrite("Profile", "Data", first);
-
+        const LiveOps::CloudRecord other = PushOnBWhileAHasNotSeenIt();
         SwitchDevice();
         Boot();
         SetMark("a");
-        for (int push = 0; push < 3; ++push) {
-            VisitBackground();
-        }
-        ASSERT_EQ(CloudVersion(), 4);
+        Backend().Overwrite("Profile", "Data", other);
+        Backend().Stalls = true;
+        VisitBackground();
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 2);
         Kill();
         const std::string backup = ReadGameFile("Profile.json");
         if (chosen) {
             std::filesystem::remove(DataFolder() / "game" / SyncManager::PUSHED_FILE);
         }
-        Arrange = [&] { Backend().Overwrite("Profile", "Data", {5, other.Text}); };
         Boot();
-        Arrange = [] {};
         if (chosen) {
             WaitForWindow("SynchroWindow");
             Tap("Server/Keep");
@@ -1432,14 +1431,14 @@ TEST_F(SyncTest, ABackupFromBeforeAReplacementGivesWayToThePushMadeSince) {
         SetMark("pushed after b");
         Backend().Stalls = true;
         VisitBackground();
-        ASSERT_EQ(CloudVersion(), 6);
+        ASSERT_EQ(CloudVersion(), 3);
         Kill();
         WriteGameFile("Profile.json", backup);
 
         Boot();
         EXPECT_EQ(Mark(), "pushed after b");
-        EXPECT_EQ(SaveID(), 6);
-        EXPECT_EQ(CloudVersion(), 6);
+        EXPECT_EQ(SaveID(), 3);
+        EXPECT_EQ(CloudVersion(), 3);
     }
 }
 
