@@ -231,6 +231,7 @@ std::shared_ptr<Entity> Entity::CopyLoose(Cloner& cloner) const {
     copy->SetLocalPosition(LocalPosition());
     copy->SetLocalRotation(LocalRotation());
     copy->SetLocalScale(LocalScale());
+    copy->_components.reserve(copy->_components.size() + _components.size());
     for (const auto& component : _components) {
         const auto twin = std::static_pointer_cast<Component>(Cloner::BlankOf(*component));
         cloner.Map(*component, *twin);
@@ -240,6 +241,7 @@ std::shared_ptr<Entity> Entity::CopyLoose(Cloner& cloner) const {
     if (_rect) {
         copy->_rect->CopyFrom(*_rect);
     }
+    copy->_children.reserve(_children.size());
     for (const auto& child : _children) {
         const auto& twin = copy->_children.emplace_back(child->CopyLoose(cloner));
         twin->_parent = copy.get();
