@@ -2,12 +2,21 @@
 
 #include "engine/core/Errors.h"
 
+#include <cstring>
+
 namespace Engine {
 namespace {
 
 /// The stencil's top bit marks the sprite masks; the rest counts nested masks.
 constexpr std::uint8_t SpriteMaskBit = 0x80;
 constexpr std::uint8_t MaskDepthBits = 0x7f;
+
+/// Equal bit for bit, which costs less than comparing the values and never takes two different ones for the same: at
+/// worst a zero of the other sign counts as a change, and the piece is worked out again.
+bool SameBits(const Mat4& a, const Mat4& b) {
+    static_assert(sizeof(Mat4) == 16 * sizeof(float));
+    return std::memcmp(&a[0][0], &b[0][0], sizeof(Mat4)) == 0;
+}
 
 /// A new draw call is worth it once sharing one would waste this many screens of texture reads.
 constexpr float TolerableWaste = 0.3f;
@@ -84,6 +93,9 @@ struct Batcher::Piece {
 };
 
 void Batcher::Begin(const Mat4& worldToPixels, Vec2 size) {
+    // Counted across runs too, so that no memo of an earlier run can pass for one of this list.
+    static std::uint64_t lists = 0;
+    _generation = ++lists;
     _list.Vertices.clear();
     _list.Channels.clear();
     _list.Indices.clear();
@@ -120,11 +132,10 @@ void Batcher::AddSpriteMask(const Mesh& mesh, const DrawState& state) {
     Add(mesh, state, {StencilState::Operation::Replace, SpriteMaskBit, 0, SpriteMaskBit});
 }
 
-StencilState Batcher::TestFor(MaskInteraction interaction) const {
+StencilState Batcher::TestFor(MaskInteraction interaction, std::uint8_t maskDepth) {
     StencilState stencil;
-    stencil.Reference = _maskDepth | (interaction == MaskInteraction::VisibleInsideMask ? SpriteMaskBit : 0);
-    stencil.ReadMask =
-        (_maskDepth > 0 ? MaskDepthBits : 0) | (interaction != MaskInteraction::None ? SpriteMaskBit : 0);
+    stencil.Reference = maskDepth | (interaction == MaskInteraction::VisibleInsideMask ? SpriteMaskBit : 0);
+    stencil.ReadMask = (maskDepth > 0 ? MaskDepthBits : 0) | (interaction != MaskInteraction::None ? SpriteMaskBit : 0);
     return stencil;
 }
 
@@ -135,25 +146,62 @@ void Batcher::Submit(const Mesh& mesh, const DrawState& state, Memo& memo) {
         return;
     }
     if (state.Tint.a <= 0 || mesh.Empty()) {
+        // What it holds was not taken into this list, so it cannot stand for what this list has of the mesh.
+        memo.Forget();
         return;
     }
     const StencilState stencil = TestFor(state.MaskInteraction);
-    const Texture& texture = *TextureOf(state);
-    const Vec2 textureSize(texture.Width(), texture.Height());
-    const Memo::Look look = LookOf(state.Material);
-    if (!memo._valid || memo._mesh != &mesh || memo._transform != state.Transform ||
-        memo._worldToPixels != _worldToPixels || memo._size != _size || memo._tint != state.Tint ||
-        memo._texture != &texture || memo._textureSize != textureSize || memo._stencil != stencil ||
-        memo._look != look) {
+    if (!Fits(memo, mesh, state, stencil)) {
         Remember(mesh, state, stencil, memo);
     }
+    memo._list = _generation;
     if (!memo._visible) {
         return;
     }
     const std::size_t first = _list.Vertices.size();
-    _list.Vertices.insert(_list.Vertices.end(), memo._vertices.begin(), memo._vertices.end());
+    _list.Vertices.resize(first + memo._vertices.size());
+    std::ranges::copy(memo._vertices, _list.Vertices.begin() + std::ptrdiff_t(first));
     Piece piece{memo._command, std::span(_list.Vertices).subspan(first), memo._min, memo._max, memo._pixelsPerUnit};
     Commit(mesh, piece);
+}
+
+bool Batcher::Fits(const Memo& memo, const Mesh& mesh, const DrawState& state, StencilState stencil) const {
+    const Texture& texture = *TextureOf(state);
+    return memo._valid && memo._mesh == &mesh && SameBits(memo._transform, state.Transform) &&
+           SameBits(memo._worldToPixels, _worldToPixels) && memo._size == _size && memo._tint == state.Tint &&
+           memo._texture == &texture && memo._textureSize == Vec2(texture.Width(), texture.Height()) &&
+           memo._stencil == stencil && memo._look == LookOf(state.Material);
+}
+
+bool Batcher::Repeats(const Mesh& mesh, const DrawState& state, const Memo& memo, std::uint8_t maskDepth) const {
+    return memo._valid && memo._list == _generation && !state.Overrides && !state.Clip && state.Tint.a > 0 &&
+           !mesh.Empty() && Fits(memo, mesh, state, TestFor(state.MaskInteraction, maskDepth));
+}
+
+Batcher::Mark Batcher::Marked() const {
+    Mark mark{_list.Vertices.size(), _list.Channels.size(), _list.Indices.size(), _list.Commands.size()};
+    if (!_list.Commands.empty()) {
+        mark.open = _list.Commands.back();
+    }
+    mark.openArea = _openArea;
+    mark.maskDepth = _maskDepth;
+    return mark;
+}
+
+void Batcher::Rewind(const Mark& mark) {
+    _list.Vertices.resize(mark.vertices);
+    _list.Channels.resize(mark.channels);
+    _list.Indices.resize(mark.indices);
+    _list.Commands.resize(mark.commands);
+    if (!_list.Commands.empty()) {
+        _list.Commands.back() = mark.open;
+    }
+    _openArea = mark.openArea;
+    _maskDepth = mark.maskDepth;
+}
+
+bool Batcher::Targets(const Mat4& worldToPixels, Vec2 size) const {
+    return _generation != 0 && SameBits(_worldToPixels, worldToPixels) && _size == size;
 }
 
 void Batcher::Remember(const Mesh& mesh, const DrawState& state, StencilState stencil, Memo& memo) const {
@@ -211,9 +259,10 @@ void Batcher::Add(const Mesh& mesh, const DrawState& state, StencilState stencil
 void Batcher::Commit(const Mesh& mesh, Piece& piece) {
     const std::size_t first = piece.vertices.data() - _list.Vertices.data();
     Join(piece);
-    for (const std::uint32_t index : mesh.Indices) {
-        _list.Indices.push_back(static_cast<std::uint32_t>(first) + index);
-    }
+    const std::size_t at = _list.Indices.size();
+    _list.Indices.resize(at + mesh.Indices.size());
+    std::ranges::transform(mesh.Indices, _list.Indices.begin() + std::ptrdiff_t(at),
+                           [offset = static_cast<std::uint32_t>(first)](std::uint32_t index) { return offset + index; });
     _list.Commands.back().IndexCount += mesh.Indices.size();
     if (piece.command.Material) {
         AddChannels(mesh, first);

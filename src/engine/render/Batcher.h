@@ -80,8 +80,31 @@ public:
         Vec2 _max{0};
         float _pixelsPerUnit = 0;
         std::vector<DeviceVertex> _vertices;
+        /// The list that it was last taken into.
+        std::uint64_t _list = 0;
     };
     void Submit(const Mesh& mesh, const DrawState& state, Memo& memo);
+
+    /// Whether `Submit` with this memo, at this depth of masks, would add just what it added to the list when it was
+    /// last taken into it, and that list is the one under way: so that what it added can stay as it is.
+    bool Repeats(const Mesh& mesh, const DrawState& state, const Memo& memo, std::uint8_t maskDepth) const;
+
+    /// Where the list stands: enough to take it back there later, and go on as if nothing had come after.
+    struct Mark {
+        std::size_t vertices = 0;
+        std::size_t channels = 0;
+        std::size_t indices = 0;
+        std::size_t commands = 0;
+        /// The last command as it was then, since what joins it later changes it.
+        DrawCommand open;
+        float openArea = 0;
+        std::uint8_t maskDepth = 0;
+    };
+    Mark Marked() const;
+    /// Takes the list under way back to the mark, keeping what came before it.
+    void Rewind(const Mark& mark);
+    /// Whether the list under way was begun for this target.
+    bool Targets(const Mat4& worldToPixels, Vec2 size) const;
 
     /// Confines what follows to the opaque part of a mesh, until `PopMask` is given the same mesh. Masks nest. Each
     /// costs draw calls, so prefer a clip rectangle where one will do.
@@ -109,12 +132,17 @@ private:
     bool CanJoin(const Piece& piece) const;
     void Join(const Piece& piece);
     void AddChannels(const Mesh& mesh, std::size_t firstVertex);
-    StencilState TestFor(MaskInteraction interaction) const;
+    StencilState TestFor(MaskInteraction interaction) const { return TestFor(interaction, _maskDepth); }
+    static StencilState TestFor(MaskInteraction interaction, std::uint8_t maskDepth);
+    /// Whether the memo holds what `Submit` would make of the mesh now.
+    bool Fits(const Memo& memo, const Mesh& mesh, const DrawState& state, StencilState stencil) const;
 
     DrawList _list;
     Mat4 _worldToPixels{1};
     Vec2 _size{0};
     std::uint8_t _maskDepth = 0;
+    /// Tells this list from every other that any batcher has begun.
+    std::uint64_t _generation = 0;
     /// Pixels that the open command covers, overlaps counted.
     float _openArea = 0;
 };

@@ -17,6 +17,9 @@ class Renderer : public Sortable {
     virtual bool IsSeenBy(const Camera& camera) const;
     /// Must not change the scene.
     virtual void Draw(Batcher& batcher, const Camera& camera) = 0;
+    /// Whether drawing now, into the list under way and at this depth of masks, would add just what the last drawing
+    /// added to it, so that this can stay in the list. Only a renderer that can be sure of it says yes.
+    virtual bool RepeatsLastDrawing(const Batcher&, std::uint8_t /*maskDepth*/) const { return false; }
 
     /// Whether one camera draws this before, and so behind, the other.
     bool DrawsBefore(const Renderer& other) const;

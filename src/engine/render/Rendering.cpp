@@ -29,6 +29,7 @@ Rendering& Rendering::Current() {
 void Rendering::Draw(GraphicsDevice& device, bool offscreen) {
     _statistics = {};
     Camera::All(_cameras);
+    std::erase_if(_lists, [](const auto& list) { return !list->camera; });
     Order();
     const bool multisampled = std::ranges::any_of(_cameras, &Camera::AllowMultisampling);
     device.BeginFrame(
@@ -50,6 +51,7 @@ void Rendering::Draw(GraphicsDevice& device, bool offscreen) {
 DrawStatistics Rendering::Measure() {
     _statistics = {};
     Camera::All(_cameras);
+    std::erase_if(_lists, [](const auto& list) { return !list->camera; });
     Order();
     for (const Ref<Camera>& camera : _cameras) {
         Gather(*camera);
@@ -64,11 +66,17 @@ void Rendering::Order() {
     _nextPaths.clear();
     _kept.assign(_order.size(), Entry{nullptr, 0, 0});
     _moved.clear();
+    // Without sorting groups, which is the rule, a path is the renderer's own key.
+    const bool grouped = !Enabled<SortingGroup>::All().empty();
     for (const Ref<Renderer>& renderer : Enabled<Renderer>::All()) {
         const std::size_t first = _nextPaths.size();
         bool placed = false;
         Guarded([&] {
-            SortingGroup::AppendPath(*renderer, _nextPaths);
+            if (grouped) {
+                SortingGroup::AppendPath(*renderer, _nextPaths);
+            } else {
+                _nextPaths.push_back(renderer->GetSortKey());
+            }
             placed = true;
         });
         if (!placed) {
@@ -91,6 +99,7 @@ void Rendering::Order() {
     const auto pathOf = [&](const Entry& entry) { return std::span(_nextPaths).subspan(entry.first, entry.count); };
     std::ranges::sort(_moved, std::ranges::lexicographical_compare, pathOf);
     std::erase_if(_kept, [](const Entry& entry) { return !entry.renderer; });
+    _orderKept = _moved.empty() && _kept.size() == _order.size();
     std::ranges::merge(_kept, _moved, std::back_inserter(_next), std::ranges::lexicographical_compare, pathOf, pathOf);
     for (std::size_t place = 0; place < _next.size(); ++place) {
         _next[place].renderer->_drawPlace = place;
@@ -100,31 +109,103 @@ void Rendering::Order() {
     std::swap(_paths, _nextPaths);
 }
 
-const DrawList& Rendering::Gather(const Camera& camera) {
-    _batcher.Begin(camera.WorldToScreenMatrix(), camera.PixelSize());
+bool Rendering::CameraList::Mask::operator==(const Mask& other) const {
+    return mask == other.mask && transform == other.transform && sprite == other.sprite && texture == other.texture &&
+           textureSize == other.textureSize;
+}
+
+Rendering::CameraList& Rendering::ListOf(const Camera& camera) {
+    const auto found = std::ranges::find_if(_lists, [&](const auto& list) { return list->camera == &camera; });
+    if (found != _lists.end()) {
+        return **found;
+    }
+    auto& list = *_lists.emplace_back(std::make_unique<CameraList>());
+    list.camera = const_cast<Camera*>(&camera);
+    return list;
+}
+
+void Rendering::MasksOf(const Camera& camera, std::vector<CameraList::Mask>& masks) const {
+    masks.clear();
     for (const Ref<SpriteMask>& mask : Enabled<SpriteMask>::All()) {
         if (camera.Sees(mask->Owner().Layer())) {
-            mask->Draw(_batcher);
+            const Sprite* sprite = mask->GetSprite().get();
+            const Texture* texture = sprite ? sprite->GetTexture().get() : nullptr;
+            masks.push_back({mask, mask->Owner().LocalToWorld(), sprite, texture,
+                             texture ? Vec2(texture->Width(), texture->Height()) : Vec2(0)});
         }
     }
-    for (const Entry& entry : _order) {
-        Guarded([&] {
-            if (entry.renderer->IsSeenBy(camera)) {
-                entry.renderer->Draw(_batcher, camera);
+}
+
+const DrawList& Rendering::Gather(const Camera& camera) {
+    CameraList& list = ListOf(camera);
+    Batcher& batcher = list.batcher;
+    const Mat4 worldToPixels = camera.WorldToScreenMatrix();
+    const Vec2 size = camera.PixelSize();
+    MasksOf(camera, _masks);
+    // The list of the last frame holds, up to the first renderer that would now draw otherwise, as long as the same
+    // renderers are drawn in the same order, for the same target and over the same masks.
+    std::size_t kept = 0;
+    std::size_t place = 0;
+    if (_orderKept && list.ordering + 1 == _ordering && batcher.Targets(worldToPixels, size) && _masks == list.masks) {
+        for (; place < _order.size(); ++place) {
+            const Renderer& renderer = *_order[place].renderer;
+            bool asked = false;
+            bool seen = false;
+            Guarded([&] {
+                seen = renderer.IsSeenBy(camera);
+                asked = true;
+            });
+            if (!asked) {
+                break;
             }
-        });
+            if (!seen) {
+                continue;
+            }
+            const std::uint8_t depth = kept == 0 ? list.afterMasks.maskDepth : list.drawn[kept - 1].after.maskDepth;
+            if (kept == list.drawn.size() || list.drawn[kept].renderer != &renderer || !list.drawn[kept].whole ||
+                !renderer.RepeatsLastDrawing(batcher, depth)) {
+                break;
+            }
+            ++kept;
+        }
+        batcher.Rewind(kept == 0 ? list.afterMasks : list.drawn[kept - 1].after);
+        list.drawn.resize(kept);
+    } else {
+        batcher.Begin(worldToPixels, size);
+        std::swap(list.masks, _masks);
+        for (const CameraList::Mask& mask : list.masks) {
+            mask.mask->Draw(batcher);
+        }
+        list.afterMasks = batcher.Marked();
+        list.drawn.clear();
     }
-    return FinishList();
+    list.ordering = _ordering;
+    for (; place < _order.size(); ++place) {
+        Renderer& renderer = *_order[place].renderer;
+        bool seen = false;
+        bool whole = false;
+        Guarded([&] {
+            seen = renderer.IsSeenBy(camera);
+            if (seen) {
+                renderer.Draw(batcher, camera);
+            }
+            whole = true;
+        });
+        if (seen) {
+            list.drawn.push_back({&renderer, whole, batcher.Marked()});
+        }
+    }
+    return FinishList(batcher);
 }
 
 const DrawList& Rendering::GatherOverlays() {
     _batcher.Begin(Mat4(1), Platform::Current().Screen.Size);
     Overlay.EmitGuarded(_batcher);
-    return FinishList();
+    return FinishList(_batcher);
 }
 
-const DrawList& Rendering::FinishList() {
-    const DrawList& list = _batcher.End();
+const DrawList& Rendering::FinishList(Batcher& batcher) {
+    const DrawList& list = batcher.End();
     _statistics.DrawCalls += static_cast<int>(list.Commands.size());
     _statistics.Vertices += static_cast<int>(list.Vertices.size());
     return list;

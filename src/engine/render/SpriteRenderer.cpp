@@ -19,21 +19,34 @@ void SpriteRenderer::Describe(Fields& field) {
 
 void SpriteRenderer::Draw(Batcher& batcher, const Camera&) {
     if (!_sprite) {
+        // Nothing of it is in this list, so the memo can no longer stand for what is.
+        _drawn.Forget();
         return;
     }
-    if (const Geometry wanted{_sprite, Area(), _drawMode}; wanted != _built) {
-        _built = wanted;
+    if (!IsBuilt()) {
+        _built = {_sprite, Area(), _drawMode};
         _mesh.Clear();
-        _sprite->Fill(_mesh, wanted.area, _drawMode, 1 / _sprite->PixelsPerUnit());
+        _sprite->Fill(_mesh, _built.area, _drawMode, 1 / _sprite->PixelsPerUnit());
         _drawn.Forget();
     }
-    batcher.Submit(_mesh,
-                   {.Transform = Owner().LocalToWorld(),
-                    .Tint = _color,
-                    .Texture = _sprite->GetTexture().get(),
-                    .Material = _material.get(),
-                    .MaskInteraction = _maskInteraction},
-                   _drawn);
+    batcher.Submit(_mesh, State(), _drawn);
+}
+
+bool SpriteRenderer::RepeatsLastDrawing(const Batcher& batcher, std::uint8_t maskDepth) const {
+    return _sprite && IsBuilt() && batcher.Repeats(_mesh, State(), _drawn, maskDepth);
+}
+
+/// The sprite is compared as it stands, since taking a reference to it costs more than the rest.
+bool SpriteRenderer::IsBuilt() const {
+    return _built.sprite == _sprite && _built.mode == _drawMode && _built.area == Area();
+}
+
+DrawState SpriteRenderer::State() const {
+    return {.Transform = Owner().LocalToWorld(),
+            .Tint = _color,
+            .Texture = _sprite->GetTexture().get(),
+            .Material = _material.get(),
+            .MaskInteraction = _maskInteraction};
 }
 
 Vec2 SpriteRenderer::Size() const {

@@ -11,6 +11,7 @@ class SpriteRenderer final : public Renderer {
 
     void Describe(Fields& field) override;
     void Draw(Batcher& batcher, const Camera& camera) override;
+    bool RepeatsLastDrawing(const Batcher& batcher, std::uint8_t maskDepth) const override;
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
@@ -43,11 +44,12 @@ private:
         Ref<Sprite> sprite;
         Rect area;
         SpriteDrawMode mode{};
-
-        bool operator==(const Geometry&) const = default;
     };
 
     Rect Area() const;
+    /// Whether the mesh was built for the sprite, area and mode as they are.
+    bool IsBuilt() const;
+    DrawState State() const;
 
     std::shared_ptr<Sprite> _sprite;
     Color _color;

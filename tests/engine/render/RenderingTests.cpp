@@ -101,6 +101,43 @@ TEST_F(RenderingTest, ASpriteDrawnAsInTheFrameBeforeFollowsWhateverChangesNext) 
     }
 }
 
+TEST_F(RenderingTest, AStillFrameKeepsItsListAndAChangeRedrawsFromWhereItIs) {
+    // Drawn in this order; the last only inside the mask, which covers the row.
+    SpriteRenderer& left = Put(Red, {20, 50});
+    SpriteRenderer& middle = Put(White, {50, 50});
+    SpriteRenderer& right = Put(Blue, {80, 50});
+    right.SetMaskInteraction(MaskInteraction::VisibleInsideMask);
+    Entity& mask = Entity::Create("Mask");
+    mask.SetPosition(Vec2(50, 50));
+    mask.SetLocalScale(Vec3(100, 30, 1));
+    mask.AddComponent<SpriteMask>();
+    const auto picture = middle.GetSprite();
+    struct Step {
+        std::string_view change;
+        std::function<void()> make;
+        std::vector<Pixel> seen;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, {{20, 50, Red}, {50, 50, White}, {80, 50, Blue}}},
+        {"nothing again", [] {}, {{20, 50, Red}, {50, 50, White}, {80, 50, Blue}}},
+        {"the middle's tint", [&] { middle.SetColor(Green); }, {{20, 50, Red}, {50, 50, Green}, {80, 50, Blue}}},
+        {"the middle made clear", [&] { middle.SetColor(Color::Clear()); }, {{50, 50, Black}, {80, 50, Blue}}},
+        {"the middle's tint as it was before", [&] { middle.SetColor(Green); }, {{50, 50, Green}, {80, 50, Blue}}},
+        {"the middle's picture taken away", [&] { middle.SetSprite(nullptr); }, {{50, 50, Black}, {80, 50, Blue}}},
+        {"and given back", [&] { middle.SetSprite(picture); }, {{20, 50, Red}, {50, 50, Green}, {80, 50, Blue}}},
+        {"nothing once more", [] {}, {{20, 50, Red}, {50, 50, Green}, {80, 50, Blue}}},
+        {"the first switched off", [&] { left.SetEnabled(false); }, {{20, 50, Black}, {50, 50, Green}}},
+        {"and on", [&] { left.SetEnabled(true); }, {{20, 50, Red}, {50, 50, Green}, {80, 50, Blue}}},
+        {"the mask moved off the row", [&] { mask.SetPosition(Vec2(50, 90)); }, {{50, 50, Green}, {80, 50, Black}}},
+        {"and back", [&] { mask.SetPosition(Vec2(50, 50)); }, {{80, 50, Blue}}},
+        {"the last one moved", [&] { right.Owner().SetPosition(Vec2(85, 50)); }, {{72, 50, Black}, {92, 50, Blue}}},
+    };
+    for (const auto& [change, make, seen] : steps) {
+        make();
+        EXPECT_TRUE(Shows(seen)) << "after " << change;
+    }
+}
+
 TEST_F(RenderingTest, ReParentingKeepsWhatIsDrawnUnderAMirroredOrTurnedParent) {
     struct Parent {
         Vec3 Scale;
