@@ -205,8 +205,8 @@ bool Batcher::Targets(const Mat4& worldToPixels, Vec2 size) const {
 }
 
 void Batcher::Remember(const Mesh& mesh, const DrawState& state, StencilState stencil, Memo& memo) const {
-    Check(mesh);
     memo._valid = false;
+    Check(mesh);
     memo._vertices.resize(mesh.Vertices.size());
     Piece piece{CommandFor(state, stencil), memo._vertices};
     memo._visible = Place(mesh, state, piece) && Paint(mesh, state, piece);

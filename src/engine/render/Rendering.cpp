@@ -162,7 +162,7 @@ const DrawList& Rendering::Gather(const Camera& camera) {
                 continue;
             }
             const std::uint8_t depth = kept == 0 ? list.afterMasks.maskDepth : list.drawn[kept - 1].after.maskDepth;
-            if (kept == list.drawn.size() || list.drawn[kept].renderer != &renderer || !list.drawn[kept].whole ||
+            if (kept == list.drawn.size() || list.drawn[kept].renderer != &renderer ||
                 !renderer.RepeatsLastDrawing(batcher, depth)) {
                 break;
             }
@@ -183,16 +183,14 @@ const DrawList& Rendering::Gather(const Camera& camera) {
     for (; place < _order.size(); ++place) {
         Renderer& renderer = *_order[place].renderer;
         bool seen = false;
-        bool whole = false;
         Guarded([&] {
             seen = renderer.IsSeenBy(camera);
             if (seen) {
                 renderer.Draw(batcher, camera);
             }
-            whole = true;
         });
         if (seen) {
-            list.drawn.push_back({&renderer, whole, batcher.Marked()});
+            list.drawn.push_back({&renderer, batcher.Marked()});
         }
     }
     return FinishList(batcher);

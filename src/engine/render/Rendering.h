@@ -58,8 +58,6 @@ private:
         /// A renderer that drew into the list, and where the list stood after it.
         struct Drawn {
             Renderer* renderer;
-            /// False when the drawing failed part of the way.
-            bool whole;
             Batcher::Mark after;
         };
 

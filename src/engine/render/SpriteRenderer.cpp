@@ -24,10 +24,11 @@ void SpriteRenderer::Draw(Batcher& batcher, const Camera&) {
         return;
     }
     if (!IsBuilt()) {
+        // First, so that a fill that fails leaves nothing to be taken for this mesh.
+        _drawn.Forget();
         _built = {_sprite, Area(), _drawMode};
         _mesh.Clear();
         _sprite->Fill(_mesh, _built.area, _drawMode, 1 / _sprite->PixelsPerUnit());
-        _drawn.Forget();
     }
     batcher.Submit(_mesh, State(), _drawn);
 }
