@@ -1151,11 +1151,14 @@ TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
         const char* damaged;
         const char* named;
     };
-    // A record of no kind that the game knows, and one within a record's list: either loses what it held.
+    // A record of no kind that the game knows, and one within a record's list: either loses what it held. So do a
+    // record filed under a name that no feature looks for and a value whose name the game does not know.
     const Damage damages[] = {
         {R"("__type":"ItemProfile")", R"("__type":"ItemProfilf")", R"(Its records "ItemProfile" are)"},
         {R"("__type":"ProgressionGroupRecord","GroupId":"main")",
          R"("__type":"ProgressionGroupRecorf","GroupId":"main")", R"(Its records "ProgressionProfile.Groups[)"},
+        {R"("ItemProfile":\{)", R"("ItemProfilf":{)", R"(The game does not take what it holds at "ItemProfilf".)"},
+        {R"("Consumables")", R"("Consumablez")", R"(does not take what it holds at "ItemProfile.Consumablez".)"},
     };
     const auto nextLevel = [&] { return Record<Game::Progression::ProgressionProfile>().GetGroup("main")->LevelId(); };
     for (const Damage& damage : damages) {
