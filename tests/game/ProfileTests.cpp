@@ -226,12 +226,19 @@ TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAg
     }
 }
 
+// What it held is lost to the game as a record of no known kind is: it is named, and the file that held it kept aside.
 TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
+    Logged().AllowError("");
+    _offline = true;
     const Path file = FileNamed(Profile::FILE_NAME);
-    ASSERT_FALSE(QuitAndRetypeTheItems("StorageProfile").empty());
+    const std::string damaged = QuitAndRetypeTheItems("StorageProfile");
+    ASSERT_FALSE(damaged.empty());
 
     Boot();
     WaitForInput();
+    EXPECT_TRUE(Logged().Has(R"(The game does not take what it holds at "ItemProfile".)", LogLevel::Error));
+    EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), damaged);
+    EXPECT_TRUE(Get<ProfileManager>().IsPartial());
     EXPECT_EQ(Mark(), 1);
     Quit();
     EXPECT_THAT(_disk->Read(file), testing::HasSubstr(ItemsType));

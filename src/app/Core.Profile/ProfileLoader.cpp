@@ -1,13 +1,15 @@
 #include "app/Core.Profile/ProfileLoader.h"
 
 #include "engine/fields/TypeRegistry.h"
-#include "engine/json/JsonReader.h"
+#include "engine/json/JsonValue.h"
 #include "engine/platform/Preferences.h"
 #include "foundation/Core.Common/Device.h"
 #include "foundation/Core.Common/Persistence.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+
+#include <boost/json.hpp>
 
 namespace Core {
 namespace {
@@ -16,60 +18,112 @@ std::string NewUserID() {
     return Preferences::Current().GetString(Profile::ID_KEY, Device::UserID());
 }
 
-bool NamesAKnownKind(const JsonReader& type) {
-    return type.Kind() == JsonKind::String &&
-           !TypeRegistry::Current().Find(type.String(), TypeRegistry::Access::Polymorph).empty();
+/// What the loader could not take of a file's records, which the file alone may still hold.
+struct Unread {
+    /// Records, or values within them (an element of a record's list, say), whose "__type" names no kind that the game
+    /// knows: named by their places, a record's key followed by its members' names and its elements' indices, as
+    /// `ProgressionProfile.Groups[0]`.
+    std::vector<std::string> OfNoKind;
+    /// Records kept under a name that is not their kind's, where no feature finds them, and values that the game does
+    /// not take, as one whose name had a byte changed: named the same way.
+    std::vector<std::string> Untaken;
+
+    bool Empty() const { return OfNoKind.empty() && Untaken.empty(); }
+};
+
+bool NamesAKnownKind(const boost::json::value& type) {
+    return type.is_string() &&
+           !TypeRegistry::Current().Find(std::string(type.as_string()), TypeRegistry::Access::Polymorph).empty();
 }
 
-/// Adds to `dropped` each value within `value` that the reader drops or reads as another kind, since its "__type"
-/// names no kind that the game knows, such as an element of a record's list. Each is named by its place, `place`
-/// followed by its members' names and its elements' indices.
-void AddDroppedWithin(const JsonReader& value, std::string& place, std::vector<std::string>& dropped) {
+/// Adds to `unread` each value within `file` that `read`, what the game writes back of it, does not hold, or whose
+/// "__type" names no kind that the game knows. `place` names `file`. A null member is written back as none.
+void AddUnread(const boost::json::value& file, const boost::json::value* read, std::string& place, Unread& unread) {
     const std::size_t length = place.size();
-    if (value.Kind() == JsonKind::Object) {
-        if (const std::optional<JsonReader> type = value.Find("__type"); type && !NamesAKnownKind(*type)) {
-            dropped.push_back(place);
+    if (const boost::json::object* members = file.if_object()) {
+        if (const boost::json::value* type = members->if_contains("__type"); type && !NamesAKnownKind(*type)) {
+            unread.OfNoKind.push_back(place);
             return;
         }
-        value.ForEachMember([&](std::string_view key, const JsonReader& member) {
-            place.append(".").append(key);
-            AddDroppedWithin(member, place, dropped);
+        const boost::json::object* kept = read ? read->if_object() : nullptr;
+        for (const auto& [key, value] : *members) {
+            if (value.is_null()) {
+                continue;
+            }
+            place.append(place.empty() ? "" : ".").append(key);
+            if (const boost::json::value* found = kept ? kept->if_contains(key) : nullptr) {
+                AddUnread(value, found, place, unread);
+            } else {
+                unread.Untaken.push_back(place);
+            }
             place.resize(length);
-        });
-    } else if (value.Kind() == JsonKind::Array) {
-        std::size_t index = 0;
-        value.ForEachElement([&](const JsonReader& element) {
-            place += fmt::format("[{}]", index++);
-            AddDroppedWithin(element, place, dropped);
+        }
+    } else if (const boost::json::array* elements = file.if_array()) {
+        const boost::json::array* kept = read ? read->if_array() : nullptr;
+        for (std::size_t index = 0; index < elements->size(); ++index) {
+            place += fmt::format("[{}]", index);
+            if (kept && index < kept->size()) {
+                AddUnread((*elements)[index], &(*kept)[index], place, unread);
+            } else {
+                unread.Untaken.push_back(place);
+            }
             place.resize(length);
-        });
+        }
     }
 }
 
-/// What the reader drops of the file's "Records", since it names no kind of record that the game knows: whole
-/// records, named by their keys, and what lies within the others.
-std::vector<std::string> DroppedRecords(std::string_view text) {
-    const JsonValue tree = JsonValue::Parse(text);
-    const JsonReader file(tree);
-    const std::optional<JsonReader> records = file.Kind() == JsonKind::Object ? file.Find("Records") : std::nullopt;
-    std::vector<std::string> dropped;
-    if (records && records->Kind() == JsonKind::Object) {
-        records->ForEachMember([&](std::string_view key, const JsonReader& record) {
-            const std::optional<JsonReader> type =
-                record.Kind() == JsonKind::Object ? record.Find("__type") : std::nullopt;
-            if (!type || !NamesAKnownKind(*type)) {
-                dropped.emplace_back(key);
-                return;
-            }
-            std::string place(key);
-            record.ForEachMember([&](std::string_view field, const JsonReader& value) {
-                place.append(".").append(field);
-                AddDroppedWithin(value, place, dropped);
-                place.resize(key.size());
-            });
-        });
+/// Takes out of `file`, the tree of a profile, the records that no feature would find, so that they are neither played
+/// nor saved again, and names them.
+void TakeOutLostRecords(boost::json::value& file, Unread& unread) {
+    boost::json::object* profile = file.if_object();
+    boost::json::value* records = profile ? profile->if_contains("Records") : nullptr;
+    if (!records || !records->is_object()) {
+        return;
     }
-    return dropped;
+    std::vector<std::string> lost;
+    for (const auto& [key, record] : records->as_object()) {
+        const boost::json::value* type = record.is_object() ? record.as_object().if_contains("__type") : nullptr;
+        if (!type || !NamesAKnownKind(*type)) {
+            unread.OfNoKind.emplace_back(key);
+            lost.emplace_back(key);
+        } else if (type->as_string() != std::string_view(key)) {
+            // A feature finds its record by the name of its kind: one filed under another name is played by none,
+            // and a new one is made in its place.
+            unread.Untaken.emplace_back(key);
+            lost.emplace_back(key);
+        }
+    }
+    for (const std::string& key : lost) {
+        records->as_object().erase(key);
+    }
+}
+
+/// Adds what `read`, the profile read from `file`, does not hold of the file's values: those outside "Records" named
+/// by their keys, and those of each record from the record's key on.
+void AddUnreadValues(const boost::json::value& file, const Profile& read, Unread& unread) {
+    const JsonValue written = JsonValue::Parse(Json::Serialize(read));
+    const boost::json::object* profile = file.if_object();
+    const boost::json::object* kept = written.Tree().if_object();
+    if (!profile || !kept) {
+        return;
+    }
+    std::string place;
+    for (const auto& [key, value] : *profile) {
+        const boost::json::value* found = kept->if_contains(key);
+        if (key == "Records" && found && value.is_object() && found->is_object()) {
+            for (const auto& [record, fields] : value.as_object()) {
+                place = record;
+                AddUnread(fields, found->as_object().if_contains(record), place, unread);
+            }
+        } else if (!value.is_null()) {
+            place = key;
+            if (found) {
+                AddUnread(value, found, place, unread);
+            } else {
+                unread.Untaken.push_back(place);
+            }
+        }
+    }
 }
 
 std::string NameRecords(const std::vector<std::string>& records) {
@@ -125,24 +179,35 @@ Task<> ProfileLoader::Restore(std::string text) {
             text = co_await _jsonMigration->Migrate(text);
         }
         co_await NextFrame();
-        auto profile = Share(&Require(Json::Deserialize<Profile>(text)));
-        const std::vector<std::string> dropped = DroppedRecords(text);
+        // What no feature would find is taken out before the profile is read, so that it is neither played nor saved
+        // again; the file that held it is kept.
+        Unread unread;
+        boost::json::value tree = JsonValue::Parse(text).Tree();
+        TakeOutLostRecords(tree, unread);
+        auto profile = Share(&Require(Json::FromTree<Profile>(JsonValue(tree))));
+        AddUnreadValues(tree, *profile, unread);
         co_await NextFrame();
         if (_dataMigration) {
             profile = co_await _dataMigration->Migrate(profile);
         }
         co_await NextFrame();
-        if (!dropped.empty()) {
+        if (!unread.Empty()) {
             // It holds none of the copies that the cloud may have of it: any of them holds more, and takes its place.
             profile->SetSaveID(0);
         }
         _manager->Initialize(profile);
-        if (!dropped.empty()) {
+        if (!unread.Empty()) {
             // The rest is played, and the file, which alone may hold what was lost, is kept as it is.
-            Persistence::KeepAside(
-                Profile::FILE_NAME,
-                fmt::format("Its records {} are of no kind that the game knows.", NameRecords(dropped)),
-                "the rest of it is played");
+            std::string reason;
+            if (!unread.OfNoKind.empty()) {
+                reason =
+                    fmt::format("Its records {} are of no kind that the game knows.", NameRecords(unread.OfNoKind));
+            }
+            if (!unread.Untaken.empty()) {
+                reason += fmt::format("{}The game does not take what it holds at {}.", reason.empty() ? "" : " ",
+                                      NameRecords(unread.Untaken));
+            }
+            Persistence::KeepAside(Profile::FILE_NAME, reason, "the rest of it is played");
             _manager->MarkPartial();
         }
     } catch (const Cancelled&) {

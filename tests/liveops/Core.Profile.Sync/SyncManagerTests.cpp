@@ -885,34 +885,53 @@ TEST_F(SyncTest, ANewGameInPlaceOfADamagedProfileGetsTheCloudsCopyBack) {
 
 // The record of pushes that the previous release wrote names no profile. It still tells the player's own copy from the
 // profile that release played, and not from a new game that this release made in place of a damaged one.
+// The copy in the cloud was pushed by this release, or by the earlier one, which numbered no push: only the copy's seed
+// then tells it from a new game played for longer.
 TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) {
     Logged().AllowError("");
     enum class Since { Played, Damaged, DamagedUnderTheEarlierRelease };
-    for (const Since since : {Since::Played, Since::Damaged, Since::DamagedUnderTheEarlierRelease}) {
-        SCOPED_TRACE(since == Since::Played    ? "the profile of the earlier release"
-                     : since == Since::Damaged ? "a new game in place of a damaged profile"
-                                               : "a new game that the earlier release made in place of a damaged one");
-        PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
-        const std::string record = ReadGameFile("Sync.json");
-        const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
-        const std::string unnamed =
-            fmt::format(R"({{"Digest":"{}","Earlier":[]}})", std::string_view(stored.at("Digest").as_string()));
-        WriteGameFile("Sync.json", unnamed);
-        if (since != Since::Played) {
-            WriteGameFile("Profile.json", "{\"UserSeed\":");
-        }
-        BootOffline();
-        ASSERT_EQ(CloudVersion(), 1);
-        SetMark("played since");
-        if (since == Since::DamagedUnderTheEarlierRelease) {
-            Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
-        }
-        Quit();
-        WriteGameFile("Sync.json", unnamed);
+    for (const bool numbered : {true, false}) {
+        for (const Since since : {Since::Played, Since::Damaged, Since::DamagedUnderTheEarlierRelease}) {
+            SCOPED_TRACE(fmt::format("{}, pushed by {}",
+                                     since == Since::Played ? "the profile of the earlier release"
+                                     : since == Since::Damaged
+                                         ? "a new game in place of a damaged profile"
+                                         : "a new game that the earlier release made in place of a damaged one",
+                                     numbered ? "this release" : "the earlier release"));
+            PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
+            const std::string record = ReadGameFile("Sync.json");
+            const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+            const auto unnamedOf = [](std::string_view digest) {
+                return fmt::format(R"({{"Digest":"{}","Earlier":[]}})", digest);
+            };
+            std::string unnamed = unnamedOf(std::string_view(stored.at("Digest").as_string()));
+            WriteGameFile("Sync.json", unnamed);
+            if (since != Since::Played) {
+                WriteGameFile("Profile.json", "{\"UserSeed\":");
+            }
+            BootOffline();
+            ASSERT_EQ(CloudVersion(), 1);
+            if (!numbered) {
+                const LiveOps::CloudRecord pushed = *Backend().Stored("Profile", "Data");
+                boost::json::value copy = boost::json::parse(pushed.Text);
+                copy.at("Records").at("StorageProfile").at("Storage").as_object().erase(PushRecord::NumberKey);
+                const std::string unnumbered = boost::json::serialize(copy);
+                Backend().Overwrite("Profile", "Data", {pushed.Version, unnumbered});
+                unnamed = unnamedOf(Md5Hex(unnumbered));
+            }
+            SetMark("played since");
+            // Longer than the copy: time played does not tell the new game from the profile that was pushed.
+            Get<IProfileManager>().GetProfile()->SetTimespend(Get<IProfileManager>().Timespend() + 600);
+            if (since == Since::DamagedUnderTheEarlierRelease) {
+                Get<IProfileManager>().GetProfile()->SetInstallVersion(Version{1, 0, 0});
+            }
+            Quit();
+            WriteGameFile("Sync.json", unnamed);
 
-        Boot();
-        EXPECT_EQ(Mark(), since == Since::Played ? "played since" : "pushed");
-        EXPECT_EQ(SaveID(), 1);
+            Boot();
+            EXPECT_EQ(Mark(), since == Since::Played ? "played since" : "pushed");
+            EXPECT_EQ(SaveID(), 1);
+        }
     }
 }
 
@@ -1151,11 +1170,14 @@ TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
         const char* damaged;
         const char* named;
     };
-    // A record of no kind that the game knows, and one within a record's list: either loses what it held.
+    // A record of no kind that the game knows, and one within a record's list: either loses what it held. So do a
+    // record filed under a name that no feature looks for and a value whose name the game does not know.
     const Damage damages[] = {
         {R"("__type":"ItemProfile")", R"("__type":"ItemProfilf")", R"(Its records "ItemProfile" are)"},
         {R"("__type":"ProgressionGroupRecord","GroupId":"main")",
          R"("__type":"ProgressionGroupRecorf","GroupId":"main")", R"(Its records "ProgressionProfile.Groups[)"},
+        {R"("ItemProfile":\{)", R"("ItemProfilf":{)", R"(The game does not take what it holds at "ItemProfilf".)"},
+        {R"("Consumables")", R"("Consumablez")", R"(does not take what it holds at "ItemProfile.Consumablez".)"},
     };
     const auto nextLevel = [&] { return Record<Game::Progression::ProgressionProfile>().GetGroup("main")->LevelId(); };
     for (const Damage& damage : damages) {
