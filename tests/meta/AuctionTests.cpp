@@ -15,6 +15,8 @@
 #include "meta/Game.Saga/SagaProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
+#include "ui/Core.Localization/LocalizationManager.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 #include <boost/json.hpp>
@@ -572,7 +574,10 @@ TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
     Use("AuctionTab");
     const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
     ASSERT_EQ(cards.size(), 36u);
-    const auto shown = [&](std::size_t card) { return cards.at(card)->Owner().Find("Card")->IsActiveSelf(); };
+    const auto shown = [&](std::size_t card) {
+        const Entity* part = cards.at(card)->Owner().Find("Card");
+        return part && part->IsActiveSelf();
+    };
     // Each card in sight shows, and those a view's width and more away do not.
     const auto checkSight = [&](std::string_view where) {
         const Rect finds = ScreenRectOf(Find("Finds").GetRect());
@@ -610,6 +615,73 @@ TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
     ASSERT_EQ(Finds().size(), 35u);
     EXPECT_TRUE(std::ranges::none_of(Finds(), [&](const InventoryItemModel& find) { return find.ID == last.ID; }));
     EXPECT_FALSE(cards[35]->Owner().IsActiveSelf());
+}
+
+// A find's card is made the first time it comes into sight. What happened to its entry before then, a sale of the
+// finds before it, a change of language or a lesson that sets a button aside, shows on it as it would have.
+TEST_F(AuctionTest, ACardMadeAsItComesIntoSightShowsItsFindAsItStands) {
+    const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
+    for (int find = 0; find < 40; ++find) {
+        Win(kinds[find % 6], 100 + find);
+    }
+    Use("AuctionTab");
+    const auto entries = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    ASSERT_EQ(entries.size(), 40u);
+    const auto made = [&] {
+        return std::ranges::count_if(entries, [](const auto& entry) { return entry->Card() != nullptr; });
+    };
+    EXPECT_LT(made(), 12) << "cards were made out of sight";
+    // Every entry has its anchors from the start, the last entry's being the one that a lookup finds.
+    EXPECT_EQ(UI::AnchorManager::GetAnchor("tutorial_inventory_item"), &entries.back()->Owner());
+    EXPECT_EQ(Require(UI::AnchorManager::GetAnchor("inventory_bid_button_anchor")).Parent(), &entries.back()->Owner());
+    ASSERT_EQ(entries.back()->Card(), nullptr);
+
+    // The last find's lesson sets its appraiser aside while its card is still to be made, and the language changes.
+    entries.back()->MarkAsBidTutorial();
+    Await(Get<Localization::LocalizationManager>().Apply(Localization::Locale::AR));
+    const std::string sell = Get<Localization::LocalizationManager>().Localize({"auction.button.sell"});
+    ASSERT_NE(sell, "auction.button.sell");
+    // Two finds sold from the front close the row up.
+    for (int sale = 0; sale < 2; ++sale) {
+        Use("Slot" + std::to_string(sale) + "/Add");
+    }
+    Settle();
+
+    const auto expectShowsItsFind = [&](const InventoryElementComponent& entry, std::string_view where) {
+        SCOPED_TRACE(fmt::format("{}, {}", where, entry.Model().ID));
+        const InventoryCard& card = Require(entry.Card());
+        const auto icon = Await(Items::LoadItemIcon(entry.Model().ItemReference));
+        EXPECT_EQ(Require(card.Owner().Find("Find")->GetComponent<Image>()).GetSprite(), icon);
+        EXPECT_EQ(Require(card.Owner().FindDescendant("Label")->GetComponent<TextBlock>()).Text(), sell);
+    };
+    const auto swipe = [&](float direction, int times) {
+        for (int stroke = 0; stroke < times; ++stroke) {
+            const Vec2 middle = ScreenPointOf(Find("Finds"));
+            Drag(middle + Vec2(200 * direction, 0), middle - Vec2(200 * direction, 0));
+            Step(2);
+        }
+        RunFor(3);
+        Settle();
+    };
+    // Arabic lays the row out from the right: towards its end, and back to its start.
+    for (const float direction : {-1.f, 1.f}) {
+        swipe(direction, 14);
+        for (const auto& entry : entries) {
+            if (entry->Card() && entry->Card()->Owner().IsActiveSelf() && entry->Owner().IsActiveSelf()) {
+                expectShowsItsFind(*entry, direction < 0 ? "end" : "start");
+            }
+        }
+    }
+    const InventoryElementComponent& last = *entries.back();
+    ASSERT_NE(last.Card(), nullptr) << "the row never reached its end";
+    EXPECT_EQ(last.AppraiserState(), ButtonState::Inactive);
+    EXPECT_EQ(Find<UI::StateViewContainer>("InventoryEntry/Card/Appraise").State(), "Active")
+        << "the first find's card should be untouched";
+    const Entity& appraise = Require(last.Card()->Owner().Find("Appraise"));
+    EXPECT_EQ(Require(appraise.GetComponent<UI::StateViewContainer>()).State(), "Inactive");
+    EXPECT_FALSE(Require(appraise.GetComponent<Button>()).IsInteractable());
+    EXPECT_EQ(Require(last.Card()->Owner().Find("Sell")->GetComponent<UI::StateViewContainer>()).State(), "Active");
+    EXPECT_GT(made(), 12);
 }
 
 TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {

@@ -23,7 +23,13 @@ void ScrollCulling::OnDisable() {
 }
 
 void ScrollCulling::Show(Entity& member, bool shown, bool& cameIntoSight) const {
-    if (Entity* part = member.Find(_part); part && part->IsActiveSelf() != shown) {
+    Entity* part = member.Find(_part);
+    if (!part && shown) {
+        if (auto* builder = member.GetComponent<IBuildsInSight>()) {
+            builder->BuildPart(_part);
+            cameIntoSight = true;
+        }
+    } else if (part && part->IsActiveSelf() != shown) {
         part->SetActive(shown);
         cameIntoSight = cameIntoSight || shown;
     }
