@@ -44,6 +44,16 @@ protected:
         Hold("finds/" + find, Held("finds/" + find) + 1);
         return Finds().back();
     }
+
+    /// A long row of finds of six kinds in turn, then the auction open on it; its entries in the row's order.
+    std::vector<Ref<InventoryElementComponent>> OpenOnARowOf(int count) {
+        const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
+        for (int find = 0; find < count; ++find) {
+            Win(kinds[find % 6], 100 + find);
+        }
+        Use("AuctionTab");
+        return Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    }
 };
 
 TEST_F(AuctionTest, ItStaysClosedForABeginnerAndItsTabCallsForNoTapWhateverHeHolds) {
@@ -567,12 +577,7 @@ TEST_F(AuctionTest, TheOpenWindowShowsEveryFindHeldAlsoOneThatCameMeanwhile) {
 }
 
 TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
-    const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
-    for (int find = 0; find < 36; ++find) {
-        Win(kinds[find % 6], 100 + find);
-    }
-    Use("AuctionTab");
-    const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    const auto cards = OpenOnARowOf(36);
     ASSERT_EQ(cards.size(), 36u);
     const auto shown = [&](std::size_t card) {
         const Entity* part = cards.at(card)->Owner().Find("Card");
@@ -620,12 +625,7 @@ TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
 // A find's card is made the first time it comes into sight. What happened to its entry before then, a sale of the
 // finds before it, a change of language or a lesson that sets a button aside, shows on it as it would have.
 TEST_F(AuctionTest, ACardMadeAsItComesIntoSightShowsItsFindAsItStands) {
-    const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
-    for (int find = 0; find < 40; ++find) {
-        Win(kinds[find % 6], 100 + find);
-    }
-    Use("AuctionTab");
-    const auto entries = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    const auto entries = OpenOnARowOf(40);
     ASSERT_EQ(entries.size(), 40u);
     const auto made = [&] {
         return std::ranges::count_if(entries, [](const auto& entry) { return entry->Card() != nullptr; });
@@ -705,6 +705,49 @@ TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
         Kill();
         Boot();
         EXPECT_EQ(Slot(change.Slot).State, change.State) << change.Change;
+    }
+}
+
+// A player with many finds saves about once a second while they stay as they are, so they are written once until they
+// change; every save still holds them as they stand, in the text that the record read afresh gives.
+TEST_F(AuctionTest, EverySaveHoldsTheFindsAsTheyStand) {
+    const auto held = [&] {
+        std::vector<std::string> ids;
+        std::ranges::transform(Finds(), std::back_inserter(ids), &InventoryItemModel::ID);
+        return ids;
+    };
+    const auto restart = [&] {
+        Step();
+        Kill();
+        Boot();
+    };
+    Win("Crown");
+    Win("Vase");
+    Step();
+    const std::vector<std::string> first = held();
+    for (int gems = 1; gems <= 3; ++gems) {
+        Hold("Gem", gems);
+        Step();
+    }
+    restart();
+    EXPECT_EQ(held(), first);
+
+    // A sale and a win after saves that wrote the finds as they were.
+    Hold("Gem", 10);
+    Step();
+    ASSERT_TRUE(Manager().TryBid(Finds().front(), 0));
+    const InventoryItemModel teddy = Win("Teddy");
+    Hold("Gem", 11);
+    restart();
+    EXPECT_EQ(held(), (std::vector{first[1], teddy.ID}));
+
+    const AuctionProfile& record = *Require(Get<ProfileManager>().GetProfile()).Get<AuctionProfile>();
+    for (const Formatting formatting : {Formatting::Compact, Formatting::Indented}) {
+        for (const JsonSettings settings : {JsonSettings{}, JsonSettings::Plain()}) {
+            const std::string text = Json::Serialize(record, formatting, settings);
+            EXPECT_THAT(text, testing::HasSubstr(teddy.ID));
+            EXPECT_EQ(text, Json::Serialize(*Json::Deserialize<AuctionProfile>(text), formatting, settings));
+        }
     }
 }
 
