@@ -1,6 +1,7 @@
 // What a long career costs: the auction of a player who holds many finds, and boards far larger than any shipped. Each
 // runs at several sizes, so that the figures show how the cost grows with the work.
 
+#include "app/Core.Profile/ProfileManager.h"
 #include "bench/FrameTimes.h"
 #include "bench/RunningGame.h"
 #include "engine/platform/Clock.h"
@@ -171,6 +172,23 @@ void AuctionScrolling(benchmark::State& state) {
     state.counters["finds"] = finds;
 }
 BENCHMARK(AuctionScrolling)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+/// A save of the profile of a player who holds so many finds, the main thread's share: the profile turned into text
+/// and handed to the writer. With the pawnshop counting, the map and the auction save about once a second, each in
+/// one frame.
+void SaveWithFinds(benchmark::State& state) {
+    auto game = PlayerWithFinds(int(state.range(0)));
+    auto& profiles = game->Get<Core::ProfileManager>();
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        profiles.Flush();
+        state.ResumeTiming();
+        profiles.Save();
+    }
+    profiles.Flush();
+    state.counters["finds"] = double(state.range(0));
+}
+BENCHMARK(SaveWithFinds)->Arg(0)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 /// Plain blocks on every cell of a board of that size but two, with an exit over each column.
 std::string PlainBoard(int width, int height) {

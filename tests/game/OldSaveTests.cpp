@@ -71,7 +71,7 @@ protected:
 TEST_F(OldSaveTest, LoadsWithNothingLost) {
     EXPECT_EQ(Record<Game::Progression::ProgressionProfile>().LevelGlobalID(), 6);
     auto& auction = Record<Game::Auction::AuctionProfile>();
-    ASSERT_EQ(auction.Inventory().InventoryItems.size(), 2U);
+    ASSERT_EQ(auction.Inventory().Items().size(), 2U);
     EXPECT_EQ(auction.Trade().TradeItems.at(0).State, Game::Auction::TradeItemState::InProcess);
     // The pawnshop held 389 and has counted on since.
     EXPECT_GE(Record<Game::Pawnshop::PawnshopProfile>().CollectedAmount(), 389.0f);

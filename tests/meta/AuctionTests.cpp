@@ -15,6 +15,8 @@
 #include "meta/Game.Saga/SagaProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
+#include "ui/Core.Localization/LocalizationManager.h"
+#include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 
 #include <boost/json.hpp>
@@ -41,6 +43,16 @@ protected:
         Get<Progression::IProgressionManager>().SetLevelSpend(worth);
         Hold("finds/" + find, Held("finds/" + find) + 1);
         return Finds().back();
+    }
+
+    /// A long row of finds of six kinds in turn, then the auction open on it; its entries in the row's order.
+    std::vector<Ref<InventoryElementComponent>> OpenOnARowOf(int count) {
+        const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
+        for (int find = 0; find < count; ++find) {
+            Win(kinds[find % 6], 100 + find);
+        }
+        Use("AuctionTab");
+        return Find("Items").GetComponentsInChildren<InventoryElementComponent>();
     }
 };
 
@@ -565,14 +577,12 @@ TEST_F(AuctionTest, TheOpenWindowShowsEveryFindHeldAlsoOneThatCameMeanwhile) {
 }
 
 TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
-    const char* kinds[] = {"Crown", "Vase", "Teddy", "Violin", "Robot", "Globe"};
-    for (int find = 0; find < 36; ++find) {
-        Win(kinds[find % 6], 100 + find);
-    }
-    Use("AuctionTab");
-    const auto cards = Find("Items").GetComponentsInChildren<InventoryElementComponent>();
+    const auto cards = OpenOnARowOf(36);
     ASSERT_EQ(cards.size(), 36u);
-    const auto shown = [&](std::size_t card) { return cards.at(card)->Owner().Find("Card")->IsActiveSelf(); };
+    const auto shown = [&](std::size_t card) {
+        const Entity* part = cards.at(card)->Owner().Find("Card");
+        return part && part->IsActiveSelf();
+    };
     // Each card in sight shows, and those a view's width and more away do not.
     const auto checkSight = [&](std::string_view where) {
         const Rect finds = ScreenRectOf(Find("Finds").GetRect());
@@ -612,6 +622,68 @@ TEST_F(AuctionTest, ALongRowListsEveryFindInOrderAndShowsOnlyThoseInSight) {
     EXPECT_FALSE(cards[35]->Owner().IsActiveSelf());
 }
 
+// A find's card is made the first time it comes into sight. What happened to its entry before then, a sale of the
+// finds before it, a change of language or a lesson that sets a button aside, shows on it as it would have.
+TEST_F(AuctionTest, ACardMadeAsItComesIntoSightShowsItsFindAsItStands) {
+    const auto entries = OpenOnARowOf(40);
+    ASSERT_EQ(entries.size(), 40u);
+    const auto made = [&] {
+        return std::ranges::count_if(entries, [](const auto& entry) { return entry->Card() != nullptr; });
+    };
+    EXPECT_LT(made(), 12) << "cards were made out of sight";
+    // Every entry has its anchors from the start, the last entry's being the one that a lookup finds.
+    EXPECT_EQ(UI::AnchorManager::GetAnchor("tutorial_inventory_item"), &entries.back()->Owner());
+    EXPECT_EQ(Require(UI::AnchorManager::GetAnchor("inventory_bid_button_anchor")).Parent(), &entries.back()->Owner());
+    ASSERT_EQ(entries.back()->Card(), nullptr);
+
+    // The last find's lesson sets its appraiser aside while its card is still to be made, and the language changes.
+    entries.back()->MarkAsBidTutorial();
+    Await(Get<Localization::LocalizationManager>().Apply(Localization::Locale::AR));
+    const std::string sell = Get<Localization::LocalizationManager>().Localize({"auction.button.sell"});
+    ASSERT_NE(sell, "auction.button.sell");
+    // Two finds sold from the front close the row up.
+    for (int sale = 0; sale < 2; ++sale) {
+        Use("Slot" + std::to_string(sale) + "/Add");
+    }
+    Settle();
+
+    const auto expectShowsItsFind = [&](const InventoryElementComponent& entry, std::string_view where) {
+        SCOPED_TRACE(fmt::format("{}, {}", where, entry.Model().ID));
+        const InventoryCard& card = Require(entry.Card());
+        const auto icon = Await(Items::LoadItemIcon(entry.Model().ItemReference));
+        EXPECT_EQ(Require(card.Owner().Find("Find")->GetComponent<Image>()).GetSprite(), icon);
+        EXPECT_EQ(Require(card.Owner().FindDescendant("Label")->GetComponent<TextBlock>()).Text(), sell);
+    };
+    const auto swipe = [&](float direction, int times) {
+        for (int stroke = 0; stroke < times; ++stroke) {
+            const Vec2 middle = ScreenPointOf(Find("Finds"));
+            Drag(middle + Vec2(200 * direction, 0), middle - Vec2(200 * direction, 0));
+            Step(2);
+        }
+        RunFor(3);
+        Settle();
+    };
+    // Arabic lays the row out from the right: towards its end, and back to its start.
+    for (const float direction : {-1.f, 1.f}) {
+        swipe(direction, 14);
+        for (const auto& entry : entries) {
+            if (entry->Card() && entry->Card()->Owner().IsActiveSelf() && entry->Owner().IsActiveSelf()) {
+                expectShowsItsFind(*entry, direction < 0 ? "end" : "start");
+            }
+        }
+    }
+    const InventoryElementComponent& last = *entries.back();
+    ASSERT_NE(last.Card(), nullptr) << "the row never reached its end";
+    EXPECT_EQ(last.AppraiserState(), ButtonState::Inactive);
+    EXPECT_EQ(Find<UI::StateViewContainer>("InventoryEntry/Card/Appraise").State(), "Active")
+        << "the first find's card should be untouched";
+    const Entity& appraise = Require(last.Card()->Owner().Find("Appraise"));
+    EXPECT_EQ(Require(appraise.GetComponent<UI::StateViewContainer>()).State(), "Inactive");
+    EXPECT_FALSE(Require(appraise.GetComponent<Button>()).IsInteractable());
+    EXPECT_EQ(Require(last.Card()->Owner().Find("Sell")->GetComponent<UI::StateViewContainer>()).State(), "Active");
+    EXPECT_GT(made(), 12);
+}
+
 TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
     const InventoryItemModel find = Win("Telescope");
     Hold("Gem", 1000);
@@ -633,6 +705,49 @@ TEST_F(AuctionTest, EveryChangeToTheShelvesIsSavedWithTheFrameThatMadeIt) {
         Kill();
         Boot();
         EXPECT_EQ(Slot(change.Slot).State, change.State) << change.Change;
+    }
+}
+
+// A player with many finds saves about once a second while they stay as they are, so they are written once until they
+// change; every save still holds them as they stand, in the text that the record read afresh gives.
+TEST_F(AuctionTest, EverySaveHoldsTheFindsAsTheyStand) {
+    const auto held = [&] {
+        std::vector<std::string> ids;
+        std::ranges::transform(Finds(), std::back_inserter(ids), &InventoryItemModel::ID);
+        return ids;
+    };
+    const auto restart = [&] {
+        Step();
+        Kill();
+        Boot();
+    };
+    Win("Crown");
+    Win("Vase");
+    Step();
+    const std::vector<std::string> first = held();
+    for (int gems = 1; gems <= 3; ++gems) {
+        Hold("Gem", gems);
+        Step();
+    }
+    restart();
+    EXPECT_EQ(held(), first);
+
+    // A sale and a win after saves that wrote the finds as they were.
+    Hold("Gem", 10);
+    Step();
+    ASSERT_TRUE(Manager().TryBid(Finds().front(), 0));
+    const InventoryItemModel teddy = Win("Teddy");
+    Hold("Gem", 11);
+    restart();
+    EXPECT_EQ(held(), (std::vector{first[1], teddy.ID}));
+
+    const AuctionProfile& record = *Require(Get<ProfileManager>().GetProfile()).Get<AuctionProfile>();
+    for (const Formatting formatting : {Formatting::Compact, Formatting::Indented}) {
+        for (const JsonSettings settings : {JsonSettings{}, JsonSettings::Plain()}) {
+            const std::string text = Json::Serialize(record, formatting, settings);
+            EXPECT_THAT(text, testing::HasSubstr(teddy.ID));
+            EXPECT_EQ(text, Json::Serialize(*Json::Deserialize<AuctionProfile>(text), formatting, settings));
+        }
     }
 }
 

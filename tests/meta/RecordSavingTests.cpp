@@ -38,7 +38,7 @@ TEST_F(RecordSavingTest, EveryKindOfRecordIsSavedWithTheFrameThatChangedIt) {
     } changes[] = {
         {"ItemProfile", [&] { Hold("Coin", coins + 7); }, [&] { return Held("Coin") == coins + 7; }},
         {"AuctionProfile", [&] { Hold("finds/Vase", 1); },
-         [&] { return Record<Auction::AuctionProfile>().Inventory().InventoryItems.size() == 1; }},
+         [&] { return Record<Auction::AuctionProfile>().Inventory().Items().size() == 1; }},
         {"RechargeableProfile", [&] { Record<RechargeableProfile>().Get(Item("Timer"))->SetTimestamp(1'000'000); },
          [&] { return Record<RechargeableProfile>().Get(Item("Timer"))->Timestamp() == 1'000'000; }},
         {"RewardProfile",

@@ -108,6 +108,7 @@ void CanvasTree::Refresh() {
     }
     _nodes.clear();
     _roots.clear();
+    _visits = 0;
     for (const Ref<Canvas>& canvas : Enabled<Canvas>::All()) {
         canvas->_node = -1;
     }
@@ -117,6 +118,25 @@ void CanvasTree::Refresh() {
             Add(canvas->Owner(), -1);
         }
     }
+}
+
+void CanvasTree::ListOnly(Entity& parent, const std::vector<Ref<Entity>>& children) {
+    ListAll(parent);
+    _listedOnly.emplace_back(parent, &children);
+}
+
+void CanvasTree::ListAll(Entity& parent) {
+    std::erase_if(_listedOnly, [&](const auto& entry) { return !entry.first || entry.first == &parent; });
+    Invalidate();
+}
+
+const std::vector<Ref<Entity>>* CanvasTree::ListedChildren(const Entity& entity) const {
+    for (const auto& [parent, children] : _listedOnly) {
+        if (parent == &entity) {
+            return children;
+        }
+    }
+    return nullptr;
 }
 
 CanvasTree::Roles CanvasTree::RolesOf(Component& component) {
@@ -130,6 +150,7 @@ CanvasTree::Roles CanvasTree::RolesOf(Component& component) {
 }
 
 void CanvasTree::Add(Entity& entity, int parent) {
+    ++_visits;
     const int index = static_cast<int>(_nodes.size());
     Node node{.entity = &entity, .parent = parent};
     bool matters = false;
@@ -149,9 +170,17 @@ void CanvasTree::Add(Entity& entity, int parent) {
         node.canvas->_node = index;
     }
     _nodes.push_back(node);
-    for (const auto& child : entity.Children()) {
-        if (child->IsActiveInHierarchy()) {
-            Add(*child, index);
+    if (const auto* listed = _listedOnly.empty() ? nullptr : ListedChildren(entity)) {
+        for (const Ref<Entity>& child : *listed) {
+            if (child && child->Parent() == &entity && child->IsActiveInHierarchy()) {
+                Add(*child, index);
+            }
+        }
+    } else {
+        for (const auto& child : entity.Children()) {
+            if (child->IsActiveInHierarchy()) {
+                Add(*child, index);
+            }
         }
     }
     _nodes[index].end = static_cast<int>(_nodes.size());

@@ -19,6 +19,14 @@ public:
 
     void Invalidate() { _version.reset(); }
 
+    /// Of `parent`'s children, only those in `children` are listed from now on, in that order, until
+    /// `ListAll`: a long list whose members out of sight show nothing costs the tree only the members in sight. The
+    /// list is read each time the tree is made anew, and stays its owner's; whoever changes it calls `Invalidate`.
+    void ListOnly(Entity& parent, const std::vector<Ref<Entity>>& children);
+    void ListAll(Entity& parent);
+    /// The entities that the last listing looked at, for the tests.
+    int LastListingVisits() const { return _visits; }
+
     /// What a kind of component is to the tree, one bit for each.
     using Roles = std::uint8_t;
     static constexpr Roles GraphicRole = 1;
@@ -57,6 +65,8 @@ private:
     void FitRoots();
     void Refresh();
     void Add(Entity& entity, int parent);
+    /// The list that stands for the entity's children, or null for all of them.
+    const std::vector<Ref<Entity>>* ListedChildren(const Entity& entity) const;
     Roles RolesOf(Component& component);
     bool IsShown(int index) const;
     float AlphaOf(int index) const;
@@ -67,8 +77,11 @@ private:
     std::vector<Node> _nodes;
     std::vector<Ref<Canvas>> _roots;
     std::optional<std::uint64_t> _version;
+    int _visits = 0;
     /// By the component's class.
     std::unordered_map<const TypeInfo*, Roles> _roles;
+    /// By parent; a few at most.
+    std::vector<std::pair<Ref<Entity>, const std::vector<Ref<Entity>>*>> _listedOnly;
 };
 
 } // namespace Engine

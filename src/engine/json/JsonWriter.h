@@ -35,6 +35,7 @@ public:
     void Raw(std::string_view text);
 
     std::string Take() { return std::move(_text); }
+    bool IsIndented() const { return _indented; }
 
 private:
     void Open(char bracket);

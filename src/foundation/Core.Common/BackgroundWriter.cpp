@@ -70,12 +70,14 @@ bool BackgroundWriter::IsWriting() {
 }
 
 void BackgroundWriter::Start(std::string text) {
+    // Shared, not copied: a profile with many finds is a large text, and the frame that saves it pays for each copy.
+    const auto shared = std::make_shared<const std::string>(std::move(text));
     try {
-        _writer = std::async(std::launch::async, [path = _path, text] { return Persistence::Save(path, text); });
+        _writer = std::async(std::launch::async, [path = _path, shared] { return Persistence::Save(path, *shared); });
         ++_begun;
     } catch (const std::system_error& error) {
         Log::Error("[Persistent] Can't create thread to save {}: {}", _path.string(), error.what());
-        WriteHere(text);
+        WriteHere(*shared);
     }
 }
 

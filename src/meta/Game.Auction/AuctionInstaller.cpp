@@ -13,6 +13,7 @@ namespace Game::Auction {
 void AuctionProjectInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<AuctionInstaller, AuctionSettings, AppraiserResult>();
     types.Add<AuctionSwitchButton, AuctionWindow, ShelfComponent, TradeElementComponent, InventoryElementComponent>();
+    types.Add<InventoryCard>();
     types.Add<AppraiserPurchaseWindow, AppraiserResultWindow, AppraiserRewardScreen, SpeedupWindow>();
 }
 

@@ -34,8 +34,18 @@ void InventoryItemData::Describe(Fields& field) {
 
 InventoryModel InventoryData::ToModel() const {
     InventoryModel model;
-    std::ranges::transform(InventoryItems, std::back_inserter(model.Items), &InventoryItemData::ToModel);
+    std::ranges::transform(_items, std::back_inserter(model.Items), &InventoryItemData::ToModel);
     return model;
+}
+
+void InventoryData::Add(InventoryItemData entry) {
+    _items.push_back(std::move(entry));
+    _written.reset();
+}
+
+void InventoryData::Remove(const std::string& id) {
+    std::erase_if(_items, [&](const InventoryItemData& entry) { return entry.ID == id; });
+    _written.reset();
 }
 
 void AuctionProfile::Describe(Fields& field) {
@@ -77,13 +87,46 @@ void AuctionProfile::FromLocalClock() {
 }
 
 void AuctionProfile::Add(Items::ItemReference reference, int rewardAmount) {
-    _inventory.InventoryItems.push_back({Random::Shared().Guid(), std::move(reference), rewardAmount});
+    _inventory.Add({Random::Shared().Guid(), std::move(reference), rewardAmount});
     SetDirty();
 }
 
 void AuctionProfile::Remove(const std::string& id) {
-    std::erase_if(_inventory.InventoryItems, [&](const InventoryItemData& entry) { return entry.ID == id; });
+    _inventory.Remove(id);
     SetDirty();
 }
 
 } // namespace Game::Auction
+
+namespace Engine {
+
+using Game::Auction::InventoryData;
+
+void Codec<InventoryData>::Read(InventoryData& value, const JsonReader& in, FieldOptions) {
+    value._written.reset();
+    Fields::Of(value).Read(in);
+}
+
+// The same text as the fields would give, which is written once for as long as the finds stay as they are. An
+// indented file, which only a debug build writes, is written whole each time, as its depth decides its lines.
+void Codec<InventoryData>::Write(const InventoryData& value, JsonWriter& out, FieldOptions) {
+    if (out.IsIndented()) {
+        out.BeginObject();
+        Fields::Of(value).Write(out);
+        out.EndObject();
+        return;
+    }
+    auto& written = value._written;
+    if (!written || written->Nulls != out.WritesNulls || written->TypeNames != out.WritesTypeNames) {
+        JsonWriter own;
+        own.WritesNulls = out.WritesNulls;
+        own.WritesTypeNames = out.WritesTypeNames;
+        own.BeginObject();
+        Fields::Of(value).Write(own);
+        own.EndObject();
+        written = InventoryData::Written{own.Take(), out.WritesNulls, out.WritesTypeNames};
+    }
+    out.Raw(written->Text);
+}
+
+} // namespace Engine

@@ -40,12 +40,45 @@ struct InventoryItemData {
     int RewardAmount = 0;
 };
 
-struct InventoryData {
-    void Describe(Fields& field) { field("InventoryItems", InventoryItems); }
+/// The finds held, in the order in which they came. A player who wins many and seldom sells holds hundreds, and the
+/// profile is saved about once a second, so the form in which a save wrote them is kept until they change, which they
+/// do only through `Add` and `Remove` (or when they are read).
+class InventoryData {
+public:
+    void Describe(Fields& field) { field("InventoryItems", _items); }
     InventoryModel ToModel() const;
 
-    std::vector<InventoryItemData> InventoryItems;
+    const std::vector<InventoryItemData>& Items() const { return _items; }
+    void Add(InventoryItemData entry);
+    void Remove(const std::string& id);
+
+private:
+    friend struct Engine::Codec<InventoryData>;
+
+    /// As a compact writer with those choices wrote them.
+    struct Written {
+        std::string Text;
+        bool Nulls = false;
+        bool TypeNames = false;
+    };
+
+    std::vector<InventoryItemData> _items;
+    mutable std::optional<Written> _written;
 };
+
+} // namespace Game::Auction
+
+namespace Engine {
+
+template <>
+struct Codec<Game::Auction::InventoryData> {
+    static void Read(Game::Auction::InventoryData& value, const JsonReader& in, FieldOptions options);
+    static void Write(const Game::Auction::InventoryData& value, JsonWriter& out, FieldOptions options);
+};
+
+} // namespace Engine
+
+namespace Game::Auction {
 
 class AuctionProfile final : public ProfileRecord {
     ENGINE_TYPE(AuctionProfile, ProfileRecord)

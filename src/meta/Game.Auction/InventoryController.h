@@ -27,7 +27,7 @@ class InventoryController final : public Object {
 
 private:
     AuctionProfile& GetProfile() const { return *_profileManager->Get<AuctionProfile>(); }
-    const std::vector<InventoryItemData>& Entries() const { return GetProfile().Inventory().InventoryItems; }
+    const std::vector<InventoryItemData>& Entries() const { return GetProfile().Inventory().Items(); }
     void OnTransactionComplete(const Items::TransactionEvent& event);
 
     Ref<IProfileManager> _profileManager;

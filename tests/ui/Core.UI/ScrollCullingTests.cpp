@@ -1,3 +1,6 @@
+#include "engine/canvas/Button.h"
+#include "engine/canvas/CanvasTree.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/ScrollView.h"
 #include "tests/ui/Core.UI/WidgetKitTest.h"
 #include "ui/Core.UI/Scrolling/ScrollCulling.h"
@@ -16,6 +19,23 @@ Rect WorldSpan(const RectTransform& rect) {
     }
     return Rect::FromCorners(low, high);
 }
+
+/// A member that makes its card, which takes taps, the first time it is in sight.
+class CardInSight final : public Component, public IBuildsInSight {
+    ENGINE_TYPE(CardInSight, Component)
+
+public:
+    Entity& BuildPart(const std::string& name) override {
+        ++Builds;
+        Entity& card = Entity::Create(name, &Owner());
+        card.AddComponent<Image>();
+        card.AddComponent<Button>().Clicked.Connect([this] { ++Taps; });
+        return card;
+    }
+
+    int Builds = 0;
+    int Taps = 0;
+};
 
 class ScrollCullingTest : public WidgetKitTest {
 protected:
@@ -50,7 +70,8 @@ protected:
         int shown = 0;
         for (const auto& member : Require(view.Content()).Owner().Children()) {
             const bool inSight = member->IsActiveSelf() && WorldSpan(*member->FindRect()).Overlaps(sight);
-            EXPECT_EQ(member->Find("Card")->IsActiveSelf(), inSight) << where << ", member " << member->Name();
+            const Entity* card = member->Find("Card");
+            EXPECT_EQ(card && card->IsActiveSelf(), inSight) << where << ", member " << member->Name();
             shown += inSight;
         }
         EXPECT_GT(shown, 0) << where;
@@ -107,6 +128,60 @@ TEST_F(ScrollCullingTest, OnlyTheMembersInSightShowAndAMovingFrameLooksAtThoseAl
         EXPECT_FALSE(late.Find("Card")->IsActiveSelf());
         view.Owner().DestroyImmediately();
     }
+}
+
+// The canvas lists only the members in sight, so a member that comes into sight costs the listing the few near the
+// view; those are drawn and take taps, and a member's card is made once, the first time it is in sight.
+TEST_F(ScrollCullingTest, OnlyTheMembersInSightAreListedAndACardIsMadeTheFirstTimeItIsSeen) {
+    ScrollView& view = Show<ScrollView>(R"({"size": [1000, 1000], "ScrollView": {"content": "Items",
+        "horizontal": true, "vertical": false}, "RectMask": {}, "ScrollCulling": {"part": "Card"}, "children": {
+        "Items": {"anchor": "stretch-left", "pivot": [0, 0.5], "size": [0, 0], "HorizontalLayoutGroup": {"spacing": 10},
+        "ContentSizeFitter": {"width": true}}}})");
+    Entity& items = Require(view.Content()).Owner();
+    std::vector<Ref<CardInSight>> members;
+    for (int member = 0; member < Members; ++member) {
+        Entity& entry = Entity::Create(std::to_string(member), &items);
+        entry.GetRect().SetSize({200, 200});
+        members.emplace_back(entry.AddComponent<CardInSight>());
+    }
+    Step();
+    const auto builds = [&] {
+        int all = 0;
+        for (const auto& member : members) {
+            EXPECT_LE(member->Builds, 1) << member->Owner().Name();
+            all += member->Builds;
+        }
+        return all;
+    };
+    const auto expectListedAndTappable = [&](std::string_view where) {
+        SCOPED_TRACE(where);
+        ExpectShownInSight(view, 0, where);
+        EXPECT_LT(CanvasTree::Current().LastListingVisits(), 200);
+        const Rect seen = WorldSpan(view.Viewport());
+        for (const auto& member : members) {
+            const Rect place = WorldSpan(*member->Owner().FindRect());
+            if (seen.Contains(place.Center())) {
+                const int taps = member->Taps;
+                Tap(member->Owner());
+                EXPECT_EQ(member->Taps, taps + 1) << member->Owner().Name();
+            }
+        }
+    };
+    expectListedAndTappable("at the start");
+    EXPECT_LT(builds(), 10);
+
+    for (const float at : {0.5f, 0.f, 0.5f, 1.f}) {
+        view.SetNormalizedPosition(0, at);
+        Step();
+        expectListedAndTappable(fmt::format("at {}", at));
+    }
+    EXPECT_LT(builds(), 30) << "only the members seen have cards";
+
+    // Without the culling the canvas lists the whole list again.
+    Require(view.Owner().GetComponent<ScrollCulling>()).SetEnabled(false);
+    Step();
+    EXPECT_GT(CanvasTree::Current().LastListingVisits(), Members);
+    view.Owner().DestroyImmediately();
 }
 
 TEST_F(ScrollCullingTest, MembersGoneFromAnywhereInTheListLeaveNoGapInWhatShows) {

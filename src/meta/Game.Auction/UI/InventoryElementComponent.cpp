@@ -1,5 +1,7 @@
 #include "meta/Game.Auction/UI/InventoryElementComponent.h"
 
+#include "engine/scene/SceneContext.h"
+#include "engine/scene/Template.h"
 #include "engine/tasks/Waits.h"
 
 namespace Game::Auction {
@@ -13,18 +15,40 @@ constexpr float Stride = 2;
 
 } // namespace
 
-void InventoryElementComponent::Describe(Fields& field) {
+void InventoryCard::Describe(Fields& field) {
     field("_itemView", _itemView);
     field("_bidButtonState", _bidButtonState);
     field("_bidButton", _bidButton);
     field("_appraiserButtonState", _appraiserButtonState);
     field("_appraiserButton", _appraiserButton);
+}
+
+void InventoryCard::Expose(Actions& action) {
+    action("OnBidClicked", &InventoryCard::OnBidClicked);
+    action("OnAppraiserClicked", &InventoryCard::OnAppraiserClicked);
+}
+
+void InventoryCard::OnBidClicked() {
+    if (auto* entry = Owner().GetComponentInParents<InventoryElementComponent>()) {
+        entry->OnBidClicked();
+    }
+}
+
+void InventoryCard::OnAppraiserClicked() {
+    if (auto* entry = Owner().GetComponentInParents<InventoryElementComponent>()) {
+        entry->OnAppraiserClicked();
+    }
+}
+
+void InventoryElementComponent::Describe(Fields& field) {
+    field("_cardTemplate", _cardTemplate);
     field("_hideDuration", _hideDuration);
 }
 
 void InventoryElementComponent::Inject(Injector& in) {
     in(_auctionManager);
     in(_dispatcher);
+    in(_container);
 }
 
 void InventoryElementComponent::Subscribe(Handlers& on) {
@@ -38,12 +62,33 @@ void InventoryElementComponent::Expose(Actions& action) {
 
 Task<> InventoryElementComponent::Init(InventoryItemModel model) {
     _model = std::move(model);
-    _itemView->Owner().SetActive(false);
     _bidState = ButtonState::Active;
     _appraiserState = ButtonState::Active;
     UpdateState();
-    co_await _itemView->Initialize(_model.ItemReference);
-    _itemView->Owner().SetActive(true);
+    if (_card) {
+        co_await ShowFind();
+    }
+}
+
+Entity& InventoryElementComponent::BuildPart(const std::string& name) {
+    Entity& card = _cardTemplate.Load()->InstantiateInactive(&Owner());
+    card.SetName(name);
+    InjectTree(*_container, card);
+    card.SetActive(true);
+    _card = card.GetComponent<InventoryCard>();
+    ShowStates();
+    ShowFind().Forget();
+    return card;
+}
+
+Task<> InventoryElementComponent::ShowFind() {
+    // The card goes with the entry, and may go before the picture is in.
+    const Ref<Items::ItemView> view = Require(_card.Get())._itemView;
+    view->Owner().SetActive(false);
+    co_await view->Initialize(_model.ItemReference);
+    if (view) {
+        view->Owner().SetActive(true);
+    }
 }
 
 Task<> InventoryElementComponent::HideElementAnimation() {
@@ -64,19 +109,28 @@ Task<> InventoryElementComponent::HideElementAnimation() {
 // The buttons stay usable whatever their looks: the handlers ask the states.
 void InventoryElementComponent::UpdateState() {
     Owner().SetActive(true);
-    _bidButtonState->SetState(_bidState);
-    _appraiserButtonState->SetState(_appraiserState);
-    for (const Ref<Button>& button : {_bidButton, _appraiserButton}) {
-        button->SetEnabled(true);
-        button->SetInteractable(true);
-    }
+    _bidButtonOff = false;
+    _appraiserButtonOff = false;
+    ShowStates();
 }
 
-void InventoryElementComponent::MarkInactive(Button& button, UI::StateViewContainer& look, ButtonState& state) {
-    button.SetEnabled(false);
-    button.SetInteractable(false);
+void InventoryElementComponent::SetAside(ButtonState& state, bool& off) {
     state = ButtonState::Inactive;
-    look.SetState(state);
+    off = true;
+    ShowStates();
+}
+
+void InventoryElementComponent::ShowStates() {
+    if (!_card) {
+        return;
+    }
+    const auto show = [](Button& button, UI::StateViewContainer& look, ButtonState state, bool off) {
+        look.SetState(state);
+        button.SetEnabled(!off);
+        button.SetInteractable(!off);
+    };
+    show(*_card->_bidButton, *_card->_bidButtonState, _bidState, _bidButtonOff);
+    show(*_card->_appraiserButton, *_card->_appraiserButtonState, _appraiserState, _appraiserButtonOff);
 }
 
 Vec3 InventoryElementComponent::PlaceInView() const {

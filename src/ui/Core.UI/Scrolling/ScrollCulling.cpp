@@ -1,5 +1,6 @@
 #include "ui/Core.UI/Scrolling/ScrollCulling.h"
 
+#include "engine/canvas/CanvasTree.h"
 #include "engine/canvas/Layout.h"
 #include "engine/scene/Entity.h"
 #include "engine/tasks/FrameLoop.h"
@@ -20,10 +21,19 @@ void ScrollCulling::OnEnable() {
 
 void ScrollCulling::OnDisable() {
     FrameLoop::On(Phase::Layout).Disconnect(this);
+    if (const Ref<Entity> list = std::exchange(_listed, {}); list) {
+        CanvasTree::Current().ListAll(*list);
+    }
 }
 
 void ScrollCulling::Show(Entity& member, bool shown, bool& cameIntoSight) const {
-    if (Entity* part = member.Find(_part); part && part->IsActiveSelf() != shown) {
+    Entity* part = member.Find(_part);
+    if (!part && shown) {
+        if (auto* builder = member.GetComponent<IBuildsInSight>()) {
+            builder->BuildPart(_part);
+            cameIntoSight = true;
+        }
+    } else if (part && part->IsActiveSelf() != shown) {
         part->SetActive(shown);
         cameIntoSight = cameIntoSight || shown;
     }
@@ -35,6 +45,14 @@ void ScrollCulling::Cull() {
     RectTransform* content = scroll ? scroll->Content() : nullptr;
     if (!content) {
         return;
+    }
+    // The members out of sight show nothing, so the canvas need only list those in sight.
+    if (_listed != &content->Owner()) {
+        if (_listed) {
+            CanvasTree::Current().ListAll(*_listed);
+        }
+        _listed = &content->Owner();
+        CanvasTree::Current().ListOnly(content->Owner(), _shown);
     }
     // The view, grown by the margin, in the content's own space, where the members' places are plain offsets.
     const std::array<Vec3, 4> corners = scroll->Viewport().WorldCorners();
@@ -114,6 +132,9 @@ void ScrollCulling::Cull() {
     }
     for (const Ref<Entity>& member : inSight) {
         Show(*member, true, cameIntoSight);
+    }
+    if (inSight != _shown) {
+        CanvasTree::Current().Invalidate();
     }
     _shown = std::move(inSight);
     // What has just come into sight is laid out before it is drawn.
