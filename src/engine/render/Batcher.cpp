@@ -261,8 +261,9 @@ void Batcher::Commit(const Mesh& mesh, Piece& piece) {
     Join(piece);
     const std::size_t at = _list.Indices.size();
     _list.Indices.resize(at + mesh.Indices.size());
-    std::ranges::transform(mesh.Indices, _list.Indices.begin() + std::ptrdiff_t(at),
-                           [offset = static_cast<std::uint32_t>(first)](std::uint32_t index) { return offset + index; });
+    std::ranges::transform(
+        mesh.Indices, _list.Indices.begin() + std::ptrdiff_t(at),
+        [offset = static_cast<std::uint32_t>(first)](std::uint32_t index) { return offset + index; });
     _list.Commands.back().IndexCount += mesh.Indices.size();
     if (piece.command.Material) {
         AddChannels(mesh, first);
