@@ -85,11 +85,7 @@ ResolvedTemplate::Source SourceOf(const AssetLocation& location, std::string_vie
 /// Whether the address still finds the same file, and the file still holds what was merged.
 bool IsCurrent(const ResolvedTemplate::Source& source) {
     const AssetLocation* location = Assets::Locate(source.Address);
-    try {
-        return location && location->File == source.File && SourceOf(*location, Assets::ReadText(*location)) == source;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return location && location->File == source.File && SourceOf(*location, Assets::ReadText(*location)) == source;
 }
 
 Object* OnEntity(Entity* entity, AssetContext::Test test) {

@@ -52,6 +52,13 @@ TEST_F(AssetsTest, AnAtlasIsKeptUnusedWhileItsFileReadsTheSame) {
     EXPECT_EQ(WidthOfTop(), 30);
 }
 
+TEST_F(AssetsTest, AKeptAtlasWhoseFileIsGoneFailsAsAFirstLoadWould) {
+    EXPECT_EQ(WidthOfTop(), 40);
+    Assets::ReleaseUnused();
+    std::filesystem::remove(_folder.GetPath() / "art/flag.atlas.json");
+    EXPECT_THROW(Assets::Load<Atlas>("art/flag"), AssetError);
+}
+
 TEST_F(AssetsTest, AnAtlasInUseIsNotReadAgain) {
     const std::shared_ptr<Sprite> held = Assets::Load<Sprite>("art/flag/top");
     const std::shared_ptr<Atlas> atlas = Assets::Load<Atlas>("art/flag");

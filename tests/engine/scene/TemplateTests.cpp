@@ -165,6 +165,9 @@ TEST_F(Templates, OneUsedAgainIsMergedAgainOnlyWhenAFileThatItCameFromHasChanged
     Write(changes[2].first, changes[2].second);
     EXPECT_EQ(enter(), "2 2 at 3 made 6") << "its own file";
     EXPECT_EQ(enter(), "2 2 at 3 made 4");
+
+    std::filesystem::remove(Require(Assets::Locate("templates/Kit")).File);
+    EXPECT_THROW(enter(), AssetError) << "as a first load would, naming the file";
 }
 
 TEST_F(Templates, WhatItsCopiesDoLeavesItAsWritten) {
