@@ -5,7 +5,7 @@ find_package(Boost 1.81 REQUIRED CONFIG COMPONENTS json)
 
 pkg_check_modules(Basics REQUIRED IMPORTED_TARGET fmt spdlog libcrypto sqlite3)
 pkg_check_modules(Devices REQUIRED IMPORTED_TARGET
-    sdl2 glesv2 freetype2 raqm harfbuzz fribidi fontconfig libunibreak openal sndfile stb)
+    sdl2 glesv2 freetype2 raqm harfbuzz fribidi fontconfig libunibreak openal sndfile vorbis ogg stb)
 # Only libcurl's headers: the engine opens the library itself when it is first needed.
 pkg_check_modules(Curl REQUIRED libcurl)
 add_library(curl-headers INTERFACE)

@@ -25,6 +25,9 @@ class Asset : public Object {
 
     /// Runs once the fields are read. Throwing here reports the file as broken.
     virtual void OnLoaded() {}
+    /// Whether the catalogue keeps it when nothing else holds it, to hand out again while its file reads the same. Only
+    /// for an asset that is dear to read and holds little: no pictures, sounds or other assets.
+    virtual bool IsKeptUnused() const { return false; }
 
     bool HasOwnLifetime() const final { return true; }
 

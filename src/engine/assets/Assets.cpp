@@ -23,6 +23,42 @@ std::shared_ptr<Asset> LoadSettings(const AssetLocation& location) {
     return ReadValue<std::shared_ptr<Asset>>(in);
 }
 
+/// A file as it was when an asset was read from it.
+struct Stamp {
+    Path file;
+    std::size_t size = 0;
+    std::size_t hash = 0;
+
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const Path& file, std::string_view text) {
+    return {file, text.size(), std::hash<std::string_view>()(text)};
+}
+
+std::string TextOf(const Path& file) {
+    // Assets are part of the program: they are not read through the platform's disk, which a test may break.
+    return std::string(WithoutByteOrderMark(FileSystem().Read(file)));
+}
+
+/// A file that can no longer be read has changed.
+bool ReadsAsBefore(const Stamp& stamp) {
+    try {
+        return StampOf(stamp.file, TextOf(stamp.file)) == stamp;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// An asset being loaded, and its file as its loader read it.
+struct Loading {
+    std::string address;
+    Path file;
+    std::optional<Stamp> stamp;
+    /// Read twice, and found changed in between.
+    bool mixed = false;
+};
+
 struct Catalogue {
     Catalogue() {
         for (AssetLoader& loader : std::vector<AssetLoader>{{".json", "", LoadSettings},
@@ -37,8 +73,24 @@ struct Catalogue {
     AssetLocator::Loaders loaders;
     std::vector<std::shared_ptr<const AssetLocator>> locators;
     std::unordered_map<std::string, std::shared_ptr<Asset>> loaded;
-    std::vector<std::string> loading;
+    /// Of those that are kept unused.
+    std::unordered_map<std::string, Stamp> stamps;
+    std::vector<Loading> loading;
 };
+
+void Release(bool evenKept) {
+    // Releasing one may leave those that it held unused.
+    Catalogue& catalogue = PerRun<Catalogue>();
+    while (std::erase_if(catalogue.loaded, [&](const auto& entry) {
+               const bool unused =
+                   entry.second.use_count() == 1 && (evenKept || !catalogue.stamps.contains(entry.first));
+               if (unused) {
+                   catalogue.stamps.erase(entry.first);
+               }
+               return unused;
+           }) > 0) {
+    }
+}
 
 } // namespace
 
@@ -89,18 +141,30 @@ std::shared_ptr<Asset> Assets::LoadAny(std::string_view key) {
     }
     Catalogue& catalogue = PerRun<Catalogue>();
     if (const auto found = catalogue.loaded.find(location->Address); found != catalogue.loaded.end()) {
-        return found->second;
+        // One that is in use is not read again: all its users see the same.
+        const auto stamp = catalogue.stamps.find(location->Address);
+        if (found->second.use_count() > 1 || stamp == catalogue.stamps.end() ||
+            (stamp->second.file == location->File && ReadsAsBefore(stamp->second))) {
+            return found->second;
+        }
+        catalogue.loaded.erase(found);
+        catalogue.stamps.erase(stamp);
     }
-    if (std::ranges::find(catalogue.loading, location->Address) != catalogue.loading.end()) {
+    if (std::ranges::any_of(catalogue.loading,
+                            [&](const Loading& other) { return other.address == location->Address; })) {
         throw AssetError("'{}' needs itself in order to load.", location->Address);
     }
-    catalogue.loading.push_back(location->Address);
+    catalogue.loading.push_back({location->Address, location->File, {}});
     const Finally done([&] { catalogue.loading.pop_back(); });
     try {
         auto asset = location->Loader->Load(*location);
         Require(asset)._address = location->Address;
         asset->_guid = location->Guid;
         asset->OnLoaded();
+        // Kept only as the text that its loader read, so that a file changed meanwhile is read again.
+        if (const Loading& read = catalogue.loading.back(); read.stamp && !read.mixed && asset->IsKeptUnused()) {
+            catalogue.stamps[location->Address] = *read.stamp;
+        }
         return catalogue.loaded[location->Address] = asset;
     } catch (const std::exception& error) {
         throw AssetError("{}: {}", location->File.string(), error.what());
@@ -108,15 +172,22 @@ std::shared_ptr<Asset> Assets::LoadAny(std::string_view key) {
 }
 
 void Assets::ReleaseUnused() {
-    // Releasing one may leave those that it held unused.
-    auto& loaded = PerRun<Catalogue>().loaded;
-    while (std::erase_if(loaded, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
-    }
+    Release(false);
+}
+
+void Assets::ReleaseAllUnused() {
+    Release(true);
 }
 
 std::string Assets::ReadText(const AssetLocation& location) {
-    // Assets are part of the program: they are not read through the platform's disk, which a test may break.
-    return std::string(WithoutByteOrderMark(FileSystem().Read(location.File)));
+    std::string text = TextOf(location.File);
+    if (auto& loading = PerRun<Catalogue>().loading; !loading.empty() && loading.back().file == location.File) {
+        Loading& read = loading.back();
+        const Stamp stamp = StampOf(location.File, text);
+        read.mixed = read.mixed || (read.stamp && *read.stamp != stamp);
+        read.stamp = stamp;
+    }
+    return text;
 }
 
 JsonValue Assets::ReadJson(const AssetLocation& location) {

@@ -8,7 +8,8 @@
 namespace Engine {
 
 /// The asset catalogue. A key is an address or a GUID. Every failure is an `AssetError` that names file and place.
-/// An asset stays loaded while anything holds it, and after that until the next `ReleaseUnused`.
+/// An asset stays loaded while anything holds it, and after that until the next `ReleaseUnused`; one that is kept
+/// unused until `ReleaseAllUnused`, and is read again if its file has changed by the time it is asked for.
 class Assets {
 public:
     /// Knows settings (".json") and texts from the start.
@@ -42,6 +43,8 @@ public:
     }
 
     static void ReleaseUnused();
+    /// Those that are kept unused as well, as when memory runs low.
+    static void ReleaseAllUnused();
 
     /// For loaders: the file's text, and its JSON.
     static std::string ReadText(const AssetLocation& location);

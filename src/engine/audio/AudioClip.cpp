@@ -1,10 +1,14 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/Finally.h"
 #include "engine/core/PerRun.h"
 
+#include <ogg/ogg.h>
 #include <sndfile.h>
+#include <vorbis/codec.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <unordered_map>
 
@@ -26,8 +30,8 @@ struct Head {
     SF_INFO info{};
 };
 
-/// The heads of the files read so far: each scene loads its clips again, and opening one sets up its whole decoder
-/// just to learn its length. One small entry a file, however often it is loaded.
+/// The heads of the files read so far: each scene loads its clips again, and each head means reading the file's first
+/// and last pages. One small entry a file, however often it is loaded.
 struct Heads {
     std::unordered_map<std::string, Head> byFile;
 };
@@ -42,6 +46,142 @@ std::optional<Head> Stamp(const std::filesystem::path& file) {
     return error ? std::nullopt : std::optional(head);
 }
 
+/// Owns what libvorbis and libogg set up for reading an Ogg Vorbis file's head.
+struct VorbisHead {
+    VorbisHead() {
+        ogg_sync_init(&sync);
+        vorbis_info_init(&info);
+        vorbis_comment_init(&comment);
+    }
+    VorbisHead(const VorbisHead&) = delete;
+    VorbisHead& operator=(const VorbisHead&) = delete;
+    ~VorbisHead() {
+        if (hasStream) {
+            ogg_stream_clear(&stream);
+        }
+        vorbis_comment_clear(&comment);
+        vorbis_info_clear(&info);
+        ogg_sync_clear(&sync);
+    }
+
+    ogg_sync_state sync{};
+    ogg_stream_state stream{};
+    bool hasStream = false;
+    vorbis_info info{};
+    vorbis_comment comment{};
+};
+
+/// Feeds the next bytes of the file to `sync`; false at its end.
+bool Feed(ogg_sync_state& sync, std::FILE& stream) {
+    constexpr long Chunk = 16384;
+    char* buffer = ogg_sync_buffer(&sync, Chunk);
+    const std::size_t read = std::fread(buffer, 1, Chunk, &stream);
+    ogg_sync_wrote(&sync, static_cast<long>(read));
+    return read > 0;
+}
+
+/// The granule position of the file's last page of stream `serial`, or nothing when that page does not end the stream,
+/// as in a file that was cut short.
+std::optional<ogg_int64_t> LastGranule(std::FILE& stream, long serial) {
+    // A page is at most 65,307 bytes long.
+    constexpr long Tail = 65536 + 27 + 255;
+    if (std::fseek(&stream, 0, SEEK_END) != 0) {
+        return std::nullopt;
+    }
+    const long size = std::ftell(&stream);
+    if (size < 0 || std::fseek(&stream, std::max(0L, size - Tail), SEEK_SET) != 0) {
+        return std::nullopt;
+    }
+    ogg_sync_state sync{};
+    ogg_sync_init(&sync);
+    const Finally cleared([&] { ogg_sync_clear(&sync); });
+    while (Feed(sync, stream)) {
+    }
+    std::optional<ogg_int64_t> last;
+    bool ends = false;
+    ogg_page page;
+    for (long step = 0; (step = ogg_sync_pageseek(&sync, &page)) != 0;) {
+        if (step > 0 && ogg_page_serialno(&page) == serial && ogg_page_granulepos(&page) >= 0) {
+            last = ogg_page_granulepos(&page);
+            ends = ogg_page_eos(&page) != 0;
+        }
+    }
+    return ends ? last : std::nullopt;
+}
+
+/// The head of an Ogg Vorbis file of one stream, from its three header packets, its first page of sound and its last
+/// page, without setting up the decoder, which costs many times as much. The length counts, as the sound library
+/// does, from the first sample that the stream's granule positions give. Nothing for any other file, or for one that
+/// is not whole: the sound library reads those.
+std::optional<SF_INFO> ReadVorbisHead(const std::filesystem::path& file) {
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) {
+        return std::nullopt;
+    }
+    VorbisHead head;
+    int headers = 0;
+    // The samples of the complete packets on the first page of sound, counted as the decoder gives them out.
+    ogg_int64_t duration = 0;
+    int lastBlock = -1;
+    ogg_page page;
+    while (true) {
+        if (ogg_sync_pageout(&head.sync, &page) != 1) {
+            if (!Feed(head.sync, *stream)) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (!head.hasStream) {
+            if (!ogg_page_bos(&page) || ogg_stream_init(&head.stream, ogg_page_serialno(&page)) != 0) {
+                return std::nullopt;
+            }
+            head.hasStream = true;
+        }
+        if (ogg_page_serialno(&page) != head.stream.serialno || ogg_stream_pagein(&head.stream, &page) != 0) {
+            return std::nullopt;
+        }
+        ogg_packet packet;
+        for (int got = 0; (got = ogg_stream_packetout(&head.stream, &packet)) != 0;) {
+            if (got < 0) {
+                return std::nullopt;
+            }
+            if (headers < 3) {
+                if (vorbis_synthesis_headerin(&head.info, &head.comment, &packet) != 0) {
+                    return std::nullopt;
+                }
+                ++headers;
+                continue;
+            }
+            const long block = vorbis_packet_blocksize(&head.info, &packet);
+            if (block < 0) {
+                return std::nullopt;
+            }
+            if (lastBlock >= 0) {
+                duration += (lastBlock >> 2) + (block >> 2);
+            }
+            lastBlock = static_cast<int>(block);
+        }
+        if (headers == 3 && lastBlock >= 0 && ogg_page_granulepos(&page) >= 0) {
+            break;
+        }
+    }
+    // A stream that begins part of the way into its sound, as a cut from a longer one does. A last page may end the
+    // sound short of what its packets hold, which a short clip's only page does.
+    const ogg_int64_t firstGranule = ogg_page_granulepos(&page);
+    const ogg_int64_t start = std::max<ogg_int64_t>(firstGranule - duration, 0);
+    const std::optional<ogg_int64_t> last = LastGranule(*stream, head.stream.serialno);
+    if (!last || *last < start || head.info.channels <= 0 || head.info.rate <= 0) {
+        return std::nullopt;
+    }
+    SF_INFO info{};
+    info.frames = *last - start;
+    info.samplerate = static_cast<int>(head.info.rate);
+    info.channels = head.info.channels;
+    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
+    info.seekable = 1;
+    return info;
+}
+
 SF_INFO ReadHead(const std::filesystem::path& file) {
     const std::optional<Head> stamp = Stamp(file);
     auto& heads = PerRun<Heads>().byFile;
@@ -50,7 +190,9 @@ SF_INFO ReadHead(const std::filesystem::path& file) {
         return known->second.info;
     }
     SF_INFO info{};
-    if (!Open(file, info)) {
+    if (const std::optional<SF_INFO> vorbis = ReadVorbisHead(file)) {
+        info = *vorbis;
+    } else if (!Open(file, info)) {
         throw FormatError("{}: {}", file.string(), sf_strerror(nullptr));
     }
     // A file that was cut short reports an endless length.

@@ -21,6 +21,8 @@ class Atlas final : public Asset {
     static Requests& Requested();
 
     void Describe(Fields& field) override;
+    /// Its pages live only while a sprite on them does.
+    bool IsKeptUnused() const override { return true; }
 
 private:
     struct Region {

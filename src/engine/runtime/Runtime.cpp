@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneContext.h"
 #include "engine/scene/Template.h"
+#include "engine/scene/TemplateBuilder.h"
 
 namespace Engine {
 
@@ -18,7 +19,10 @@ Runtime::Runtime(Platform platform) {
     Platform::Current() = std::move(platform);
     Scene::Current().ProjectContainer = std::make_shared<Container>();
     HookWaits();
-    Application::Current().LowMemory.Connect(Assets::ReleaseUnused);
+    Application::Current().LowMemory.Connect([] {
+        TemplateBuilder::ForgetResolved();
+        Assets::ReleaseAllUnused();
+    });
     TypeRegistry::Current().Add<ComponentBinding, SceneContext>();
     Template::AddLoaders();
 }

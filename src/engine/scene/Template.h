@@ -5,6 +5,8 @@
 
 namespace Engine {
 
+struct ResolvedTemplate;
+
 /// A tree of entities to make copies of: a JSON file under "templates/", or under "scenes/".
 ///
 ///     {
@@ -47,7 +49,7 @@ private:
 
     std::shared_ptr<Entity> _root;
     /// With everything that it extends merged in.
-    JsonValue _resolved;
+    std::shared_ptr<const ResolvedTemplate> _resolved;
 };
 
 Entity& Instantiate(std::string_view key, Entity* parent = nullptr);

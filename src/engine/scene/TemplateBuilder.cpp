@@ -1,5 +1,6 @@
 #include "engine/scene/TemplateBuilder.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/fields/Fields.h"
 #include "engine/fields/TypeRegistry.h"
 #include "engine/json/JsonTree.h"
@@ -72,6 +73,21 @@ void ReadPlacement(Entity& entity, const JsonReader& in) {
     ReadRect(entity, in);
 }
 
+/// Kept from one entry of a screen to the next: a few kilobytes for each template.
+struct Resolutions {
+    std::unordered_map<std::string, std::shared_ptr<const ResolvedTemplate>> byAddress;
+};
+
+ResolvedTemplate::Source SourceOf(const AssetLocation& location, std::string_view text) {
+    return {location.Address, location.File, text.size(), std::hash<std::string_view>()(text)};
+}
+
+/// Whether the address still finds the same file, and the file still holds what was merged.
+bool IsCurrent(const ResolvedTemplate::Source& source) {
+    const AssetLocation* location = Assets::Locate(source.Address);
+    return location && location->File == source.File && SourceOf(*location, Assets::ReadText(*location)) == source;
+}
+
 Object* OnEntity(Entity* entity, AssetContext::Test test) {
     if (!entity || test(*entity)) {
         return entity;
@@ -85,15 +101,35 @@ Object* OnEntity(Entity* entity, AssetContext::Test test) {
 
 std::shared_ptr<Asset> TemplateBuilder::Load(const AssetLocation& location) {
     TemplateBuilder builder;
-    JsonTree resolved = boost::json::object();
-    Overlay(resolved, JsonReader(Assets::ReadJson(location).Tree(), &builder));
-
     const auto result = std::make_shared<Template>();
-    result->_resolved = JsonValue(std::move(resolved));
+    result->_resolved = builder.Resolve(location);
     result->_root = Entity::CreateLoose(location.File.stem());
-    builder.Build(*result->_root, JsonReader(result->_resolved.Tree(), &builder));
+    builder.Build(*result->_root, JsonReader(result->_resolved->Tree.Tree(), &builder));
     builder.FillComponents();
+    PerRun<Resolutions>().byAddress[location.Address] = result->_resolved;
     return result;
+}
+
+void TemplateBuilder::ForgetResolved() {
+    PerRun<Resolutions>().byAddress.clear();
+}
+
+std::shared_ptr<const ResolvedTemplate> TemplateBuilder::Resolve(const AssetLocation& location) {
+    const std::string text = Assets::ReadText(location);
+    auto& kept = PerRun<Resolutions>().byAddress;
+    if (const auto found = kept.find(location.Address); found != kept.end()) {
+        const std::vector<ResolvedTemplate::Source>& sources = found->second->Sources;
+        if (sources.front() == SourceOf(location, text) && std::all_of(sources.begin() + 1, sources.end(), IsCurrent)) {
+            return found->second;
+        }
+    }
+    _sources = {SourceOf(location, text)};
+    JsonTree tree = boost::json::object();
+    Overlay(tree, JsonReader(JsonValue::Parse(text).Tree(), this));
+    auto resolved = std::make_shared<ResolvedTemplate>();
+    resolved->Tree = JsonValue(std::move(tree));
+    resolved->Sources = std::move(_sources);
+    return resolved;
 }
 
 void TemplateBuilder::Overlay(JsonTree& target, const JsonReader& in) {
@@ -101,7 +137,13 @@ void TemplateBuilder::Overlay(JsonTree& target, const JsonReader& in) {
         if (base->Kind() != JsonKind::String) {
             base->Fail("Expected a template's address");
         }
-        target = ReadValue<std::shared_ptr<Template>>(*base)->_resolved.Tree();
+        const ResolvedTemplate& inherited = *ReadValue<std::shared_ptr<Template>>(*base)->_resolved;
+        target = inherited.Tree.Tree();
+        for (const ResolvedTemplate::Source& source : inherited.Sources) {
+            if (std::ranges::find(_sources, source) == _sources.end()) {
+                _sources.push_back(source);
+            }
+        }
     }
     in.ForEachMember([&](std::string_view key, const JsonReader& value) {
         auto& members = target.as_object();

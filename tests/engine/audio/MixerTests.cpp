@@ -6,6 +6,10 @@
 #include "engine/tasks/FrameLoop.h"
 #include "tests/kit/EngineTest.h"
 #include "tests/kit/Loudness.h"
+#include "tests/kit/TemporaryFolder.h"
+
+#include <ogg/ogg.h>
+#include <sndfile.h>
 
 #include <fstream>
 
@@ -47,6 +51,71 @@ TEST_F(MixerTest, AClipIsReadAgainOnceItsFileHasChanged) {
     EXPECT_EQ(length("audio/probe"), length("audio/music/level"));
     WriteAsset("audio/probe.ogg", "no sound");
     EXPECT_THROW(length("audio/probe"), AssetError);
+}
+
+/// The same pages with every granule position of the sound moved on by `frames`, as in a stream cut out of a longer
+/// one.
+std::string Shifted(const std::string& bytes, ogg_int64_t frames) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    char* buffer = ogg_sync_buffer(&sync, long(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), buffer);
+    ogg_sync_wrote(&sync, long(bytes.size()));
+    std::string shifted;
+    ogg_page page;
+    for (int index = 0; ogg_sync_pageout(&sync, &page) == 1; ++index) {
+        if (const ogg_int64_t granule = ogg_page_granulepos(&page); granule >= 0 && index >= 2) {
+            for (int byte = 0; byte < 8; ++byte) {
+                page.header[6 + byte] = static_cast<unsigned char>((granule + frames) >> (8 * byte));
+            }
+            ogg_page_checksum_set(&page);
+        }
+        shifted.append(reinterpret_cast<const char*>(page.header), std::size_t(page.header_len));
+        shifted.append(reinterpret_cast<const char*>(page.body), std::size_t(page.body_len));
+    }
+    ogg_sync_clear(&sync);
+    return shifted;
+}
+
+TEST(AudioClips, KnowTheirLengthAsTheSoundLibraryDoes) {
+    // Within a run a clip's head is kept by file, so each variant has a file of its own.
+    const Kit::TemporaryFolder folder;
+    std::vector<Path> files;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(Path(BuildPaths::GeneratedAssets) / "audio")) {
+        if (entry.path().extension() == ".ogg") {
+            files.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(files.size(), 10U);
+    for (const std::string name : {"board/key", "board/lock-hit", "music/level"}) {
+        std::ifstream in(Path(BuildPaths::GeneratedAssets) / "audio" / (name + ".ogg"), std::ios::binary);
+        const std::string bytes(std::istreambuf_iterator<char>(in), {});
+        const std::string flat = Replace(name, "/", "-");
+        files.push_back(folder.Write(flat + "-shifted.ogg", Shifted(bytes, 10000)));
+        // The sound library leaks what it set up when it refuses a clip of one page that was cut short.
+        if (name != "board/lock-hit") {
+            files.push_back(folder.Write(flat + "-cut.ogg", bytes.substr(0, bytes.size() * 2 / 3)));
+        }
+    }
+    for (const Path& file : files) {
+        SCOPED_TRACE(file.string());
+        SF_INFO expected{};
+        SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &expected);
+        if (!sound) {
+            EXPECT_THROW(AudioClip{file}, FormatError);
+            continue;
+        }
+        sf_close(sound);
+        try {
+            const AudioClip clip(file);
+            EXPECT_EQ(clip.Frames(), expected.frames);
+            EXPECT_EQ(clip.SampleRate(), expected.samplerate);
+            EXPECT_EQ(clip.Channels(), expected.channels);
+        } catch (const FormatError&) {
+            EXPECT_GT(expected.frames, 3600 * expected.samplerate) << "refused only when the library finds no end";
+        }
+    }
 }
 
 TEST_F(MixerTest, SourcesAdvanceInRealTimeWhetherOrNotTheyAreHeard) {

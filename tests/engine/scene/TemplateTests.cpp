@@ -46,11 +46,19 @@ struct Lamp : Component {
     std::string Name;
 };
 
+/// Counts the ones made, in templates and in their copies.
+struct Crate : Component {
+    ENGINE_TYPE(Crate, Component)
+    Crate() { ++Made; }
+
+    static inline int Made = 0;
+};
+
 class Templates : public CoreTest {
 protected:
     void SetUp() override {
         Start();
-        TypeRegistry::Current().Add<Stall, TillInstaller, Lamp>();
+        TypeRegistry::Current().Add<Stall, TillInstaller, Lamp, Crate>();
     }
 
     void Write(const std::string& name, std::string_view text) { WriteAsset("templates/" + name + ".json", text); }
@@ -123,6 +131,73 @@ TEST_F(Templates, WhatOutlivesItsSceneKeepsOnlyItsOwnTemplateLoaded) {
     EXPECT_NE(scene.Find("Keeper"), nullptr);
     EXPECT_TRUE(old.expired()) << "the old scene and all that its other entities use are let go";
     EXPECT_FALSE(screen.expired()) << "an instance keeps its template for the next one";
+}
+
+TEST_F(Templates, OneUsedAgainIsMergedAgainOnlyWhenAFileThatItCameFromHasChanged) {
+    Write("Kit", R"({"Crate": {}, "Stall": {"price": 1}})");
+    Write("Base", R"({"extends": "templates/Kit", "position": [1, 0]})");
+    Write("Shop", R"({"extends": "templates/Base", "children": {"Door": {"extends": "templates/Kit"}}})");
+    // The prices of the shop and of its door, and how many crates were made for them.
+    const auto enter = [] {
+        const int before = Crate::Made;
+        Entity& shop = Instantiate("templates/Shop");
+        const auto seen =
+            fmt::format("{} {} at {} made {}", shop.GetComponent<Stall>()->Price,
+                        shop.Find("Door")->GetComponent<Stall>()->Price, shop.LocalPosition().x, Crate::Made - before);
+        shop.DestroyImmediately();
+        Assets::ReleaseUnused();
+        return seen;
+    };
+    EXPECT_EQ(enter(), "1 1 at 1 made 6") << "the two it extends are built, then the shop and its copy";
+    EXPECT_EQ(enter(), "1 1 at 1 made 4") << "nothing changed: only the shop and its copy";
+
+    // Each as long as before, so that only what the files hold tells them apart.
+    const std::pair<std::string, std::string> changes[] = {
+        {"Kit", R"({"Crate": {}, "Stall": {"price": 2}})"},
+        {"Base", R"({"extends": "templates/Kit", "position": [3, 0]})"},
+        {"Shop", R"({"extends": "templates/Base", "children": {"Door": {"extends": "templates/Kit"}}, "scale": 1})"},
+    };
+    EXPECT_EQ(enter(), "1 1 at 1 made 4");
+    Write(changes[0].first, changes[0].second);
+    EXPECT_EQ(enter(), "2 2 at 1 made 6") << "a file two steps down, and one that a child extends";
+    Write(changes[1].first, changes[1].second);
+    EXPECT_EQ(enter(), "2 2 at 3 made 6");
+    Write(changes[2].first, changes[2].second);
+    EXPECT_EQ(enter(), "2 2 at 3 made 6") << "its own file";
+    EXPECT_EQ(enter(), "2 2 at 3 made 4");
+
+    std::filesystem::remove(Require(Assets::Locate("templates/Kit")).File);
+    EXPECT_THROW(enter(), AssetError) << "as a first load would, naming the file";
+}
+
+TEST_F(Templates, WhatItsCopiesDoLeavesItAsWritten) {
+    Write("Shop", R"({"position": [1, 2], "Stall": {"price": 3, "onTap": "Raise"},
+                     "children": {"Door": {"Lamp": {"name": "door"}}}})");
+    const auto change = [](Entity& copy) {
+        copy.SetLocalPosition(Vec3(9, 9, 0));
+        copy.GetComponent<Stall>()->Tapped.Emit();
+        copy.Find("Door")->GetComponent<Lamp>()->Name = "broken";
+        copy.Find("Door")->DestroyImmediately();
+    };
+    const auto expectAsWritten = [](const Entity& copy) {
+        EXPECT_EQ(copy.LocalPosition(), Vec3(1, 2, 0));
+        EXPECT_EQ(copy.GetComponent<Stall>()->Price, 3);
+        ASSERT_NE(copy.Find("Door"), nullptr);
+        EXPECT_EQ(copy.Find("Door")->GetComponent<Lamp>()->Name, "door");
+    };
+    Entity& first = Instantiate("templates/Shop");
+    change(first);
+    Entity& second = Instantiate("templates/Shop");
+    {
+        SCOPED_TRACE("while the first copy lives");
+        expectAsWritten(second);
+    }
+    change(second);
+    first.DestroyImmediately();
+    second.DestroyImmediately();
+    Assets::ReleaseUnused();
+    SCOPED_TRACE("once its copies are gone and it is made again");
+    expectAsWritten(Instantiate("templates/Shop"));
 }
 
 TEST_F(Templates, LoadingASceneSwitchesTheOldOneOffBeforeTheNewOneOn) {
