@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace Engine {
@@ -13,8 +14,47 @@ void Detail::ThrowNotStorable(std::string_view type) {
 }
 
 Object* Cloner::Remap(Object* original) const {
-    const auto found = _copies.find(original);
-    return found == _copies.end() ? original : found->second;
+    Object* copy = original ? _copies.Find(original) : nullptr;
+    return copy ? copy : original;
+}
+
+void Cloner::CopyMap::Set(const Object* original, Object* copy) {
+    if ((_count + 1) * 2 > _slots.size()) {
+        // At most half full, so that a search ends soon at a free slot.
+        constexpr std::size_t first = 16;
+        auto old = std::exchange(_slots, decltype(_slots)(std::max(first, _slots.size() * 2)));
+        _shift = 64 - std::countr_zero(_slots.size());
+        for (const auto& entry : old) {
+            if (entry.first) {
+                _slots[SlotOf(entry.first)] = entry;
+            }
+        }
+    }
+    auto& slot = _slots[SlotOf(original)];
+    if (!slot.first) {
+        slot.first = original;
+        ++_count;
+    }
+    slot.second = copy;
+}
+
+Object* Cloner::CopyMap::Find(const Object* original) const {
+    if (_slots.empty()) {
+        return nullptr;
+    }
+    const auto& slot = _slots[SlotOf(original)];
+    return slot.first ? slot.second : nullptr;
+}
+
+std::size_t Cloner::CopyMap::SlotOf(const Object* original) const {
+    // Fibonacci hashing: the top bits of the product mix all the bits of the address.
+    constexpr std::uint64_t golden = 0x9E3779B97F4A7C15;
+    const std::size_t mask = _slots.size() - 1;
+    std::size_t slot = std::size_t((std::uint64_t(reinterpret_cast<std::uintptr_t>(original)) * golden) >> _shift);
+    while (_slots[slot].first && _slots[slot].first != original) {
+        slot = (slot + 1) & mask;
+    }
+    return slot;
 }
 
 std::shared_ptr<Object> Cloner::BlankOf(const Object& original) {

@@ -21,7 +21,7 @@ class Fields;
 /// Knows which originals have a copy, so that references among the copied objects lead to the copies.
 class Cloner {
 public:
-    void Map(const Object& original, Object& copy) { _copies[&original] = &copy; }
+    void Map(const Object& original, Object& copy) { _copies.Set(&original, &copy); }
     /// The copy, or else the original itself.
     Object* Remap(Object* original) const;
 
@@ -52,7 +52,25 @@ private:
 
     void CopyDescribed(const Pair& pair, Describer describe);
 
-    std::unordered_map<const Object*, Object*> _copies;
+    /// From originals to copies, by open addressing: nothing is allocated for each object, and mapping and looking up
+    /// may alternate at no extra cost.
+    class CopyMap {
+    public:
+        /// A later copy of the same original replaces the earlier.
+        void Set(const Object* original, Object* copy);
+        /// Null when it has none.
+        Object* Find(const Object* original) const;
+
+    private:
+        /// Where the original is, or else the free slot where it would go.
+        std::size_t SlotOf(const Object* original) const;
+
+        std::vector<std::pair<const Object*, Object*>> _slots;
+        std::size_t _count = 0;
+        int _shift = 64;
+    };
+
+    CopyMap _copies;
 };
 
 /// How values of `T` are read and written. A specialisation, or a converter given to one field, has:
