@@ -68,7 +68,7 @@ const TypeInfo& TypeOf() {
         }(),
         []() -> TypeInfo::Factory {
             if constexpr (std::is_default_constructible_v<T>) {
-                return [] { return std::shared_ptr<Object>(new T()); };
+                return []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
             } else {
                 return nullptr;
             }
