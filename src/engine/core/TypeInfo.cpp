@@ -14,8 +14,9 @@ std::string NamespaceOf(std::string_view label) {
 
 } // namespace
 
-TypeInfo::TypeInfo(std::string_view name, std::string_view label, const TypeInfo* base, Factory factory)
-    : _name(name), _namespace(NamespaceOf(label)), _base(base), _factory(factory) {}
+TypeInfo::TypeInfo(std::string_view name, std::string_view label, const TypeInfo* base, Factory factory,
+                   std::size_t size)
+    : _name(name), _namespace(NamespaceOf(label)), _base(base), _factory(factory), _size(size) {}
 
 std::string TypeInfo::FullName() const {
     return _namespace.empty() ? _name : _namespace + "." + _name;

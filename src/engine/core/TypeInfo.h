@@ -14,7 +14,7 @@ class TypeInfo {
 public:
     using Factory = std::shared_ptr<Object> (*)();
 
-    TypeInfo(std::string_view name, std::string_view label, const TypeInfo* base, Factory factory);
+    TypeInfo(std::string_view name, std::string_view label, const TypeInfo* base, Factory factory, std::size_t size);
     TypeInfo(const TypeInfo&) = delete;
     TypeInfo& operator=(const TypeInfo&) = delete;
 
@@ -26,6 +26,8 @@ public:
     std::string FullName() const;
 
     const TypeInfo* Base() const { return _base; }
+    /// The bytes of an instance of exactly this class.
+    std::size_t Size() const { return _size; }
     bool IsA(const TypeInfo& other) const;
 
     /// Throws for a class that is abstract or has no default constructor.
@@ -39,6 +41,7 @@ private:
     std::string _namespace;
     const TypeInfo* _base;
     Factory _factory;
+    std::size_t _size;
 };
 
 /// The type as it is spelled in C++, for messages about types that have no `TypeInfo`.
@@ -65,11 +68,12 @@ const TypeInfo& TypeOf() {
         }(),
         []() -> TypeInfo::Factory {
             if constexpr (std::is_default_constructible_v<T>) {
-                return [] { return std::shared_ptr<Object>(new T()); };
+                return []() -> std::shared_ptr<Object> { return std::make_shared<T>(); };
             } else {
                 return nullptr;
             }
-        }());
+        }(),
+        sizeof(T));
     return info;
 }
 

@@ -163,7 +163,7 @@ struct Codec<T> {
         Fields::Of(value).Write(out);
         out.EndObject();
     }
-    static void Copy(const T& from, T& to, Cloner& cloner) { Fields::Of(from).CopyTo(Fields::Of(to), cloner); }
+    static void Copy(const T& from, T& to, Cloner& cloner) { cloner.CopyMembers(from, to); }
 };
 
 template <class T>

@@ -16,21 +16,61 @@ struct FieldOptions {
     bool Replace = false;
 };
 
+class Fields;
+
 /// Knows which originals have a copy, so that references among the copied objects lead to the copies.
 class Cloner {
 public:
-    void Map(const Object& original, Object& copy) { _copies[&original] = &copy; }
+    void Map(const Object& original, Object& copy) { _copies.Set(&original, &copy); }
     /// The copy, or else the original itself.
     Object* Remap(Object* original) const;
 
     /// A new object of the same class.
     static std::shared_ptr<Object> BlankOf(const Object& original);
     void CopyFields(const Object& original, Object& copy);
+    /// The fields of a described value that lives inside its owner, such as a struct member.
+    template <class T>
+    void CopyMembers(const T& from, T& to) {
+        CopyDescribed({&from, &to, &from, &to, sizeof(T)},
+                      [](const void* value, Fields& table) { const_cast<T*>(static_cast<const T*>(value))->Describe(table); });
+    }
     /// A deep copy, except of assets and scene objects, which are shared.
     std::shared_ptr<Object> Clone(const std::shared_ptr<Object>& original);
 
 private:
-    std::unordered_map<const Object*, Object*> _copies;
+    using Describer = void (*)(const void* value, Fields& table);
+
+    /// The two values, and the bytes of the whole objects that hold them: a field of the original that lies in those
+    /// bytes has its twin at the same distance in the copy's.
+    struct Pair {
+        const void* from;
+        void* to;
+        const void* fromStart;
+        void* toStart;
+        std::size_t size;
+    };
+
+    void CopyDescribed(const Pair& pair, Describer describe);
+
+    /// From originals to copies, by open addressing: nothing is allocated for each object, and mapping and looking up
+    /// may alternate at no extra cost.
+    class CopyMap {
+    public:
+        /// A later copy of the same original replaces the earlier.
+        void Set(const Object* original, Object* copy);
+        /// Null when it has none.
+        Object* Find(const Object* original) const;
+
+    private:
+        /// Where the original is, or else the free slot where it would go.
+        std::size_t SlotOf(const Object* original) const;
+
+        std::vector<std::pair<const Object*, Object*>> _slots;
+        std::size_t _count = 0;
+        int _shift = 64;
+    };
+
+    CopyMap _copies;
 };
 
 /// How values of `T` are read and written. A specialisation, or a converter given to one field, has:
@@ -175,6 +215,13 @@ public:
     void CopyTo(const Fields& target, Cloner& cloner) const;
 
 private:
+    friend class Cloner;
+
+    /// Whether every field lies in the `size` bytes from `start`.
+    bool Within(const void* start, std::size_t size) const;
+    /// Copies each field to the place `distance` bytes from it.
+    void CopyShifted(std::ptrdiff_t distance, Cloner& cloner) const;
+
     Field& Add(std::string_view key, void* value, const Detail::ErasedCodec& codec);
     const Field* Find(std::string_view key, bool inAsset) const;
 

@@ -14,7 +14,8 @@ Entity& Entity::Create(std::string name, Entity* parent) {
 }
 
 std::shared_ptr<Entity> Entity::CreateLoose(std::string name) {
-    return std::shared_ptr<Entity>(new Entity(std::move(name)));
+    // One allocation for the entity and its count.
+    return std::make_shared<Entity>(Key(), std::move(name));
 }
 
 Entity::~Entity() {

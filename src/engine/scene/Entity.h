@@ -17,6 +17,15 @@ enum class Search { ActiveOnly, IncludeInactive };
 class Entity final : public Object, public Transform {
     ENGINE_TYPE(Entity, Object)
 
+private:
+    /// Only the entity itself can make one, which keeps the constructor to it and still lets `make_shared` call it.
+    struct Key {
+        explicit Key() = default;
+    };
+
+public:
+    Entity(Key, std::string name) : _name(std::move(name)) {}
+
     /// An active, empty entity on its parent's layer.
     static Entity& Create(std::string name, Entity* parent = nullptr);
     ~Entity() override;
@@ -125,8 +134,6 @@ private:
 
     enum class Scope { Self, Parents, Children };
     using Test = bool (*)(const Object&);
-
-    explicit Entity(std::string name) : _name(std::move(name)) {}
 
     /// With `all`, gathers every match there and gives null.
     Component* FindComponent(Test test, Scope scope, Search search, std::vector<Component*>* all = nullptr) const;
