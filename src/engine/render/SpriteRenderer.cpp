@@ -47,7 +47,7 @@ bool SpriteRenderer::RepeatsLastDrawing(const Batcher& batcher, std::uint8_t mas
 }
 
 SpriteRenderer::Inputs SpriteRenderer::InputsNow() const {
-    return {Owner().WorldVersion(), _color, _material.get(), _maskInteraction, _flipX, _flipY, _drawMode, _size};
+    return {Owner().WorldVersion(), _color, _maskInteraction, _flipX, _flipY, _drawMode, _size};
 }
 
 /// The sprite is compared as it stands, since taking a reference to it costs more than the rest.

@@ -60,11 +60,11 @@ private:
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     std::optional<Vec2> _size;
 
-    /// What it drew with last: while all of it is as it was, so are the mesh, the transform and the tint.
+    /// What it drew with last, but for the material, which the batcher asks about: while all of it is as it was, so are
+    /// the mesh, the transform and the tint.
     struct Inputs {
         std::uint64_t world = 0;
         Color color;
-        const Material* material = nullptr;
         MaskInteraction maskInteraction = MaskInteraction::None;
         bool flipX = false;
         bool flipY = false;
