@@ -142,6 +142,20 @@ TEST_F(RenderingTest, AStillFrameKeepsItsListAndAChangeRedrawsFromWhereItIs) {
     }
 }
 
+TEST_F(RenderingTest, AnUnchangedDrawingRepeatsOnlyInItsOwnListAndAtItsOwnDepthOfMasks) {
+    const Mesh mesh = Quad({10, 10, 20, 20});
+    Batcher batcher;
+    batcher.Begin(Mat4(1), {100, 100});
+    Batcher::Memo memo;
+    batcher.Submit(mesh, {}, memo);
+    EXPECT_TRUE(batcher.RepeatsUnchanged(memo, nullptr, nullptr, MaskInteraction::None, 0));
+    EXPECT_FALSE(batcher.RepeatsUnchanged(memo, nullptr, nullptr, MaskInteraction::None, 1)) << "under a mask";
+    EXPECT_FALSE(batcher.RepeatsUnchanged(memo, nullptr, std::make_shared<Material>().get(), MaskInteraction::None, 0))
+        << "with a material";
+    batcher.Begin(Mat4(1), {100, 100});
+    EXPECT_FALSE(batcher.RepeatsUnchanged(memo, nullptr, nullptr, MaskInteraction::None, 0)) << "in another list";
+}
+
 TEST_F(RenderingTest, ReParentingKeepsWhatIsDrawnUnderAMirroredOrTurnedParent) {
     struct Parent {
         Vec3 Scale;
