@@ -22,6 +22,8 @@ bool Graphic::Covers(Vec2 worldPoint) const {
 
 const Mesh& Graphic::GetMesh() {
     if (_meshDirty) {
+        // First, so that a build that fails leaves nothing to be taken for this mesh.
+        _drawn.Forget();
         _mesh.Clear();
         Guarded([&] {
             BuildMesh(_mesh);
@@ -46,7 +48,8 @@ DrawState Graphic::BaseState() const {
 }
 
 void Graphic::Draw(Batcher& batcher, const DrawState& state) {
-    batcher.Submit(GetMesh(), state);
+    const Mesh& mesh = GetMesh();
+    batcher.Submit(mesh, state, _drawn);
 }
 
 void Graphic::OnEnable() {

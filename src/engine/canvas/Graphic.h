@@ -72,6 +72,8 @@ private:
     Vec4 _hitMargin;
     Mesh _mesh;
     bool _meshDirty = true;
+    /// A graphic that stands still, and is not clipped, is drawn as it was in the last frame.
+    Batcher::Memo _drawn;
 };
 
 } // namespace Engine

@@ -40,15 +40,18 @@ ShadingFeatures Merged(const DrawCommand& command, const DrawCommand& piece) {
             a.Minifies || b.Minifies};
 }
 
-const Texture* TextureOf(const DrawState& state) {
-    const Texture* texture = state.Texture;
-    if (!texture && state.Overrides) {
-        texture = state.Overrides->MainTexture().get();
+const Texture* TextureOf(const Texture* texture, const MaterialProperties* overrides, const Material* material) {
+    if (!texture && overrides) {
+        texture = overrides->MainTexture().get();
     }
-    if (!texture && state.Material) {
-        texture = state.Material->MainTexture().get();
+    if (!texture && material) {
+        texture = material->MainTexture().get();
     }
     return texture ? texture : Texture::White().get();
+}
+
+const Texture* TextureOf(const DrawState& state) {
+    return TextureOf(state.Texture, state.Overrides, state.Material);
 }
 
 DrawCommand CommandFor(const DrawState& state, StencilState stencil) {
@@ -166,16 +169,36 @@ void Batcher::Submit(const Mesh& mesh, const DrawState& state, Memo& memo) {
 }
 
 bool Batcher::Fits(const Memo& memo, const Mesh& mesh, const DrawState& state, StencilState stencil) const {
+    return memo._valid && SameBits(memo._worldToPixels, _worldToPixels) && memo._size == _size &&
+           DrawsAlike(memo, mesh, state, stencil);
+}
+
+bool Batcher::DrawsAlike(const Memo& memo, const Mesh& mesh, const DrawState& state, StencilState stencil) {
+    // The cheapest questions first, as most memos that fail do so on their tint or their place.
+    if (memo._mesh != &mesh || memo._tint != state.Tint || memo._stencil != stencil ||
+        !SameBits(memo._transform, state.Transform)) {
+        return false;
+    }
     const Texture& texture = *TextureOf(state);
-    return memo._valid && memo._mesh == &mesh && SameBits(memo._transform, state.Transform) &&
-           SameBits(memo._worldToPixels, _worldToPixels) && memo._size == _size && memo._tint == state.Tint &&
-           memo._texture == &texture && memo._textureSize == Vec2(texture.Width(), texture.Height()) &&
-           memo._stencil == stencil && memo._look == LookOf(state.Material);
+    return memo._texture == &texture && memo._textureSize == Vec2(texture.Width(), texture.Height()) &&
+           memo._look == LookOf(state.Material);
 }
 
 bool Batcher::Repeats(const Mesh& mesh, const DrawState& state, const Memo& memo, std::uint8_t maskDepth) const {
+    // A memo taken into the list under way was made for, or checked against, this very target, which a list keeps
+    // from its beginning to its end: only the drawing itself needs asking about.
     return memo._valid && memo._list == _generation && !state.Overrides && !state.Clip && state.Tint.a > 0 &&
-           !mesh.Empty() && Fits(memo, mesh, state, TestFor(state.MaskInteraction, maskDepth));
+           !mesh.Empty() && DrawsAlike(memo, mesh, state, TestFor(state.MaskInteraction, maskDepth));
+}
+
+bool Batcher::RepeatsUnchanged(const Memo& memo, const Texture* texture, const Material* material,
+                               MaskInteraction interaction, std::uint8_t maskDepth) const {
+    if (!memo._valid || memo._list != _generation || memo._stencil != TestFor(interaction, maskDepth)) {
+        return false;
+    }
+    const Texture& drawn = *TextureOf(texture, nullptr, material);
+    return memo._texture == &drawn && memo._textureSize == Vec2(drawn.Width(), drawn.Height()) &&
+           memo._look == LookOf(material);
 }
 
 Batcher::Mark Batcher::Marked() const {

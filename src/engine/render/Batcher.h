@@ -88,6 +88,10 @@ public:
     /// Whether `Submit` with this memo, at this depth of masks, would add just what it added to the list when it was
     /// last taken into it, and that list is the one under way: so that what it added can stay as it is.
     bool Repeats(const Mesh& mesh, const DrawState& state, const Memo& memo, std::uint8_t maskDepth) const;
+    /// The same for a drawer that knows its mesh, transform and tint to be those of the memo's last `Submit`, and
+    /// that it drew with no overrides and no clip: what is left to ask is what others may have changed since.
+    bool RepeatsUnchanged(const Memo& memo, const Texture* texture, const Material* material,
+                          MaskInteraction interaction, std::uint8_t maskDepth) const;
 
     /// Where the list stands: enough to take it back there later, and go on as if nothing had come after.
     struct Mark {
@@ -136,6 +140,8 @@ private:
     static StencilState TestFor(MaskInteraction interaction, std::uint8_t maskDepth);
     /// Whether the memo holds what `Submit` would make of the mesh now.
     bool Fits(const Memo& memo, const Mesh& mesh, const DrawState& state, StencilState stencil) const;
+    /// The same, but for the target, which the caller knows to be the memo's.
+    static bool DrawsAlike(const Memo& memo, const Mesh& mesh, const DrawState& state, StencilState stencil);
 
     DrawList _list;
     Mat4 _worldToPixels{1};

@@ -68,7 +68,12 @@ void Rendering::Order() {
     _moved.clear();
     // Without sorting groups, which is the rule, a path is the renderer's own key.
     const bool grouped = !Enabled<SortingGroup>::All().empty();
-    for (const Ref<Renderer>& renderer : Enabled<Renderer>::All()) {
+    for (const Ref<Renderer>& enabled : Enabled<Renderer>::All()) {
+        // Asked once: each use of the reference would check again that the renderer is alive.
+        Renderer* renderer = enabled.Get();
+        if (!renderer) {
+            continue;
+        }
         const std::size_t first = _nextPaths.size();
         bool placed = false;
         Guarded([&] {
@@ -83,12 +88,10 @@ void Rendering::Order() {
             _nextPaths.resize(first);
             continue;
         }
-        const Entry entry{renderer.Get(), first, _nextPaths.size() - first};
-        const auto path = std::span(_nextPaths).subspan(first, entry.count);
+        const Entry entry{renderer, first, _nextPaths.size() - first};
         const std::size_t place = renderer->_drawPlace;
         const Entry* before = renderer->_drawOrdering == last && place < _order.size() ? &_order[place] : nullptr;
-        if (before && before->renderer == renderer.Get() && !_kept[place].renderer &&
-            std::ranges::equal(path, std::span(_paths).subspan(before->first, before->count))) {
+        if (before && before->renderer == renderer && !_kept[place].renderer && SamePath(entry, *before)) {
             _kept[place] = entry;
         } else {
             _moved.push_back(entry);
@@ -107,6 +110,18 @@ void Rendering::Order() {
     }
     std::swap(_order, _next);
     std::swap(_paths, _nextPaths);
+}
+
+bool Rendering::SamePath(const Entry& now, const Entry& before) const {
+    if (now.count != before.count) {
+        return false;
+    }
+    // Without sorting groups every path is a single key.
+    if (now.count == 1) {
+        return _nextPaths[now.first] == _paths[before.first];
+    }
+    return std::ranges::equal(std::span(_nextPaths).subspan(now.first, now.count),
+                              std::span(_paths).subspan(before.first, before.count));
 }
 
 bool Rendering::CameraList::Mask::operator==(const Mask& other) const {

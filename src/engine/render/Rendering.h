@@ -73,6 +73,8 @@ private:
     /// Puts every enabled renderer in drawing order, for all cameras at once. Only what has come in or changed its
     /// place since the last time is sorted, and then merged with the rest, which keep the order they had.
     void Order();
+    /// Whether a renderer's path in the ordering under way is the one it had in the last.
+    bool SamePath(const Entry& now, const Entry& before) const;
     const DrawList& Gather(const Camera& camera);
     CameraList& ListOf(const Camera& camera);
     /// The sprite masks that the camera sees, as they would be drawn now.

@@ -31,10 +31,23 @@ void SpriteRenderer::Draw(Batcher& batcher, const Camera&) {
         _sprite->Fill(_mesh, _built.area, _drawMode, 1 / _sprite->PixelsPerUnit());
     }
     batcher.Submit(_mesh, State(), _drawn);
+    _drewWith = InputsNow();
 }
 
 bool SpriteRenderer::RepeatsLastDrawing(const Batcher& batcher, std::uint8_t maskDepth) const {
-    return _sprite && IsBuilt() && batcher.Repeats(_mesh, State(), _drawn, maskDepth);
+    if (!_sprite) {
+        return false;
+    }
+    // The sprite by its reference, since another could since have been made where a released one was.
+    if (_built.sprite == _sprite && _drewWith == InputsNow()) {
+        const Texture* texture = _sprite->GetTexture().get();
+        return batcher.RepeatsUnchanged(_drawn, texture, _material.get(), _maskInteraction, maskDepth);
+    }
+    return IsBuilt() && batcher.Repeats(_mesh, State(), _drawn, maskDepth);
+}
+
+SpriteRenderer::Inputs SpriteRenderer::InputsNow() const {
+    return {Owner().WorldVersion(), _color, _maskInteraction, _flipX, _flipY, _drawMode, _size};
 }
 
 /// The sprite is compared as it stands, since taking a reference to it costs more than the rest.

@@ -60,7 +60,23 @@ private:
     SpriteDrawMode _drawMode = SpriteDrawMode::Simple;
     std::optional<Vec2> _size;
 
+    /// What it drew with last, but for the material, which the batcher asks about: while all of it is as it was, so are
+    /// the mesh, the transform and the tint.
+    struct Inputs {
+        std::uint64_t world = 0;
+        Color color;
+        MaskInteraction maskInteraction = MaskInteraction::None;
+        bool flipX = false;
+        bool flipY = false;
+        SpriteDrawMode mode{};
+        std::optional<Vec2> size;
+
+        bool operator==(const Inputs&) const = default;
+    };
+    Inputs InputsNow() const;
+
     Geometry _built;
+    Inputs _drewWith;
     Mesh _mesh;
     /// A sprite that stands still is mostly drawn as it was in the last frame.
     Batcher::Memo _drawn;

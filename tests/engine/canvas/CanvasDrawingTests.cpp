@@ -30,6 +30,36 @@ TEST_F(CanvasDrawingTest, GroupsMultiplyEvenAcrossALiftedCanvas) {
     EXPECT_TRUE(Shows({{50, 50, {0.5f, 0.5f, 0.5f}}}));
 }
 
+TEST_F(CanvasDrawingTest, AStillImageFollowsWhateverChangesNext) {
+    Show(R"("Group": {"CanvasGroup": {}, "children": {
+              "Image": {"anchor": [0.5, 0.5, 0.5, 0.5], "size": 40, "Image": {"color": "#FF0000"}}}})");
+    auto& image = Find<Image>("Image");
+    RectTransform& rect = image.GetRect();
+    struct Step {
+        std::string_view change;
+        std::function<void()> make;
+        std::vector<Pixel> seen;
+    };
+    const std::vector<Step> steps{
+        {"nothing", [] {}, {{50, 50, Red}, {25, 50, Black}}},
+        {"nothing again", [] {}, {{50, 50, Red}, {25, 50, Black}}},
+        {"its colour", [&] { image.SetColor(Green); }, {{50, 50, Green}}},
+        {"the group's alpha", [&] { Find<CanvasGroup>("Group").SetAlpha(0.5f); }, {{50, 50, {0, 0.5f, 0}}}},
+        {"and back", [&] { Find<CanvasGroup>("Group").SetAlpha(1); }, {{50, 50, Green}}},
+        {"a move", [&] { rect.SetAnchoredPosition({-20, 0}); }, {{15, 50, Green}, {45, 50, Green}, {55, 50, Black}}},
+        {"a new size in the same place", [&] { rect.SetSizeDelta({20, 40}); },
+         {{25, 50, Green}, {15, 50, Black}, {45, 50, Black}}},
+        {"switched off", [&] { image.Owner().SetActive(false); }, {{25, 50, Black}}},
+        {"and on", [&] { image.Owner().SetActive(true); }, {{25, 50, Green}}},
+        {"a picture", [&] { image.SetSprite(Chequer(2, {Green, Black, Green, Black})); },
+         {{22, 50, Green}, {37, 50, Black}}},
+    };
+    for (const auto& [change, make, seen] : steps) {
+        make();
+        EXPECT_TRUE(Shows(seen)) << "after " << change;
+    }
+}
+
 TEST_F(CanvasDrawingTest, MasksConfineWhatIsBelowThem) {
     Show(
         R"("Clip": {"anchor": [0, 0, 0.5, 0.5], "size": 0, "RectMask": {}, "children": {"Big": {"size": 400, "Image": {"color": "#FF0000"}}}},

@@ -94,6 +94,10 @@ TEST_F(RenderingTest, ASpriteDrawnAsInTheFrameBeforeFollowsWhateverChangesNext) 
              sprite.SetFlipX(true);
          },
          {{42, 50, Green}, {78, 50, Red}}},
+        {"the flip undone", [&] { sprite.SetFlipX(false); }, {{42, 50, Red}, {78, 50, Green}}},
+        {"a picture of two rows", [&] { sprite.SetSprite(Chequer(2, {Red, Red, Green, Green})); },
+         {{60, 56, Red}, {60, 44, Green}}},
+        {"a vertical flip", [&] { sprite.SetFlipY(true); }, {{60, 56, Green}, {60, 44, Red}}},
     };
     for (const auto& [change, make, seen] : steps) {
         make();
@@ -136,6 +140,20 @@ TEST_F(RenderingTest, AStillFrameKeepsItsListAndAChangeRedrawsFromWhereItIs) {
         make();
         EXPECT_TRUE(Shows(seen)) << "after " << change;
     }
+}
+
+TEST_F(RenderingTest, AnUnchangedDrawingRepeatsOnlyInItsOwnListAndAtItsOwnDepthOfMasks) {
+    const Mesh mesh = Quad({10, 10, 20, 20});
+    Batcher batcher;
+    batcher.Begin(Mat4(1), {100, 100});
+    Batcher::Memo memo;
+    batcher.Submit(mesh, {}, memo);
+    EXPECT_TRUE(batcher.RepeatsUnchanged(memo, nullptr, nullptr, MaskInteraction::None, 0));
+    EXPECT_FALSE(batcher.RepeatsUnchanged(memo, nullptr, nullptr, MaskInteraction::None, 1)) << "under a mask";
+    EXPECT_FALSE(batcher.RepeatsUnchanged(memo, nullptr, std::make_shared<Material>().get(), MaskInteraction::None, 0))
+        << "with a material";
+    batcher.Begin(Mat4(1), {100, 100});
+    EXPECT_FALSE(batcher.RepeatsUnchanged(memo, nullptr, nullptr, MaskInteraction::None, 0)) << "in another list";
 }
 
 TEST_F(RenderingTest, ReParentingKeepsWhatIsDrawnUnderAMirroredOrTurnedParent) {
