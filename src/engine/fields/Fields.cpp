@@ -83,7 +83,9 @@ void Cloner::CopyFields(const Object& original, Object& copy) {
     // Only two objects of one class are laid out alike; the class's size bounds the bytes that both surely have.
     const std::size_t size = typeid(original) == typeid(copy) ? original.GetType().Size() : 0;
     CopyDescribed({&original, &copy, dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy), size},
-                  [](const void* value, Fields& table) { const_cast<Object*>(static_cast<const Object*>(value))->Describe(table); });
+                  [](const void* value, Fields& table) {
+                      const_cast<Object*>(static_cast<const Object*>(value))->Describe(table);
+                  });
 }
 
 void Cloner::CopyDescribed(const Pair& pair, Describer describe) {
@@ -147,9 +149,8 @@ void Fields::CopyTo(const Fields& target, Cloner& cloner) const {
 
 bool Fields::Within(const void* start, std::size_t size) const {
     const auto begin = reinterpret_cast<std::uintptr_t>(start);
-    return std::ranges::all_of(_fields, [&](const Field& field) {
-        return reinterpret_cast<std::uintptr_t>(field._value) - begin < size;
-    });
+    return std::ranges::all_of(
+        _fields, [&](const Field& field) { return reinterpret_cast<std::uintptr_t>(field._value) - begin < size; });
 }
 
 void Fields::CopyShifted(std::ptrdiff_t distance, Cloner& cloner) const {

@@ -31,8 +31,9 @@ public:
     /// The fields of a described value that lives inside its owner, such as a struct member.
     template <class T>
     void CopyMembers(const T& from, T& to) {
-        CopyDescribed({&from, &to, &from, &to, sizeof(T)},
-                      [](const void* value, Fields& table) { const_cast<T*>(static_cast<const T*>(value))->Describe(table); });
+        CopyDescribed({&from, &to, &from, &to, sizeof(T)}, [](const void* value, Fields& table) {
+            const_cast<T*>(static_cast<const T*>(value))->Describe(table);
+        });
     }
     /// A deep copy, except of assets and scene objects, which are shared.
     std::shared_ptr<Object> Clone(const std::shared_ptr<Object>& original);

@@ -47,11 +47,13 @@ TEST_F(CanvasDrawingTest, AStillImageFollowsWhateverChangesNext) {
         {"the group's alpha", [&] { Find<CanvasGroup>("Group").SetAlpha(0.5f); }, {{50, 50, {0, 0.5f, 0}}}},
         {"and back", [&] { Find<CanvasGroup>("Group").SetAlpha(1); }, {{50, 50, Green}}},
         {"a move", [&] { rect.SetAnchoredPosition({-20, 0}); }, {{15, 50, Green}, {45, 50, Green}, {55, 50, Black}}},
-        {"a new size in the same place", [&] { rect.SetSizeDelta({20, 40}); },
+        {"a new size in the same place",
+         [&] { rect.SetSizeDelta({20, 40}); },
          {{25, 50, Green}, {15, 50, Black}, {45, 50, Black}}},
         {"switched off", [&] { image.Owner().SetActive(false); }, {{25, 50, Black}}},
         {"and on", [&] { image.Owner().SetActive(true); }, {{25, 50, Green}}},
-        {"a picture", [&] { image.SetSprite(Chequer(2, {Green, Black, Green, Black})); },
+        {"a picture",
+         [&] { image.SetSprite(Chequer(2, {Green, Black, Green, Black})); },
          {{22, 50, Green}, {37, 50, Black}}},
     };
     for (const auto& [change, make, seen] : steps) {

@@ -95,7 +95,8 @@ TEST_F(RenderingTest, ASpriteDrawnAsInTheFrameBeforeFollowsWhateverChangesNext) 
          },
          {{42, 50, Green}, {78, 50, Red}}},
         {"the flip undone", [&] { sprite.SetFlipX(false); }, {{42, 50, Red}, {78, 50, Green}}},
-        {"a picture of two rows", [&] { sprite.SetSprite(Chequer(2, {Red, Red, Green, Green})); },
+        {"a picture of two rows",
+         [&] { sprite.SetSprite(Chequer(2, {Red, Red, Green, Green})); },
          {{60, 56, Red}, {60, 44, Green}}},
         {"a vertical flip", [&] { sprite.SetFlipY(true); }, {{60, 56, Green}, {60, 44, Red}}},
     };
