@@ -716,8 +716,10 @@ TEST_F(AuctionTest, EverySaveHoldsTheFindsAsTheyStand) {
         std::ranges::transform(Finds(), std::back_inserter(ids), &InventoryItemModel::ID);
         return ids;
     };
+    // Kills the game once the profile as it stands is on the disk. A save asked for while the writer is busy waits for
+    // it, for as many frames as the disk takes, so a frame gone by is no sign that anything has been written.
     const auto restart = [&] {
-        Step();
+        ASSERT_TRUE(Get<ProfileManager>().Flush());
         Kill();
         Boot();
     };
@@ -730,14 +732,18 @@ TEST_F(AuctionTest, EverySaveHoldsTheFindsAsTheyStand) {
         Step();
     }
     restart();
-    EXPECT_EQ(held(), first);
+    ASSERT_EQ(held(), first);
 
-    // A sale and a win after saves that wrote the finds as they were.
+    // A sale, then a win, each after a save that wrote the finds as they were.
     Hold("Gem", 10);
-    Step();
+    ASSERT_TRUE(Get<ProfileManager>().Flush());
     ASSERT_TRUE(Manager().TryBid(Finds().front(), 0));
-    const InventoryItemModel teddy = Win("Teddy");
     Hold("Gem", 11);
+    restart();
+    ASSERT_EQ(held(), std::vector{first[1]});
+    ASSERT_TRUE(Get<ProfileManager>().Flush());
+    const InventoryItemModel teddy = Win("Teddy");
+    Hold("Gem", 12);
     restart();
     EXPECT_EQ(held(), (std::vector{first[1], teddy.ID}));
 
