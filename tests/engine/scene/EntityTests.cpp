@@ -259,15 +259,21 @@ TEST_F(Entities, AWorldMatrixFollowsEveryMoveAboveItHoweverItIsAsked) {
              middle.SetLocalPosition(Vec3(9, 9, 9));
          }},
     };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.name);
+    for (int run = 0; run < 2 * int(cases.size()); ++run) {
+        const Case& test = cases[std::size_t(run / 2)];
+        const int order = run % 2;
+        SCOPED_TRACE(fmt::format("{}, children added in order {}", test.name, order));
         Entity& root = Entity::Create("Root");
         root.SetLocalPosition(Vec3(10, 20, 0));
         Entity& middle = Entity::Create("Middle", &root);
         middle.SetLocalScale(Vec3(2, 2, 1));
-        Entity& leaf = Entity::Create("Leaf", &middle);
+        // Made in both orders, so that each case takes out of its parent's list the first child and the last.
+        Entity& sibling = Entity::Create("Sibling");
+        Entity& leaf = Entity::Create("Leaf");
         leaf.SetLocalPosition(Vec3(1, 1, 1));
-        Entity& sibling = Entity::Create("Sibling", &middle);
+        for (Entity* child : order == 0 ? std::array{&leaf, &sibling} : std::array{&sibling, &leaf}) {
+            child->SetParent(&middle);
+        }
         Entity& other = Entity::Create("Other");
         other.SetLocalPosition(Vec3(0, 100, 0));
         const std::vector<Entity*> all{&root, &middle, &leaf, &sibling, &other};
