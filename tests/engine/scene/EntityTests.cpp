@@ -213,5 +213,92 @@ TEST_F(Entities, ZeroAndNegativeScalesArePlacedWithoutNaN) {
     EXPECT_EQ(child.LocalScale(), Vec3(0));
 }
 
+// Each entity's world matrix worked out from the local values alone, to hold against what the transforms keep.
+Mat4 WorldFromLocals(const Entity& entity) {
+    Mat4 local = glm::mat4_cast(entity.LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] *= entity.LocalScale()[axis];
+    }
+    local[3] = Vec4(entity.LocalPosition(), 1);
+    return entity.Parent() ? WorldFromLocals(*entity.Parent()) * local : local;
+}
+
+TEST_F(Entities, AWorldMatrixFollowsEveryMoveAboveItHoweverItIsAsked) {
+    struct Case {
+        const char* name;
+        std::function<void(Entity& root, Entity& middle, Entity& leaf, Entity& other)> change;
+    };
+    const std::vector<Case> cases{
+        {"the parent moved", [](Entity&, Entity& middle, Entity&, Entity&) { middle.SetLocalPosition(Vec3(1, 2, 3)); }},
+        {"the grandparent turned", [](Entity& root, Entity&, Entity&, Entity&) { root.SetLocalAngle(30); }},
+        {"the grandparent scaled", [](Entity& root, Entity&, Entity&, Entity&) { root.SetLocalScale(Vec3(2, -1, 1)); }},
+        {"moved twice, the parent asked between",
+         [](Entity& root, Entity& middle, Entity&, Entity&) {
+             root.SetLocalPosition(Vec3(5, 0, 0));
+             (void)middle.LocalToWorld();
+             root.SetLocalPosition(Vec3(7, 0, 1));
+             (void)root.LocalToWorld();
+             middle.SetLocalPosition(Vec3(0, 4, 0));
+         }},
+        {"the leaf re-parented", [](Entity&, Entity&, Entity& leaf, Entity& other) { leaf.SetParent(&other); }},
+        {"re-parented, then its new parent moved",
+         [](Entity&, Entity&, Entity& leaf, Entity& other) {
+             leaf.SetParent(&other, true);
+             (void)leaf.LocalToWorld();
+             other.SetLocalPosition(Vec3(-3, 3, 2));
+         }},
+        {"the middle re-parented under the other",
+         [](Entity&, Entity& middle, Entity&, Entity& other) {
+             middle.SetParent(&other);
+             other.SetLocalAngle(-45);
+         }},
+        {"the old parent moved after the leaf left",
+         [](Entity&, Entity& middle, Entity& leaf, Entity&) {
+             leaf.SetParent(nullptr, true);
+             (void)leaf.LocalToWorld();
+             middle.SetLocalPosition(Vec3(9, 9, 9));
+         }},
+    };
+    for (int run = 0; run < 2 * int(cases.size()); ++run) {
+        const Case& test = cases[std::size_t(run / 2)];
+        const int order = run % 2;
+        SCOPED_TRACE(fmt::format("{}, children added in order {}", test.name, order));
+        Entity& root = Entity::Create("Root");
+        root.SetLocalPosition(Vec3(10, 20, 0));
+        Entity& middle = Entity::Create("Middle", &root);
+        middle.SetLocalScale(Vec3(2, 2, 1));
+        // Made in both orders, so that each case takes out of its parent's list the first child and the last.
+        Entity& sibling = Entity::Create("Sibling");
+        Entity& leaf = Entity::Create("Leaf");
+        leaf.SetLocalPosition(Vec3(1, 1, 1));
+        for (Entity* child : order == 0 ? std::array{&leaf, &sibling} : std::array{&sibling, &leaf}) {
+            child->SetParent(&middle);
+        }
+        Entity& other = Entity::Create("Other");
+        other.SetLocalPosition(Vec3(0, 100, 0));
+        const std::vector<Entity*> all{&root, &middle, &leaf, &sibling, &other};
+        std::vector<std::uint64_t> versions;
+        std::vector<Mat4> worlds;
+        for (const Entity* entity : all) {
+            EXPECT_EQ(entity->LocalToWorld(), WorldFromLocals(*entity)) << entity->Name();
+            versions.push_back(entity->WorldVersion());
+            worlds.push_back(entity->LocalToWorld());
+        }
+        test.change(root, middle, leaf, other);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const Mat4 expected = WorldFromLocals(*all[i]);
+            EXPECT_EQ(all[i]->LocalToWorld(), expected) << all[i]->Name();
+            // Whatever keeps something derived from the matrix is told by the version.
+            if (expected != worlds[i]) {
+                EXPECT_NE(all[i]->WorldVersion(), versions[i]) << all[i]->Name();
+            }
+        }
+        for (Entity* entity : {&root, &other, &leaf}) {
+            entity->Destroy();
+        }
+        Step();
+    }
+}
+
 } // namespace
 } // namespace Engine
