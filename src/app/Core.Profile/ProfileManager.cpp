@@ -23,6 +23,9 @@ void ProfileManager::Inject(Injector& in) {
 void ProfileManager::Subscribe(Handlers& on) {
     // Last, so that what the other handlers change is saved too.
     on(ApplicationEventSignal::QUIT, &ProfileManager::Flush, std::numeric_limits<int>::max());
+    // A game in the background may be killed without another frame. Last here too: a push, which numbers the profile
+    // before it writes it, has then written what it took, and nothing is written twice.
+    on(ApplicationEventSignal::PAUSE, &ProfileManager::FlushChanges, std::numeric_limits<int>::max());
 }
 
 void ProfileManager::Initialize(std::shared_ptr<Profile> profile) {
@@ -83,6 +86,15 @@ bool ProfileManager::Flush() {
     JoinWriter();
     Save();
     JoinWriter();
+    return _active && !_dirty;
+}
+
+bool ProfileManager::FlushChanges() {
+    JoinWriter();
+    if (_dirty || ProfileRecord::Dirty()) {
+        Save();
+        JoinWriter();
+    }
     return _active && !_dirty;
 }
 

@@ -28,6 +28,8 @@ public:
     void RequestSave() { _dirty = true; }
     /// Returns once the profile as it is now has been written, or has failed to be, and gives which.
     bool Flush();
+    /// The same, but writes only what has changed since the last write, or waits for a writer.
+    bool FlushChanges();
     /// The same in three steps, which leave the main thread free while the disk works. `WhenIdle` ends, in a later
     /// frame if a writer runs, once none does; `StartWriting`, in that same turn, hands the profile as it is then to a
     /// writer, and gives the writer's number, or none when nothing is to be written; `Written` ends once that writer

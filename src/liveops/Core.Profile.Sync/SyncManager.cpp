@@ -190,10 +190,15 @@ Task<std::optional<SyncManager::Outgoing>> SyncManager::StoreForPush(std::shared
     // the cloud says that it took it: an answer that never comes, as on quit, leaves the cloud's copy the newer, and
     // the digest kept beside the profile tells the next load that the copy is this device's own. The text is taken in
     // the same turn as the writer's copy, so that the two hold the same.
+    // The number is only lent to the copy: the profile is left as the writer took it, with nothing new to save.
+    const bool changed = ProfileRecord::Dirty();
     Outgoing copy{.SaveID = profile->SaveID()};
     profile->SetSaveID(WrappingAdd(copy.SaveID, std::int64_t(1)));
     copy.Text = Json::Serialize(*profile);
     profile->SetSaveID(copy.SaveID);
+    if (!changed) {
+        ProfileRecord::Reset();
+    }
     const std::int64_t played = profile->Timespend();
     const std::int64_t order = ++_pushesMade;
     const bool written = leaving ? flushed : writer && co_await _profileManager->Written(*writer);

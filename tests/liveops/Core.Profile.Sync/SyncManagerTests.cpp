@@ -680,6 +680,66 @@ TEST_F(SyncTest, APausePushesAtOnceUnlessTheProfileIsBeingReset) {
     EXPECT_EQ(CloudVersion(), 1);
 }
 
+// A phone may kill a game in the background without giving it another frame. A change made while the profile was being
+// written reaches the disk before the pause returns, also when the pause pushes nothing and so writes nothing itself.
+TEST_F(SyncTest, AChangeThatWaitsForTheDiskIsOnItWhenThePauseReturns) {
+    enum class Skip { Offline, ChoiceOpen, PushesFull };
+    for (const Skip skip : {Skip::Offline, Skip::ChoiceOpen, Skip::PushesFull}) {
+        SCOPED_TRACE(skip == Skip::Offline ? "offline" : skip == Skip::ChoiceOpen ? "choice open" : "pushes full");
+        StartAfresh();
+        Boot();
+        if (skip == Skip::ChoiceOpen) {
+            Get<SyncManager>().Synchronize("service", "9", OtherProfile(20), std::nullopt);
+            WaitForWindow("SynchroWindow");
+        } else if (skip == Skip::PushesFull) {
+            Backend().Stalls = true;
+            for (std::size_t pause = 0; pause < PushRecord::Kept; ++pause) {
+                VisitBackground();
+            }
+        }
+        SetMark("under way");
+        _disk->Hold();
+        Step();
+        SetMark("waiting");
+        Platform::Current().IsReachable = skip != Skip::Offline;
+        const int version = CloudVersion();
+        std::thread release([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            _disk->Release();
+        });
+        Application::Current().ReportPaused(true);
+        release.join();
+        EXPECT_EQ(CloudVersion(), version) << "the pause pushed";
+        Backend().Stalls = false;
+        Kill();
+        EXPECT_FALSE(_disk->WasStuck());
+
+        Boot();
+        EXPECT_EQ(Mark(), "waiting");
+    }
+}
+
+// Nothing changed since the last write, and the pause writes nothing. A pause that pushes writes the profile once.
+TEST_F(SyncTest, APauseWritesTheProfileOnlyWhenItChanged) {
+    Boot();
+    ASSERT_TRUE(Get<ProfileManager>().Flush());
+    const std::int64_t saves = Get<ProfileManager>().SaveCount();
+    Platform::Current().IsReachable = false;
+    Application::Current().ReportPaused(true);
+    EXPECT_EQ(Get<ProfileManager>().SaveCount(), saves);
+    Application::Current().ReportPaused(false);
+
+    Platform::Current().IsReachable = true;
+    ASSERT_TRUE(Get<ProfileManager>().Flush());
+    SetMark("pushed");
+    Backend().Stalls = true;
+    Application::Current().ReportPaused(true);
+    EXPECT_EQ(Get<ProfileManager>().SaveCount(), saves + 2);
+    ASSERT_EQ(CloudVersion(), 1);
+    Kill();
+    EXPECT_NE(ReadGameFile("Profile.json").find("pushed"), std::string::npos);
+}
+
 // Also when the player sets the device's clock after the start's load.
 TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
     for (const std::int64_t shift : {0, -3'600'000, 3'600'000}) {
@@ -1296,7 +1356,7 @@ TEST_F(SyncTest, NothingIsPushedWhileTheChoiceIsOpen) {
 // A run that started offline loads once the network has come, and only then pushes: the cloud, which takes no push from
 // a run that has not seen its copy, then has the play of that run. A pause's push that loads so goes on once the game
 // is back in play, after the load has answered: then the writers' threads put it on the disk while the frames go on, as
-// for any push in play.
+// for any push in play. The pause itself has written what had changed before it returned.
 TEST_F(SyncTest, APausesPushAfterAnOfflineStartLoadsFirstAndLeavesTheMainThreadFree) {
     Boot();
     VisitBackground();
@@ -1306,9 +1366,11 @@ TEST_F(SyncTest, APausesPushAfterAnOfflineStartLoadsFirstAndLeavesTheMainThreadF
     const int version = CloudVersion();
     SetMark("played offline");
     Step(2);
+    Application::Current().ReportPaused(true);
+    ASSERT_EQ(CloudVersion(), version);
     _disk->Hold();
-    VisitBackground();
-    Step(20);
+    Application::Current().ReportPaused(false);
+    Step(23);
     EXPECT_EQ(_disk->MainThreadWrites(), std::vector<std::string>{});
     _disk->Release();
     WaitUntil([&] { return SaveID() == version + 1; });
@@ -1622,6 +1684,23 @@ TEST_F(SyncDiskTest, APushWhoseRecordTheDiskRefusedStaysOnTheDevice) {
         VisitBackground();
         EXPECT_EQ(CloudVersion(), 1);
     }
+}
+
+// The disk refuses the profile that a pause writes: the change stays to be written in a later frame.
+TEST_F(SyncDiskTest, AChangeThatThePauseCouldNotWriteIsWrittenLater) {
+    Logged().AllowError("Profile.json");
+    Boot();
+    ASSERT_TRUE(Get<ProfileManager>().Flush());
+    _disk->Arm(0, Kit::FailingDisk::Always, "Profile.json");
+    SetMark("refused at the pause");
+    Platform::Current().IsReachable = false;
+    Application::Current().ReportPaused(true);
+    _disk->Mend();
+    Step(3);
+    Kill();
+
+    Boot();
+    EXPECT_EQ(Mark(), "refused at the pause");
 }
 
 // The disk refuses to keep the cloud's copy that cannot be read: nothing goes over that copy in this run.
