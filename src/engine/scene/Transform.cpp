@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-/// Counts the changes to all transforms; a world version is the count at the last change to it or above it.
+/// Counts the changes to all transforms. One that was checked at the present count need not look at its parents.
 std::uint64_t changes = 0;
 
 Vec3 DivideOrZero(const Vec3& value, const Vec3& divisor) {
@@ -80,6 +80,11 @@ void Transform::SetRotation(const Quat& rotation) {
     SetLocalRotation(Mirrored(glm::conjugate(_parentTransform->Rotation()) * rotation, _parentTransform->WorldScale()));
 }
 
+const Mat4& Transform::LocalToWorld() const {
+    WorldVersion();
+    return _world;
+}
+
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
     const Vec3 inParent = _parentTransform ? _parentTransform->InverseTransformPoint(world) : world;
     return DivideOrZero(glm::conjugate(_rotation) * (inParent - _position), _scale);
@@ -90,7 +95,11 @@ Vec3 Transform::InverseTransformVector(const Vec3& world) const {
     return DivideOrZero(glm::conjugate(_rotation) * inParent, _scale);
 }
 
-std::uint64_t Transform::Refresh() const {
+std::uint64_t Transform::WorldVersion() const {
+    if (_checkedAt == changes) {
+        return _worldVersion;
+    }
+    _checkedAt = changes;
     const std::uint64_t version = std::max(_changedAt, _parentTransform ? _parentTransform->WorldVersion() : 0);
     if (std::exchange(_worldVersion, version) != version) {
         Mat4 local = glm::mat4_cast(_rotation);
@@ -100,21 +109,7 @@ std::uint64_t Transform::Refresh() const {
         local[3] = Vec4(_position, 1);
         _world = _parentTransform ? _parentTransform->_world * local : local;
     }
-    _stale = false;
-    if (_parentTransform) {
-        _parentTransform->_askedBelow = true;
-    }
     return version;
-}
-
-Transform::~Transform() {
-    Unlink();
-    for (Transform* child = _firstChild; child;) {
-        Transform* next = child->_nextSibling;
-        child->_parentTransform = nullptr;
-        child->_previousSibling = child->_nextSibling = nullptr;
-        child = next;
-    }
 }
 
 void Transform::SetParentTransform(const Transform* parent, bool keepWorld) {
@@ -122,61 +117,17 @@ void Transform::SetParentTransform(const Transform* parent, bool keepWorld) {
         const Vec3 position = Position();
         const Quat rotation = Rotation();
         const Vec3 scale = WorldScale();
-        Unlink();
-        Link(parent);
+        _parentTransform = parent;
         SetPosition(position);
         SetRotation(rotation);
         SetLocalScale(parent ? DivideOrZero(scale, parent->WorldScale()) : scale);
     }
-    if (parent != _parentTransform) {
-        Unlink();
-        Link(parent);
-    }
-    Touch();
-}
-
-void Transform::Link(const Transform* parent) {
     _parentTransform = parent;
-    if (parent) {
-        _nextSibling = parent->_firstChild;
-        if (_nextSibling) {
-            _nextSibling->_previousSibling = this;
-        }
-        parent->_firstChild = this;
-    }
-}
-
-void Transform::Unlink() {
-    if (!_parentTransform) {
-        return;
-    }
-    if (_previousSibling) {
-        _previousSibling->_nextSibling = _nextSibling;
-    } else {
-        _parentTransform->_firstChild = _nextSibling;
-    }
-    if (_nextSibling) {
-        _nextSibling->_previousSibling = _previousSibling;
-    }
-    _previousSibling = _nextSibling = nullptr;
-    _parentTransform = nullptr;
+    Touch();
 }
 
 void Transform::Touch() {
     _changedAt = ++changes;
-    MarkStale();
-}
-
-void Transform::MarkStale() {
-    if (_stale) {
-        return;
-    }
-    _stale = true;
-    if (std::exchange(_askedBelow, false)) {
-        for (Transform* child = _firstChild; child; child = child->_nextSibling) {
-            child->MarkStale();
-        }
-    }
 }
 
 Vec3 ToEulerDegrees(const Quat& rotation) {

@@ -34,37 +34,23 @@ public:
     void SetPosition(const Vec2& position) { SetPosition(Vec3(position, Position().z)); }
     void SetRotation(const Quat& rotation);
 
-    const Mat4& LocalToWorld() const {
-        WorldVersion();
-        return _world;
-    }
+    const Mat4& LocalToWorld() const;
     Vec3 TransformPoint(const Vec3& local) const { return LocalToWorld() * Vec4(local, 1); }
     Vec3 TransformVector(const Vec3& local) const { return LocalToWorld() * Vec4(local, 0); }
     Vec3 InverseTransformPoint(const Vec3& world) const;
     Vec3 InverseTransformVector(const Vec3& world) const;
 
-    /// Changes whenever `LocalToWorld` may have, so that whatever is derived from it can be kept until then. Asking a
-    /// transform that has not moved, and whose ancestors have not, costs a comparison.
-    std::uint64_t WorldVersion() const { return _stale ? Refresh() : _worldVersion; }
-
-    Transform(const Transform&) = delete;
-    Transform& operator=(const Transform&) = delete;
+    /// Changes whenever `LocalToWorld` may have, so that whatever is derived from it can be kept until then.
+    std::uint64_t WorldVersion() const;
 
 protected:
     Transform() = default;
-    ~Transform();
+    ~Transform() = default;
 
     void SetParentTransform(const Transform* parent, bool keepWorld);
 
 private:
     void Touch();
-    /// Works out the world values of a stale transform, and of its stale ancestors first.
-    std::uint64_t Refresh() const;
-    /// Marks it and all below it as having to work out their world values again. Below one that is already marked,
-    /// all are; and below one none of whose children has been asked since it was last marked, all still are.
-    void MarkStale();
-    void Link(const Transform* parent);
-    void Unlink();
 
     const Transform* _parentTransform = nullptr;
     Vec3 _position;
@@ -72,18 +58,9 @@ private:
     Vec3 _scale{1};
     std::uint64_t _changedAt = 0;
 
-    // The children, so that a move can reach all below it. In no particular order.
-    mutable Transform* _firstChild = nullptr;
-    Transform* _previousSibling = nullptr;
-    Transform* _nextSibling = nullptr;
-
     mutable Mat4 _world;
     mutable std::uint64_t _worldVersion = 0;
-    /// Whether it or one of its ancestors has changed since its world values were last worked out. One that is not
-    /// stale has no stale ancestor either.
-    mutable bool _stale = true;
-    /// Whether a child may have worked out its world values since this was last marked stale.
-    mutable bool _askedBelow = false;
+    mutable std::uint64_t _checkedAt = 0;
 };
 
 /// From degrees about each axis; z is applied first, then x, then y.
