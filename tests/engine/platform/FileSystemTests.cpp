@@ -154,5 +154,36 @@ TEST_F(FileSystemTest, NoBytesGoToWhatIsNoFileNorWaitForIt) {
     }
 }
 
+TEST_F(FileSystemTest, NoBytesComeFromWhatIsNoRegularFileNorWaitForItNorPastALimit) {
+    FileSystem disk;
+    const Path file = _folder / "level.json";
+    for (const auto& [kind, make] : NotFiles) {
+        SCOPED_TRACE(kind);
+        disk.Remove(file);
+        make(file);
+        Kit::PipeWatch watch({file});
+        try {
+            disk.Read(file);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            const bool isFolder = kind == "a folder";
+            EXPECT_EQ(error.Code, isFolder ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile());
+            EXPECT_EQ(error.what(), fmt::format("Cannot read '{}': {}", file.string(),
+                                                isFolder ? "Is a directory" : "not a regular file"));
+        }
+        EXPECT_FALSE(watch.Stop()) << "the read waited on the pipe";
+    }
+    disk.Remove(file);
+    disk.Write(file, "12345");
+    EXPECT_EQ(disk.Read(file, 5), "12345");
+    EXPECT_EQ(disk.Read(file), "12345");
+    try {
+        disk.Read(file, 4);
+        ADD_FAILURE() << "read past its limit";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code, std::make_error_code(std::errc::file_too_large));
+    }
+}
+
 } // namespace
 } // namespace Engine
