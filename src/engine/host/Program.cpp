@@ -61,10 +61,10 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
     // A closed pipe on standard output must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        const FolderLock lock(options.DataFolder);
+        FileSystem files;
+        const FolderLock lock(files, options.DataFolder);
         std::vector<std::string> folders = program.Folders;
         folders.emplace(folders.begin(), Platform::PersistentFolderName);
-        FileSystem files;
         PrepareDataFolder(files, options.DataFolder, folders);
         auto window = std::make_unique<DesktopWindow>(program.Title, options.Size, DesktopWindow::Kind::OnDisplay);
         // Listing the assets and starting the game take longer than opening the window: the player sees the launch
