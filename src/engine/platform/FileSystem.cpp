@@ -73,32 +73,22 @@ std::vector<Path> FileSystem::List(const Path& directory) {
 
 std::string FileSystem::Read(const Path& path, std::optional<std::uintmax_t> limit) {
     BeforeStep("read", path);
-    const auto refuse = [&](const struct stat& status) {
-        if (!S_ISREG(status.st_mode)) {
-            throw FileError("read", path,
-                            S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory)
-                                                    : NotARegularFile());
-        }
-        if (limit && std::uintmax_t(status.st_size) > *limit) {
-            throw FileError("read", path, std::make_error_code(std::errc::file_too_large));
-        }
-    };
-    // Looked at before it is opened, since opening a device may do something, and again once it is open, in case it
-    // was replaced meanwhile. Without waiting, since opening a pipe waits for a writer.
-    struct stat status{};
-    Check(stat(path.c_str(), &status) == 0, "read", path);
-    refuse(status);
+    // Without waiting, since opening a pipe waits for a writer.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     Check(file >= 0, "read", path);
     const Finally closing([file] { close(file); });
+    struct stat status{};
     Check(fstat(file, &status) == 0, "read", path);
-    refuse(status);
+    if (!S_ISREG(status.st_mode)) {
+        throw FileError("read", path,
+                        S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile());
+    }
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(file, buffer.data(), buffer.size())) {
         Check(count > 0 || errno == EINTR, "read", path);
         bytes.append(buffer.data(), std::max<ssize_t>(count, 0));
-        // A file that grows as it is read.
+        // Counted as it is read, since a file may grow meanwhile.
         if (limit && bytes.size() > *limit) {
             throw FileError("read", path, std::make_error_code(std::errc::file_too_large));
         }

@@ -140,7 +140,7 @@ TEST_F(FileSystemTest, WhatLiesInThePlaceOfTheTemporaryFileIsSetAsideAndTheWrite
     }
 }
 
-TEST_F(FileSystemTest, NoBytesGoToWhatIsNoFileNorWaitForIt) {
+TEST_F(FileSystemTest, NoBytesGoToOrComeFromWhatIsNoFileNorWaitForIt) {
     FileSystem disk;
     const Path file = _folder / "calls.jsonl";
     for (const auto& [kind, make] : NotFiles) {
@@ -150,30 +150,22 @@ TEST_F(FileSystemTest, NoBytesGoToWhatIsNoFileNorWaitForIt) {
         Kit::PipeWatch watch({file});
         EXPECT_THROW(disk.Append(file, "line\n"), FileError);
         EXPECT_THROW(disk.Write(file, "bytes"), FileError);
-        EXPECT_FALSE(watch.Stop()) << "the write waited on the pipe";
-    }
-}
-
-TEST_F(FileSystemTest, NoBytesComeFromWhatIsNoRegularFileNorWaitForItNorPastALimit) {
-    FileSystem disk;
-    const Path file = _folder / "level.json";
-    for (const auto& [kind, make] : NotFiles) {
-        SCOPED_TRACE(kind);
-        disk.Remove(file);
-        make(file);
-        Kit::PipeWatch watch({file});
         try {
             disk.Read(file);
             ADD_FAILURE() << "read";
         } catch (const FileError& error) {
             const bool isFolder = kind == "a folder";
-            EXPECT_EQ(error.Code, isFolder ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile());
             EXPECT_EQ(error.what(), fmt::format("Cannot read '{}': {}", file.string(),
                                                 isFolder ? "Is a directory" : "not a regular file"));
+            EXPECT_EQ(error.Code, isFolder ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile());
         }
-        EXPECT_FALSE(watch.Stop()) << "the read waited on the pipe";
+        EXPECT_FALSE(watch.Stop()) << "the write or the read waited on the pipe";
     }
-    disk.Remove(file);
+}
+
+TEST_F(FileSystemTest, AReadRefusesMoreThanItsLimit) {
+    FileSystem disk;
+    const Path file = _folder / "level.json";
     disk.Write(file, "12345");
     EXPECT_EQ(disk.Read(file, 5), "12345");
     EXPECT_EQ(disk.Read(file), "12345");
