@@ -32,6 +32,25 @@ void OpenUrl(const std::string& url) {
 
 namespace {
 
+/// The text in lines of at most `width` characters where it has room to break, since a message box of the desktop
+/// keeps each line whole, and a long one runs off a phone-sized screen.
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t line = 0;
+    for (const std::string& word : Split(text, ' ')) {
+        if (line > 0 && line + 1 + word.size() > width) {
+            wrapped += '\n';
+            line = 0;
+        } else if (line > 0) {
+            wrapped += ' ';
+            ++line;
+        }
+        wrapped += word;
+        line += word.size();
+    }
+    return wrapped;
+}
+
 std::string ReadClipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -79,7 +98,9 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
         fmt::print(stderr, "{}\n", error.what());
         // Started from the desktop rather than a terminal, the player would see nothing of it.
         if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.Title.c_str(), error.what(), nullptr);
+            constexpr std::size_t Width = 60;
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.Title.c_str(), Wrapped(error.what(), Width).c_str(),
+                                     nullptr);
         }
         return EXIT_FAILURE;
     }
