@@ -62,6 +62,10 @@ endforeach()
 # The checks that CI runs over the code, on lines that they should and should not flag.
 add_test(NAME check-platform-calls COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/tools/check_platform_calls_test.py)
 
+add_test(NAME level-check COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/tools/level_check_test.py
+    $<TARGET_FILE:level-check> ${CMAKE_SOURCE_DIR}/assets/levels/level-010.json)
+set_tests_properties(level-check PROPERTIES TIMEOUT 600)
+
 # The game itself, in a window on a display of its own.
 add_test(NAME quit-on-signal
     COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/window/quit_on_signal_test.py $<TARGET_FILE:tintrove>)

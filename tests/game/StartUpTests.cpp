@@ -84,10 +84,11 @@ TEST_F(StartUpTest, TheItemTriggerFiresInsideATransactionUntilItIsUnbound) {
 }
 
 TEST_F(StartUpTest, ADataFolderServesOneCopyAtATime) {
-    std::optional<FolderLock> first(std::in_place, DataFolder());
-    EXPECT_THROW(FolderLock{DataFolder()}, StateError);
+    FileSystem files;
+    std::optional<FolderLock> first(std::in_place, files, DataFolder());
+    EXPECT_THROW((FolderLock{files, DataFolder()}), StateError);
     first.reset();
-    EXPECT_NO_THROW(FolderLock{DataFolder()});
+    EXPECT_NO_THROW((FolderLock{files, DataFolder()}));
 }
 
 } // namespace

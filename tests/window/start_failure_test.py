@@ -59,6 +59,41 @@ class StartFailureTest(unittest.TestCase):
         self.assertIn(str(data), errors)
         self.assertIn("Not a directory", errors)
 
+    def test_a_data_folder_that_takes_no_write_or_is_no_folder_is_named_as_such(self):
+        """On a read-only mount of its own, in a namespace that ends with the run, so nothing of it is left behind."""
+        root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        if subprocess.run(["unshare", "-m", "true"], capture_output=True).returncode != 0:
+            self.skipTest("no mount namespace to be had")
+        data = root / "mount" / "data"
+        data.parent.mkdir()
+        # Without a display: the reason goes to standard error alone.
+        environment = {name: value for name, value in os.environ.items() if name != "DISPLAY"}
+        environment.update(ALSOFT_DRIVERS="null", ASAN_OPTIONS="detect_leaks=0")
+
+        def start(read_only):
+            """The game started on a data folder as an earlier run left it, with one folder of it made read-only."""
+            script = (f'set -e; mount -t tmpfs tmpfs "{root / "mount"}"; mkdir -p "{data}/game" "{data}/stand-ins"; '
+                      f'touch "{data}/lock" "{data}/Preferences.json"; '
+                      f'mount --bind "{read_only}" "{read_only}"; mount -o remount,bind,ro "{read_only}"; '
+                      f'exec "$0" --data-dir "{data}"')
+            return subprocess.run(["unshare", "-m", "sh", "-c", script, PROGRAM], capture_output=True, text=True,
+                                  env=environment, timeout=PATIENCE)
+
+        for folder in (data, data / "game", data / "stand-ins"):
+            with self.subTest(folder=folder.name):
+                run = start(folder)
+                self.assertEqual(run.returncode, 1, run.stderr)
+                self.assertEqual(run.stderr, f"Cannot write in '{folder}': Read-only file system\n")
+
+        link = root / "link"
+        link.symlink_to(root / "nowhere")
+        run = subprocess.run([PROGRAM, "--data-dir", link], capture_output=True, text=True, env=environment,
+                             timeout=PATIENCE)
+        self.assertEqual(run.returncode, 1, run.stderr)
+        self.assertEqual(run.stderr, f"Cannot keep the game in {link}, since it is a link to {root / 'nowhere'}, which "
+                                     "is not there. Choose another folder with --data-dir.\n")
+        self.assertFalse((root / "nowhere").exists())
+
 
 if __name__ == "__main__":
     run_tests()

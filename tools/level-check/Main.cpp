@@ -7,9 +7,12 @@ namespace {
 
 using namespace LevelCheck;
 
+/// Far more than any level takes, and little enough to hold: what is larger is no level.
+constexpr std::uintmax_t LargestLevel = 1 << 20;
+
 Verdict CheckFile(const std::string& file, const RulesSession& session, SearchBounds bounds) {
     try {
-        return Check(Engine::FileSystem().Read(file), session.Config(), bounds);
+        return Check(Engine::FileSystem().Read(file, LargestLevel), session.Config(), bounds);
     } catch (const Engine::FileError& error) {
         return {.Text = error.what()};
     }

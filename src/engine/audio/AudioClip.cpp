@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <unordered_map>
 
@@ -16,6 +17,9 @@ namespace Engine {
 namespace {
 
 constexpr std::int64_t LongestSeconds = 3600;
+/// Above any sound that the game ships, and with `LongestSeconds` it bounds what decoding a clip can ask for: a file
+/// that claims more would have a few seconds of it take gigabytes.
+constexpr int HighestRate = 192000;
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
 
@@ -23,15 +27,16 @@ SoundFile Open(const std::filesystem::path& file, SF_INFO& info) {
     return {sf_open(file.c_str(), SFM_READ, &info), sf_close};
 }
 
-/// What a sound file's head says, and the file as it was when it was read.
+/// What a sound file's head says, or why it is refused, and the file as it was when it was read.
 struct Head {
     std::uintmax_t size = 0;
     std::filesystem::file_time_type written;
     SF_INFO info{};
+    std::optional<std::string> refusal;
 };
 
-/// The heads of the files read so far: each scene loads its clips again, and each head means reading the file's first
-/// and last pages. One small entry a file, however often it is loaded.
+/// The heads of the files read so far, and the refusals: each scene loads its clips again, and each head means reading
+/// the file's first and last pages. One small entry a file, however often it is loaded.
 struct Heads {
     std::unordered_map<std::string, Head> byFile;
 };
@@ -112,7 +117,8 @@ std::optional<ogg_int64_t> LastGranule(std::FILE& stream, long serial) {
 /// The head of an Ogg Vorbis file of one stream, from its three header packets, its first page of sound and its last
 /// page, without setting up the decoder, which costs many times as much. The length counts, as the sound library
 /// does, from the first sample that the stream's granule positions give. Nothing for any other file, or for one that
-/// is not whole: the sound library reads those.
+/// is not whole: the sound library reads those. Throws `FormatError` for a Vorbis stream whose headers cannot be read,
+/// which the sound library would refuse too, leaking what it set up for it.
 std::optional<SF_INFO> ReadVorbisHead(const std::filesystem::path& file) {
     const std::unique_ptr<std::FILE, decltype(&std::fclose)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
     if (!stream) {
@@ -120,6 +126,13 @@ std::optional<SF_INFO> ReadVorbisHead(const std::filesystem::path& file) {
     }
     VorbisHead head;
     int headers = 0;
+    bool isVorbis = false;
+    const auto other = [&]() -> std::optional<SF_INFO> {
+        if (isVorbis && headers < 3) {
+            throw FormatError("{}: its Vorbis headers are damaged or cut short", file.string());
+        }
+        return std::nullopt;
+    };
     // The samples of the complete packets on the first page of sound, counted as the decoder gives them out.
     ogg_int64_t duration = 0;
     int lastBlock = -1;
@@ -127,34 +140,38 @@ std::optional<SF_INFO> ReadVorbisHead(const std::filesystem::path& file) {
     while (true) {
         if (ogg_sync_pageout(&head.sync, &page) != 1) {
             if (!Feed(head.sync, *stream)) {
-                return std::nullopt;
+                return other();
             }
             continue;
         }
         if (!head.hasStream) {
             if (!ogg_page_bos(&page) || ogg_stream_init(&head.stream, ogg_page_serialno(&page)) != 0) {
-                return std::nullopt;
+                return other();
             }
             head.hasStream = true;
         }
+        // Another stream in the same file: the sound library reads those.
         if (ogg_page_serialno(&page) != head.stream.serialno || ogg_stream_pagein(&head.stream, &page) != 0) {
             return std::nullopt;
         }
         ogg_packet packet;
         for (int got = 0; (got = ogg_stream_packetout(&head.stream, &packet)) != 0;) {
             if (got < 0) {
-                return std::nullopt;
+                return other();
             }
             if (headers < 3) {
+                isVorbis = isVorbis || (headers == 0 && packet.bytes >= 7 &&
+                                        std::string_view(reinterpret_cast<const char*>(packet.packet), 7) ==
+                                            std::string_view("\x01vorbis", 7));
                 if (vorbis_synthesis_headerin(&head.info, &head.comment, &packet) != 0) {
-                    return std::nullopt;
+                    return other();
                 }
                 ++headers;
                 continue;
             }
             const long block = vorbis_packet_blocksize(&head.info, &packet);
             if (block < 0) {
-                return std::nullopt;
+                return other();
             }
             if (lastBlock >= 0) {
                 duration += (lastBlock >> 2) + (block >> 2);
@@ -175,34 +192,55 @@ std::optional<SF_INFO> ReadVorbisHead(const std::filesystem::path& file) {
     }
     SF_INFO info{};
     info.frames = *last - start;
-    info.samplerate = static_cast<int>(head.info.rate);
+    // Past what an `int` holds, it is refused as too high all the same.
+    info.samplerate = static_cast<int>(std::min<long>(head.info.rate, std::numeric_limits<int>::max()));
     info.channels = head.info.channels;
     info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
     info.seekable = 1;
     return info;
 }
 
-SF_INFO ReadHead(const std::filesystem::path& file) {
-    const std::optional<Head> stamp = Stamp(file);
-    auto& heads = PerRun<Heads>().byFile;
-    if (const auto known = heads.find(file.string());
-        stamp && known != heads.end() && known->second.size == stamp->size && known->second.written == stamp->written) {
-        return known->second.info;
-    }
+/// Throws `FormatError` for a file that is no sound that the game can play.
+SF_INFO ReadSound(const std::filesystem::path& file) {
     SF_INFO info{};
     if (const std::optional<SF_INFO> vorbis = ReadVorbisHead(file)) {
         info = *vorbis;
     } else if (!Open(file, info)) {
         throw FormatError("{}: {}", file.string(), sf_strerror(nullptr));
     }
+    if (info.samplerate > HighestRate) {
+        throw FormatError("{}: a sample rate of {} Hz, above the {} Hz that a clip may have", file.string(),
+                          info.samplerate, HighestRate);
+    }
     // A file that was cut short reports an endless length.
     if (info.channels > 2 || info.frames > LongestSeconds * info.samplerate) {
         throw FormatError("{}: not a whole sound of one or two channels", file.string());
     }
-    if (stamp) {
-        heads[file.string()] = {stamp->size, stamp->written, info};
-    }
     return info;
+}
+
+/// A file that was refused is refused again, without reading it, until it changes.
+SF_INFO ReadHead(const std::filesystem::path& file) {
+    const std::optional<Head> stamp = Stamp(file);
+    auto& heads = PerRun<Heads>().byFile;
+    const auto known = heads.find(file.string());
+    const bool isKnown =
+        stamp && known != heads.end() && known->second.size == stamp->size && known->second.written == stamp->written;
+    Head head = isKnown ? known->second : stamp.value_or(Head{});
+    if (!isKnown) {
+        try {
+            head.info = ReadSound(file);
+        } catch (const FormatError& error) {
+            head.refusal = error.what();
+        }
+        if (stamp) {
+            heads[file.string()] = head;
+        }
+    }
+    if (head.refusal) {
+        throw FormatError(*head.refusal);
+    }
+    return head.info;
 }
 
 } // namespace

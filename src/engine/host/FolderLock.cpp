@@ -42,11 +42,30 @@ void ProbeWrite(FileSystem& files, const Path& folder) {
     }
 }
 
+/// Throws when what lies in the data folder's place is not a folder, such as a file, or a link to nothing, which
+/// would otherwise be reported as being there. It is the player's to mend: nothing is set aside or made through it.
+void RequireFolder(FileSystem& files, const Path& folder) {
+    if (!files.Exists(folder) || files.IsDirectory(folder)) {
+        return;
+    }
+    std::error_code code;
+    const std::filesystem::file_type type = std::filesystem::status(folder, code).type();
+    const std::string_view what = type == std::filesystem::file_type::not_found ? "not there"
+                                  : type == std::filesystem::file_type::regular ? "a file"
+                                                                                : "not a folder";
+    const Path target = std::filesystem::read_symlink(folder, code);
+    throw StateError("Cannot keep the game in {}, since it is {}. Choose another folder with --data-dir.",
+                     folder.string(),
+                     code ? std::string(what) : fmt::format("a link to {}, which is {}", target.string(), what));
+}
+
 } // namespace
 
-FolderLock::FolderLock(const Path& folder) {
-    FileSystem files;
+FolderLock::FolderLock(FileSystem& files, const Path& folder) {
+    RequireFolder(files, folder);
     files.CreateDirectories(folder);
+    // Before the lock, which would otherwise name itself rather than the folder that takes no file.
+    ProbeWrite(files, folder);
     const Path file = folder / "lock";
     MakeWay(files, file, false);
     _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
@@ -66,7 +85,6 @@ FolderLock::~FolderLock() {
 }
 
 void PrepareDataFolder(FileSystem& files, const Path& folder, const std::vector<std::string>& folders) {
-    ProbeWrite(files, folder);
     for (const std::string& name : folders) {
         MakeWay(files, folder / name, true);
         files.CreateDirectories(folder / name);

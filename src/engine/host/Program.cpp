@@ -32,6 +32,25 @@ void OpenUrl(const std::string& url) {
 
 namespace {
 
+/// The text in lines of at most `width` characters where it has room to break, since a message box of the desktop
+/// keeps each line whole, and a long one runs off a phone-sized screen.
+std::string Wrapped(std::string_view text, std::size_t width) {
+    std::string wrapped;
+    std::size_t line = 0;
+    for (const std::string& word : Split(text, ' ')) {
+        if (line > 0 && line + 1 + word.size() > width) {
+            wrapped += '\n';
+            line = 0;
+        } else if (line > 0) {
+            wrapped += ' ';
+            ++line;
+        }
+        wrapped += word;
+        line += word.size();
+    }
+    return wrapped;
+}
+
 std::string ReadClipboard() {
     const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), SDL_free);
     return text ? text.get() : "";
@@ -61,10 +80,10 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
     // A closed pipe on standard output must not end the game before it has saved.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        const FolderLock lock(options.DataFolder);
+        FileSystem files;
+        const FolderLock lock(files, options.DataFolder);
         std::vector<std::string> folders = program.Folders;
         folders.emplace(folders.begin(), Platform::PersistentFolderName);
-        FileSystem files;
         PrepareDataFolder(files, options.DataFolder, folders);
         auto window = std::make_unique<DesktopWindow>(program.Title, options.Size, DesktopWindow::Kind::OnDisplay);
         // Listing the assets and starting the game take longer than opening the window: the player sees the launch
@@ -79,7 +98,9 @@ int RunProgram(int argc, const char* const* argv, const ProgramInfo& program, co
         fmt::print(stderr, "{}\n", error.what());
         // Started from the desktop rather than a terminal, the player would see nothing of it.
         if (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.Title.c_str(), error.what(), nullptr);
+            constexpr std::size_t Width = 60;
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.Title.c_str(), Wrapped(error.what(), Width).c_str(),
+                                     nullptr);
         }
         return EXIT_FAILURE;
     }

@@ -25,7 +25,18 @@ void Check(const std::error_code& code, std::string_view action, const Path& pat
     }
 }
 
+class FileCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file"; }
+    std::string message(int /*code*/) const override { return "not a regular file"; }
+};
+
 } // namespace
+
+std::error_code NotARegularFile() {
+    static const FileCategory category;
+    return {1, category};
+}
 
 FileError::FileError(std::string_view action, const Path& path, std::error_code code)
     : Error("Cannot {} '{}': {}", action, path.string(), code.message()), Code(code) {}
@@ -60,16 +71,27 @@ std::vector<Path> FileSystem::List(const Path& directory) {
     return paths;
 }
 
-std::string FileSystem::Read(const Path& path) {
+std::string FileSystem::Read(const Path& path, std::optional<std::uintmax_t> limit) {
     BeforeStep("read", path);
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Without waiting, since opening a pipe waits for a writer.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     Check(file >= 0, "read", path);
     const Finally closing([file] { close(file); });
+    struct stat status{};
+    Check(fstat(file, &status) == 0, "read", path);
+    if (!S_ISREG(status.st_mode)) {
+        throw FileError("read", path,
+                        S_ISDIR(status.st_mode) ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile());
+    }
     std::string bytes;
     std::array<char, 16384> buffer;
     while (const ssize_t count = read(file, buffer.data(), buffer.size())) {
         Check(count > 0 || errno == EINTR, "read", path);
         bytes.append(buffer.data(), std::max<ssize_t>(count, 0));
+        // Counted as it is read, since a file may grow meanwhile.
+        if (limit && bytes.size() > *limit) {
+            throw FileError("read", path, std::make_error_code(std::errc::file_too_large));
+        }
     }
     return bytes;
 }

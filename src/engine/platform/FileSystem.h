@@ -18,6 +18,9 @@ public:
     std::error_code Code;
 };
 
+/// What `FileSystem::Read` gives for a device, a pipe or anything else that is not a regular file.
+std::error_code NotARegularFile();
+
 /// The disk. Any thread may use it, and every failure is a `FileError`.
 class FileSystem {
 public:
@@ -30,7 +33,9 @@ public:
     /// What lies directly inside, sorted; nothing for a folder that is not there.
     std::vector<Path> List(const Path& directory);
 
-    std::string Read(const Path& path);
+    /// Refuses what is not a regular file, such as a device, which may never end, or a pipe, which may never
+    /// answer, and with `limit` a file of more bytes than that.
+    std::string Read(const Path& path, std::optional<std::uintmax_t> limit = std::nullopt);
     /// Returns once the bytes are on the disk.
     void Write(const Path& path, std::string_view bytes);
     /// Whenever it is stopped, the file holds wholly the old bytes or wholly the new, and once it returns the new ones

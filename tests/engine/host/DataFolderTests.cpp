@@ -43,7 +43,7 @@ TEST(DataFolder, WhatLiesInThePlaceOfItsLockOrItsFoldersIsSetAsideAndTheRunGoesO
     }
 
     FileSystem files;
-    const FolderLock lock(root);
+    const FolderLock lock(files, root);
     PrepareDataFolder(files, root, Folders);
 
     EXPECT_TRUE(files.IsFile(root / "lock"));
@@ -52,32 +52,69 @@ TEST(DataFolder, WhatLiesInThePlaceOfItsLockOrItsFoldersIsSetAsideAndTheRunGoesO
     EXPECT_EQ(files.Read(root / "lock.bad" / "inside"), "a folder");
     EXPECT_EQ(files.Read(root / "game.bad"), "a file");
     EXPECT_TRUE(std::filesystem::is_symlink(root / "stand-ins.bad"));
-    EXPECT_THROW(FolderLock{root}, StateError) << "the lock still keeps other copies off";
+    EXPECT_THROW((FolderLock{files, root}), StateError) << "the lock still keeps other copies off";
     EXPECT_EQ(files.List(root / "game").size(), 0u) << "the look at whether it takes a write leaves nothing";
 }
 
-TEST(DataFolder, OneThatRefusesAWriteStopsTheStartWithItsReasonWhileAFullDiskDoesNot) {
+TEST(DataFolder, OneThatRefusesAWriteStopsTheStartNamedAsTheOthersAreWhileAFullDiskDoesNot) {
     for (const std::string_view folder : {"", "game", "stand-ins"}) {
         SCOPED_TRACE(folder);
-        const Kit::TemporaryFolder data;
-        const Path refused = folder.empty() ? data.GetPath() : data.GetPath() / folder;
-        const FolderLock lock(data.GetPath());
-        for (const std::string& name : Folders) {
-            std::filesystem::create_directories(data.GetPath() / name);
-        }
         for (const std::errc code : {std::errc::read_only_file_system, std::errc::permission_denied}) {
+            const Kit::TemporaryFolder data;
+            const Path refused = folder.empty() ? data.GetPath() : data.GetPath() / folder;
+            // As an earlier run left it.
+            for (const std::string& name : Folders) {
+                std::filesystem::create_directories(data.GetPath() / name);
+            }
             RefusingDisk disk(refused, code);
             try {
+                const FolderLock lock(disk, data.GetPath());
                 PrepareDataFolder(disk, data.GetPath(), Folders);
                 ADD_FAILURE() << "the start went on";
             } catch (const FileError& error) {
                 EXPECT_EQ(error.Code, std::make_error_code(code));
-                EXPECT_NE(std::string(error.what()).find(refused.string()), std::string::npos) << error.what();
+                EXPECT_EQ(error.what(), fmt::format("Cannot write in '{}': {}", refused.string(),
+                                                    std::make_error_code(code).message()));
             }
         }
-        RefusingDisk full(refused, std::errc::no_space_on_device);
+        const Kit::TemporaryFolder data;
+        for (const std::string& name : Folders) {
+            std::filesystem::create_directories(data.GetPath() / name);
+        }
+        RefusingDisk full(folder.empty() ? data.GetPath() : data.GetPath() / folder, std::errc::no_space_on_device);
+        const FolderLock lock(full, data.GetPath());
         EXPECT_NO_THROW(PrepareDataFolder(full, data.GetPath(), Folders));
     }
+}
+
+TEST(DataFolder, OneThatIsNoFolderIsNamedForWhatItIsAndLeftAsItIs) {
+    const Kit::TemporaryFolder data;
+    const Path nowhere = data.GetPath() / "nowhere";
+    const Path file = data.Write("file", "saved");
+    const struct {
+        Path folder;
+        std::string what;
+    } cases[] = {
+        {data.GetPath() / "to-nowhere", fmt::format("a link to {}, which is not there", nowhere.string())},
+        {file, "a file"},
+        {data.GetPath() / "to-file", fmt::format("a link to {}, which is a file", file.string())},
+    };
+    std::filesystem::create_symlink(nowhere, cases[0].folder);
+    std::filesystem::create_symlink(file, cases[2].folder);
+    FileSystem files;
+    for (const auto& [folder, what] : cases) {
+        SCOPED_TRACE(folder.string());
+        try {
+            const FolderLock lock(files, folder);
+            ADD_FAILURE() << "the start went on";
+        } catch (const StateError& error) {
+            EXPECT_EQ(error.what(), fmt::format("Cannot keep the game in {}, since it is {}. Choose another folder "
+                                                "with --data-dir.",
+                                                folder.string(), what));
+        }
+    }
+    EXPECT_FALSE(files.Exists(nowhere)) << "nothing is made through the link";
+    EXPECT_EQ(files.Read(file), "saved");
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(FileSystemTest, WhatLiesInThePlaceOfTheTemporaryFileIsSetAsideAndTheWrite
     }
 }
 
-TEST_F(FileSystemTest, NoBytesGoToWhatIsNoFileNorWaitForIt) {
+TEST_F(FileSystemTest, NoBytesGoToOrComeFromWhatIsNoFileNorWaitForIt) {
     FileSystem disk;
     const Path file = _folder / "calls.jsonl";
     for (const auto& [kind, make] : NotFiles) {
@@ -150,7 +150,30 @@ TEST_F(FileSystemTest, NoBytesGoToWhatIsNoFileNorWaitForIt) {
         Kit::PipeWatch watch({file});
         EXPECT_THROW(disk.Append(file, "line\n"), FileError);
         EXPECT_THROW(disk.Write(file, "bytes"), FileError);
-        EXPECT_FALSE(watch.Stop()) << "the write waited on the pipe";
+        try {
+            disk.Read(file);
+            ADD_FAILURE() << "read";
+        } catch (const FileError& error) {
+            const bool isFolder = kind == "a folder";
+            EXPECT_EQ(error.what(), fmt::format("Cannot read '{}': {}", file.string(),
+                                                isFolder ? "Is a directory" : "not a regular file"));
+            EXPECT_EQ(error.Code, isFolder ? std::make_error_code(std::errc::is_a_directory) : NotARegularFile());
+        }
+        EXPECT_FALSE(watch.Stop()) << "the write or the read waited on the pipe";
+    }
+}
+
+TEST_F(FileSystemTest, AReadRefusesMoreThanItsLimit) {
+    FileSystem disk;
+    const Path file = _folder / "level.json";
+    disk.Write(file, "12345");
+    EXPECT_EQ(disk.Read(file, 5), "12345");
+    EXPECT_EQ(disk.Read(file), "12345");
+    try {
+        disk.Read(file, 4);
+        ADD_FAILURE() << "read past its limit";
+    } catch (const FileError& error) {
+        EXPECT_EQ(error.Code, std::make_error_code(std::errc::file_too_large));
     }
 }
 
