@@ -73,6 +73,7 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
         {"선반이 가득하고 열쇠부터", "선반이 가", {0, 4, 9}},
         {"블록을 탭하세요!", "블록을 탭하", {0, 4}},
         {"게임을 종료할까요?", "게임을 종료할", {0, 4}},
+        {"가 OK를", "가 OK", {0, 2}},
     };
     for (const Case& c : cases) {
         const TextLayout layout = LayOut(c.text, WidthOf(c.asWideAs));
