@@ -94,7 +94,7 @@ class AssetBuildTest(unittest.TestCase):
         self.assertEqual(int(subprocess.check_output(["soxi", "-s", self.folder / "out.ogg"])), 2 * 44100)
 
     def test_a_sound_that_stops_at_full_strength_dies_away_before_its_end(self):
-        self.build("beep.sox", "synth 0.06 square 440\n")
+        self.build("beep.sox", "synth 0.06 sine 440\n")
         raw = subprocess.check_output(["sox", self.folder / "out.ogg", "-t", "f32", "-c", "1", "-"])
         values = array.array("f")
         values.frombytes(raw)
