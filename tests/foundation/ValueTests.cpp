@@ -164,7 +164,9 @@ TEST_F(ValueTest, TextHelpers) {
     EXPECT_FALSE(ToXML(""));
     EXPECT_THROW(ToXML("<a><b"), FormatError);
     const std::pair<std::string, const char*> cases[] = {
-        {ToNumberGroups(-1234567), "-1\u202F234\u202F567"},
+        {ToNumberGroups(-1234567), "-1 234 567"},
+        {ToNumberGroups(-1000), "-1 000"},
+        {ToNumberGroups(0), "0"},
         {ToSentenceCase("PlayButtonClick"), "Play button click"},
         {ToSnakeCase("PlayButtonUI"), "play_button_ui"},
         {ToOpacity("дом", 1), "д<color=#00000000>ом</color>"},

@@ -151,6 +151,28 @@ private:
         return words(last->second) == 1 && words(std::prev(last)->second) > 1;
     }
 
+    static bool IsHangul(char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; }
+
+    /// Some line begins in the middle of a Korean word: between two syllables, with no space before it. Korean breaks
+    /// only between words, and a word that is longer than a line shows as an overflow.
+    static bool BreaksInsideAKoreanWord(TextBlock& label) {
+        const std::string& text = label.Text();
+        const TextLayout& layout = label.Layout();
+        if (layout.LineCount < 2 || text.find_first_of("<&") != std::string::npos) {
+            return false;
+        }
+        const std::u32string characters = DecodeUtf8(text);
+        std::map<float, int> lineStarts;
+        for (const TextQuad& quad : layout.Quads) {
+            const auto [start, added] = lineStarts.try_emplace(quad.Baseline, quad.Character);
+            start->second = std::min(start->second, quad.Character);
+        }
+        return std::ranges::any_of(lineStarts, [&](const auto& line) {
+            const auto at = std::size_t(line.second);
+            return at > 0 && at < characters.size() && IsHangul(characters[at - 1]) && IsHangul(characters[at]);
+        });
+    }
+
     /// The bounds of `corners`, which are in the space of `from`, in the space of `to` above it. The walk stops at
     /// `to`, since a window that is still opening stands at a scale of zero, which would collapse every point.
     template <typename Corners>
@@ -255,6 +277,9 @@ private:
         }
         if (Get<LocalizationManager>().GetLocale() == Locale::HI) {
             EXPECT_FALSE(EndsWithAWordAlone(label)) << "A word stands alone on the last line";
+        }
+        if (Get<LocalizationManager>().GetLocale() == Locale::KO) {
+            EXPECT_FALSE(BreaksInsideAKoreanWord(label)) << "A line breaks inside a word";
         }
         for (Entity* entity : hidden) {
             entity->SetActive(false);

@@ -64,7 +64,7 @@ TEST_F(AuctionTest, ItStaysClosedForABeginnerAndItsTabCallsForNoTapWhateverHeHol
     EXPECT_FALSE(TryFind("AuctionTab/Badge"));
     Use("AuctionTab");
     EXPECT_FALSE(TryFind("AuctionWindow"));
-    EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
+    EXPECT_THAT(Find("TextTooltip").GetComponentInChildren<Label>()->Text(), testing::HasSubstr(" 4 "));
     SaveCapture("auction-closed");
 
     // From the shop it says the same, and the shop stays.
@@ -77,7 +77,7 @@ TEST_F(AuctionTest, ItStaysClosedForABeginnerAndItsTabCallsForNoTapWhateverHeHol
     EXPECT_FALSE(TryFind("AuctionWindow"));
     EXPECT_TRUE(TryFind("BankWindow"));
     ASSERT_TRUE(TryFind("TextTooltip"));
-    EXPECT_TRUE(Find("TextTooltip").GetComponentInChildren<Label>()->Text().ends_with('4'));
+    EXPECT_THAT(Find("TextTooltip").GetComponentInChildren<Label>()->Text(), testing::HasSubstr(" 4 "));
 }
 
 TEST_F(AuctionTest, ItsTabAndTheShopsSayNoWithANoticeWhileATutorialHoldsTheScreen) {

@@ -23,9 +23,9 @@ TEST_F(RoadTest, FromTheFirstLevelToASecondDistrictAndTheAuction) {
     RunFor(0.3);
     SaveCapture("road-reward");
     EXPECT_EQ(Held("Coin"), 1060);
-    EXPECT_NE(TextOf("CoinWidget/Value"), "1\u202F060"); // The coins are still on their way.
+    EXPECT_NE(TextOf("CoinWidget/Value"), "1 060"); // The coins are still on their way.
     RunFor(3);
-    EXPECT_EQ(TextOf("CoinWidget/Value"), "1\u202F060");
+    EXPECT_EQ(TextOf("CoinWidget/Value"), "1 060");
 
     // The first win pays for the first upgrade.
     Tap(WidgetOf(1));

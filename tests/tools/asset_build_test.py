@@ -1,5 +1,7 @@
 """Runs the asset build on small sources. The first argument is the tool, the second the sound font."""
+import array
 import json
+import math
 import struct
 import subprocess
 import sys
@@ -90,6 +92,14 @@ class AssetBuildTest(unittest.TestCase):
     def test_a_loop_has_exactly_its_length(self):
         self.build("loop.abc", SCORE.replace("K:", "% loop: 2\nK:") + "CDEF|\n")
         self.assertEqual(int(subprocess.check_output(["soxi", "-s", self.folder / "out.ogg"])), 2 * 44100)
+
+    def test_a_sound_that_stops_at_full_strength_dies_away_before_its_end(self):
+        self.build("beep.sox", "synth 0.06 sine 440\n")
+        raw = subprocess.check_output(["sox", self.folder / "out.ogg", "-t", "f32", "-c", "1", "-"])
+        values = array.array("f")
+        values.frombytes(raw)
+        last = values[-round(0.03 * 44100) :]
+        self.assertLess(10 * math.log10(sum(v * v for v in last) / len(last) + 1e-12), -50)
 
     def test_a_broken_source_is_reported_with_its_line(self):
         cases = [

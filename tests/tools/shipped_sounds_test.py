@@ -13,6 +13,10 @@ CEILING = -1.5  # dB of full scale: the build leaves room for the encoder's over
 SHORTEST_LOOP = 30
 LONGEST_EFFECT = 5
 LONGEST_INTERFACE_SOUND = 1.5  # a tap, a window or a reward is answered, not celebrated
+# A sound that still stands loud this near its end stops with a click on a phone's speaker. The window is longer than the
+# silence that the build puts after the fade, and the floor well below the -30 dB of ends that clicked.
+END = 0.03  # seconds
+END_FLOOR = -50  # dB RMS of full scale
 
 
 def stats(file):
@@ -60,6 +64,13 @@ class ShippedSoundsTest(unittest.TestCase):
                 tail, head = samples(file, "trim", "-0.05"), samples(file, "trim", "0", "0.05")
                 steps = [abs(b - a) for part in (tail, head) for a, b in zip(part, part[1:])]
                 self.assertLessEqual(abs(head[0] - tail[-1]), 2 * max(steps) + 1e-4)
+
+    def test_every_sound_that_ends_dies_away_first(self):
+        for address, file, loop in sounds():
+            if not loop:
+                with self.subTest(address):
+                    values = samples(file)
+                    self.assertLess(loudness(values[-round(END * 44100) :]), END_FLOOR)
 
     def test_every_effect_rises_above_the_music(self):
         music = max(loudness(samples(file)) for address, file, loop in sounds() if address.startswith("audio/music/"))

@@ -11,7 +11,12 @@ namespace {
 
 constexpr float Ceiling = 0.8F;     // leaves room for the encoder's overshoot
 constexpr float Inaudible = 0.004F; // of the peak
-constexpr size_t FadeFrames = Wave::Rate / 100;
+// A short sound that stops at full strength clicks on a phone's speaker: its end dies away over this long, or over the
+// last half of a sound that is shorter than twice this.
+constexpr size_t FadeFrames = Wave::Rate / 40;
+// The encoder smears a little of each stretch of sound over its neighbours, so that a file that ends right where its
+// fade does may still end on that smear, loud enough to click: a little silence after the fade lets it die away too.
+constexpr size_t SilenceFrames = Wave::Rate / 50;
 constexpr size_t LoudnessFrames = Wave::Rate / 10;
 
 using SoundFile = std::unique_ptr<SNDFILE, decltype(&sf_close)>;
@@ -67,10 +72,16 @@ void Wave::TrimTail() {
     const float floor = Peak() * Inaudible;
     const auto last = std::find_if(Samples.rbegin(), Samples.rend(), [floor](float s) { return std::abs(s) > floor; });
     Samples.resize((static_cast<size_t>(Samples.rend() - last) / Channels + 1) * Channels);
-    const size_t fade = std::min(FadeFrames * Channels, Samples.size());
-    for (size_t i = 0; i < fade; ++i) {
-        Samples[Samples.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    const size_t frames = Samples.size() / Channels;
+    const size_t fade = std::min(FadeFrames, frames / 2);
+    // Cubed, the gain falls fast at first and then ever more gently, as a sound that rings out does.
+    for (size_t frame = frames - fade; frame < frames; ++frame) {
+        const float left = static_cast<float>(frames - frame) / static_cast<float>(fade + 1);
+        for (size_t channel = 0; channel < Channels; ++channel) {
+            Samples[frame * Channels + channel] *= left * left * left;
+        }
     }
+    Samples.resize(Samples.size() + SilenceFrames * Channels);
 }
 
 void Wave::Level(double decibels) {

@@ -17,7 +17,7 @@ struct Wave {
     void Mix(const Wave& other);
     /// Cuts to `seconds` and lays what rings on after that over the start, so that the loop has no seam.
     void FoldIntoLoop(double seconds);
-    /// Drops the inaudible end, and fades what is left of it.
+    /// Drops the inaudible end, and fades what is left of it to nothing, so that no sound stops with a click.
     void TrimTail();
     /// Brings the loudest tenth of a second to `decibels` (RMS, below full scale), or as near as the peaks allow.
     void Level(double decibels);

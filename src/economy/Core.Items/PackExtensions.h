@@ -38,11 +38,11 @@ struct FormatExtensions {
 
     /// The short form is that of `locale`'s language.
     static std::string Format(const PackPtr& pack, Items::Format format, Locale locale = Locale::EN);
-    /// "1 234 567", its groups held together by narrow no-break spaces.
+    /// "1 234 567", the groups parted by plain spaces.
     static std::string FormatDigitGrouping(int amount);
     /// "1.2M" in English, "1,2 Mio." in German and "120万" in Japanese, which counts in ten thousands: each language
     /// shortens with its own units and decimal mark, and writes out in full what is below its smallest unit, its groups
-    /// of digits held together by narrow no-break spaces.
+    /// of digits parted as `FormatDigitGrouping` parts them.
     static std::string FormatShortLiteral(int amount, Locale locale = Locale::EN);
 };
 

@@ -33,6 +33,29 @@ bool IsDigit(char32_t code) {
     return type == FRIBIDI_TYPE_EN || type == FRIBIDI_TYPE_AN;
 }
 
+/// Hangul syllables and jamo.
+bool IsHangul(char32_t code) {
+    return (code >= U'\u1100' && code <= U'\u11FF') || (code >= U'\u3130' && code <= U'\u318F') ||
+           (code >= U'\uA960' && code <= U'\uA97F') || (code >= U'\uAC00' && code <= U'\uD7FF');
+}
+
+/// A letter or a digit, of whatever script: the stuff that words are made of, unlike spaces and punctuation.
+bool IsWordCharacter(char32_t code) {
+    const FriBidiCharType type = fribidi_get_bidi_type(code);
+    return FRIBIDI_IS_LETTER(type) || FRIBIDI_IS_NUMBER(type);
+}
+
+/// Korean writes spaces between its words and breaks lines only there, never between the syllables of one word, nor
+/// between a word and a number or a Latin letter that it is written against.
+bool JoinsKoreanWord(char32_t before, char32_t after) {
+    return (IsHangul(before) && IsWordCharacter(after)) || (IsWordCharacter(before) && IsHangul(after));
+}
+
+/// A space between two digits parts the groups of one number, as in "1 234 567".
+bool IsNumberGroupSpace(const std::vector<std::uint32_t>& codes, std::size_t at) {
+    return codes[at] == U' ' && at > 0 && at + 1 < codes.size() && IsDigit(codes[at - 1]) && IsDigit(codes[at + 1]);
+}
+
 bool IsHiragana(char32_t code) {
     return code >= U'\u3041' && code <= U'\u309F';
 }
@@ -60,6 +83,7 @@ public:
             Add(_text.Characters[i]);
         }
         if (!_codes.empty()) {
+            HoldNumbersTogether();
             _paragraph.RightToLeft = IsRightToLeft(_codes);
             FindBreaks();
             FindGlyphs();
@@ -90,6 +114,16 @@ private:
         return _font;
     }
 
+    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, so that
+    /// the number reads as one and stays whole, while the text itself keeps its plain space.
+    void HoldNumbersTogether() {
+        for (std::size_t i = 0; i < _codes.size(); ++i) {
+            if (IsNumberGroupSpace(_codes, i)) {
+                _codes[i] = U'\u202F';
+            }
+        }
+    }
+
     void FindBreaks() {
         [[maybe_unused]] static const bool started = (init_linebreak(), true);
         std::vector<char> breaks(_codes.size());
@@ -101,6 +135,9 @@ private:
                 const char32_t next = _codes[i + 1];
                 // A number keeps its unit: "23時間" as much as "23Std".
                 if (IsDigit(_codes[i]) && !FRIBIDI_IS_SPACE(fribidi_get_bidi_type(next))) {
+                    character.MayBreakAfter = false;
+                }
+                if (JoinsKoreanWord(_codes[i], next)) {
                     character.MayBreakAfter = false;
                 }
                 character.WeakBreakAfter = character.MayBreakAfter && IsWeakBreak(_codes[i], next);

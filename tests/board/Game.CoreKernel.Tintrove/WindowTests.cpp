@@ -67,9 +67,9 @@ TEST_F(ResultWindowTest, AFirstWinWithoutABonusMakesRoomForTheClaimOnlyWhenItCom
 TEST_F(ResultWindowTest, TheBillGroupsTheDigitsOfItsAmounts) {
     const auto window = Windows().Show<WinWindowModel>(1000, 1600, 1200, 0, 3, Items::ItemReference(), false);
     Await(window->ShowCompletion());
-    EXPECT_EQ(Find<Label>("WinWindow/Cost/Value").Text(), "1\u202F000");
-    EXPECT_EQ(Find<Label>("WinWindow/Coins/Value").Text(), "+1\u202F200");
-    EXPECT_EQ(Find<Label>("WinWindow/Reward/Value").Text(), "2\u202F800");
+    EXPECT_EQ(Find<Label>("WinWindow/Cost/Value").Text(), "1 000");
+    EXPECT_EQ(Find<Label>("WinWindow/Coins/Value").Text(), "+1 200");
+    EXPECT_EQ(Find<Label>("WinWindow/Reward/Value").Text(), "2 800");
 }
 
 TEST_F(ResultWindowTest, ManyTapsOnTheFirstRareFindAskForTheMapOnceAndAfterTheWindowHasGone) {

@@ -105,8 +105,8 @@ TEST_F(ItemManagerTest, AmountsAreGroupedOrShortened) {
         Format format;
         const char* text;
     } cases[] = {
-        {1234567, DigitGrouping, "1\u202F234\u202F567"},
-        {1234567, PrefixPlus, "+1\u202F234\u202F567"},
+        {1234567, DigitGrouping, "1 234 567"},
+        {1234567, PrefixPlus, "+1 234 567"},
         {1099, ShortLiteral, "1k"},
         {999'999, ShortLiteral, "999.9k"},
         {-1234, ShortLiteral, "-1.2k"},
@@ -129,17 +129,17 @@ TEST_F(ItemManagerTest, AShortAmountIsWrittenAsTheLanguageWritesIt) {
     } cases[] = {
         {EN, 1500, "1.5k"},
         {EN, 15000, "15k"},
-        {DE, 1500, "1\u202F500"},
-        {DE, 15000, "15\u202F000"},
+        {DE, 1500, "1 500"},
+        {DE, 15000, "15 000"},
         {DE, 2'500'000, "2,5\u00A0Mio."},
         {FR, 1500, "1,5\u00A0k"},
-        {JA, 1500, "1\u202F500"},
+        {JA, 1500, "1 500"},
         {JA, 15000, "1.5万"},
         {JA, 1'200'000, "120万"},
         {JA, -15000, "-1.5万"},
         {HI, 250'000, "2.5\u00A0लाख"},
         {AR, 999, "999"},
-        {AR, -150'000, "-150\u202F000"},
+        {AR, -150'000, "-150 000"},
     };
     for (const auto& [locale, amount, text] : cases) {
         EXPECT_EQ(FormatExtensions::Format(Some("Coin", amount), Format::ShortLiteral, locale), text)

@@ -180,7 +180,7 @@ TEST_F(RewardManagerTest, ATooltipListsARewardsPacks) {
             std::make_shared<RewardTooltipContentInjection>(RewardOf({Some("Coin", 1500), Some("Hammer", 2)}), "", 1));
     Await(Get<UI::TooltipController>().Show(tooltip)->ShowCompletion());
     SaveCapture("reward-tooltip");
-    EXPECT_EQ(TextOf("Bubble/PackView/Amount"), "1\u202F500");
+    EXPECT_EQ(TextOf("Bubble/PackView/Amount"), "1 500");
 }
 
 } // namespace

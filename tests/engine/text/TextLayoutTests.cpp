@@ -67,12 +67,32 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
         {"ゲームをプレイ", "ゲームをプ", {0, 4}},
         {"あいうえおかき", "あいうえお", {0, 5}},
         {"本を読みましたかきくけこ", "本を読みましたかき", {0, 9}},
+        // A number is one word, however many groups its digits are spaced in.
+        {"win 1 234 567 now", "win 1 234", {0, 4, 14}},
+        // Korean breaks between words only, even where a syllable ends a word's stem.
+        {"선반이 가득하고 열쇠부터", "선반이 가", {0, 4, 9}},
+        {"블록을 탭하세요!", "블록을 탭하", {0, 4}},
+        {"게임을 종료할까요?", "게임을 종료할", {0, 4}},
+        {"가 OK를", "가 OK", {0, 2}},
     };
     for (const Case& c : cases) {
         const TextLayout layout = LayOut(c.text, WidthOf(c.asWideAs));
         EXPECT_EQ(LineStarts(layout), c.lineStarts) << c.text;
         EXPECT_FALSE(layout.Overflows) << c.text;
     }
+}
+
+// The groups of a number stand closer than words do, and the number stays in one piece in a paragraph that runs from
+// right to left: the text keeps its plain spaces.
+TEST_F(TextLayoutTest, ANumbersGroupsStandCloseAndInOrder) {
+    EXPECT_LT(WidthOf("1 000"), WidthOf("1x000"));
+    EXPECT_NEAR(WidthOf("1 000"), WidthOf("1\u202F000"), 0.01f * WidthOf("1 000"));
+    const TextLayout layout = LayOut("لديك 1 500");
+    std::vector<int> fromTheLeft;
+    for (const TextQuad& quad : layout.Quads) {
+        fromTheLeft.push_back(quad.Character);
+    }
+    EXPECT_THAT(std::vector(fromTheLeft.begin(), fromTheLeft.begin() + 4), ElementsAre(5, 7, 8, 9));
 }
 
 TEST_F(TextLayoutTest, AWordLongerThanTheLineIsSplitAndReported) {

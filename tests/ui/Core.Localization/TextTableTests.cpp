@@ -1,6 +1,8 @@
 #include "economy/Core.Items/PackExtensions.h"
 #include "engine/platform/BuildPaths.h"
+#include "engine/text/Font.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "foundation/Core.Common/TimeText.h"
 #include "tests/ui/Core.Localization/LocalizationTest.h"
 #include "ui/Core.Localization/LocalizationCatalog.h"
@@ -190,6 +192,161 @@ TEST_F(TextTableTest, AnAmountWrittenInFullIsSpacedAlikeWhetherOrNotItCouldHaveB
         // A font's no-break space may be a little wider than its space; a narrow one is a third of it.
         EXPECT_NEAR(shortened.Layout().Size.x, full.Layout().Size.x, 0.03f * full.Layout().Size.x);
     }
+}
+
+/// The words of a text, in lower case, without the punctuation around them.
+std::vector<std::u32string> WordsOf(const std::string& text) {
+    std::vector<std::u32string> words{{}};
+    for (char32_t code : DecodeUtf8(text)) {
+        if ((code >= U'A' && code <= U'Z') || (code >= U'\u00C0' && code <= U'\u00DE' && code != U'\u00D7')) {
+            code += 0x20;
+        } else if (code >= U'\u0410' && code <= U'\u042F') {
+            code += 0x20;
+        }
+        const bool inWord = (code >= U'a' && code <= U'z') || code >= U'\u00C0';
+        const bool punctuation =
+            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u3001\u3002\uFF01\uFF1F\uFF0C").find(code) !=
+            std::u32string_view::npos;
+        if (inWord && !punctuation) {
+            words.back() += code;
+        } else if (!words.back().empty()) {
+            words.emplace_back();
+        }
+    }
+    std::erase_if(words, [](const std::u32string& word) { return word.empty(); });
+    return words;
+}
+
+/// Each language speaks to the player in one way: with the familiar "tu", "du", "ты" and "你", and with the polite
+/// "você", "आप" and Korean's polite endings. A text shows the other form by one of these words or endings.
+TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
+    struct Form {
+        Locale locale;
+        std::set<std::u32string> words;
+        std::vector<std::u32string> endings;
+        std::set<std::u32string> exceptions;
+        /// For a script that writes no spaces.
+        std::u32string character;
+        /// For a form that only its capitals tell apart.
+        std::string pattern;
+    };
+    const Form others[] = {
+        {Locale::FR, {U"vous", U"votre", U"vos", U"faites", U"dites"}, {U"ez"}, {U"chez", U"assez"}},
+        // "Sie" and "Ihr" begin with a capital in the middle of a sentence too, where "sie" and "ihr" are others.
+        {Locale::DE, {}, {}, {}, {}, R"([^.!?\s]\s+(Sie|Ihnen|Ihre?[nmrs]?)\b)"},
+        {Locale::ES, {U"usted", U"ustedes", U"vosotros", U"vuestro", U"vuestra"}, {}, {}},
+        {Locale::IT, {U"lei", U"voi", U"vostro", U"vostra", U"vostri", U"vostre"}, {}, {}},
+        {Locale::PT, {U"tu", U"teu", U"tua", U"teus", U"tuas", U"contigo"}, {}, {}},
+        {Locale::RU,
+         {U"вы", U"вас", U"вам", U"вами", U"ваш", U"ваша", U"ваше", U"ваши", U"вашего", U"вашей"},
+         {U"ите", U"йте", U"итесь", U"йтесь"},
+         {}},
+        {Locale::ZH, {}, {}, {}, U"您"},
+        {Locale::HI, {U"तुम", U"तुम्हें", U"तुम्हारा", U"तुम्हारी", U"तू", U"तेरा", U"तेरी"}, {}, {}},
+        // The formal "-ㅂ니다" and "-ㅂ니까" endings, where the game says "-요".
+        {Locale::KO, {}, {U"니다", U"습니까", U"입니까", U"합니까", U"됩니까"}, {}},
+    };
+    for (const Form& other : others) {
+        for (const auto& config : Configs()) {
+            for (const auto& [key, text] : Read(config->Get(other.locale))) {
+                EXPECT_FALSE(!other.pattern.empty() && std::regex_search(text, std::regex(other.pattern)))
+                    << LanguageCode(other.locale) << " " << key << ": " << text;
+                for (const std::u32string& word : WordsOf(text)) {
+                    const bool ends = std::ranges::any_of(other.endings, [&](const std::u32string& ending) {
+                        return word.size() > ending.size() && word.ends_with(ending);
+                    });
+                    const bool holds = !other.character.empty() && word.find(other.character) != std::u32string::npos;
+                    EXPECT_FALSE((other.words.contains(word) || ends || holds) && !other.exceptions.contains(word))
+                        << LanguageCode(other.locale) << " " << key << ": " << EncodeUtf8(word) << " in " << text;
+                }
+            }
+        }
+    }
+}
+
+/// A language writes each mark one way: its apostrophes all straight or all curly, and Chinese and Japanese their
+/// full-width exclamation and question marks and commas.
+TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
+    for (const EnumEntry& entry : EnumTableOf<Locale>()) {
+        const auto locale = static_cast<Locale>(entry.value);
+        std::map<std::string, std::string> straight, curly;
+        for (const auto& config : Configs()) {
+            for (const auto& [key, text] : Read(config->Get(locale))) {
+                if (text.find('\'') != std::string::npos) {
+                    straight.emplace(key, text);
+                }
+                if (text.find("’") != std::string::npos) {
+                    curly.emplace(key, text);
+                }
+                if (locale == Locale::JA || locale == Locale::ZH) {
+                    EXPECT_EQ(text.find_first_of("!?,"), std::string::npos) << entry.name << " " << key << ": " << text;
+                }
+            }
+        }
+        EXPECT_TRUE(straight.empty() || curly.empty())
+            << entry.name << " has " << straight.size() << " straight apostrophes, as in " << straight.begin()->second
+            << ", and " << curly.size() << " curly ones, as in " << (curly.empty() ? "" : curly.begin()->second);
+    }
+}
+
+/// The boosters have one name in each language: every text that speaks of them in English names them by it.
+TEST_F(TextTableTest, EachLanguageHasOneWordForTheBoosters) {
+    const std::map<Locale, std::u32string> names = {
+        {Locale::EN, U"booster"}, {Locale::DE, U"booster"}, {Locale::FR, U"bonus"},  {Locale::ES, U"potenciador"},
+        {Locale::IT, U"aiut"},    {Locale::PT, U"reforç"},  {Locale::RU, U"бустер"}, {Locale::JA, U"ブースター"},
+        {Locale::ZH, U"道具"},    {Locale::KO, U"부스터"},  {Locale::AR, U"معزز"},   {Locale::HI, U"बूस्टर"},
+    };
+    ASSERT_EQ(names.size(), std::size(EnumTableOf<Locale>()));
+    int named = 0;
+    for (const auto& config : Configs()) {
+        const auto english = Read(config->Get(Locale::EN));
+        for (const auto& [locale, name] : names) {
+            for (const auto& [key, text] : Read(config->Get(locale))) {
+                std::u32string words;
+                for (const std::u32string& word : WordsOf(text)) {
+                    words += word + U' ';
+                }
+                if (ToLower(english.at(key)).find("booster") != std::string::npos) {
+                    named += locale == Locale::EN;
+                    EXPECT_NE(words.find(name), std::u32string::npos)
+                        << LanguageCode(locale) << " " << key << ": " << text;
+                }
+            }
+        }
+    }
+    EXPECT_GE(named, 5);
+}
+
+// Korean puts spaces between its words and breaks lines only there: at a narrow phone's width, a middling one and a
+// tablet's, no line of any Korean text begins between two syllables, unless a single word is longer than the line.
+TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
+    const Font font("Noto Sans CJK KR", "Bold");
+    const TextFormat format{.FontSize = 50, .AutoSize = false};
+    const auto isSyllable = [](char32_t code) { return code >= U'\uAC00' && code <= U'\uD7A3'; };
+    int broken = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [key, text] : Read(config->Get(Locale::KO))) {
+            const RichText rich = RichText::Parse(text);
+            const ShapedText shaped = Shape(rich, font);
+            for (const float ems : {7.0f, 11.0f, 16.0f}) {
+                const TextLayout layout = LayOutText(shaped, format, {0, 0, ems * format.FontSize, 1e6f});
+                std::map<float, int> lineStarts;
+                for (const TextQuad& quad : layout.Quads) {
+                    const auto [start, added] = lineStarts.try_emplace(quad.Baseline, quad.Character);
+                    start->second = std::min(start->second, quad.Character);
+                }
+                broken += layout.LineCount > 1;
+                for (const auto& [baseline, start] : lineStarts) {
+                    const auto at = std::size_t(start);
+                    EXPECT_FALSE(at > 0 && isSyllable(rich.Characters[at - 1]) && isSyllable(rich.Characters[at]) &&
+                                 !layout.Overflows)
+                        << key << " at " << ems << " ems: " << EncodeUtf8(rich.Characters.substr(0, at)) << " / "
+                        << EncodeUtf8(rich.Characters.substr(at));
+                }
+            }
+        }
+    }
+    EXPECT_GT(broken, 50) << "Too few texts need more than a line to show anything";
 }
 
 TEST_F(TextTableTest, EveryLocaleHasItsTablesAndTheGlyphsForThem) {

@@ -78,9 +78,9 @@ TEST_F(WidgetKitTest, ACounterCountsFromWhatItShowsAndEndsExactly) {
 
     RunFor(0.25);
     EXPECT_NEAR(counter.Remains(), 0.25f, 0.02f);
-    EXPECT_THAT(Find<Label>("Value").Text(), testing::StartsWith("1\u202F"));
+    EXPECT_THAT(Find<Label>("Value").Text(), testing::StartsWith("1 "));
     RunFor(1);
-    EXPECT_EQ(Find<Label>("Value").Text(), "2\u202F000\u202F000\u202F001");
+    EXPECT_EQ(Find<Label>("Value").Text(), "2 000 000 001");
 }
 
 TEST_F(WidgetKitTest, AnAlphaGroupPassesItsAlphaDownThroughTheChildsCurve) {

@@ -12,10 +12,11 @@ std::string ToSnakeCase(std::string_view text);
 /// An empty text is an `ArgumentError`.
 std::string FirstCharToUpper(std::string_view text);
 
-/// Between the groups of digits of every amount that the game writes in full: narrow, and never broken across lines.
-inline constexpr std::string_view NumberGroupSeparator = "\u202F";
+/// Between the groups of digits of every amount that the game writes in full: a plain space, which the text layout
+/// draws narrow and never breaks a line at, since it stands between two digits.
+inline constexpr std::string_view NumberGroupSeparator = " ";
 
-/// "1 234 567", its groups held together by narrow no-break spaces.
+/// "1 234 567" and "-1 000", the groups parted by plain spaces.
 std::string ToNumberGroups(std::int64_t value);
 /// "NaN" gives 0; anything else that is no number is a `FormatError`.
 int GetInt(std::string_view text);
