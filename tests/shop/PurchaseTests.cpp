@@ -49,6 +49,21 @@ public:
         EXPECT_EQ(Store().PendingCount(), 0);
     }
 
+    /// In place of the data folder, one that the first release left, with a purchase; gives its profile.
+    boost::json::object LayOutTheFirstReleasesSave() {
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::copy(Path(BuildPaths::Tests) / "game" / "saves" / "six-levels", DataFolder(),
+                              std::filesystem::copy_options::recursive);
+        std::ifstream in(DataFolder() / "game" / "Profile.json", std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        return boost::json::parse(text.substr(text.find('{'))).as_object();
+    }
+    void WriteProfile(const boost::json::object& profile) {
+        std::ofstream(DataFolder() / "game" / "Profile.json", std::ios::binary | std::ios::trunc)
+            << boost::json::serialize(profile);
+    }
+
     /// Runs a statement on the stand-in store's file, while the game is not running.
     void StoreSql(const std::string& statement) {
         sqlite3* store = nullptr;
@@ -464,14 +479,19 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
         profile.Get<PaymentProfile>()->AddProduct({.ID = product, .USD = 1}, second * 1000, std::move(transaction));
     };
     const auto describe = [](const Paylog& log) {
-        return fmt::format("{}@{}:{}", log.ProductID == SmallGems ? "gems" : "parcel", log.Timestamp,
-                           log.TransactionID.value_or("-"));
+        return fmt::format("{}@{}:{}{}", log.ProductID == SmallGems ? "gems" : "parcel", log.Timestamp,
+                           log.TransactionID.value_or("-"), log.EarlierRelease == true ? "!" : "");
     };
     const struct {
         const char* Name;
         std::function<void(Profile& goes, Profile& stays)> Arrange;
         std::multiset<std::string> Granted;
     } cases[] = {
+        {"a charge of an earlier release, which stays one",
+         [&](Profile& goes, Profile&) {
+             goes.Get<PaymentProfile>()->AddProduct({.ID = parcel, .USD = 1}, 500'000, "a", true);
+         },
+         {"parcel@500:a!"}},
         {"two payments in one second",
          [&](Profile& goes, Profile& stays) {
              log(goes, parcel, 500, "a");
@@ -552,7 +572,6 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
 /// The player of the first release bought a bundle. The store kept the charge without its time, the history kept the
 /// payment without its transaction, and the profile's list of granted transactions named it.
 TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfileLacksIt) {
-    const Path saves = Path(BuildPaths::Tests) / "game" / "saves" / "six-levels";
     const std::string bundle = "example.tintrove.bundle_hunter";
     const struct {
         const char* Name;
@@ -571,15 +590,7 @@ TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfile
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::copy(saves, DataFolder(), std::filesystem::copy_options::recursive);
-        const Path file = DataFolder() / "game" / "Profile.json";
-        std::string text = [&] {
-            std::ifstream in(file, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
-        boost::json::object profile = boost::json::parse(text.substr(text.find('{'))).as_object();
+        boost::json::object profile = LayOutTheFirstReleasesSave();
         boost::json::object& records = profile.at("Records").as_object();
         if (!test.KeepGranted) {
             records.at("StorageProfile").at("Storage").as_object().erase("System.Purchase.LastTransaction");
@@ -587,7 +598,7 @@ TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfile
         if (!test.KeepPaylog) {
             records.at("PaymentProfile").as_object()["Paylogs"] = boost::json::array();
         }
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << boost::json::serialize(profile);
+        WriteProfile(profile);
         if (test.ChargedTwice) {
             StoreSql(fmt::format("INSERT INTO entries VALUES ('charged-payments', '0-earlier-charge', '{}')", bundle));
         }
@@ -619,22 +630,13 @@ TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfile
 /// record of that payment, in a profile that gives way to this one, is not taken for another.
 TEST_F(PurchaseTest, AnEarlierReleasesChargeLoggedWithoutItsMarkIsKnownAtTheNextStart) {
     const std::string bundle = "example.tintrove.bundle_hunter";
-    Kill();
-    std::filesystem::remove_all(DataFolder());
-    std::filesystem::copy(Path(BuildPaths::Tests) / "game" / "saves" / "six-levels", DataFolder(),
-                          std::filesystem::copy_options::recursive);
-    const Path file = DataFolder() / "game" / "Profile.json";
-    std::string text = [&] {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }();
-    boost::json::object profile = boost::json::parse(text.substr(text.find('{'))).as_object();
+    boost::json::object profile = LayOutTheFirstReleasesSave();
     boost::json::object& records = profile.at("Records").as_object();
     boost::json::object& paylog = records.at("PaymentProfile").at("Paylogs").as_array().at(0).as_object();
     const std::int64_t second = paylog.at("Timestamp").as_int64();
     paylog["Timestamp"] = second + 3600;
     paylog["TransactionID"] = records.at("StorageProfile").at("Storage").at("System.Purchase.LastTransaction");
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << boost::json::serialize(profile);
+    WriteProfile(profile);
 
     Boot();
     RunFor(2);
