@@ -100,9 +100,10 @@ std::vector<std::size_t> Lacking(const PaymentRecords& candidates, const Payment
             }
         }
     }
+    // The same the other way: a transaction that we log and that they name without logging it.
     for (std::size_t at = 0; at < ours.Paylogs().size(); ++at) {
         const Paylog& log = ours.Paylogs()[at];
-        if (!ours.Taken(at) && log.TransactionID && log.EarlierRelease != false && !theirs.Logged(*log.TransactionID) &&
+        if (!ours.Taken(at) && log.TransactionID && !theirs.Logged(*log.TransactionID) &&
             candidates.Granted.contains(*log.TransactionID) && theirs.TakeUntold(log.ProductID)) {
             ours.Take(at);
         }
