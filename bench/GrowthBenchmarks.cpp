@@ -14,6 +14,7 @@
 #include "meta/Game.Auction/AuctionManager.h"
 #include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "shop/Core.Purchasing/PaymentMatch.h"
 #include "ui/Core.UI/Scrolling/ScrollCulling.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
@@ -189,6 +190,36 @@ void SaveWithFinds(benchmark::State& state) {
     state.counters["finds"] = double(state.range(0));
 }
 BENCHMARK(SaveWithFinds)->Arg(0)->Arg(100)->Arg(1000)->Arg(3000)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+/// Which payments of the store's history the profile lacks, as every start asks, for a player who has paid that many
+/// times, all for one product: a tenth of them in an earlier release, logged without their transactions, and the store
+/// holding those charges without their times.
+void PaymentsHeld(benchmark::State& state) {
+    const auto count = std::int64_t(state.range(0));
+    std::vector<Core::Purchasing::Paylog> charges;
+    std::vector<Core::Purchasing::Paylog> history;
+    std::unordered_set<std::string> granted;
+    const std::unordered_set<std::string> none;
+    for (std::int64_t at = 0; at < count; ++at) {
+        const std::string transaction = fmt::format("t{}", at);
+        const bool earlier = at % 10 == 0;
+        charges.push_back({.ProductID = "gems",
+                           .Timestamp = earlier ? 0 : at,
+                           .TransactionID = transaction,
+                           .EarlierRelease = earlier});
+        history.push_back({.ProductID = "gems",
+                           .Timestamp = at,
+                           .TransactionID = earlier ? std::nullopt : std::optional(transaction)});
+        if (!earlier) {
+            granted.insert(transaction);
+        }
+    }
+    for ([[maybe_unused]] const auto iteration : state) {
+        benchmark::DoNotOptimize(Core::Purchasing::Lacking({charges, none}, {history, granted}));
+    }
+    state.counters["payments"] = double(count);
+}
+BENCHMARK(PaymentsHeld)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 /// Plain blocks on every cell of a board of that size but two, with an exit over each column.
 std::string PlainBoard(int width, int height) {

@@ -6,6 +6,7 @@
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Json/Json.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "shop/Core.Purchasing/PaymentMatch.h"
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "standins/Common/StandInStore.h"
 #include "tests/kit/FailingDisk.h"
@@ -46,6 +47,29 @@ public:
             Collect();
         }
         EXPECT_EQ(Store().PendingCount(), 0);
+    }
+
+    /// In place of the data folder, one that the first release left, with a purchase; gives its profile.
+    boost::json::object LayOutTheFirstReleasesSave() {
+        Kill();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::copy(Path(BuildPaths::Tests) / "game" / "saves" / "six-levels", DataFolder(),
+                              std::filesystem::copy_options::recursive);
+        std::ifstream in(DataFolder() / "game" / "Profile.json", std::ios::binary);
+        const std::string text(std::istreambuf_iterator<char>(in), {});
+        return boost::json::parse(text.substr(text.find('{'))).as_object();
+    }
+    void WriteProfile(const boost::json::object& profile) {
+        std::ofstream(DataFolder() / "game" / "Profile.json", std::ios::binary | std::ios::trunc)
+            << boost::json::serialize(profile);
+    }
+
+    /// Runs a statement on the stand-in store's file, while the game is not running.
+    void StoreSql(const std::string& statement) {
+        sqlite3* store = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder() / "stand-ins" / "store.sqlite").c_str(), &store), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(store, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(store);
     }
 
     /// A delivery that nobody waited for is still shown as the purchase that it is.
@@ -172,6 +196,24 @@ TEST_F(PurchaseTest, APaymentTakenBeforeTheStartIsDeliveredOnceWithItsScreen) {
     EXPECT_EQ(Store().PendingCount(), 0);
     EXPECT_EQ(Payments(), 1);
     EXPECT_EQ(Amount("Gem"), 180);
+}
+
+/// A store that did not hear that a delivery was taken delivers its transaction again, at the next start.
+TEST_F(PurchaseTest, ATransactionThatTheStoreDeliversAgainIsNotGrantedTwice) {
+    Arrange = [&] { Store().Charge(SmallGems); };
+    Boot();
+    Arrange = [] {};
+    Collect();
+    ASSERT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, 180));
+    Kill();
+    StoreSql(
+        "INSERT INTO entries SELECT 'pending-payments', key, value FROM entries WHERE section = 'charged-payments'");
+
+    Boot();
+    WaitUntil([&] { return Store().PendingCount() == 0; });
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, 180));
 }
 
 /// A payment whose buyer gave up on it and that the store delivers later, wherever the player is by then.
@@ -319,6 +361,114 @@ TEST(PaymentHistory, APaymentLoggedLateTakesItsPlaceByTimeAndTheLatestStaysTheLa
     EXPECT_EQ(earlier->Paylogs()[0].Timestamp, 7);
 }
 
+/// Which payments one side lacks, whether the other side is the store's history or a profile that gives way to another.
+/// A payment is written "product@second:transaction", with "!" after the transaction for a charge that an earlier
+/// release made, whose time the store does not hold, and "+" for one whose time it holds.
+TEST(PaymentMatch, AnEarlierReleasesPaymentAndTheChargeThatItStandsForAreOnePayment) {
+    const auto records = [](std::initializer_list<std::string_view> payments) {
+        std::vector<Paylog> logs;
+        for (const std::string_view payment : payments) {
+            const std::size_t at = payment.find('@');
+            const std::size_t colon = payment.find(':');
+            Paylog& log = logs.emplace_back();
+            log.ProductID = payment.substr(0, at);
+            log.Timestamp = std::stoll(std::string(payment.substr(at + 1, colon - at - 1)));
+            std::string_view transaction = colon == std::string_view::npos ? "" : payment.substr(colon + 1);
+            if (transaction.ends_with('!') || transaction.ends_with('+')) {
+                log.EarlierRelease = transaction.ends_with('!');
+                transaction.remove_suffix(1);
+            }
+            if (!transaction.empty()) {
+                log.TransactionID = std::string(transaction);
+            }
+        }
+        return logs;
+    };
+    using Names = std::unordered_set<std::string>;
+    const struct {
+        const char* Name;
+        std::vector<Paylog> Theirs;
+        Names TheirNames;
+        std::vector<Paylog> Ours;
+        Names OurNames;
+        std::vector<std::size_t> Lacking;
+    } cases[] = {
+        // The store's history against the profile in play.
+        {"an earlier release's payment and its charge", records({"hunter@0:t0!"}), {}, records({"hunter@100"}), {}, {}},
+        {"a second charge of an earlier release",
+         records({"hunter@0:t0!", "hunter@0:t1!"}),
+         {},
+         records({"hunter@100"}),
+         {},
+         {1}},
+        {"a charge with its time, on another account, which the profile lost",
+         records({"hunter@300:t9+"}),
+         {},
+         records({"hunter@100"}),
+         {},
+         {0}},
+        {"a charge logged by its transaction leaves the earlier payment to its own charge",
+         records({"hunter@0:t0!", "hunter@0:t5!"}),
+         {},
+         records({"hunter@100", "hunter@400:t5!"}),
+         {"t5"},
+         {}},
+        {"the last transaction of an earlier release names one of its payments",
+         records({"hunter@0:t1!", "gems@0:t2!", "gems@0:t3!"}),
+         {},
+         records({"hunter@100", "gems@200"}),
+         {"t2"},
+         {2}},
+        {"a charge with its time that the profile names only",
+         records({"hunter@0:t0!", "hunter@300:t9+"}),
+         {},
+         records({"hunter@100"}),
+         {"t9"},
+         {}},
+        // A profile that gives way to the one that stays.
+        {"the earlier release's profile against one that the store's history granted both",
+         records({"hunter@100", "gems@200"}),
+         {"t2"},
+         records({"hunter@900:t1!", "gems@900:t2!"}),
+         {"t1", "t2"},
+         {}},
+        {"the one that the store's history granted both against the earlier release's",
+         records({"hunter@900:t1!", "gems@900:t2!"}),
+         {"t1", "t2"},
+         records({"hunter@100", "gems@200"}),
+         {"t2"},
+         {}},
+        {"a payment of this release is no earlier one",
+         records({"hunter@900:t9"}),
+         {"t9"},
+         records({"hunter@100"}),
+         {},
+         {0}},
+        {"a charge that both log stands for no earlier payment",
+         records({"hunter@100", "hunter@900:t1!"}),
+         {"t1"},
+         records({"hunter@900:t1!"}),
+         {"t1"},
+         {0}},
+        {"two records of one earlier payment, and another one of its product",
+         records({"hunter@100", "hunter@101"}),
+         {},
+         records({"hunter@100"}),
+         {},
+         {1}},
+        {"one earlier payment for each charge",
+         records({"hunter@100", "hunter@101", "hunter@102"}),
+         {},
+         records({"hunter@900:t1!", "hunter@900:t2!"}),
+         {},
+         {2}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.Name);
+        EXPECT_EQ(Lacking({test.Theirs, test.TheirNames}, {test.Ours, test.OurNames}), test.Lacking);
+    }
+}
+
 /// The profile that gives way to another, whichever way, hands on each payment that the one that stays lacks, in its
 /// place by time.
 TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStaysLacks) {
@@ -329,14 +479,19 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
         profile.Get<PaymentProfile>()->AddProduct({.ID = product, .USD = 1}, second * 1000, std::move(transaction));
     };
     const auto describe = [](const Paylog& log) {
-        return fmt::format("{}@{}:{}", log.ProductID == SmallGems ? "gems" : "parcel", log.Timestamp,
-                           log.TransactionID.value_or("-"));
+        return fmt::format("{}@{}:{}{}", log.ProductID == SmallGems ? "gems" : "parcel", log.Timestamp,
+                           log.TransactionID.value_or("-"), log.EarlierRelease == true ? "!" : "");
     };
     const struct {
         const char* Name;
         std::function<void(Profile& goes, Profile& stays)> Arrange;
         std::multiset<std::string> Granted;
     } cases[] = {
+        {"a charge of an earlier release, which stays one",
+         [&](Profile& goes, Profile&) {
+             goes.Get<PaymentProfile>()->AddProduct({.ID = parcel, .USD = 1}, 500'000, "a", true);
+         },
+         {"parcel@500:a!"}},
         {"two payments in one second",
          [&](Profile& goes, Profile& stays) {
              log(goes, parcel, 500, "a");
@@ -417,31 +572,25 @@ TEST_F(PurchaseTest, TheProfileThatGivesWayHandsOnEveryPaymentThatTheOneThatStay
 /// The player of the first release bought a bundle. The store kept the charge without its time, the history kept the
 /// payment without its transaction, and the profile's list of granted transactions named it.
 TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfileLacksIt) {
-    const Path saves = Path(BuildPaths::Tests) / "game" / "saves" / "six-levels";
     const std::string bundle = "example.tintrove.bundle_hunter";
     const struct {
         const char* Name;
         bool KeepGranted;
         bool KeepPaylog;
         bool ChargedTwice;
+        /// The store is of another account, which holds only a later charge of the bundle, with its time.
+        bool ChargedSinceElsewhere;
         int Payments;
     } cases[] = {
-        {"as it was left", true, true, false, 1},
-        {"without its list of granted transactions", false, true, false, 1},
-        {"whose history lost the payment", false, false, false, 1},
-        {"charged once more without the bundle ever coming", true, true, true, 2},
+        {"as it was left", true, true, false, false, 1},
+        {"without its list of granted transactions", false, true, false, false, 1},
+        {"whose history lost the payment", false, false, false, false, 1},
+        {"charged once more without the bundle ever coming", true, true, true, false, 2},
+        {"charged since on another account, whose payment the profile lost", true, true, false, true, 2},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.Name);
-        Kill();
-        std::filesystem::remove_all(DataFolder());
-        std::filesystem::copy(saves, DataFolder(), std::filesystem::copy_options::recursive);
-        const Path file = DataFolder() / "game" / "Profile.json";
-        std::string text = [&] {
-            std::ifstream in(file, std::ios::binary);
-            return std::string(std::istreambuf_iterator<char>(in), {});
-        }();
-        boost::json::object profile = boost::json::parse(text.substr(text.find('{'))).as_object();
+        boost::json::object profile = LayOutTheFirstReleasesSave();
         boost::json::object& records = profile.at("Records").as_object();
         if (!test.KeepGranted) {
             records.at("StorageProfile").at("Storage").as_object().erase("System.Purchase.LastTransaction");
@@ -449,14 +598,15 @@ TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfile
         if (!test.KeepPaylog) {
             records.at("PaymentProfile").as_object()["Paylogs"] = boost::json::array();
         }
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << boost::json::serialize(profile);
+        WriteProfile(profile);
         if (test.ChargedTwice) {
-            sqlite3* store = nullptr;
-            ASSERT_EQ(sqlite3_open((DataFolder() / "stand-ins" / "store.sqlite").c_str(), &store), SQLITE_OK);
-            const std::string insert =
-                fmt::format("INSERT INTO entries VALUES ('charged-payments', '0-earlier-charge', '{}')", bundle);
-            EXPECT_EQ(sqlite3_exec(store, insert.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
-            sqlite3_close(store);
+            StoreSql(fmt::format("INSERT INTO entries VALUES ('charged-payments', '0-earlier-charge', '{}')", bundle));
+        }
+        if (test.ChargedSinceElsewhere) {
+            StoreSql("DELETE FROM entries WHERE section = 'charged-payments'");
+            StoreSql(fmt::format("INSERT INTO entries VALUES ('charged-payments', 'since', '{}')", bundle));
+            StoreSql(fmt::format("INSERT INTO entries VALUES ('charged-at', 'since', '{}')",
+                                 TimeMachine::NowUnixMilliseconds()));
         }
 
         Boot();
@@ -473,6 +623,30 @@ TEST_F(PurchaseTest, APaymentOfAnEarlierReleaseIsGrantedAgainOnlyWhereTheProfile
         EXPECT_FALSE(TryFind("RewardScreen"));
         EXPECT_EQ(Payments(), test.Payments);
     }
+}
+
+/// A release before the payments were marked logged a charge of an earlier release, granted again from the store's
+/// history, with its transaction alone. The store says at the next start what it is, so that the earlier release's own
+/// record of that payment, in a profile that gives way to this one, is not taken for another.
+TEST_F(PurchaseTest, AnEarlierReleasesChargeLoggedWithoutItsMarkIsKnownAtTheNextStart) {
+    const std::string bundle = "example.tintrove.bundle_hunter";
+    boost::json::object profile = LayOutTheFirstReleasesSave();
+    boost::json::object& records = profile.at("Records").as_object();
+    boost::json::object& paylog = records.at("PaymentProfile").at("Paylogs").as_array().at(0).as_object();
+    const std::int64_t second = paylog.at("Timestamp").as_int64();
+    paylog["Timestamp"] = second + 3600;
+    paylog["TransactionID"] = records.at("StorageProfile").at("Storage").at("System.Purchase.LastTransaction");
+    WriteProfile(profile);
+
+    Boot();
+    RunFor(2);
+    EXPECT_FALSE(TryFind("RewardScreen"));
+    ASSERT_EQ(Payments(), 1);
+    Profile earlier("player");
+    earlier.Get<PaymentProfile>()->AddProduct({.ID = bundle, .USD = 7.99f}, second * 1000);
+    Get<PurchaseManager>().OnReplaced(earlier, *Get<IProfileManager>().GetProfile());
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_TRUE(Record<Rewards::RewardProfile>().Records().empty());
 }
 
 /// Stands in for an offer, which takes its purchases from the inventory.

@@ -11,6 +11,7 @@ void Paylog::Describe(Fields& field) {
     field("USD", USD);
     field("Timestamp", Timestamp);
     field("TransactionID", TransactionID);
+    field("EarlierRelease", EarlierRelease);
 }
 
 void PaymentProfile::Describe(Fields& field) {
@@ -23,7 +24,7 @@ void PaymentProfile::Describe(Fields& field) {
 }
 
 void PaymentProfile::AddProduct(const Product& product, std::int64_t unixMilliseconds,
-                                std::optional<std::string> transactionID) {
+                                std::optional<std::string> transactionID, bool earlierRelease) {
     const std::int64_t second = unixMilliseconds / TimeMachine::SECOND_IN_MS;
     auto place = _paylogs.end();
     while (place != _paylogs.begin() && std::prev(place)->Timestamp > second) {
@@ -33,7 +34,8 @@ void PaymentProfile::AddProduct(const Product& product, std::int64_t unixMillise
         _paymentDate = second;
         _paymentLST = product.USD;
     }
-    _paylogs.insert(place, {product.ID, product.USD, second, std::move(transactionID)});
+    _paylogs.insert(place, {product.ID, product.USD, second, std::move(transactionID),
+                            earlierRelease ? std::optional(true) : std::nullopt});
     _paymentSUM += product.USD;
     _paymentMAX = std::max(_paymentMAX, product.USD);
     _paymentCNT = WrappingAdd(_paymentCNT, 1);
@@ -43,6 +45,17 @@ void PaymentProfile::AddProduct(const Product& product, std::int64_t unixMillise
 bool PaymentProfile::Holds(std::string_view transactionID) const {
     return !transactionID.empty() &&
            std::ranges::any_of(_paylogs, [&](const Paylog& log) { return log.TransactionID == transactionID; });
+}
+
+bool PaymentProfile::MarkEarlierRelease(std::string_view transactionID) {
+    for (Paylog& log : _paylogs) {
+        if (log.TransactionID == transactionID && log.EarlierRelease != true) {
+            log.EarlierRelease = true;
+            SetDirty();
+            return true;
+        }
+    }
+    return false;
 }
 
 void PaymentProfile::Clear() {

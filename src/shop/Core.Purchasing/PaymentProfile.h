@@ -17,6 +17,13 @@ struct Paylog {
     /// The store's, by which the payment is known. Payments logged by earlier releases have none, and are known by
     /// their product and second.
     std::optional<std::string> TransactionID;
+    /// True where the store holds the charge without its time, as it does for those that earlier releases made: such a
+    /// payment, granted again from the store's history, may be one that a profile of an earlier release logged without
+    /// its transaction. False where the store holds its time; none where that is not known. Only true is stored.
+    std::optional<bool> EarlierRelease;
+
+    /// Whether it may be a payment that an earlier release made.
+    bool OfEarlierRelease() const { return !TransactionID || EarlierRelease == true; }
 };
 
 /// Every payment that the player has made. Sums are in US dollars.
@@ -32,7 +39,9 @@ class PaymentProfile final : public ProfileRecord, public IProfileParameterProvi
     /// In its place by time, after those of the same second: the last purchase, the date and the price of the latest
     /// one, stay those of the latest one when an older payment is logged late.
     void AddProduct(const Product& product, std::int64_t unixMilliseconds,
-                    std::optional<std::string> transactionID = {});
+                    std::optional<std::string> transactionID = {}, bool earlierRelease = false);
+    /// Marks the payment of that transaction as one whose charge an earlier release made. Whether it changed.
+    bool MarkEarlierRelease(std::string_view transactionID);
     void Clear();
     /// Whether the payment of that transaction is logged.
     bool Holds(std::string_view transactionID) const;

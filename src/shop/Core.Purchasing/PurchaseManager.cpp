@@ -10,13 +10,11 @@
 #include "foundation/Core.Common/TimeMachine.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "shop/Core.Purchasing/PaymentMatch.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
 #include "shop/Core.Purchasing/PurchaseEvent.h"
 #include "shop/Core.Purchasing/PurchaseScreens.h"
 #include "ui/Core.UI/Windows/TimeoutScreen.h"
-
-#include <map>
-#include <unordered_map>
 
 namespace Core::Purchasing {
 
@@ -181,7 +179,7 @@ void PurchaseManager::OnPurchaseDelivered(const StoreProduct& product) {
     if (!_available) {
         throw StateError("[Purchase] Billing is not initialized! Can't process any purchase before init");
     }
-    if (Holds(*_profileManager->GetProfile(), product.TransactionID)) {
+    if (Holds(*_profileManager->GetProfile(), _settings->ConvertToProductID(product.ID), product.TransactionID)) {
         Log::Info("[Purchase] Already granted: {}", product.ID);
         return;
     }
@@ -199,7 +197,7 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const Store
     Profile& profile = *_profileManager->GetProfile();
     profile.Get<PaymentProfile>()->AddPurchase(
         *purchase, product.TransactionID.empty() ? std::nullopt : std::optional(product.TransactionID));
-    SetGranted(profile, product.TransactionID);
+    AddGranted(profile, {product.TransactionID});
     purchase->Metadata = PurchaseMetadata::Of(product);
     Land(PurchaseStatus::Success, StoreFailureReason::Unknown);
     // The buyer has stored the reward by now. Until that is on the disk, the record stays for the next delivery.
@@ -214,43 +212,47 @@ void PurchaseManager::OnPurchaseSuccess(const PurchasePtr& purchase, const Store
     }
 }
 
-std::unordered_set<std::string> PurchaseManager::HeldTransactions(Profile& profile) {
-    std::unordered_set<std::string> held;
-    for (std::string& transaction : Split(profile.Get<StorageProfile>()->GetString(GrantedKey), '\n')) {
-        if (!transaction.empty()) {
-            held.insert(std::move(transaction));
-        }
-    }
-    for (const Paylog& log : profile.Get<PaymentProfile>()->Paylogs()) {
-        if (log.TransactionID) {
-            held.insert(*log.TransactionID);
-        }
-    }
-    return held;
-}
-
-bool PurchaseManager::Holds(Profile& profile, const std::string& transactionID) {
-    const std::string granted = profile.Get<StorageProfile>()->GetString(GrantedKey);
-    return !transactionID.empty() && (profile.Get<PaymentProfile>()->Holds(transactionID) ||
-                                      std::ranges::count(Split(granted, '\n'), transactionID) > 0);
-}
-
-void PurchaseManager::SetGranted(Profile& profile, const std::string& transactionID) {
-    StorageProfile& storage = *profile.Get<StorageProfile>();
-    std::vector<std::string> granted = Split(storage.GetString(GrantedKey), '\n');
+std::vector<std::string> PurchaseManager::GrantedList(Profile& profile) {
+    std::vector<std::string> granted = Split(profile.Get<StorageProfile>()->GetString(GrantedKey), '\n');
     std::erase(granted, "");
-    granted.push_back(transactionID);
+    return granted;
+}
+
+std::unordered_set<std::string> PurchaseManager::Granted(Profile& profile) {
+    std::vector<std::string> granted = GrantedList(profile);
+    return {std::make_move_iterator(granted.begin()), std::make_move_iterator(granted.end())};
+}
+
+bool PurchaseManager::Holds(Profile& profile, const std::string& productID, const std::string& transactionID) {
+    const std::vector<Paylog> delivered{{.ProductID = productID, .TransactionID = transactionID}};
+    const std::unordered_set<std::string> names = Granted(profile);
+    return !transactionID.empty() &&
+           Lacking({delivered, {}}, {profile.Get<PaymentProfile>()->Paylogs(), names}).empty();
+}
+
+void PurchaseManager::AddGranted(Profile& profile, const std::vector<std::string>& transactions) {
+    std::vector<std::string> granted = GrantedList(profile);
+    const std::size_t before = granted.size();
+    for (const std::string& transaction : transactions) {
+        if (!transaction.empty() && std::ranges::count(granted, transaction) == 0) {
+            granted.push_back(transaction);
+        }
+    }
+    if (granted.size() == before) {
+        return;
+    }
     if (granted.size() > GrantedKept) {
         granted.erase(granted.begin(), granted.end() - GrantedKept);
     }
-    storage.Set(GrantedKey, Join(granted, "\n"));
+    profile.Get<StorageProfile>()->Set(GrantedKey, Join(granted, "\n"));
 }
 
 // The profile that goes was played on a device of its own, and may hold payments that the one that stays lacks: the
 // cloud's copy that takes the profile's place, or, when the player keeps this device's profile, the cloud's copy that
-// it goes over. A payment is known by its transaction; one logged by an earlier release, which kept none, by its
-// product and the second in which it began. Each one missing is granted again, and logged in the history of the profile
-// that stays, so that a later replacement finds it there.
+// it goes over. Which payments it lacks, the rule of `Lacking` says, as it does for the store's history, so that an
+// earlier release's payment and the charge that stands for it in the other profile are one payment either way. Each
+// one missing is granted again, and logged in the history of the profile that stays, so that a later replacement
+// finds it there.
 void PurchaseManager::OnReplaced(Profile& replaced, Profile& replacement) {
     // Shown as the map opens again on the profile that came.
     HandOn(replaced, replacement, false);
@@ -261,83 +263,35 @@ void PurchaseManager::OnKept(Profile& dropped, Profile& kept) {
 }
 
 void PurchaseManager::HandOn(Profile& replaced, Profile& replacement, bool inPlay) {
-    std::unordered_set<std::string> held = HeldTransactions(replacement);
-    // Of an earlier release's payments, how many of each product and second.
-    std::map<std::pair<std::string, std::int64_t>, int> unmatched;
-    for (const Paylog& log : replacement.Get<PaymentProfile>()->Paylogs()) {
-        if (!log.TransactionID) {
-            ++unmatched[{log.ProductID, log.Timestamp}];
-        }
-    }
-    // Of those, how many of each product the store's history has granted again, by its transaction, into the profile
-    // that stays: the one that goes names the transaction among those granted, though its history does not.
-    std::unordered_map<std::string, int> regranted;
-    {
-        std::unordered_map<std::string, std::string> productOf;
-        for (const Paylog& log : replacement.Get<PaymentProfile>()->Paylogs()) {
-            if (log.TransactionID) {
-                productOf.emplace(*log.TransactionID, log.ProductID);
-            }
-        }
-        for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
-            if (log.TransactionID) {
-                productOf.erase(*log.TransactionID);
-            }
-        }
-        for (const std::string& transaction : Split(replaced.Get<StorageProfile>()->GetString(GrantedKey), '\n')) {
-            if (const auto found = productOf.find(transaction); found != productOf.end()) {
-                ++regranted[found->second];
-                productOf.erase(found);
-            }
-        }
-    }
     std::vector<Paylog> missing;
-    for (const Paylog& log : replaced.Get<PaymentProfile>()->Paylogs()) {
-        if (log.TransactionID) {
-            if (held.insert(*log.TransactionID).second) {
-                missing.push_back(log);
-            }
-        } else if (int& count = unmatched[{log.ProductID, log.Timestamp}]; count > 0) {
-            --count;
-        } else if (int& again = regranted[log.ProductID]; again > 0) {
-            --again;
-        } else {
-            missing.push_back(log);
+    {
+        const std::vector<Paylog>& goes = replaced.Get<PaymentProfile>()->Paylogs();
+        const std::unordered_set<std::string> goesNames = Granted(replaced);
+        const std::unordered_set<std::string> staysNames = Granted(replacement);
+        for (const std::size_t at :
+             Lacking({goes, goesNames}, {replacement.Get<PaymentProfile>()->Paylogs(), staysNames})) {
+            missing.push_back(goes[at]);
         }
     }
     for (const Paylog& log : missing) {
         if (std::optional<Product> product = _settings->Config()->GetProduct(log.ProductID)) {
             product->USD = log.USD;
             GrantAgain(replacement, *product, log.Timestamp * TimeMachine::SECOND_IN_MS, log.TransactionID,
-                       "since the profile that stays lacks it", inPlay);
+                       log.EarlierRelease == true, "since the profile that stays lacks it", inPlay);
         } else {
             Log::Error(
                 "[Purchase] A purchase that the profile which stays lacks cannot be granted again: {} is unknown",
                 log.ProductID);
         }
     }
-
     // Nor does the store's next delivery of one of them grant it twice.
-    StorageProfile& storage = *replacement.Get<StorageProfile>();
-    std::vector<std::string> granted = Split(storage.GetString(GrantedKey), '\n');
-    std::erase(granted, "");
-    const std::size_t before = granted.size();
-    for (const std::string& transaction : Split(replaced.Get<StorageProfile>()->GetString(GrantedKey), '\n')) {
-        if (!transaction.empty() && std::ranges::count(granted, transaction) == 0) {
-            granted.push_back(transaction);
-        }
-    }
-    if (granted.size() != before) {
-        if (granted.size() > GrantedKept) {
-            granted.erase(granted.begin(), granted.end() - GrantedKept);
-        }
-        storage.Set(GrantedKey, Join(granted, "\n"));
-    }
+    AddGranted(replacement, GrantedList(replaced));
 }
 
 // The store is the authority on money: whatever made the profile in play (damage, a reinstall, a reset, the cloud's
 // copy, the player's choice), each payment that the store delivered and that the profile does not hold is granted
-// again, once. A payment logged by an earlier release holds one delivery of its product that nothing else accounts for.
+// again, once. A payment logged by an earlier release stands for one charge of its product that an earlier release
+// made, and that nothing else accounts for.
 Task<> PurchaseManager::GrantWhatTheStoreDelivered() {
     std::optional<std::vector<StorePayment>> delivered;
     try {
@@ -350,62 +304,42 @@ Task<> PurchaseManager::GrantWhatTheStoreDelivered() {
         co_return;
     }
     Profile& profile = *_profileManager->GetProfile();
-    std::unordered_set<std::string> logged;
-    // Of an earlier release's payments, how many of each product.
-    std::unordered_map<std::string, int> unclaimed;
-    for (const Paylog& log : profile.Get<PaymentProfile>()->Paylogs()) {
-        if (log.TransactionID) {
-            logged.insert(*log.TransactionID);
-        } else {
-            ++unclaimed[log.ProductID];
-        }
-    }
-    const std::unordered_set<std::string> held = HeldTransactions(profile);
-    const auto claim = [&](const std::string& productID) {
-        const auto found = unclaimed.find(productID);
-        if (found == unclaimed.end() || found->second == 0) {
-            return false;
-        }
-        --found->second;
-        return true;
-    };
-    // Those that only the list of granted transactions names claim such a payment of their product first, so that it
-    // is not taken for one that the profile lacks.
-    std::vector<const StorePayment*> rest;
+    PaymentProfile& payments = *profile.Get<PaymentProfile>();
+    std::vector<Paylog> charges;
+    bool changed = false;
     for (const StorePayment& payment : *delivered) {
-        if (logged.contains(payment.TransactionID)) {
-            continue;
-        }
-        if (held.contains(payment.TransactionID)) {
-            claim(_settings->ConvertToProductID(payment.ProductID));
-        } else {
-            rest.push_back(&payment);
+        const bool earlier = !payment.Timestamp;
+        charges.push_back({.ProductID = _settings->ConvertToProductID(payment.ProductID),
+                           .Timestamp = payment.Timestamp.value_or(0) / TimeMachine::SECOND_IN_MS,
+                           .TransactionID = payment.TransactionID,
+                           .EarlierRelease = earlier});
+        // A profile may have logged such a charge before its payments were marked.
+        if (earlier) {
+            changed = payments.MarkEarlierRelease(payment.TransactionID) || changed;
         }
     }
-    bool grantedAny = false;
-    for (const StorePayment* payment : rest) {
-        const std::string productID = _settings->ConvertToProductID(payment->ProductID);
-        if (claim(productID)) {
-            continue;
-        }
-        if (std::optional<Product> product = _settings->Config()->GetProduct(productID)) {
-            GrantAgain(profile, *product, payment->Timestamp.value_or(TimeMachine::NowUnixMilliseconds()),
-                       payment->TransactionID, "since the store delivered it and the profile lacks it", false);
-            grantedAny = true;
+    const std::unordered_set<std::string> names = Granted(profile);
+    for (const std::size_t at : Lacking({charges, {}}, {payments.Paylogs(), names})) {
+        const StorePayment& payment = (*delivered)[at];
+        if (std::optional<Product> product = _settings->Config()->GetProduct(charges[at].ProductID)) {
+            GrantAgain(profile, *product, payment.Timestamp.value_or(TimeMachine::NowUnixMilliseconds()),
+                       payment.TransactionID, !payment.Timestamp,
+                       "since the store delivered it and the profile lacks it", false);
+            changed = true;
         } else {
             Log::Error("[Purchase] A purchase that the store delivered cannot be granted again: {} is unknown",
-                       productID);
+                       charges[at].ProductID);
         }
     }
-    if (grantedAny) {
+    if (changed) {
         _profileManager->Save();
     }
 }
 
 void PurchaseManager::GrantAgain(Profile& profile, const Product& product, std::int64_t unixMilliseconds,
-                                 const std::optional<std::string>& transactionID, std::string_view reason,
-                                 bool inPlay) {
-    profile.Get<PaymentProfile>()->AddProduct(product, unixMilliseconds, transactionID);
+                                 const std::optional<std::string>& transactionID, bool earlierRelease,
+                                 std::string_view reason, bool inPlay) {
+    profile.Get<PaymentProfile>()->AddProduct(product, unixMilliseconds, transactionID, earlierRelease);
     const Rewards::RewardModel model(PayloadGenerator::Generate(), product.Reward, PurchaseCategory::INVENTORY);
     // Shown as the purchase that it is: at once in play, else when the map opens.
     if (inPlay) {
@@ -418,7 +352,7 @@ void PurchaseManager::GrantAgain(Profile& profile, const Product& product, std::
         }
     }
     if (transactionID) {
-        SetGranted(profile, *transactionID);
+        AddGranted(profile, {*transactionID});
     }
     ProfileRecord::SetDirty();
     Log::Info("[Purchase] Granted again, {}: {} {}", reason, product.ID,

@@ -58,16 +58,19 @@ private:
     /// Throws when the profile could not be saved, so that the store delivers again.
     void OnPurchaseSuccess(const PurchasePtr& purchase, const StoreProduct& product);
     /// Whether the profile holds the reward of that transaction.
-    static bool Holds(Profile& profile, const std::string& transactionID);
-    /// Those that its history logs, and those that its list of granted transactions names.
-    static std::unordered_set<std::string> HeldTransactions(Profile& profile);
-    static void SetGranted(Profile& profile, const std::string& transactionID);
+    static bool Holds(Profile& profile, const std::string& productID, const std::string& transactionID);
+    /// The transactions that the profile names as granted, the newest last.
+    static std::vector<std::string> GrantedList(Profile& profile);
+    static std::unordered_set<std::string> Granted(Profile& profile);
+    /// Names those that it does not name yet, and forgets the oldest beyond the bound.
+    static void AddGranted(Profile& profile, const std::vector<std::string>& transactions);
     /// Into the profile that stays, each payment that only the one that goes holds; shown at once if it is `inPlay`.
     void HandOn(Profile& replaced, Profile& replacement, bool inPlay);
     Task<> GrantWhatTheStoreDelivered();
     /// Stores the product's reward in the profile, to be shown as a purchase, and logs the payment in its history.
     void GrantAgain(Profile& profile, const Product& product, std::int64_t unixMilliseconds,
-                    const std::optional<std::string>& transactionID, std::string_view reason, bool inPlay);
+                    const std::optional<std::string>& transactionID, bool earlierRelease, std::string_view reason,
+                    bool inPlay);
     Task<> ProcessPurchaseFailure(std::string storeID, StoreFailureReason reason, std::string message);
     void OnPurchaseFailure(const std::string& storeID, StoreFailureReason reason, const std::string& message);
     std::string StoreIDInFlight() const { return _settings->ConvertToStoreID(_flight->purchase->Product.ID); }

@@ -1,4 +1,5 @@
 #include "app/Core.Profile/ProfileManager.h"
+#include "economy/Core.Rewards/RewardProfile.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildPaths.h"
@@ -21,6 +22,7 @@
 #include "tests/shop/ShopTest.h"
 
 #include <boost/json.hpp>
+#include <sqlite3.h>
 
 #include <condition_variable>
 #include <fstream>
@@ -1587,6 +1589,105 @@ TEST_F(SyncTest, APurchaseSinceTheLastPushOutlivesTheProfileThatHeldIt) {
         EXPECT_FALSE(TryFind("RewardScreen"));
         EXPECT_EQ(std::pair(Payments(), Amount("Gem")), std::pair(1, gems + 80));
         EXPECT_EQ(Store().ChargedCount(), 1);
+    }
+}
+
+// An earlier release kept only its last transaction. Its player bought a bundle and then gems on this device, and the
+// store holds both charges without their times, as it wrote them then; the history logged both without transactions.
+// Whichever profile hands them on to the other, the store's two charges are two payments.
+TEST_F(SyncTest, AnEarlierReleasesPaymentsAndTheChargesThatTheyStandForAreGrantedOnceEitherWay) {
+    const std::string bundle = "example.tintrove.bundle_hunter";
+    const std::string gems = SmallGems;
+    const auto store = [&](const std::string& statement) {
+        sqlite3* file = nullptr;
+        ASSERT_EQ(sqlite3_open((DataFolder() / "stand-ins" / "store.sqlite").c_str(), &file), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(file, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
+        sqlite3_close(file);
+    };
+    const auto bundles = [&] {
+        return int(
+            std::ranges::count(Record<Purchasing::PaymentProfile>().Paylogs(), bundle, &Purchasing::Paylog::ProductID));
+    };
+    for (const bool earlierPushes : {false, true}) {
+        SCOPED_TRACE(earlierPushes ? "the earlier release's profile pushed first" : "nothing in the cloud");
+        StartAfreshOnBothDevices();
+        std::filesystem::remove_all(DataFolder());
+        std::filesystem::copy(Engine::Path(BuildPaths::Tests) / "game" / "saves" / "six-levels", DataFolder(),
+                              std::filesystem::copy_options::recursive);
+        const std::string last = "5f0c2d7e-8a41-4b6e-b1d3-9e7a2c4f6b80:1357911131";
+        {
+            const std::string text = ReadGameFile("Profile.json");
+            boost::json::object profile = boost::json::parse(text.substr(text.find('{'))).as_object();
+            boost::json::object& payments = profile.at("Records").at("PaymentProfile").as_object();
+            const std::int64_t second = payments.at("PaymentDate").as_int64() + 60;
+            payments.at("Paylogs").as_array().push_back(
+                boost::json::object{{"ProductID", gems}, {"USD", 0.99}, {"Timestamp", second}});
+            payments["PaymentLST"] = 0.99;
+            payments["PaymentSUM"] = 8.98;
+            payments["PaymentCNT"] = 2;
+            payments["PaymentDate"] = second;
+            profile.at("Records").at("StorageProfile").at("Storage").as_object()["System.Purchase.LastTransaction"] =
+                last;
+            if (!earlierPushes) {
+                profile["SaveID"] = 0;
+            }
+            WriteGameFile("Profile.json", boost::json::serialize(profile));
+        }
+        store(fmt::format("INSERT INTO entries VALUES ('charged-payments', '{}', '{}')", last, gems));
+        if (!earlierPushes) {
+            store("DELETE FROM entries WHERE section = 'cloud/Profile'");
+        }
+        const auto newGameGrantedBothAndPushes = [&] {
+            Boot();
+            Collect();
+            EXPECT_EQ(std::pair(Payments(), bundles()), std::pair(2, 1));
+            const int version = CloudVersion();
+            VisitBackground();
+            WaitUntil([&] { return CloudVersion() > version; });
+        };
+
+        if (!earlierPushes) {
+            SwitchDevice();
+            newGameGrantedBothAndPushes();
+            // The earlier release's profile gives way to the new game's copy.
+            SwitchDevice();
+            Boot();
+        } else {
+            Boot();
+            VisitBackground();
+            WaitUntil([&] { return CloudVersion() == 3; });
+            // The other device takes its copy, and is then reset.
+            SwitchDevice();
+            Boot();
+            ASSERT_EQ(std::pair(Payments(), bundles()), std::pair(2, 1));
+            Kill();
+            store("DELETE FROM entries WHERE section = 'cloud/Profile'");
+            for (const auto& entry : std::filesystem::directory_iterator(DataFolder())) {
+                if (entry.path().filename() != "stand-ins") {
+                    std::filesystem::remove_all(entry.path());
+                }
+            }
+            newGameGrantedBothAndPushes();
+            // The earlier release's profile is kept over it, and pushed.
+            SwitchDevice();
+            Boot();
+            ASSERT_EQ(SaveID(), 3);
+            VisitBackground();
+            WaitUntil([&] { return CloudVersion() == 2; });
+            // It takes the place of the new game's.
+            SwitchDevice();
+            Boot();
+        }
+        const int gemsHeld = Amount("Gem");
+        for (int start = 0; start < 2; ++start) {
+            RunFor(2);
+            EXPECT_FALSE(TryFind("RewardScreen"));
+            EXPECT_FALSE(Logged().Has("[Purchase] Granted again, since the profile that stays lacks it"));
+            EXPECT_EQ(std::pair(Payments(), bundles()), std::pair(2, 1));
+            EXPECT_TRUE(Record<Rewards::RewardProfile>().Records().empty());
+            EXPECT_EQ(Amount("Gem"), gemsHeld);
+            Reboot();
+        }
     }
 }
 
