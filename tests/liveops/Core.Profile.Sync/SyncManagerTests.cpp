@@ -1,4 +1,5 @@
 #include "app/Core.Profile/ProfileManager.h"
+#include "engine/core/Sealed.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildPaths.h"
@@ -36,6 +37,19 @@ using Core::Purchasing::PurchaseManager;
 using Core::Purchasing::PurchaseStatus;
 
 namespace {
+
+/// Changes the first `from` in `file` to `to`, which is as long.
+void RenameMember(const Engine::Path& file, std::string_view from, std::string_view to) {
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
 
 /// A disk whose writes of the profile and of the record of pushes, once it is held, wait until it is let go: for a few
 /// seconds at most, after which it notes that nobody let it go. The main thread's writes of them it only notes. It
@@ -1008,6 +1022,8 @@ TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCo
         {"missing", [](const Engine::Path& file) { std::filesystem::remove(file); }},
         {"cut short", [](const Engine::Path& file) { std::filesystem::resize_file(file, 20); }},
         {"blank", [](const Engine::Path& file) { std::ofstream(file, std::ios::trunc) << " "; }},
+        // A byte changed in a member's name, which leaves a sound record without that member.
+        {"its last digest renamed", [](const Engine::Path& file) { RenameMember(file, R"("Digest")", R"("Digesu")"); }},
         {"a folder",
          [](const Engine::Path& file) {
              std::filesystem::remove(file);
@@ -1264,6 +1280,78 @@ TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
             Boot();
             EXPECT_EQ(std::tuple(Mark(), Amount("Coin"), nextLevel()), std::tuple(std::string("pushed"), coins, 4));
         }
+    }
+}
+
+// A profile that comes back as it was written plays whatever a later release added to it: a record of a kind that this
+// release does not know is dropped and named. One that changed on the disk, or that carries no digest and does not come
+// back whole when it is written again, gives way to the cloud's copy of itself.
+TEST_F(SyncTest, OnlyAProfileThatDidNotComeBackAsItWasWrittenGivesWayToTheCloudsCopy) {
+    Logged().AllowError("");
+    const auto replace = [](std::string_view from, std::string_view to) {
+        return [from = std::string(from), to = std::string(to)](std::string_view text) {
+            std::string edited(text);
+            const std::size_t at = edited.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            return at == std::string::npos ? edited : edited.replace(at, from.size(), to);
+        };
+    };
+    using Edit = std::function<std::string(std::string_view)>;
+    const Edit laterRecord = replace(R"("Records":{)", R"("Records":{"LaterProfile":{"__type":"LaterProfile","N":3},)");
+    // As a later release writes it, digest and all; or as a file of an earlier release, which has none.
+    const auto written = [](Edit edit) { return [=](std::string_view text) { return Sealed(edit(Unseal(text).Text)); }; };
+    const auto unsealed = [](Edit edit) { return [=](std::string_view text) { return edit(Unseal(text).Text); }; };
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool plays;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a later release's record", written(laterRecord), true, R"(Its records "LaterProfile" are of no kind)"},
+        {"a later release's member", written(replace(R"("Consumables")", R"("Later":[1],"Consumables")")), true, ""},
+        {"a record added on the disk", laterRecord, false, R"(Its records "LaterProfile" are of no kind)"},
+        {"a damaged kind", replace(R"("__type":"ItemProfile")", R"("__type":"ItemProfilf")"), false,
+         R"(Its records "ItemProfile" are of no kind)"},
+        {"a renamed record", replace(R"("ItemProfile":{)", R"("ItemProfilf":{)"), false, R"(at "ItemProfilf")"},
+        {"a digit of an amount", replace(R"("SaveID":1)", R"("SaveID":3)"), false, "digest does not match"},
+        {"an earlier release's file with a record of no known kind", unsealed(laterRecord), false,
+         R"(Its records "LaterProfile" are of no kind)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        SetMark("played since");
+        Backend().Fails = true;
+        Quit();
+        const std::string damaged = test.edit(WithoutByteOrderMark(ReadGameFile("Profile.json")));
+        WriteGameFile("Profile.json", damaged);
+
+        const std::string_view aside = "[Persistent] Profile.json cannot be read";
+        const int named = Logged().Count(test.named);
+        const int kept = Logged().Count(aside);
+        Boot();
+        EXPECT_EQ(Mark(), test.plays ? "played since" : "pushed");
+        if (*test.named) {
+            EXPECT_EQ(Logged().Count(test.named), named + 1);
+        }
+        EXPECT_EQ(Logged().Count(aside), kept + int(!test.plays));
+        if (test.plays) {
+            if (*test.named) {
+                EXPECT_TRUE(Logged().Has(test.named, LogLevel::Warning));
+            }
+            EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json.bad"));
+        } else {
+            EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
+        }
+        Quit();
+        Boot();
+        EXPECT_EQ(Mark(), test.plays ? "played since" : "pushed");
+        EXPECT_THAT(ReadGameFile("Profile.json"), testing::Not(testing::HasSubstr("LaterProfile")));
     }
 }
 
