@@ -1022,8 +1022,6 @@ TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCo
         {"missing", [](const Engine::Path& file) { std::filesystem::remove(file); }},
         {"cut short", [](const Engine::Path& file) { std::filesystem::resize_file(file, 20); }},
         {"blank", [](const Engine::Path& file) { std::ofstream(file, std::ios::trunc) << " "; }},
-        // A byte changed in a member's name, which leaves a sound record without that member.
-        {"its last digest renamed", [](const Engine::Path& file) { RenameMember(file, R"("Digest")", R"("Digesu")"); }},
         {"a folder",
          [](const Engine::Path& file) {
              std::filesystem::remove(file);
@@ -1058,6 +1056,34 @@ TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCo
             EXPECT_EQ(Payments(), 1);
         }
     }
+}
+
+// A record of pushes that still reads after a byte of a member's name changed, without that member, is no record of
+// what this device pushed: the player chooses, rather than losing what was played offline to the cloud's copy.
+TEST_F(SyncTest, ARecordOfPushesThatChangedOnTheDiskLeavesThePlayerToChoose) {
+    ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
+    StartAfresh();
+    Boot();
+    SetMark("pushed");
+    Quit();
+    IsOnline = false;
+    Boot();
+    SetMark("played offline");
+    Quit();
+    IsOnline = true;
+    const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
+    RenameMember(file, R"("Digest")", R"("Digesu")");
+    const std::string damaged = ReadGameFile(SyncManager::PUSHED_FILE);
+
+    Boot();
+    EXPECT_EQ(ReadGameFile("Sync.json.bad"), damaged);
+    EXPECT_EQ(CloudVersion(), 1);
+    WaitForWindow("SynchroWindow");
+    EXPECT_EQ(Mark(), "played offline");
+    Tap("Device/Keep");
+    Confirm();
+    EXPECT_EQ(Mark(), "played offline");
+    EXPECT_EQ(Logged().Count("[Persistent] Sync.json cannot be read"), 1);
 }
 
 // A record of pushes that is whole but another profile's, such as one that a backup put back beside this profile, says
