@@ -238,14 +238,14 @@ TEST_F(ProfileTest, EachStoredFileThatChangedOnTheDiskIsKeptAsideWithOneError) {
     WaitForInput();
     // Each file as this release writes it: those that a short run leaves out come from the saves of a longer one.
     const Path saves = Path(BuildPaths::Tests) / "data" / "saves-1.0.0";
-    for (const std::string_view name : {"Profile.json", "Inventory.json", "Adverts.json", "Sessions.json",
-                                        "Manifest.json", "Preferences.json"}) {
+    for (const std::string_view name :
+         {"Profile.json", "Inventory.json", "Adverts.json", "Sessions.json", "Manifest.json", "Preferences.json"}) {
         SCOPED_TRACE(name);
         const bool isPreferences = name == "Preferences.json";
         const Path file = isPreferences ? DataFolder() / name : FileNamed(name);
-        const std::string named = isPreferences
-                                      ? "[Preferences] They cannot be read, and are kept as Preferences.json.bad"
-                                      : fmt::format("[Persistent] {} cannot be read, and is kept as {}.bad", name, name);
+        const std::string named =
+            isPreferences ? "[Preferences] They cannot be read, and are kept as Preferences.json.bad"
+                          : fmt::format("[Persistent] {} cannot be read, and is kept as {}.bad", name, name);
         const std::string id = Platform::Current().DeviceId();
         Quit();
         const Path source = !isPreferences && _disk->IsFile(saves / name) ? saves / name : file;
@@ -353,7 +353,8 @@ TEST_F(ProfileTest, ADamagedProfileIsNamedInOneLineWithThePlaceOfTheDamage) {
         StartUntilLoaded();
         EXPECT_EQ(Mark(), 0);
         EXPECT_EQ(Logged().Count("", LogLevel::Error) + Logged().Count("", LogLevel::Exception), errors + 1);
-        EXPECT_EQ(Logged().Count("[Persistent] Profile.json cannot be read, and is kept as Profile.json.bad"), named + 1);
+        EXPECT_EQ(Logged().Count("[Persistent] Profile.json cannot be read, and is kept as Profile.json.bad"),
+                  named + 1);
         EXPECT_EQ(Logged().Count(test.place), placed + 1);
         EXPECT_LE(Logged().LongestLine(), 1024u);
         EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), test.damaged);

@@ -1325,7 +1325,9 @@ TEST_F(SyncTest, OnlyAProfileThatDidNotComeBackAsItWasWrittenGivesWayToTheClouds
     using Edit = std::function<std::string(std::string_view)>;
     const Edit laterRecord = replace(R"("Records":{)", R"("Records":{"LaterProfile":{"__type":"LaterProfile","N":3},)");
     // As a later release writes it, digest and all; or as a file of an earlier release, which has none.
-    const auto written = [](Edit edit) { return [=](std::string_view text) { return Sealed(edit(Unseal(text).Text)); }; };
+    const auto written = [](Edit edit) {
+        return [=](std::string_view text) { return Sealed(edit(Unseal(text).Text)); };
+    };
     const auto unsealed = [](Edit edit) { return [=](std::string_view text) { return edit(Unseal(text).Text); }; };
     struct Case {
         const char* name;
