@@ -214,7 +214,7 @@ void LoadWithFinds(benchmark::State& state) {
     state.counters["KB"] =
         double(std::filesystem::file_size(Core::Persistence::FullPath(Core::Profile::FILE_NAME))) / 1000;
 }
-BENCHMARK(LoadWithFinds)->Arg(3000)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadWithFinds)->Arg(3400)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Plain blocks on every cell of a board of that size but two, with an exit over each column.
 std::string PlainBoard(int width, int height) {
