@@ -161,8 +161,9 @@ TEST_F(StorageTest, ADamagedJournalIsKeptAsideAndWhatCanBeReadOfItStays) {
         Step();
         EXPECT_EQ(Persistence::Load("Caching.json"), damaged == "null" ? R"({"Entries":[]})" : kept);
     }
-    EXPECT_EQ(Persistence::Load("Caching.json.bad"), std::string(kept).substr(0, 60));
-    EXPECT_EQ(Persistence::Load("Caching.json.bad-2"), "null");
+    // Each as it was on the disk, digest and all.
+    EXPECT_EQ(Unseal(*Persistence::Load("Caching.json.bad")).Text, std::string(kept).substr(0, 60));
+    EXPECT_EQ(Unseal(*Persistence::Load("Caching.json.bad-2")).Text, "null");
 }
 
 } // namespace
