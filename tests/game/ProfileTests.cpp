@@ -342,6 +342,8 @@ TEST_F(ProfileTest, ADamagedProfileIsNamedInOneLineWithThePlaceOfTheDamage) {
         {sound.substr(0, sound.size() / 2), fmt::format("line 1, position {}", sound.size() / 2 + 1)},
         {noise, "line 1, position "},
         {std::string(sound).replace(sound.find(typed), typed.size(), typed + "[1],\"Was\":"), "'UserSeed'"},
+        // As the game writes it, digest and all, with a byte that breaks its text.
+        {Sealed(std::string(sound).replace(0, 1, "[")), "line 1, position "},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.place);

@@ -216,11 +216,16 @@ Task<> ProfileLoader::Restore(std::string text, Seal seal) {
             profile->SetSaveID(0);
         }
         _manager->Initialize(profile);
-        if (seal == Seal::None && isDamaged) {
+        if (isDamaged) {
             // The rest is played, and the file, which alone may hold what was lost, is kept as it is.
-            Persistence::KeepAside(Profile::FILE_NAME, DescribeUnread(unread), "the rest of it is played");
+            const std::string lost = DescribeUnread(unread);
+            Persistence::KeepAside(Profile::FILE_NAME,
+                                   seal == Seal::Broken
+                                       ? fmt::format("{}{}{}", Persistence::NotAsWritten, lost.empty() ? "" : " ", lost)
+                                       : lost,
+                                   "the rest of it is played");
         } else if (!unread.Empty()) {
-            // Either the file is whole, and a later release wrote them, or it is kept aside already, with its error.
+            // The file is whole: a later release wrote them.
             Log::Warning("[Profile] {} {} The rest of it is played.", Profile::FILE_NAME, DescribeUnread(unread));
         }
         if (isDamaged) {

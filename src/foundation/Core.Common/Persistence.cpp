@@ -117,7 +117,13 @@ bool Persistence::SaveThroughTemp(const Path& path, std::string_view text) {
 }
 
 Persistence::Text Persistence::Load(const Path& path) {
-    return LoadChecked(path).Content;
+    const Checked read = LoadChecked(path);
+    if (read.Seal == Seal::Broken) {
+        // However well it still reads, a value in it may not be the one that was written: a digit of an amount, a
+        // letter of a name. The file is kept as it is, and its reader takes it as its damage.
+        KeepAside(path, NotAsWritten, "what could still be read is used");
+    }
+    return read.Content;
 }
 
 Persistence::Checked Persistence::LoadChecked(const Path& path) {
@@ -126,12 +132,6 @@ Persistence::Checked Persistence::LoadChecked(const Path& path) {
         return {bytes ? Text(WithoutByteOrderMark(*bytes)) : std::nullopt};
     }
     const Unsealed read = Unseal(WithoutByteOrderMark(*bytes));
-    if (read.Seal == Seal::Broken) {
-        // However well it still reads, a value in it may not be the one that was written: a digit of an amount, a
-        // letter of a name. The file is kept as it is, and its reader takes it as its damage.
-        KeepAside(path, "It is not as it was written: its digest does not match its text.",
-                  "what could still be read is used");
-    }
     return {Text(read.Text), read.Seal};
 }
 

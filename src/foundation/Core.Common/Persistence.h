@@ -40,8 +40,10 @@ struct Persistence {
     /// A JSON file that does not come back as `Save` wrote it is kept aside, with an error in the log, and its text is
     /// still given without its seal, so that its reader uses what it can of it.
     static Text Load(const Engine::Path& path);
-    /// The same, for a reader that takes such a file's damage in a way of its own.
+    /// The same, for a reader that takes such a file's damage in a way of its own: it is left where it is.
     static Checked LoadChecked(const Engine::Path& path);
+    /// Why a file whose seal is broken is kept aside.
+    static constexpr std::string_view NotAsWritten = "It is not as it was written: its digest does not match its text.";
     /// The file as it is on the disk, seal and all.
     static Text LoadBytes(const Engine::Path& path);
     static Lines LoadLines(const Engine::Path& path);

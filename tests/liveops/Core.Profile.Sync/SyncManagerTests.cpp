@@ -974,7 +974,8 @@ TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) 
                                      numbered ? "this release" : "the earlier release"));
             PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
             const std::string record = ReadGameFile("Sync.json");
-            const boost::json::object stored = boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
+            const boost::json::object stored =
+                boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
             const auto unnamedOf = [](std::string_view digest) {
                 return fmt::format(R"({{"Digest":"{}","Earlier":[]}})", digest);
             };
@@ -1561,7 +1562,8 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             if (then == Then::UnderADamagedRecord) {
                 // One of its digests is no digest: the others are kept, but the record no longer counts as whole.
                 const std::string record = ReadGameFile("Sync.json");
-                boost::json::object stored = boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
+                boost::json::object stored =
+                    boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
                 stored["Earlier"].as_array().emplace(stored["Earlier"].as_array().begin(), "not a digest");
                 stored["Played"].as_array().emplace(stored["Played"].as_array().begin(), 0);
                 stored["Numbers"].as_array().emplace(stored["Numbers"].as_array().begin(), 0);
@@ -1570,7 +1572,8 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             if (then == Then::UnderAnEarlierRecord || then == Then::UnderARecordOfTimesOnly ||
                 then == Then::PlayedLongerOfflineAfterAnEarlierRelease) {
                 const std::string record = ReadGameFile("Sync.json");
-                boost::json::object stored = boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
+                boost::json::object stored =
+                    boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
                 stored.erase("Numbers");
                 if (then == Then::UnderAnEarlierRecord) {
                     stored.erase("Played");
