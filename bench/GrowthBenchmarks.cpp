@@ -1,12 +1,14 @@
 // What a long career costs: the auction of a player who holds many finds, and boards far larger than any shipped. Each
 // runs at several sizes, so that the figures show how the cost grows with the work.
 
+#include "app/Core.Profile/ProfileLoader.h"
 #include "app/Core.Profile/ProfileManager.h"
 #include "bench/FrameTimes.h"
 #include "bench/RunningGame.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/RawInput.h"
 #include "engine/scene/Scene.h"
+#include "foundation/Core.Common/Persistence.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Game.Interface.Gateway/IGameStateGateway.h"
 #include "kernel/Game.CoreKernel.Tintrove/Data/LevelData.h"
@@ -220,6 +222,30 @@ void PaymentsHeld(benchmark::State& state) {
     state.counters["payments"] = double(count);
 }
 BENCHMARK(PaymentsHeld)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+/// A start's load of the profile of a player who holds so many finds, from the disk to the profile in play: the main
+/// thread's processor time over the frames that it takes, the map's own work in them included.
+void LoadWithFinds(benchmark::State& state) {
+    auto game = PlayerWithFinds(int(state.range(0)));
+    game->Get<Core::ProfileManager>().Flush();
+    auto& loader = game->Get<Core::ProfileLoader>();
+    for ([[maybe_unused]] const auto iteration : state) {
+        const Span span;
+        Engine::Task<bool> load = loader.Setup();
+        for (int frame = 0; !load.IsDone(); ++frame) {
+            if (frame > 600) {
+                throw TimeoutError("The profile did not load");
+            }
+            game->Frame();
+        }
+        state.SetIterationTime(span.Processor());
+        game->Get<Core::ProfileManager>().Flush();
+    }
+    state.counters["finds"] = double(state.range(0));
+    state.counters["KB"] =
+        double(std::filesystem::file_size(Core::Persistence::FullPath(Core::Profile::FILE_NAME))) / 1000;
+}
+BENCHMARK(LoadWithFinds)->Arg(3400)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Plain blocks on every cell of a board of that size but two, with an exit over each column.
 std::string PlainBoard(int width, int height) {

@@ -253,4 +253,30 @@ TEST_F(LevelStoreTest, TheDatabaseIsSeededOnceAndFailsAloud) {
     EXPECT_THROW(Await(_source->DeleteLevel("a", "1")), Error);
 }
 
+// A list of groups that no longer reads as it was written is never read as one that holds fewer groups: a request
+// that needs it fails, rather than write it back without them, and it is kept aside once.
+TEST_F(LevelStoreTest, TheDatabaseWritesNothingOverADocumentThatChanged) {
+    Use<LevelToolkitFirebaseSource>();
+    const Contents start{{"a/1", "A1"}, {"b/1", "B1"}};
+    Arrange(start);
+    auto& store = Get<StandIns::StandInStore>();
+    const std::string section = fmt::format("documents/{}", LevelFirebaseServer::CollectionName);
+    const std::string sound = *store.Get(section, LevelFirebaseServer::GroupsName);
+    const std::size_t name = sound.find(R"("b")");
+    ASSERT_NE(name, std::string::npos);
+    for (const std::string& damaged :
+         {std::string(sound).replace(name + 1, 1, "c"), sound.substr(0, sound.size() / 3)}) {
+        SCOPED_TRACE(damaged);
+        store.Set(section, LevelFirebaseServer::GroupsName, damaged);
+        ExpectError("[Documents] levels/");
+        EXPECT_THROW(Await(_source->CreateGroup("d")), Error);
+        EXPECT_THROW(Await(_source->GetCatalog()), Error);
+        EXPECT_EQ(store.Get(section, LevelFirebaseServer::GroupsName), damaged);
+        store.Set(section, LevelFirebaseServer::GroupsName, sound);
+        EXPECT_EQ(Read(), start);
+        store.Remove(section + ".bad", LevelFirebaseServer::GroupsName);
+    }
+    EXPECT_EQ(Logged().Count("[Documents] levels/"), 2);
+}
+
 } // namespace

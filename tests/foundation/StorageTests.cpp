@@ -161,8 +161,19 @@ TEST_F(StorageTest, ADamagedJournalIsKeptAsideAndWhatCanBeReadOfItStays) {
         Step();
         EXPECT_EQ(Persistence::Load("Caching.json"), damaged == "null" ? R"({"Entries":[]})" : kept);
     }
-    EXPECT_EQ(Persistence::Load("Caching.json.bad"), std::string(kept).substr(0, 60));
-    EXPECT_EQ(Persistence::Load("Caching.json.bad-2"), "null");
+    // Changed on the disk where it no longer reads either: one error, for the file that is kept aside.
+    Persistence::Save("Caching.json", kept);
+    std::string changed = *Persistence::LoadBytes("Caching.json");
+    changed[changed.find('{')] = '[';
+    Persistence::SaveBytes("Caching.json", changed);
+    const int errors = Logged().Count("", LogLevel::Error) + Logged().Count("", LogLevel::Exception);
+    Restart();
+    Step();
+    EXPECT_EQ(Logged().Count("", LogLevel::Error) + Logged().Count("", LogLevel::Exception), errors + 1);
+    EXPECT_EQ(Persistence::LoadBytes("Caching.json.bad-3"), changed);
+    // Each as it was on the disk, digest and all.
+    EXPECT_EQ(Unseal(*Persistence::Load("Caching.json.bad")).Text, std::string(kept).substr(0, 60));
+    EXPECT_EQ(Unseal(*Persistence::Load("Caching.json.bad-2")).Text, "null");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Core.Profile/ProfileLoader.h"
+#include "engine/core/Sealed.h"
 #include "engine/platform/BuildPaths.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Core.Common/Persistence.h"
@@ -29,14 +30,15 @@ protected:
     }
 
     static constexpr std::string_view ItemsType = R"("__type":"ItemProfile")";
-    /// Saves the profile with a mark and quits, then names the record of the items by `type` in the file. Gives what
-    /// the file then holds; nothing when it held no such record.
+    /// Saves the profile with a mark and quits, then names the record of the items by `type` in the file, which then
+    /// carries no digest, as one of an earlier release. Gives what the file then holds; nothing when it held no such
+    /// record.
     std::string QuitAndRetypeTheItems(std::string_view type) {
         SetMark(1);
         Get<ProfileManager>().Flush();
         const Path file = FileNamed(Profile::FILE_NAME);
         Quit();
-        std::string text = _disk->Read(file);
+        std::string text(Unseal(WithoutByteOrderMark(_disk->Read(file))).Text);
         const auto at = text.find(ItemsType);
         if (at == std::string::npos) {
             return {};
@@ -226,6 +228,53 @@ TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAg
     }
 }
 
+// A byte that changed in a member's name leaves a file that still reads, without that member: the file knows all the
+// same that it did not come back as it was written, and is kept aside as it is, with one error that names it.
+TEST_F(ProfileTest, EachStoredFileThatChangedOnTheDiskIsKeptAsideWithOneError) {
+    Logged().AllowError("");
+    // Offline, so that the cloud's copy of the profile stays out of it.
+    _offline = true;
+    Reboot();
+    WaitForInput();
+    // Each file as this release writes it: those that a short run leaves out come from the saves of a longer one.
+    const Path saves = Path(BuildPaths::Tests) / "data" / "saves-1.0.0";
+    for (const std::string_view name :
+         {"Profile.json", "Inventory.json", "Adverts.json", "Sessions.json", "Manifest.json", "Preferences.json"}) {
+        SCOPED_TRACE(name);
+        const bool isPreferences = name == "Preferences.json";
+        const Path file = isPreferences ? DataFolder() / name : FileNamed(name);
+        const std::string named =
+            isPreferences ? "[Preferences] They cannot be read, and are kept as Preferences.json.bad"
+                          : fmt::format("[Persistent] {} cannot be read, and is kept as {}.bad", name, name);
+        const std::string id = Platform::Current().DeviceId();
+        Quit();
+        const Path source = !isPreferences && _disk->IsFile(saves / name) ? saves / name : file;
+        ASSERT_TRUE(_disk->IsFile(source));
+        std::string damaged = Sealed(Unseal(WithoutByteOrderMark(_disk->Read(source))).Text);
+        // The last letter of the first member's name.
+        const std::size_t end = damaged.find("\":");
+        ASSERT_NE(end, std::string::npos);
+        damaged[end - 1] = char(damaged[end - 1] ^ 1);
+        _disk->Write(file, damaged);
+        const int errors = Logged().Count("", LogLevel::Error);
+
+        Boot();
+        WaitForInput();
+        EXPECT_EQ(_disk->Read(file.string() + ".bad"), damaged);
+        EXPECT_EQ(Logged().Count(named, LogLevel::Error), 1);
+        EXPECT_EQ(Logged().Count("", LogLevel::Error), errors + 1);
+        // Whose id is the name of its first member.
+        if (!isPreferences) {
+            EXPECT_EQ(Platform::Current().DeviceId(), id);
+        }
+        // What is written again is whole.
+        Reboot();
+        WaitForInput();
+        EXPECT_EQ(Logged().Count("", LogLevel::Error), errors + 1);
+        _disk->Remove(file.string() + ".bad");
+    }
+}
+
 // What it held is lost to the game as a record of no known kind is: it is named, and the file that held it kept aside.
 TEST_F(ProfileTest, ARecordFiledUnderAnotherRecordsNameMakesWayForANewOne) {
     Logged().AllowError("");
@@ -267,8 +316,12 @@ TEST_F(ProfileTest, ARecordOfNoKnownKindIsNamedAndTheFileThatHeldItKeptAside) {
     EXPECT_FALSE(_disk->IsFile(FileNamed("Profile.json.bad-2")));
 }
 
-TEST_F(ProfileTest, ALargeDamagedProfileIsQuotedInTheLogOnlyInPart) {
+// One error, which names the file and the place in it, and quotes none of the player's profile but a few bytes.
+TEST_F(ProfileTest, ADamagedProfileIsNamedInOneLineWithThePlaceOfTheDamage) {
     Logged().AllowError("");
+    // Offline, so that the cloud's copy of the profile stays out of it.
+    _offline = true;
+    Reboot();
     std::string noise = "{\"CurrentVersion\": \"";
     noise.resize(4 << 20);
     std::uint32_t seed = 1;
@@ -276,14 +329,39 @@ TEST_F(ProfileTest, ALargeDamagedProfileIsQuotedInTheLogOnlyInPart) {
         seed = seed * 1664525 + 1013904223;
         noise[i] = static_cast<char>(seed >> 24);
     }
+    SetMark(1);
+    Get<ProfileManager>().Flush();
     const Path file = FileNamed(Profile::FILE_NAME);
-    Quit();
-    _disk->Write(file, noise);
-    StartUntilLoaded();
-    // Once, as the text that made way for a new game, and never whole.
-    EXPECT_EQ(Logged().Count("... (4194304 bytes in all)"), 1);
-    EXPECT_LE(Logged().LongestLine(), 4096u);
-    EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), noise);
+    const std::string sound(Unseal(WithoutByteOrderMark(_disk->Read(file))).Text);
+    const std::string typed = R"("UserSeed":)";
+    struct Case {
+        std::string damaged;
+        std::string place;
+    };
+    const Case cases[] = {
+        {sound.substr(0, sound.size() / 2), fmt::format("line 1, position {}", sound.size() / 2 + 1)},
+        {noise, "line 1, position "},
+        {std::string(sound).replace(sound.find(typed), typed.size(), typed + "[1],\"Was\":"), "'UserSeed'"},
+        // As the game writes it, digest and all, with a byte that breaks its text.
+        {Sealed(std::string(sound).replace(0, 1, "[")), "line 1, position "},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.place);
+        Quit();
+        _disk->Write(file, test.damaged);
+        const int errors = Logged().Count("", LogLevel::Error) + Logged().Count("", LogLevel::Exception);
+        const int named = Logged().Count("[Persistent] Profile.json cannot be read, and is kept as Profile.json.bad");
+        const int placed = Logged().Count(test.place);
+        StartUntilLoaded();
+        EXPECT_EQ(Mark(), 0);
+        EXPECT_EQ(Logged().Count("", LogLevel::Error) + Logged().Count("", LogLevel::Exception), errors + 1);
+        EXPECT_EQ(Logged().Count("[Persistent] Profile.json cannot be read, and is kept as Profile.json.bad"),
+                  named + 1);
+        EXPECT_EQ(Logged().Count(test.place), placed + 1);
+        EXPECT_LE(Logged().LongestLine(), 1024u);
+        EXPECT_EQ(_disk->Read(FileNamed("Profile.json.bad")), test.damaged);
+        _disk->Remove(FileNamed("Profile.json.bad"));
+    }
 }
 
 TEST_F(ProfileTest, AnEmptyFileIsNamedInTheLogAndOneThatHoldsNoneOfItsKeysIsKeptAside) {
@@ -333,7 +411,8 @@ TEST_F(ProfileTest, TheGameStartsAndTakesInputWhicheverStoredFileIsDamaged) {
     ASSERT_GT(sound.size(), 6u);
 
     const std::vector<std::function<std::string(const std::string&)>> damages = {
-        [](const std::string& text) { return text.substr(0, text.size() / 2); },
+        // Half of what the file holds, before its digest.
+        [](const std::string& text) { return text.substr(0, Unseal(text).Text.size() / 2); },
         [](const std::string&) { return std::string(); },
         [](const std::string&) { return std::string("[1, 2]"); },
         [](const std::string&) { return std::string("{\"damaged\xFF\0\x01", 13); },

@@ -308,7 +308,8 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
         Collect();
         EXPECT_EQ(Amount("Gem"), gems += 80);
     }
-    EXPECT_EQ(Persistence::Load("Inventory.json.bad-2"), damages[1].text);
+    // As it was on the disk, digest and all.
+    EXPECT_EQ(Unseal(*Persistence::Load("Inventory.json.bad-2")).Text, damages[1].text);
     EXPECT_TRUE(Persistence::Exists("Inventory.json.bad-4"));
 }
 

@@ -18,9 +18,14 @@ PATIENCE = 180  # seconds; the sanitizers make the start slow on a busy machine
 SETTLE = 1  # seconds on the map before the signal
 
 
+def read_stored(path):
+    # The game writes its files with a byte-order mark, and ends them in a comment that holds their digest.
+    lines = path.read_text(encoding="utf-8-sig").rstrip("\n").split("\n")
+    return json.loads("\n".join(lines[:-1] if lines[-1].startswith("//") else lines))
+
+
 def read_profile(folder):
-    # The game writes its files with a byte-order mark.
-    return json.loads((folder / "game" / "Profile.json").read_text(encoding="utf-8-sig"))
+    return read_stored(folder / "game" / "Profile.json")
 
 
 class QuitOnSignalTest(unittest.TestCase):
@@ -69,7 +74,7 @@ class QuitOnSignalTest(unittest.TestCase):
                 leftovers = sorted(file.name for file in (data / "game").iterdir()
                                    if file.suffix not in (".json",))
                 self.assertEqual(leftovers, [], "a half-written or damaged file is left")
-                sessions = json.loads((data / "game" / "Sessions.json").read_text(encoding="utf-8-sig"))
+                sessions = read_stored(data / "game" / "Sessions.json")
                 self.assertEqual(sessions[-1]["Status"], "closed", "the quit was not told to the game")
 
 

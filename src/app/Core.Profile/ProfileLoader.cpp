@@ -138,6 +138,19 @@ std::string NameRecords(const std::vector<std::string>& records) {
     return names;
 }
 
+/// What `unread` names, for the log.
+std::string DescribeUnread(const Unread& unread) {
+    std::string reason;
+    if (!unread.OfNoKind.empty()) {
+        reason = fmt::format("Its records {} are of no kind that the game knows.", NameRecords(unread.OfNoKind));
+    }
+    if (!unread.Untaken.empty()) {
+        reason += fmt::format("{}The game does not take what it holds at {}.", reason.empty() ? "" : " ",
+                              NameRecords(unread.Untaken));
+    }
+    return reason;
+}
+
 } // namespace
 
 void ProfileLoader::Inject(Injector& in) {
@@ -149,9 +162,9 @@ void ProfileLoader::Inject(Injector& in) {
 }
 
 Task<bool> ProfileLoader::Setup() {
-    const Persistence::Text text = co_await Persistence::LoadAsync(Profile::FILE_NAME);
+    const auto [text, seal] = co_await Persistence::LoadCheckedAsync(Profile::FILE_NAME);
     if (text && !IsBlank(*text)) {
-        co_await Restore(*text);
+        co_await Restore(*text, seal);
     } else if (!text && Persistence::Exists(Profile::FILE_NAME)) {
         ReplaceDamaged("The disk refuses it.");
     } else {
@@ -173,41 +186,49 @@ Task<bool> ProfileLoader::Setup() {
 }
 
 // A frame passes after each heavy step, so that the loading screen keeps moving.
-Task<> ProfileLoader::Restore(std::string text) {
+Task<> ProfileLoader::Restore(std::string text, Seal seal) {
     try {
         if (_jsonMigration) {
             text = co_await _jsonMigration->Migrate(text);
         }
         co_await NextFrame();
         // What no feature would find is taken out before the profile is read, so that it is neither played nor saved
-        // again; the file that held it is kept.
+        // again.
         Unread unread;
         boost::json::value tree = JsonValue::Parse(text).Tree();
         TakeOutLostRecords(tree, unread);
         auto profile = Share(&Require(Json::FromTree<Profile>(JsonValue(tree))));
-        AddUnreadValues(tree, *profile, unread);
+        if (seal != Seal::Whole) {
+            // A file of an earlier release carries no digest: only what does not come back when the profile is
+            // written again tells that it was damaged. Of one that changed, it names what was lost.
+            AddUnreadValues(tree, *profile, unread);
+        }
         co_await NextFrame();
         if (_dataMigration) {
             profile = co_await _dataMigration->Migrate(profile);
         }
         co_await NextFrame();
-        if (!unread.Empty()) {
-            // It holds none of the copies that the cloud may have of it: any of them holds more, and takes its place.
+        // A file that came back as it was written holds what a later release wrote, which this one skips; one that did
+        // not, or that may not have, holds none of the cloud's copies of itself: any of them holds more, and takes its
+        // place.
+        const bool isDamaged = seal == Seal::Broken || (seal == Seal::None && !unread.Empty());
+        if (isDamaged) {
             profile->SetSaveID(0);
         }
         _manager->Initialize(profile);
-        if (!unread.Empty()) {
+        if (isDamaged) {
             // The rest is played, and the file, which alone may hold what was lost, is kept as it is.
-            std::string reason;
-            if (!unread.OfNoKind.empty()) {
-                reason =
-                    fmt::format("Its records {} are of no kind that the game knows.", NameRecords(unread.OfNoKind));
-            }
-            if (!unread.Untaken.empty()) {
-                reason += fmt::format("{}The game does not take what it holds at {}.", reason.empty() ? "" : " ",
-                                      NameRecords(unread.Untaken));
-            }
-            Persistence::KeepAside(Profile::FILE_NAME, reason, "the rest of it is played");
+            const std::string lost = DescribeUnread(unread);
+            Persistence::KeepAside(Profile::FILE_NAME,
+                                   seal == Seal::Broken
+                                       ? fmt::format("{}{}{}", Persistence::NotAsWritten, lost.empty() ? "" : " ", lost)
+                                       : lost,
+                                   "the rest of it is played");
+        } else if (!unread.Empty()) {
+            // The file is whole: a later release wrote them.
+            Log::Warning("[Profile] {} {} The rest of it is played.", Profile::FILE_NAME, DescribeUnread(unread));
+        }
+        if (isDamaged) {
             _manager->MarkPartial();
         }
     } catch (const Cancelled&) {
@@ -217,8 +238,7 @@ Task<> ProfileLoader::Restore(std::string text) {
         Create();
         _manager->GetProfile()->SetInstallVersion(wipe.Version);
     } catch (...) {
-        Log::Error("[Profile] {} {}", NewUserID(), Excerpt(text));
-        Log::Exception();
+        // The one error names the file and the place in it; the text is kept aside, for whoever looks into it.
         ReplaceDamaged(MessageOf(std::current_exception()));
     }
 }

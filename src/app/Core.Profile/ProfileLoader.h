@@ -3,6 +3,7 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "app/Core.Profile/ProfileMigration.h"
 #include "app/Core.Setup/ISetupable.h"
+#include "engine/core/Sealed.h"
 #include "foundation/Core.Diagnostics/Diagnostics.h"
 #include "interfaces/Core.Interface.Profile/IProfileInitializer.h"
 
@@ -19,7 +20,7 @@ class ProfileLoader final : public Object, public ISetupable {
     Task<bool> Setup() override;
 
 private:
-    Task<> Restore(std::string text);
+    Task<> Restore(std::string text, Seal seal);
     void Create();
     void ReplaceDamaged(std::string_view reason);
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PerRun.h"
+#include "engine/core/Sealed.h"
 #include "engine/core/Text.h"
 #include "engine/fields/Fields.h"
 #include "engine/platform/Platform.h"
@@ -36,7 +37,13 @@ Preferences::Preferences() {
     }
     std::string text;
     try {
-        text = files.Read(File());
+        const std::string stored = files.Read(File());
+        const Unsealed read = Unseal(stored);
+        text = read.Text;
+        if (read.Seal == Seal::Broken) {
+            // Whatever still reads of them is kept, the id of the device first: a value may not be the one written.
+            throw Error("They are not as they were written: their digest does not match their text.");
+        }
         if (!IsBlank(text)) {
             _values = ReadValue<decltype(_values)>(JsonReader(JsonValue::Parse(text)));
         } else {
@@ -106,7 +113,7 @@ void Preferences::Save() const {
     }
     JsonWriter writer(Formatting::Indented);
     WriteValue(_values, writer);
-    Guarded([&] { Platform::Current().Files->WriteAtomically(File(), writer.Take()); });
+    Guarded([&] { Platform::Current().Files->WriteAtomically(File(), Sealed(writer.Take())); });
 }
 
 } // namespace Engine

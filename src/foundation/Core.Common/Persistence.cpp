@@ -81,6 +81,11 @@ void MakeWayForFile(const Path& path) {
     }
 }
 
+/// The game's JSON files carry their digest; other texts, such as lists of lines, are kept as they are given.
+bool IsSealed(const Path& path) {
+    return path.extension() == ".json";
+}
+
 bool MayTransfer(const Path& source, const Path& target, bool override) {
     return Persistence::Exists(source) && (override || !Persistence::Exists(target));
 }
@@ -96,7 +101,7 @@ bool Persistence::Exists(const Path& path) {
 }
 
 bool Persistence::Save(const Path& path, std::string_view text) {
-    return SaveBytes(path, std::string(ByteOrderMark).append(text));
+    return SaveBytes(path, std::string(ByteOrderMark).append(IsSealed(path) ? Sealed(text) : std::string(text)));
 }
 
 bool Persistence::SaveBytes(const Path& path, std::string_view bytes) {
@@ -112,8 +117,22 @@ bool Persistence::SaveThroughTemp(const Path& path, std::string_view text) {
 }
 
 Persistence::Text Persistence::Load(const Path& path) {
+    const Checked read = LoadChecked(path);
+    if (read.Seal == Seal::Broken) {
+        // However well it still reads, a value in it may not be the one that was written: a digit of an amount, a
+        // letter of a name. The file is kept as it is, and its reader takes it as its damage.
+        KeepAside(path, NotAsWritten, "what could still be read is used");
+    }
+    return read.Content;
+}
+
+Persistence::Checked Persistence::LoadChecked(const Path& path) {
     const Text bytes = LoadBytes(path);
-    return bytes ? Text(WithoutByteOrderMark(*bytes)) : std::nullopt;
+    if (!bytes || !IsSealed(path)) {
+        return {bytes ? Text(WithoutByteOrderMark(*bytes)) : std::nullopt};
+    }
+    const Unsealed read = Unseal(WithoutByteOrderMark(*bytes));
+    return {Text(read.Text), read.Seal};
 }
 
 Persistence::Text Persistence::LoadBytes(const Path& path) {
@@ -136,6 +155,11 @@ Persistence::Lines Persistence::LoadLines(const Path& path) {
 Task<Persistence::Text> Persistence::LoadAsync(Path path) {
     co_await NextPhase(Phase::Routines);
     co_return Load(path);
+}
+
+Task<Persistence::Checked> Persistence::LoadCheckedAsync(Path path) {
+    co_await NextPhase(Phase::Routines);
+    co_return LoadChecked(path);
 }
 
 Task<Persistence::Lines> Persistence::LoadLinesAsync(Path path) {
@@ -182,6 +206,9 @@ bool Persistence::KeepAside(const Path& path, std::string_view reason, std::stri
     // The reader's complaint may quote the file, keys and all.
     constexpr std::size_t LongestReason = 512;
     const Path full = FullPath(path);
+    if (!Files().Exists(full)) {
+        return true;
+    }
     try {
         const std::optional<Path> aside = Files().KeepAside(full);
         Log::Error(

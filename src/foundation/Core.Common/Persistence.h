@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Sealed.h"
 #include "engine/core/Text.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/tasks/Task.h"
@@ -22,18 +23,33 @@ struct Persistence {
     static Engine::Path FullPath(const Engine::Path& path = {});
     static bool Exists(const Engine::Path& path);
 
-    /// With a byte-order mark. The file is at every moment wholly the old one or wholly the new.
+    /// With a byte-order mark. The file is at every moment wholly the old one or wholly the new. A JSON file (one named
+    /// ".json") is sealed with the digest of `text`, by which `Load` knows whether it comes back as it was written.
     static bool Save(const Engine::Path& path, std::string_view text);
     static bool SaveBytes(const Engine::Path& path, std::string_view bytes);
     /// The same, for a folder that must be there already.
     static bool SaveThroughTemp(const Engine::Path& path, std::string_view text);
 
+    /// A file's text, and whether it came back as it was written.
+    struct Checked {
+        Text Content;
+        Engine::Seal Seal = Engine::Seal::None;
+    };
+
     // A missing file gives none, and is no failure.
+    /// A JSON file that does not come back as `Save` wrote it is kept aside, with an error in the log, and its text is
+    /// still given without its seal, so that its reader uses what it can of it.
     static Text Load(const Engine::Path& path);
+    /// The same, for a reader that takes such a file's damage in a way of its own: it is left where it is.
+    static Checked LoadChecked(const Engine::Path& path);
+    /// Why a file whose seal is broken is kept aside.
+    static constexpr std::string_view NotAsWritten = "It is not as it was written: its digest does not match its text.";
+    /// The file as it is on the disk, seal and all.
     static Text LoadBytes(const Engine::Path& path);
     static Lines LoadLines(const Engine::Path& path);
     /// Read when waits next run, outside the caller's own work.
     static Engine::Task<Text> LoadAsync(Engine::Path path);
+    static Engine::Task<Checked> LoadCheckedAsync(Engine::Path path);
     static Engine::Task<Lines> LoadLinesAsync(Engine::Path path);
 
     // False when the source is missing, or the target is there and `override` is not set.
@@ -43,12 +59,13 @@ struct Persistence {
     /// One of the game's files, read as a `T` from `text`, what `Load` gave for it. None when it is missing or blank,
     /// with a warning for a blank one. A file that cannot be read whole, or an object that holds none of the file's
     /// keys, is kept aside, with an error in the log, and what can still be read of it is returned, so that its next
-    /// save keeps that much.
+    /// save keeps that much. One that `Load` found changed is already aside, and what it holds is read the same way.
     template <class T>
     static Json::Result<T> LoadStored(const Engine::Path& path, const Text& text);
 
     /// Moves a file that cannot be read out of the way, where nothing later replaces it, and logs an error with
-    /// `reason` and `salvage`, which says what was kept of it. False when the file is still there.
+    /// `reason` and `salvage`, which says what was kept of it. False when the file is still there. A file that is no
+    /// longer there, as one that `Load` has kept aside already, is left to that one error.
     static bool KeepAside(const Engine::Path& path, std::string_view reason, std::string_view salvage);
 
     /// A file, or with `directory` a whole folder. Nothing there is a success.
@@ -76,9 +93,7 @@ void ReportEmpty(const Engine::Path& path, std::string_view text);
 template <class T>
 Json::Result<T> Persistence::LoadStored(const Engine::Path& path, const Text& text) {
     if (!text) {
-        if (Exists(path)) {
-            KeepAside(path, "The disk refuses it.", "nothing of it could be used");
-        }
+        KeepAside(path, "The disk refuses it.", "nothing of it could be used");
         return {};
     }
     if (Engine::IsBlank(*text)) {

@@ -1,6 +1,7 @@
 #include "standins/Documents/DocumentsStandIn.h"
 
 #include "editor/Game.CoreKernel.LevelToolkit.Firebase/LevelFirebaseServer.h"
+#include "engine/core/Sealed.h"
 #include "foundation/Core.Json/Json.h"
 #include "kernel/Game.CoreKernel.Gameplay/LevelsContainer.h"
 
@@ -18,23 +19,45 @@ std::string SectionOf(const std::string& collection) {
     return fmt::format("{}/{}", OwnSection, collection);
 }
 
-Document Parse(const std::string& text) {
-    return Json::Deserialize<Document>(text).value_or(Document());
-}
-
 } // namespace
+
+DocumentsStandIn::Document DocumentsStandIn::Read(const std::string& collection, const std::string& id,
+                                                  const std::string& text) {
+    // One that was written before documents carried their digest is read as before.
+    const Unsealed read = Unseal(text);
+    std::optional<Document> document;
+    if (read.Seal != Seal::Broken) {
+        try {
+            document = Json::Deserialize<Document>(read.Text);
+        } catch (const Error&) {
+            // It is damaged.
+        }
+    }
+    if (document) {
+        return *document;
+    }
+    // Read as empty, a list of groups would be written back without the groups that it held: the request fails, and
+    // the document is kept aside as it is, once, where no later write goes over it.
+    const std::string aside = SectionOf(collection) + ".bad";
+    if (!Store().Get(aside, id)) {
+        Store().Set(aside, id, text);
+        Log::Error("[Documents] {}/{} cannot be read, and is kept in {}. {}", collection, id, aside,
+                   read.Seal == Seal::Broken ? "It is not as it was written." : "It is no document.");
+    }
+    throw Error(fmt::format("The document {}/{} cannot be read.", collection, id));
+}
 
 Task<std::optional<Document>> DocumentsStandIn::Get(std::string collection, std::string id) {
     co_await Connect();
     const auto text = Store().Get(SectionOf(collection), id);
-    co_return text ? std::optional(Parse(*text)) : std::nullopt;
+    co_return text ? std::optional(Read(collection, id, *text)) : std::nullopt;
 }
 
 Task<OrderedMap<std::string, Document>> DocumentsStandIn::GetAll(std::string collection) {
     co_await Connect();
     OrderedMap<std::string, Document> documents;
     for (const auto& [id, text] : Store().List(SectionOf(collection))) {
-        documents.Set(id, Parse(text));
+        documents.Set(id, Read(collection, id, text));
     }
     co_return documents;
 }
@@ -61,7 +84,7 @@ Task<> DocumentsStandIn::Connect() {
 }
 
 void DocumentsStandIn::Write(const std::string& collection, const std::string& id, const Document& fields) {
-    Store().Set(SectionOf(collection), id, Json::Serialize(fields));
+    Store().Set(SectionOf(collection), id, Sealed(Json::Serialize(fields)));
 }
 
 void DocumentsStandIn::Seed() {

@@ -17,6 +17,8 @@ private:
     /// Throws when the database cannot be reached.
     Task<> Connect();
     void Write(const std::string& collection, const std::string& id, const Document& fields);
+    /// The document that `text` holds, as `Write` stored it. Throws for one that changed since, or does not read.
+    Document Read(const std::string& collection, const std::string& id, const std::string& text);
     void Seed();
 };
 

@@ -201,7 +201,7 @@ TEST_F(AdvertTest, TheJournalKeepsItsNewestEntriesAndItsCountersAcrossRunsAndSur
     Persistence::Save("Adverts.json", R"({"Entries": [{"Pla)");
     Reboot();
     EXPECT_EQ(Persistence::Load("Adverts.json"), R"({"Counters":{},"Entries":[]})");
-    EXPECT_EQ(Persistence::Load("Adverts.json.bad"), R"({"Entries": [{"Pla)");
+    EXPECT_THAT(Persistence::Load("Adverts.json.bad"), testing::Optional(testing::StartsWith(R"({"Entries": [{"Pla)")));
 }
 
 TEST_F(AdvertTest, TheViewAndItsBadgeFollowThePlacement) {

@@ -1,5 +1,6 @@
 #include "app/Core.Profile/ProfileManager.h"
 #include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/core/Sealed.h"
 #include "engine/json/JsonValue.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/BuildPaths.h"
@@ -38,6 +39,19 @@ using Core::Purchasing::PurchaseManager;
 using Core::Purchasing::PurchaseStatus;
 
 namespace {
+
+/// Changes the first `from` in `file` to `to`, which is as long.
+void RenameMember(const Engine::Path& file, std::string_view from, std::string_view to) {
+    std::string text;
+    {
+        std::ifstream in(file, std::ios::binary);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
 
 /// A disk whose writes of the profile and of the record of pushes, once it is held, wait until it is let go: for a few
 /// seconds at most, after which it notes that nobody let it go. The main thread's writes of them it only notes. It
@@ -962,7 +976,8 @@ TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) 
                                      numbered ? "this release" : "the earlier release"));
             PushAsANewPlayerThenQuit([](Profile& profile) { profile.SetInstallVersion(Version{1, 0, 0}); });
             const std::string record = ReadGameFile("Sync.json");
-            const boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+            const boost::json::object stored =
+                boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
             const auto unnamedOf = [](std::string_view digest) {
                 return fmt::format(R"({{"Digest":"{}","Earlier":[]}})", digest);
             };
@@ -1044,6 +1059,34 @@ TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCo
             EXPECT_EQ(Payments(), 1);
         }
     }
+}
+
+// A record of pushes that still reads after a byte of a member's name changed, without that member, is no record of
+// what this device pushed: the player chooses, rather than losing what was played offline to the cloud's copy.
+TEST_F(SyncTest, ARecordOfPushesThatChangedOnTheDiskLeavesThePlayerToChoose) {
+    ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
+    StartAfresh();
+    Boot();
+    SetMark("pushed");
+    Quit();
+    IsOnline = false;
+    Boot();
+    SetMark("played offline");
+    Quit();
+    IsOnline = true;
+    const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
+    RenameMember(file, R"("Digest")", R"("Digesu")");
+    const std::string damaged = ReadGameFile(SyncManager::PUSHED_FILE);
+
+    Boot();
+    EXPECT_EQ(ReadGameFile("Sync.json.bad"), damaged);
+    EXPECT_EQ(CloudVersion(), 1);
+    WaitForWindow("SynchroWindow");
+    EXPECT_EQ(Mark(), "played offline");
+    Tap("Device/Keep");
+    Confirm();
+    EXPECT_EQ(Mark(), "played offline");
+    EXPECT_EQ(Logged().Count("[Persistent] Sync.json cannot be read"), 1);
 }
 
 // A record of pushes that is whole but another profile's, such as one that a backup put back beside this profile, says
@@ -1269,6 +1312,80 @@ TEST_F(SyncTest, AProfileThatLostARecordGivesWayToTheCloudsCopyOfItself) {
     }
 }
 
+// A profile that comes back as it was written plays whatever a later release added to it: a record of a kind that this
+// release does not know is dropped and named. One that changed on the disk, or that carries no digest and does not come
+// back whole when it is written again, gives way to the cloud's copy of itself.
+TEST_F(SyncTest, OnlyAProfileThatDidNotComeBackAsItWasWrittenGivesWayToTheCloudsCopy) {
+    Logged().AllowError("");
+    const auto replace = [](std::string_view from, std::string_view to) {
+        return [from = std::string(from), to = std::string(to)](std::string_view text) {
+            std::string edited(text);
+            const std::size_t at = edited.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            return at == std::string::npos ? edited : edited.replace(at, from.size(), to);
+        };
+    };
+    using Edit = std::function<std::string(std::string_view)>;
+    const Edit laterRecord = replace(R"("Records":{)", R"("Records":{"LaterProfile":{"__type":"LaterProfile","N":3},)");
+    // As a later release writes it, digest and all; or as a file of an earlier release, which has none.
+    const auto written = [](Edit edit) {
+        return [=](std::string_view text) { return Sealed(edit(Unseal(text).Text)); };
+    };
+    const auto unsealed = [](Edit edit) { return [=](std::string_view text) { return edit(Unseal(text).Text); }; };
+    struct Case {
+        const char* name;
+        Edit edit;
+        bool plays;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"a later release's record", written(laterRecord), true, R"(Its records "LaterProfile" are of no kind)"},
+        {"a later release's member", written(replace(R"("Consumables")", R"("Later":[1],"Consumables")")), true, ""},
+        {"a record added on the disk", laterRecord, false, R"(Its records "LaterProfile" are of no kind)"},
+        {"a damaged kind", replace(R"("__type":"ItemProfile")", R"("__type":"ItemProfilf")"), false,
+         R"(Its records "ItemProfile" are of no kind)"},
+        {"a renamed record", replace(R"("ItemProfile":{)", R"("ItemProfilf":{)"), false, R"(at "ItemProfilf")"},
+        {"a digit of an amount", replace(R"("SaveID":1)", R"("SaveID":3)"), false, "digest does not match"},
+        {"an earlier release's file with a record of no known kind", unsealed(laterRecord), false,
+         R"(Its records "LaterProfile" are of no kind)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        VisitBackground();
+        ASSERT_EQ(CloudVersion(), 1);
+        SetMark("played since");
+        Backend().Fails = true;
+        Quit();
+        const std::string damaged = test.edit(WithoutByteOrderMark(ReadGameFile("Profile.json")));
+        WriteGameFile("Profile.json", damaged);
+
+        const std::string_view aside = "[Persistent] Profile.json cannot be read";
+        const int named = Logged().Count(test.named);
+        const int kept = Logged().Count(aside);
+        Boot();
+        EXPECT_EQ(Mark(), test.plays ? "played since" : "pushed");
+        if (*test.named) {
+            EXPECT_EQ(Logged().Count(test.named), named + 1);
+        }
+        EXPECT_EQ(Logged().Count(aside), kept + int(!test.plays));
+        if (test.plays) {
+            if (*test.named) {
+                EXPECT_TRUE(Logged().Has(test.named, LogLevel::Warning));
+            }
+            EXPECT_FALSE(std::filesystem::exists(DataFolder() / "game" / "Profile.json.bad"));
+        } else {
+            EXPECT_EQ(ReadGameFile("Profile.json.bad"), damaged);
+        }
+        Quit();
+        Boot();
+        EXPECT_EQ(Mark(), test.plays ? "played since" : "pushed");
+        EXPECT_THAT(ReadGameFile("Profile.json"), testing::Not(testing::HasSubstr("LaterProfile")));
+    }
+}
+
 // The player takes the server's copy: the screen shows that profile at once, and the purchase that came along with it
 // says its thanks on the map.
 TEST_F(SyncTest, TheServersCopyThatThePlayerTakesIsShownAtOnce) {
@@ -1439,7 +1556,7 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             Kill();
             if (sameSecond) {
                 const std::size_t body = earlier.find('{');
-                boost::json::object profile = boost::json::parse(earlier.substr(body)).as_object();
+                boost::json::object profile = boost::json::parse(Unseal(earlier.substr(body)).Text).as_object();
                 profile["Timespend"] = copy.at("Timespend");
                 earlier = earlier.substr(0, body) + boost::json::serialize(profile);
             }
@@ -1447,7 +1564,8 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             if (then == Then::UnderADamagedRecord) {
                 // One of its digests is no digest: the others are kept, but the record no longer counts as whole.
                 const std::string record = ReadGameFile("Sync.json");
-                boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+                boost::json::object stored =
+                    boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
                 stored["Earlier"].as_array().emplace(stored["Earlier"].as_array().begin(), "not a digest");
                 stored["Played"].as_array().emplace(stored["Played"].as_array().begin(), 0);
                 stored["Numbers"].as_array().emplace(stored["Numbers"].as_array().begin(), 0);
@@ -1456,7 +1574,8 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             if (then == Then::UnderAnEarlierRecord || then == Then::UnderARecordOfTimesOnly ||
                 then == Then::PlayedLongerOfflineAfterAnEarlierRelease) {
                 const std::string record = ReadGameFile("Sync.json");
-                boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+                boost::json::object stored =
+                    boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
                 stored.erase("Numbers");
                 if (then == Then::UnderAnEarlierRecord) {
                     stored.erase("Played");
