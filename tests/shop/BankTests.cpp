@@ -116,6 +116,50 @@ TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
     }
 }
 
+// The carousel turns by itself. A tap on the card that the player sees, landing as the next card turns under the
+// finger, buys neither; once the carousel stands still, a tap there buys the card that stands there.
+TEST_F(ShopAmongOffersTest, TheCarouselSellsNothingThatTurnsUnderTheFinger) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+    Reboot();
+    for (int second = 0; second < 10; ++second) {
+        RunFor(1);
+        Kit::CloseOfferWindows(*this);
+    }
+    OpenShop();
+    WaitForInput();
+    const Engine::RectTransform& pages = Find("Bundles/Pages").GetRect();
+    const Engine::Rect carousel = ScreenRectOf(Find("Bundles").GetRect());
+    const auto buttonInSight = [&] {
+        for (const auto& card : Find("Bundles").GetComponentsInChildren<BankItemView>()) {
+            const Engine::Vec2 buy = ScreenPointOf(Require(card->Owner().FindDescendant("Buy")));
+            if (carousel.Contains(buy) && std::abs(buy.x - carousel.Center().x) < carousel.width / 4) {
+                return buy;
+            }
+        }
+        ADD_FAILURE() << "no card in sight";
+        return carousel.Center();
+    };
+    const Engine::Vec2 finger = buttonInSight();
+    // Until the carousel has turned a little way.
+    const Engine::Vec2 still = pages.AnchoredPosition();
+    for (int frame = 0; frame < Patience * 60 && glm::distance(still, pages.AnchoredPosition()) < 20; ++frame) {
+        Step();
+    }
+    ASSERT_GT(glm::distance(still, pages.AnchoredPosition()), 20) << "the carousel did not turn";
+    Tap(finger);
+    RunFor(1);
+    EXPECT_FALSE(TryFind("TestSheet")) << "a card that turned under the finger took its tap";
+    EXPECT_EQ(Store().PendingCount(), 0);
+
+    ASSERT_EQ(buttonInSight(), finger) << "the carousel did not stop on a card";
+    Tap(finger);
+    WaitFor("TestSheet");
+    Tap("TestSheet/Pay");
+    Collect();
+    EXPECT_EQ(Payments(), 1);
+}
+
 TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {
     Boot();
     OpenShop("CoinWidget/Add", "shop-coins");

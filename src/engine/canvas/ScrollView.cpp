@@ -109,6 +109,11 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 void ScrollView::OnDisable() {
     _drag.reset();
     StopMovement();
+    _placeKnown = false;
+}
+
+void ScrollView::MarkMoved() {
+    _movedAt = Time::UnscaledElapsed();
 }
 
 void ScrollView::OnLateUpdate() {
@@ -123,10 +128,15 @@ void ScrollView::OnLateUpdate() {
         Coast(seconds);
     }
     if (_content->AnchoredPosition() != _lastPosition || _content->Size() != _lastSize) {
+        // Filled or laid out anew, the content is not moving under a finger.
+        if (_placeKnown && _content->Size() == _lastSize) {
+            MarkMoved();
+        }
         _lastPosition = _content->AnchoredPosition();
         _lastSize = _content->Size();
         ValueChanged.Emit(NormalizedPosition());
     }
+    _placeKnown = true;
 }
 
 void ScrollView::Coast(float seconds) {

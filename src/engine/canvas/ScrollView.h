@@ -11,8 +11,9 @@ namespace Engine {
 BOOST_DEFINE_ENUM_CLASS(ScrollMovement, Elastic, Clamped, Unrestricted)
 
 /// Moves its content by drags and the wheel, with inertia, in real time. The viewport, by default its own rectangle,
-/// wants a `RectMask`, and a `Graphic` to catch presses between the items. It scrolls vertically by default.
-class ScrollView final : public Component, public IDragHandler, public IWheelHandler {
+/// wants a `RectMask`, and a `Graphic` to catch presses between the items. It scrolls vertically by default. While the
+/// content moves, and for a moment after, a quick tap on it makes no click.
+class ScrollView final : public Component, public IDragHandler, public IWheelHandler, public IMovesUnderTaps {
     ENGINE_TYPE(ScrollView, Component)
 
     void Describe(Fields& field) override;
@@ -49,6 +50,11 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
     /// With the normalised position, late in each frame in which the content has moved or changed its size.
     Signal<Vec2> ValueChanged;
 
+    /// When the content last moved in the view without changing its size, or when `MarkMoved` was last called.
+    double LastMovedAt() const override { return _movedAt; }
+    /// For a list whose members move inside the content: one that closes up over a member that has gone.
+    void MarkMoved();
+
 protected:
     void OnDisable() override;
 
@@ -79,6 +85,9 @@ private:
     Vec2 _velocity;
     Vec2 _lastPosition;
     Vec2 _lastSize;
+    /// Whether `_lastPosition` was seen while enabled: the first look after that only learns where the content is.
+    bool _placeKnown = false;
+    double _movedAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Engine
