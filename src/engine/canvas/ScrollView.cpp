@@ -109,7 +109,6 @@ void ScrollView::OnWheel(const PointerEvent& event) {
 void ScrollView::OnDisable() {
     _drag.reset();
     StopMovement();
-    _placeKnown = false;
 }
 
 void ScrollView::MarkMoved() {
@@ -128,15 +127,10 @@ void ScrollView::OnLateUpdate() {
         Coast(seconds);
     }
     if (_content->AnchoredPosition() != _lastPosition || _content->Size() != _lastSize) {
-        // Filled or laid out anew, the content is not moving under a finger.
-        if (_placeKnown && _content->Size() == _lastSize) {
-            MarkMoved();
-        }
         _lastPosition = _content->AnchoredPosition();
         _lastSize = _content->Size();
         ValueChanged.Emit(NormalizedPosition());
     }
-    _placeKnown = true;
 }
 
 void ScrollView::Coast(float seconds) {
@@ -161,6 +155,7 @@ void ScrollView::Coast(float seconds) {
     }
     if (shift != Vec2(0)) {
         MoveContent(_content->AnchoredPosition() + shift);
+        MarkMoved();
     }
 }
 

@@ -12,7 +12,8 @@ BOOST_DEFINE_ENUM_CLASS(ScrollMovement, Elastic, Clamped, Unrestricted)
 
 /// Moves its content by drags and the wheel, with inertia, in real time. The viewport, by default its own rectangle,
 /// wants a `RectMask`, and a `Graphic` to catch presses between the items. It scrolls vertically by default. While the
-/// content moves, and for a moment after, a quick tap on it makes no click.
+/// content glides on or springs back by itself, and for a moment after, a quick tap on it makes no click; so too where
+/// whatever turns it by itself says so.
 class ScrollView final : public Component, public IDragHandler, public IWheelHandler, public IMovesUnderTaps {
     ENGINE_TYPE(ScrollView, Component)
 
@@ -50,9 +51,10 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
     /// With the normalised position, late in each frame in which the content has moved or changed its size.
     Signal<Vec2> ValueChanged;
 
-    /// When the content last moved in the view without changing its size, or when `MarkMoved` was last called.
+    /// When the content last glided or sprang back, or when `MarkMoved` was last called.
     double LastMovedAt() const override { return _movedAt; }
-    /// For a list whose members move inside the content: one that closes up over a member that has gone.
+    /// For what moves the content by itself, such as a carousel that turns: not for a jump to a place, which the
+    /// player has asked for or watches come.
     void MarkMoved();
 
 protected:
@@ -85,8 +87,6 @@ private:
     Vec2 _velocity;
     Vec2 _lastPosition;
     Vec2 _lastSize;
-    /// Whether `_lastPosition` was seen while enabled: the first look after that only learns where the content is.
-    bool _placeKnown = false;
     double _movedAt = -std::numeric_limits<double>::infinity();
 };
 

@@ -164,10 +164,16 @@ TEST_F(PointerTest, NestedScrollViewsShareDragsByDirection) {
 TEST_F(PointerTest, AListThatMovesUnderTheFingerTakesNoQuickTapUntilItHasStoodStill) {
     ShowList();
     EXPECT_EQ(ClicksAt(Middle), "Item") << "a list that is just laid out takes a tap at once";
+    Find<ScrollView>("List").SetNormalizedPosition(1, 0.5f);
+    Step();
+    EXPECT_EQ(ClicksAt(Middle), "Item") << "a list put in place takes a tap at once";
     const auto fling = [this] { Drag({50, 10}, {50, 70}, 3); };
+    // What turns a list by itself says so.
     const auto turn = [] {
-        RectTransform& content = Require(Find<ScrollView>("List").Content());
+        ScrollView& list = Find<ScrollView>("List");
+        RectTransform& content = Require(list.Content());
         content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 30));
+        list.MarkMoved();
     };
     for (const auto& [what, move] :
          {std::pair<const char*, std::function<void()>>{"a fling", fling}, {"a turn", turn}}) {

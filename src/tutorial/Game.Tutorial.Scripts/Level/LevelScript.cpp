@@ -126,8 +126,8 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
     for (const auto& [id, view] : _viewManager->GetBlockViews()) {
         if (view && std::ranges::find(taught, view.Get()) == taught.end()) {
             const Rect face = WithoutBottom(view->GetWorldBounds(), FrontFaceShare);
-            pieces.push_back({view->GetWorldBounds(), Rect::FromCorners(face.Min() + slack,
-                                                                        glm::max(face.Max() - slack, face.Min() + slack))});
+            pieces.push_back({view->GetWorldBounds(),
+                              Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack))});
         }
     }
     for (const auto& [id, exit] : Level().Layer().Exits()) {
