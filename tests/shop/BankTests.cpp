@@ -73,18 +73,23 @@ float DrawnAlpha(const Engine::Entity& entity) {
 class ShopAmongOffersTest : public BankTest {
 protected:
     bool WithOffers() const override { return true; }
+
+    /// On the map of a player who has passed twelve levels, once the offers that the start brings are closed.
+    void StartWithTheOffersOfAStart() {
+        Boot();
+        Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+        Reboot();
+        for (int second = 0; second < 10; ++second) {
+            RunFor(1);
+            Kit::CloseOfferWindows(*this);
+        }
+    }
 };
 
 // The cards come in while the shop fades in, rather than once it stands empty on the screen: also on a phone that
 // draws few frames a second, where a wait of a frame for each card would outlast the fade.
 TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
-    Reboot();
-    for (int second = 0; second < 10; ++second) {
-        RunFor(1);
-        Kit::CloseOfferWindows(*this);
-    }
+    StartWithTheOffersOfAStart();
     for (const int framesPerSecond : {60, 20}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         WaitForInput();
@@ -119,13 +124,7 @@ TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
 // The carousel turns by itself. A tap on the card that the player sees, landing as the next card turns under the
 // finger, buys neither; once the carousel stands still, a tap there buys the card that stands there.
 TEST_F(ShopAmongOffersTest, TheCarouselSellsNothingThatTurnsUnderTheFinger) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
-    Reboot();
-    for (int second = 0; second < 10; ++second) {
-        RunFor(1);
-        Kit::CloseOfferWindows(*this);
-    }
+    StartWithTheOffersOfAStart();
     OpenShop();
     WaitForInput();
     const Engine::RectTransform& pages = Find("Bundles/Pages").GetRect();
