@@ -1,4 +1,5 @@
 #include "economy/Core.Items/ItemManager.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
@@ -18,6 +19,23 @@ using Kit::ScreenShape;
 /// What a player sees on a phone, a tall phone and a tablet, in a language that runs each way.
 class OverlapTest : public Kit::OnEachShape<Kit::ServicesTest> {
 protected:
+    void BeforeFirstFrame() override {
+        OnEachShape::BeforeFirstFrame();
+        if (GetParam().Banner) {
+            Core::UI::SafeArea::RegisterUnsafeArea("banner", Core::AnchorPosition::BottomCenter,
+                                                   GetParam().BannerHeight());
+        }
+    }
+
+    /// Whole inside the part of the screen that neither the notch nor a banner takes.
+    static void ExpectInSight(std::string_view path) {
+        const Rect safe = Core::UI::SafeArea::GetSafeArea();
+        const Rect shown = ScreenRect(path);
+        EXPECT_TRUE(shown.Min().y >= safe.Min().y - 1 && shown.Max().y <= safe.Max().y + 1)
+            << path << " runs from " << shown.Min().y << " to " << shown.Max().y << " px, the safe area from "
+            << safe.Min().y << " to " << safe.Max().y;
+    }
+
     void Look(std::string_view picture) { SaveCapture(fmt::format("overlap-{}-{}", GetParam().Name, picture)); }
 
     static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }
@@ -104,6 +122,13 @@ TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
         RunFor(1);
         Look(fmt::format("banner-{}", booster));
         ExpectApart(window + "/Frame", "Top/Timer");
+        ExpectInSight(window + "/Frame");
+        // The hammer's and the magnet's banners name the booster and say what to tap.
+        for (const char* part : {"/Frame/Content/Title", "/Frame/Content/Words"}) {
+            if (TryFind(window + part)) {
+                ExpectInSight(window + part);
+            }
+        }
         const Canvas* lifted = Find("Top/Timer").GetComponent<Canvas>();
         EXPECT_TRUE(lifted && lifted->OverridesSorting()) << "the clock lies under the veil";
         Tap(window + "/Close");
@@ -146,6 +171,30 @@ TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
     for (const char* tab : {"BankTab/Body", "BankTab/Icon", "HomeTab/Body", "AuctionTab/Body"}) {
         ExpectApart("BankWindow/Scroll", tab);
     }
+}
+
+// The saleroom's shelves and the buttons on them, the price of a shelf still to be bought among them, stand clear of
+// the panel of finds below them, also when a banner lifts that panel.
+TEST_P(OverlapTest, TheFindsPanelLeavesEveryShelfAndItsPriceInSight) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(50);
+    Reboot();
+    WaitForInput();
+    Tap("AuctionTab");
+    WaitForWindow("AuctionWindow");
+    RunFor(1);
+    Look("auction");
+    const Rect finds = ScreenRect("Inventory");
+    int buttons = 0;
+    for (const Ref<Button>& button : Find("Shelves").GetComponentsInChildren<Button>()) {
+        if (button->Owner().IsActiveInHierarchy()) {
+            ++buttons;
+            EXPECT_FALSE(ScreenRectOf(button->Owner().GetRect()).Overlaps(finds))
+                << button->Owner().PathInScene() << " lies under the finds";
+        }
+    }
+    EXPECT_GE(buttons, 8);
+    ExpectInSight("Shelves/Slot4/Trade/Unlock");
 }
 
 // Lessons send the player to a tab by its word, so every tab carries it, lit or not, clear of its icon and its lock.
@@ -237,11 +286,15 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     WaitForState(Core::GameStates::Meta);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest,
-                         testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Tablet", {720, 960}, 0, "en"},
-                                                                   ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
-                                                                   ScreenShape{"Narrow", {411, 960}, 44, "en"},
-                                                                   ScreenShape{"NarrowArabic", {411, 960}, 44, "ar"}})),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, OverlapTest,
+    testing::ValuesIn(Kit::PhonesBothWaysAnd(
+        {ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
+         ScreenShape{"Narrow", {411, 960}, 44, "en"}, ScreenShape{"NarrowArabic", {411, 960}, 44, "ar"},
+         ScreenShape{"PhoneBanner", {540, 960}, 0, "en", true},
+         ScreenShape{"PhoneBannerArabic", {540, 960}, 0, "ar", true},
+         ScreenShape{"TallBanner", {540, 1260}, 0, "en", true}, ScreenShape{"NarrowBanner", {411, 960}, 44, "en", true},
+         ScreenShape{"TabletBanner", {720, 960}, 0, "en", true}})),
+    testing::PrintToStringParamName());
 
 } // namespace

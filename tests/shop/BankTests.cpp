@@ -73,18 +73,23 @@ float DrawnAlpha(const Engine::Entity& entity) {
 class ShopAmongOffersTest : public BankTest {
 protected:
     bool WithOffers() const override { return true; }
+
+    /// On the map of a player who has passed twelve levels, once the offers that the start brings are closed.
+    void StartWithTheOffersOfAStart() {
+        Boot();
+        Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
+        Reboot();
+        for (int second = 0; second < 10; ++second) {
+            RunFor(1);
+            Kit::CloseOfferWindows(*this);
+        }
+    }
 };
 
 // The cards come in while the shop fades in, rather than once it stands empty on the screen: also on a phone that
 // draws few frames a second, where a wait of a frame for each card would outlast the fade.
 TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
-    Reboot();
-    for (int second = 0; second < 10; ++second) {
-        RunFor(1);
-        Kit::CloseOfferWindows(*this);
-    }
+    StartWithTheOffersOfAStart();
     for (const int framesPerSecond : {60, 20}) {
         SCOPED_TRACE(fmt::format("{} frames a second", framesPerSecond));
         WaitForInput();
@@ -114,6 +119,44 @@ TEST_F(ShopAmongOffersTest, TheShopNeverStandsEmptyOnTheScreen) {
         PressKey(Key::Escape);
         WaitUntilGone("BankWindow");
     }
+}
+
+// The carousel turns by itself. A tap on the card that the player sees, landing as the next card turns under the
+// finger, buys neither; once the carousel stands still, a tap there buys the card that stands there.
+TEST_F(ShopAmongOffersTest, TheCarouselSellsNothingThatTurnsUnderTheFinger) {
+    StartWithTheOffersOfAStart();
+    OpenShop();
+    WaitForInput();
+    const Engine::RectTransform& pages = Find("Bundles/Pages").GetRect();
+    const Engine::Rect carousel = ScreenRectOf(Find("Bundles").GetRect());
+    const auto buttonInSight = [&] {
+        for (const auto& card : Find("Bundles").GetComponentsInChildren<BankItemView>()) {
+            const Engine::Vec2 buy = ScreenPointOf(Require(card->Owner().FindDescendant("Buy")));
+            if (carousel.Contains(buy) && std::abs(buy.x - carousel.Center().x) < carousel.width / 4) {
+                return buy;
+            }
+        }
+        ADD_FAILURE() << "no card in sight";
+        return carousel.Center();
+    };
+    const Engine::Vec2 finger = buttonInSight();
+    // Until the carousel has turned a little way.
+    const Engine::Vec2 still = pages.AnchoredPosition();
+    for (int frame = 0; frame < Patience * 60 && glm::distance(still, pages.AnchoredPosition()) < 20; ++frame) {
+        Step();
+    }
+    ASSERT_GT(glm::distance(still, pages.AnchoredPosition()), 20) << "the carousel did not turn";
+    Tap(finger);
+    RunFor(1);
+    EXPECT_FALSE(TryFind("TestSheet")) << "a card that turned under the finger took its tap";
+    EXPECT_EQ(Store().PendingCount(), 0);
+
+    ASSERT_EQ(buttonInSight(), finger) << "the carousel did not stop on a card";
+    Tap(finger);
+    WaitFor("TestSheet");
+    Tap("TestSheet/Pay");
+    Collect();
+    EXPECT_EQ(Payments(), 1);
 }
 
 TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {

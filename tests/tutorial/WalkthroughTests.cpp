@@ -859,6 +859,28 @@ protected:
             EXPECT_FALSE(cuts(exit)) << tutorial << ": a hole's edge crosses the exit at (" << exit.Min().x << ", "
                                      << exit.Min().y << ") to (" << exit.Max().x << ", " << exit.Max().y << ")";
         }
+        // Nor does one slice a block: each is seen whole in a hole or not at all, but for its front face, which lies
+        // under the raised top of the block below it, and the outline and shadow that reach over its neighbours' (where
+        // two pictures overlap, one of them is cut by that much).
+        namespace Lessons = CoreKernel::TintroveCore::Tutorials;
+        const Mat4 toScreen = Get<CameraManager>().GameplayCamera().WorldToScreenMatrix();
+        const auto& views = Get<CoreKernel::TintroveCore::ViewManager>().GetBlockViews();
+        float narrowest = std::numeric_limits<float>::infinity();
+        for (const auto& [id, view] : views) {
+            const Rect drawn = BoundsOf(view->GetWorldBounds(), toScreen);
+            narrowest = std::min({narrowest, drawn.width, drawn.height});
+        }
+        for (const auto& [id, view] : views) {
+            // The lessons of the free exit and the safe open a border and a lane, across blocks.
+            if (tutorial == "CoreFreeExit" || tutorial == "CoreSafe") {
+                break;
+            }
+            const Rect block =
+                Grow(BoundsOf(Lessons::WithoutBottom(view->GetWorldBounds(), Lessons::FrontFaceShare), toScreen),
+                     -2 * Lessons::BlockSlack * narrowest - 0.5f);
+            EXPECT_FALSE(cuts(block)) << tutorial << ": a hole's edge crosses the block at (" << block.Min().x << ", "
+                                      << block.Min().y << ") to (" << block.Max().x << ", " << block.Max().y << ")";
+        }
         if (tutorial == "CoreLockkey") {
             ASSERT_EQ(holes.size(), 1u);
             const auto levels = Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>();

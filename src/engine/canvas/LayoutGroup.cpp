@@ -2,12 +2,21 @@
 
 #include "engine/canvas/LayoutElement.h"
 #include "engine/fields/Fields.h"
+#include "engine/tasks/FrameLoop.h"
 
 namespace Engine {
+
+namespace {
+
+/// Less is rounding.
+constexpr float MovedUnits = 2;
+
+} // namespace
 
 void LayoutGroup::Describe(Fields& field) {
     field("padding", _padding);
     field("align", _alignment);
+    field("list", _list);
 }
 
 void LayoutGroup::SetPadding(Vec4 padding) {
@@ -23,7 +32,34 @@ void LayoutGroup::SetAlignment(Vec2 alignment) {
 void LayoutGroup::Arrange(int axis) {
     // A child that fitted its own width did so after the widths were placed, and calls for another pass.
     const bool wasStale = axis == 1 && _stale;
-    ArrangeMembers(GetMembers(), axis);
+    const Members members = GetMembers();
+    std::vector<float> positions;
+    positions.reserve(members.size());
+    for (const Ref<RectTransform>& member : members) {
+        positions.push_back(member->AnchoredPosition()[axis]);
+    }
+    ArrangeMembers(members, axis);
+    // Only a child that has come, gone or changed its place in the order moves the others under a finger: a row that
+    // settles its sizes as it opens does not, nor does the group's first pass along the axis. A child that comes is
+    // placed, not moved.
+    std::vector<const RectTransform*> order;
+    order.reserve(members.size());
+    for (const Ref<RectTransform>& member : members) {
+        order.push_back(member.Get());
+    }
+    std::vector<const RectTransform*>& last = _placed[axis];
+    if (_list && order != last && !last.empty()) {
+        std::vector<const RectTransform*> before = last;
+        std::ranges::sort(before);
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            if (std::abs(positions[index] - order[index]->AnchoredPosition()[axis]) > MovedUnits &&
+                std::ranges::binary_search(before, order[index])) {
+                _movedAt = Time::UnscaledElapsed();
+                break;
+            }
+        }
+    }
+    last = std::move(order);
     // What it placed itself does not count.
     _stale = false;
     if (wasStale) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/canvas/Layout.h"
+#include "engine/input/PointerHandlers.h"
 
 namespace Engine {
 
 /// Base of the components that place their entity's children. A child that something else moves stays where it is put,
-/// until a child is added, removed, switched or resized.
-class LayoutGroup : public LayoutController, public ILayoutElement {
+/// until a child is added, removed, switched or resized. In a list ("list" in a template: a row of finds, offers or
+/// cards, not a window's row of buttons), a child that it moves to another place as the list closes up over one that
+/// has gone, makes room for one that comes or changes their order, takes no quick tap for a moment.
+class LayoutGroup : public LayoutController, public ILayoutElement, public IMovesUnderTaps {
     ENGINE_TYPE(LayoutGroup, LayoutController)
 
     void Describe(Fields& field) override;
@@ -23,6 +26,8 @@ class LayoutGroup : public LayoutController, public ILayoutElement {
     /// Since it last placed them, a child has come, gone, been switched, moved in the order or resized: each tells
     /// the group, so that asking costs nothing however many children it has.
     bool IsStale() const final { return _stale; }
+    /// When a list last moved a child that it had placed before, for a child that came, went or changed its place.
+    double LastMovedAt() const final { return _movedAt; }
 
 protected:
     using Members = std::vector<Ref<RectTransform>>;
@@ -50,6 +55,11 @@ private:
     Vec4 _padding;
     Vec2 _alignment{0.5f};
     bool _stale = true;
+    bool _list = false;
+    /// The members of the last pass along each axis, in their order, to tell a child that moves from one that comes;
+    /// never followed.
+    std::array<std::vector<const RectTransform*>, 2> _placed;
+    double _movedAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Engine

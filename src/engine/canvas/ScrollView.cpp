@@ -111,6 +111,10 @@ void ScrollView::OnDisable() {
     StopMovement();
 }
 
+void ScrollView::MarkMoved() {
+    _movedAt = Time::UnscaledElapsed();
+}
+
 void ScrollView::OnLateUpdate() {
     const float seconds = std::min(Time::UnscaledDelta(), Time::MaxDelta);
     if (!_content || seconds <= 0) {
@@ -151,6 +155,7 @@ void ScrollView::Coast(float seconds) {
     }
     if (shift != Vec2(0)) {
         MoveContent(_content->AnchoredPosition() + shift);
+        MarkMoved();
     }
 }
 

@@ -11,8 +11,10 @@ namespace Engine {
 BOOST_DEFINE_ENUM_CLASS(ScrollMovement, Elastic, Clamped, Unrestricted)
 
 /// Moves its content by drags and the wheel, with inertia, in real time. The viewport, by default its own rectangle,
-/// wants a `RectMask`, and a `Graphic` to catch presses between the items. It scrolls vertically by default.
-class ScrollView final : public Component, public IDragHandler, public IWheelHandler {
+/// wants a `RectMask`, and a `Graphic` to catch presses between the items. It scrolls vertically by default. While the
+/// content glides on or springs back by itself, and for a moment after, a quick tap on it makes no click; so too where
+/// whatever turns it by itself says so.
+class ScrollView final : public Component, public IDragHandler, public IWheelHandler, public IMovesUnderTaps {
     ENGINE_TYPE(ScrollView, Component)
 
     void Describe(Fields& field) override;
@@ -49,6 +51,12 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
     /// With the normalised position, late in each frame in which the content has moved or changed its size.
     Signal<Vec2> ValueChanged;
 
+    /// When the content last glided or sprang back, or when `MarkMoved` was last called.
+    double LastMovedAt() const override { return _movedAt; }
+    /// For what moves the content by itself, such as a carousel that turns: not for a jump to a place, which the
+    /// player has asked for or watches come.
+    void MarkMoved();
+
 protected:
     void OnDisable() override;
 
@@ -79,6 +87,7 @@ private:
     Vec2 _velocity;
     Vec2 _lastPosition;
     Vec2 _lastSize;
+    double _movedAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Engine

@@ -10,6 +10,8 @@ namespace {
 
 /// How far a press may wander before it is a drag.
 constexpr float DragThresholdInches = 0.05f;
+/// How long what lies under a finger must have stood still before its press, for a quick tap to count as aimed at it.
+constexpr double StillSeconds = 0.4;
 
 struct Newest {
     Ref<EventSystem> system;
@@ -56,6 +58,18 @@ Entity* FindDragTaker(Entity* nearest, Vec2 travel) {
         }
     }
     return nearest;
+}
+
+/// Whether anything around the entity that holds it has moved since a moment before the press.
+bool MovedUnder(const Entity* entity, double pressedAt) {
+    for (; entity; entity = entity->Parent()) {
+        for (const Ref<IMovesUnderTaps>& moving : HandlersOn<IMovesUnderTaps>(*entity)) {
+            if (moving->LastMovedAt() > pressedAt - StillSeconds) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -106,7 +120,8 @@ void EventSystem::Process() {
 }
 
 void EventSystem::BeginPress(Vec2 position) {
-    Press press{.event = {.Position = position, .PressPosition = position, .Hit = NearestHit(position)}};
+    Press press{.event = {.Position = position, .PressPosition = position, .Hit = NearestHit(position)},
+                .pressedAt = Time::UnscaledElapsed()};
     Entity* target = press.event.Hit.Target.Get();
     press.clickable = NearestWith<IPointerClickHandler>(target);
     press.dragged = NearestWith<IDragHandler>(target);
@@ -156,7 +171,8 @@ void EventSystem::EndPress(bool mayClick) {
     }
     const bool clicks =
         mayClick && press->clickable &&
-        press->clickable == NearestWith<IPointerClickHandler>(NearestHit(press->event.Position).Target.Get());
+        press->clickable == NearestWith<IPointerClickHandler>(NearestHit(press->event.Position).Target.Get()) &&
+        !MovedUnder(press->clickable.Get(), press->pressedAt);
     Send(press->pressed, &IPointerUpHandler::OnPointerUp, press->event);
     if (clicks) {
         Send(press->clickable, &IPointerClickHandler::OnPointerClick, press->event);

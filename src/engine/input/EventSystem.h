@@ -5,7 +5,8 @@
 namespace Engine {
 
 /// Turns the raw pointer into presses, clicks and drags, at the start of each frame. Disabling it switches them off and
-/// ends the press under way without a click; `RawInput` stays readable.
+/// ends the press under way without a click; `RawInput` stays readable. A press on what an `IMovesUnderTaps` holds
+/// clicks only if that has stood still since a moment before the press.
 class EventSystem final : public Component {
     ENGINE_TYPE(EventSystem, Component)
 
@@ -29,6 +30,8 @@ private:
         Ref<Entity> pressed;
         Ref<Entity> clickable;
         Ref<Entity> dragged;
+        /// In unscaled seconds.
+        double pressedAt = 0;
     };
 
     void Process();

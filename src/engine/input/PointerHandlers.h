@@ -41,6 +41,16 @@ public:
     virtual void OnPointerClick(const PointerEvent& event) = 0;
 };
 
+/// A part of the screen whose content can move under a finger that stays still: a list that scrolls, turns by itself or
+/// closes up. A press on what lies in it makes no click unless the content has stood still from a moment before the
+/// press until its release, so that the finger gets what it aimed at, not what came under it.
+class IMovesUnderTaps {
+public:
+    virtual ~IMovesUnderTaps() = default;
+    /// In unscaled seconds; minus infinity if it never moved.
+    virtual double LastMovedAt() const = 0;
+};
+
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;

@@ -50,8 +50,8 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
     types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
               SizeConstraint>();
-    types.Add<SafeArea, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent, AnimationCurveScaler,
-              Autoscale>();
+    types.Add<SafeArea, SafeEdge, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent,
+              AnimationCurveScaler, Autoscale, ShrinkToFit>();
     types.Add<AlphaGroup, ColorGroup, DependentActivity, CanvasSortOrderController, CameraUI,
               SkeletalAnimationRandomizer>();
 }

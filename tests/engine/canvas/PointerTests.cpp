@@ -158,5 +158,53 @@ TEST_F(PointerTest, NestedScrollViewsShareDragsByDirection) {
     EXPECT_GT(Find("Cards").GetRect().AnchoredPosition().x, 40);
 }
 
+// A finger that aims at what it sees may land on what has moved in meanwhile: a list gliding after a fling, a carousel
+// turning by itself, a row closing up over an item that has gone. Until that has stood still for a moment, its tap
+// clicks nothing; once still, it clicks as ever.
+TEST_F(PointerTest, AListThatMovesUnderTheFingerTakesNoQuickTapUntilItHasStoodStill) {
+    ShowList();
+    EXPECT_EQ(ClicksAt(Middle), "Item") << "a list that is just laid out takes a tap at once";
+    Find<ScrollView>("List").SetNormalizedPosition(1, 0.5f);
+    Step();
+    EXPECT_EQ(ClicksAt(Middle), "Item") << "a list put in place takes a tap at once";
+    const auto fling = [this] { Drag({50, 10}, {50, 70}, 3); };
+    // What turns a list by itself says so.
+    const auto turn = [] {
+        ScrollView& list = Find<ScrollView>("List");
+        RectTransform& content = Require(list.Content());
+        content.SetAnchoredPosition(content.AnchoredPosition() + Vec2(0, 30));
+        list.MarkMoved();
+    };
+    for (const auto& [what, move] :
+         {std::pair<const char*, std::function<void()>>{"a fling", fling}, {"a turn", turn}}) {
+        SCOPED_TRACE(what);
+        move();
+        Step(3);
+        EXPECT_EQ(ClicksAt(Middle), "");
+        RunFor(0.2);
+        EXPECT_EQ(ClicksAt(Middle), "");
+        RunFor(3);
+        EXPECT_EQ(ClicksAt(Middle), "Item");
+    }
+}
+
+// What a row is first laid out with, and what comes at its end, is placed there, not moved: the others take a tap at
+// once. An item that closes the gap of one that has gone takes none until it has stood still in its new place.
+TEST_F(PointerTest, AnItemThatARowMovesUnderTheFingerTakesNoQuickTap) {
+    Show(R"("Row": {"size": [100, 30], "HorizontalLayoutGroup": {"align": [0, 0.5], "list": true}, "children": {
+              "A": {"size": 30, "Image": {}, "Button": {}}, "B": {"size": 30, "Image": {}, "Button": {}},
+              "C": {"size": 30, "Image": {}, "Button": {}}}})");
+    const Vec2 first(10, 50);
+    EXPECT_EQ(ClicksAt(first), "A");
+    Build(R"({"size": 10})", &Find("Row"));
+    Step();
+    EXPECT_EQ(ClicksAt(first), "A");
+    Find("A").SetActive(false);
+    Step(2);
+    EXPECT_EQ(ClicksAt(first), "");
+    RunFor(0.5);
+    EXPECT_EQ(ClicksAt(first), "B");
+}
+
 } // namespace
 } // namespace Engine

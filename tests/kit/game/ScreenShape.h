@@ -10,12 +10,17 @@
 
 namespace Kit {
 
-/// A screen that a test is run on: its size in pixels, the notch at its top and the device's language.
+/// A screen that a test is run on: its size in pixels, the notch at its top, the device's language, and whether an
+/// advert banner takes a strip at its foot, as it does for a player who has played a while.
 struct ScreenShape {
     const char* Name;
     Engine::Vec2i Size;
     int Notch;
     const char* Language;
+    bool Banner = false;
+
+    /// A twelfth of the screen's height, about what a phone's banner takes.
+    int BannerHeight() const { return Banner ? Size.y / 12 : 0; }
 
     void ApplyTo(Engine::Platform& platform) const {
         platform.Screen.Size = Size;

@@ -6,15 +6,6 @@
 
 namespace Game::Auction {
 
-namespace {
-
-/// Long enough for a quick second tap, and short enough to leave a deliberate one alone.
-constexpr double StillSeconds = 0.5;
-/// In the row's units: less is rounding, not a find that has taken another's place.
-constexpr float Stride = 2;
-
-} // namespace
-
 void InventoryCard::Describe(Fields& field) {
     field("_itemView", _itemView);
     field("_bidButtonState", _bidButtonState);
@@ -95,13 +86,6 @@ Task<> InventoryElementComponent::HideElementAnimation() {
     _bidState = ButtonState::Inactive;
     _appraiserState = ButtonState::Inactive;
     UpdateState();
-    if (const Entity* row = Owner().Parent()) {
-        for (const auto& entry : row->Children()) {
-            if (auto* other = entry->GetComponent<InventoryElementComponent>(); other && other != this) {
-                other->OnRowClosingUp();
-            }
-        }
-    }
     Owner().SetActive(false);
     co_await Delay(_hideDuration, DestroyToken());
 }
@@ -133,31 +117,14 @@ void InventoryElementComponent::ShowStates() {
     show(*_card->_appraiserButton, *_card->_appraiserButtonState, _appraiserState, _appraiserButtonOff);
 }
 
-Vec3 InventoryElementComponent::PlaceInView() const {
-    const Entity* row = Owner().Parent();
-    return Owner().LocalPosition() + (row ? row->LocalPosition() : Vec3());
-}
-
-void InventoryElementComponent::OnRowClosingUp() {
-    _placeBefore = PlaceInView();
-    _rowClosedAt = Time::UnscaledElapsed();
-}
-
-bool InventoryElementComponent::HasJustMoved() const {
-    return Time::UnscaledElapsed() - _rowClosedAt < StillSeconds && glm::distance(_placeBefore, PlaceInView()) > Stride;
-}
-
 void InventoryElementComponent::OnBidClicked() {
-    if (HasJustMoved()) {
-        return;
-    }
     if (_bidState == ButtonState::Active && _auctionManager->TryBid(_model, -1)) {
         _dispatcher->Dispatch(InventoryItemEvent(InventoryItemEvent::BIDDED, _model));
     }
 }
 
 void InventoryElementComponent::OnAppraiserClicked() {
-    if (_appraiserState == ButtonState::Active && !HasJustMoved()) {
+    if (_appraiserState == ButtonState::Active) {
         TryApplyAppraiser().Forget();
     }
 }

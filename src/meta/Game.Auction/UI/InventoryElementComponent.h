@@ -64,13 +64,6 @@ private:
     /// What the card shows of the find, once there is a card.
     Task<> ShowFind();
     void UpdateState();
-    /// Where it stands in the row's window, which the row closing up and the row scrolling both change.
-    Vec3 PlaceInView() const;
-    /// Called on the others in the row as a find leaves it.
-    void OnRowClosingUp();
-    /// A find that the row has just moved may now lie under a finger that aimed at what stood there before, so it
-    /// takes no tap until it has stood in its new place for a moment.
-    bool HasJustMoved() const;
     /// The button looks inactive and takes no tap.
     void SetAside(ButtonState& state, bool& off);
     /// The looks and the buttons as the states stand, on the card if there is one.
@@ -96,9 +89,6 @@ private:
     /// Whether a tutorial has switched that button off, until the next update of the entry.
     bool _bidButtonOff = false;
     bool _appraiserButtonOff = false;
-    Vec3 _placeBefore;
-    /// In unscaled seconds.
-    double _rowClosedAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace Game::Auction

@@ -101,6 +101,93 @@ Advisor::HoleInfo LevelScript::TakingInExits(const Advisor::HoleInfo& hole) cons
     return {Vec3(area.Center(), hole.Position.z), area.Size() / canvas};
 }
 
+Rect WithoutBottom(const Rect& rect, float share) {
+    return {rect.x, rect.y + share * rect.height, rect.width, (1 - share) * rect.height};
+}
+
+Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<const BlockView*>& taught) const {
+    // A picture reaches past its cells by its outline and shadow, over those of its neighbours: the tenth of the
+    // narrowest block that may be cut on either side of a hole's edge without slicing what anyone sees.
+    float narrowest = std::numeric_limits<float>::infinity();
+    for (const auto& [id, view] : _viewManager->GetBlockViews()) {
+        if (view) {
+            const Rect bounds = view->GetWorldBounds();
+            narrowest = std::min({narrowest, bounds.width, bounds.height});
+        }
+    }
+    const float slack = std::isfinite(narrowest) ? BlockSlack * narrowest : 0;
+    // The blocks beside the ones taught, and the exits: what a hole's edge must not slice. A block's front face lies
+    // under the raised top of the block below it, so only the rest of it counts.
+    struct Piece {
+        Rect drawn;
+        Rect counted;
+    };
+    std::vector<Piece> pieces;
+    for (const auto& [id, view] : _viewManager->GetBlockViews()) {
+        if (view && std::ranges::find(taught, view.Get()) == taught.end()) {
+            const Rect face = WithoutBottom(view->GetWorldBounds(), FrontFaceShare);
+            pieces.push_back({view->GetWorldBounds(),
+                              Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack))});
+        }
+    }
+    for (const auto& [id, exit] : Level().Layer().Exits()) {
+        if (const auto* view = _viewManager->TryGetView<ExitView>(*exit)) {
+            std::optional<Rect> drawn;
+            for (const auto& renderer : view->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+                drawn = drawn ? drawn->Union(renderer.Lock()->Bounds()) : renderer.Lock()->Bounds();
+            }
+            if (drawn) {
+                pieces.push_back({*drawn, *drawn});
+            }
+        }
+    }
+    Rect hole = Rect::FromCenter(shown.Center(), shown.Size() * scale);
+    Rect kept = shown;
+    // A side may come in to a piece's edge, but not into what must be kept; the cut that keeps the most of the hole is
+    // taken. A piece that no such cut leaves out is taken in whole, and may then reach the next, so it goes round.
+    std::vector<bool> taken(pieces.size(), false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const Rect& piece = pieces[index].counted;
+            const bool inside = hole.Min().x <= piece.Min().x && hole.Min().y <= piece.Min().y &&
+                                hole.Max().x >= piece.Max().x && hole.Max().y >= piece.Max().y;
+            if (taken[index] || inside || !hole.Overlaps(piece)) {
+                continue;
+            }
+            std::optional<Rect> best;
+            const auto consider = [&](Vec2 low, Vec2 high) {
+                const Rect cut = Rect::FromCorners(low, high);
+                if (cut.width > 0 && cut.height > 0 && (!best || cut.width * cut.height > best->width * best->height)) {
+                    best = cut;
+                }
+            };
+            const Rect& drawn = pieces[index].drawn;
+            if (piece.Max().x <= kept.Min().x + slack) {
+                consider({std::min(drawn.Max().x, kept.Min().x), hole.Min().y}, hole.Max());
+            }
+            if (piece.Min().x >= kept.Max().x - slack) {
+                consider(hole.Min(), {std::max(drawn.Min().x, kept.Max().x), hole.Max().y});
+            }
+            if (piece.Max().y <= kept.Min().y + slack) {
+                consider({hole.Min().x, std::min(drawn.Max().y, kept.Min().y)}, hole.Max());
+            }
+            if (piece.Min().y >= kept.Max().y - slack) {
+                consider(hole.Min(), {hole.Max().x, std::max(drawn.Min().y, kept.Max().y)});
+            }
+            if (best) {
+                hole = *best;
+            } else {
+                kept = kept.Union(drawn);
+                hole = hole.Union(drawn);
+                taken[index] = true;
+                changed = true;
+            }
+        }
+    }
+    return hole;
+}
+
 void LevelScript::RestrictTo(const std::shared_ptr<BlockModel>& block) {
     _restrictions = {std::make_shared<BlockRestriction>(block)};
     _restrictionsController->SetRestrictions(_restrictions);

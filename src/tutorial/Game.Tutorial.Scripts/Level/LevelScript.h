@@ -10,6 +10,14 @@ namespace Game::CoreKernel::TintroveCore::Tutorials {
 
 using namespace Game::Tutorial;
 
+/// A block's picture includes its front face, which the raised top of the block below it covers: the share of its
+/// height that a hole leaves out.
+constexpr float FrontFaceShare = 0.15f;
+/// Of the narrowest block: how far a block's picture may reach past its cells, over its neighbours'.
+constexpr float BlockSlack = 0.1f;
+/// The rectangle without that share of its height at its foot.
+Rect WithoutBottom(const Rect& rect, float share);
+
 class LevelScriptConfig : public TutorialScriptConfig {
     ENGINE_TYPE(LevelScriptConfig, TutorialScriptConfig)
 
@@ -63,6 +71,11 @@ protected:
     Advisor::HoleInfo HoleOverBoard(const Rect& world, Vec2 scale) const;
     /// The hole, grown to take in whole every exit of the board that its edge would cross.
     Advisor::HoleInfo TakingInExits(const Advisor::HoleInfo& hole) const;
+    /// A hole in the world around what a lesson shows, scaled about its middle and then cut back, side by side, to
+    /// the edge of every other block and exit that it would slice, as far as `shown` allows; what no cut leaves out
+    /// it takes in whole, so that each is seen whole or not at all. `taught` are the blocks that the lesson speaks of,
+    /// which stay in the hole.
+    Rect AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<const BlockView*>& taught) const;
 
     Ref<GameplayManager> _gameplayManager;
     Ref<ViewManager> _viewManager;

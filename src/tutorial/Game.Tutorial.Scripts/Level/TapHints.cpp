@@ -16,11 +16,6 @@ std::shared_ptr<BlockModel> FirstBlockWith(const LayerModel& layer) {
     return features.empty() ? nullptr : layer.TryGetBlock(features.front()->OwnerID());
 }
 
-/// A block's picture includes its front face, which a hole leaves out.
-Rect WithoutBottom(const Rect& rect, float share) {
-    return {rect.x, rect.y + share * rect.height, rect.width, (1 - share) * rect.height};
-}
-
 } // namespace
 
 Task<> TutorialCoreTimer::Step1(CancellationToken token) {
@@ -84,8 +79,9 @@ Task<> TutorialCoreFreeze::Step1(CancellationToken token) {
         co_return;
     }
     if (const BlockView* block = ViewOf(FirstBlockWith<FreezeFeatureModel>(Level().Layer()))) {
-        const Rect area = WithoutBottom(block->GetWorldBounds(), 0.15f);
-        co_await Explain(TextAnchor::Middle, Config().FirstHint, {HoleOverBoard(area, Vec2(1.2f))}, token);
+        const Rect area = WithoutBottom(block->GetWorldBounds(), FrontFaceShare);
+        co_await Explain(TextAnchor::Middle, Config().FirstHint,
+                         {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {block}), Vec2(1))}, token);
     }
 }
 
@@ -96,7 +92,8 @@ Task<> TutorialCoreBomb::Step1(CancellationToken token) {
     if (const BlockView* block = ViewOf(FirstBlockWith<BombFeatureModel>(Level().Layer()))) {
         Rect area = WithoutBottom(block->GetWorldBounds(), 0.2f);
         area.height *= 1.1f;
-        co_await Explain(TextAnchor::Middle, Config().FirstHint, {HoleOverBoard(area, Vec2(1.2f))}, token);
+        co_await Explain(TextAnchor::Middle, Config().FirstHint,
+                         {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {block}), Vec2(1))}, token);
     }
 }
 
@@ -127,14 +124,16 @@ Advisor::HoleInfo TutorialCoreGum::HoleOverGroup(const LinkedBlocksView& group) 
     const Vec2 first = At(blocks, 0)->Position();
     const Vec2 apart = glm::abs(Vec2(At(blocks, 1)->Position()) - first);
     Rect area = Rect::FromCenter(first, {});
+    std::vector<const BlockView*> taught;
     for (const Ref<BlockView>& block : blocks) {
         area = area.Union(block->GetWorldBounds());
+        taught.push_back(block.Get());
     }
     if (apart.x > apart.y) {
-        return HoleOverBoard(WithoutBottom(area, 0.2f), Config().HoleSizeHorizontal);
+        return HoleOverWorld(AroundBlocks(WithoutBottom(area, 0.2f), Config().HoleSizeHorizontal, taught), Vec2(1));
     }
     area.height -= Config().Hole01YMaxOffset;
-    return HoleOverBoard(area, Config().HoleSizeVertical);
+    return HoleOverWorld(AroundBlocks(area, Config().HoleSizeVertical, taught), Vec2(1));
 }
 
 Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {

@@ -26,4 +26,29 @@ void Autoscale::OnLateUpdate() {
     }
 }
 
+void ShrinkToFit::Describe(Fields& field) {
+    field("reach", _reach);
+}
+
+void ShrinkToFit::OnLateUpdate() {
+    Entity* parent = Owner().Parent();
+    if (!parent || !parent->FindRect()) {
+        return;
+    }
+    const Vec2 room = parent->GetRect().Size();
+    const Vec2 reach(_reach.z - _reach.x, _reach.w - _reach.y);
+    const float scale =
+        std::clamp(std::min(room.x / std::max(reach.x, 1e-3f), room.y / std::max(reach.y, 1e-3f)), 1e-3f, 1.f);
+    const Vec2 middle = Vec2(_reach.x + _reach.z, _reach.y + _reach.w) / 2.f;
+    RectTransform& rect = Owner().GetRect();
+    // Anchored at the middle of the room, whatever its template says.
+    const Vec2 centre(0.5f);
+    const Vec2 place = -middle * scale;
+    if (rect.AnchorMin() != centre || rect.AnchorMax() != centre || rect.AnchoredPosition() != place ||
+        !Approximately(Owner().LocalScale().x, scale)) {
+        rect.Set(centre, centre, rect.Pivot(), place, rect.SizeDelta());
+        Owner().SetLocalScale({scale, scale, 1});
+    }
+}
+
 } // namespace Core::UI

@@ -21,4 +21,18 @@ private:
     float _scale = 1;
 };
 
+/// Centres what its entity draws in its parent's rectangle, and shrinks it about its point where that rectangle is too
+/// small for it; it never grows it.
+class ShrinkToFit final : public Component {
+    ENGINE_TYPE(ShrinkToFit, Component)
+
+    void Describe(Fields& field) override;
+
+private:
+    void OnLateUpdate() override;
+
+    /// What it draws, in its own units from its point: left, bottom, right, top.
+    Vec4 _reach;
+};
+
 } // namespace Core::UI

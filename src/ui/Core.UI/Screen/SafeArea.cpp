@@ -108,6 +108,29 @@ void SafeArea::ApplySafeArea() {
               glm::mix(Vec2(1), _safeArea.Max() / screen, conforms), panel.Pivot(), {}, panel.SizeDelta());
 }
 
+void SafeEdge::Apply() {
+    Entity* parent = Owner().Parent();
+    if (!parent || !parent->FindRect() || !Owner().FindRect()) {
+        return;
+    }
+    RectTransform& rect = Owner().GetRect();
+    const Vec2 screen = glm::max(Vec2(Platform::Current().Screen.Size), Vec2(1));
+    const Rect safe = SafeArea::GetSafeArea();
+    // In the parent's units, which span the screen.
+    const float units = parent->GetRect().Size().y / screen.y;
+    const Vec2 inset(safe.Min().y * units, (screen.y - safe.Max().y) * units);
+    if (inset == _inset && _home) {
+        return;
+    }
+    _inset = inset;
+    if (!_home) {
+        _home = rect.AnchoredPosition();
+    }
+    const float anchored = (rect.AnchorMin().y + rect.AnchorMax().y) / 2;
+    const float shift = anchored < 0.5f ? inset.x : anchored > 0.5f ? -inset.y : 0;
+    rect.SetAnchoredPosition(*_home + Vec2(0, shift));
+}
+
 void SafeAreaTest::Expose(Actions& action) {
     action("ToggleSafeArea", &SafeAreaTest::ToggleSafeArea);
 }

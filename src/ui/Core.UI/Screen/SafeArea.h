@@ -39,6 +39,23 @@ private:
     Rect _safeArea;
 };
 
+/// Keeps a rectangle that stands at the top or the foot of a parent that fills the screen, such as a window's banner,
+/// as far in from that edge as its template puts it, measured from where the notch or a registered strip ends.
+class SafeEdge final : public Component {
+    ENGINE_TYPE(SafeEdge, Component)
+
+protected:
+    void OnEnable() override { Apply(); }
+
+private:
+    void OnUpdate() override { Apply(); }
+    void Apply();
+
+    /// Where its template puts it.
+    std::optional<Vec2> _home;
+    Vec2 _inset{-1};
+};
+
 /// Steps through the simulated devices. Outside the admin build it removes its entity.
 class SafeAreaTest final : public Component {
     ENGINE_TYPE(SafeAreaTest, Component)

@@ -206,6 +206,8 @@ Routine InfiniteScroll::Snapping(int page) {
             co_yield NextStep;
             // The ease spans half a second whatever the duration, so a shorter snap sets off part of the way along it.
             Content().SetLocalPosition(Lerp(start, target, std::exp2(-20 * remaining)));
+            // A page that turns under a finger is not what the finger aimed at.
+            _scrollRect->MarkMoved();
         }
         if (_autoScrollDelay <= 0) {
             co_return;
