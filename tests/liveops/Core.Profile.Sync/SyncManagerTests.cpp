@@ -1481,6 +1481,45 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
     }
 }
 
+// An earlier release, which numbered nothing, pushed at a pause and lost the answer; what was played after it within the
+// same second of play reached the disk. The profile holds that push, and keeps what was played, whichever release
+// starts next.
+TEST_F(SyncTest, PlayWithinTheSecondOfAnEarlierReleasesPushIsKept) {
+    const auto unnumbered = [](const std::string& text, std::optional<std::int64_t> played = std::nullopt) {
+        const std::size_t body = text.find('{');
+        boost::json::value profile = boost::json::parse(text.substr(body));
+        profile.at("Records").at("StorageProfile").at("Storage").as_object().erase(PushRecord::NumberKey);
+        if (played) {
+            profile.at("Timespend") = *played;
+        }
+        return text.substr(0, body) + boost::json::serialize(profile);
+    };
+    StartAfresh();
+    Boot();
+    SetMark("pushed");
+    Backend().Stalls = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 1);
+    const LiveOps::CloudRecord pushed = *Backend().Stored("Profile", "Data");
+    const std::int64_t played = boost::json::parse(pushed.Text).at("Timespend").to_number<std::int64_t>();
+    SetMarkOnDisk("played within the push's second");
+    const std::string copy = unnumbered(pushed.Text);
+    Backend().Overwrite("Profile", "Data", {pushed.Version, copy});
+    Kill();
+
+    // Of the same whole second of play as the push.
+    WriteGameFile("Profile.json", unnumbered(ReadGameFile("Profile.json"), played));
+    const std::string record = ReadGameFile("Sync.json");
+    boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+    stored.erase("Numbers");
+    stored["Digest"] = Md5Hex(copy);
+    WriteGameFile("Sync.json", boost::json::serialize(stored));
+
+    Boot();
+    EXPECT_FALSE(TryFind("SynchroWindow"));
+    EXPECT_EQ(Mark(), "played within the push's second");
+}
+
 // Devices A and B play on one cloud copy, and B's copy reaches the cloud first. A, which has not seen it, pushes at two
 // pauses, each refused, and is ended before the refusals come: its profile is now numbered past B's copy. That copy
 // then takes A's place, at the load or by the player's choice, and A pushes once more, its answer lost. A backup then
