@@ -790,6 +790,34 @@ TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
     EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
 }
 
+// A regular push waits for the disk; a pause meanwhile pushes what was played since, at once. The regular push's
+// older copy then never follows the pause's over it.
+TEST_F(SyncTest, ARegularPushThatWaitedForTheDiskNeverFollowsAPausesNewerOne) {
+    Boot();
+    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+    SetMark("regular");
+    Step(2);
+    _disk->Hold();
+    Get<SyncManager>().Push();
+    Step(5);
+    ASSERT_EQ(CloudVersion(), 0);
+    SetMark("paused");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        _disk->Release();
+    });
+    VisitBackground();
+    release.join();
+    RunFor(2);
+    EXPECT_FALSE(_disk->WasStuck());
+    ASSERT_GE(CloudVersion(), 1);
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("paused"), std::string::npos);
+    Kill();
+    Boot();
+    EXPECT_EQ(Mark(), "paused");
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("paused"), std::string::npos);
+}
+
 // The record of pushes is written on a thread while the frames go on, except as the game leaves the screen, when the
 // main thread writes it at once. A write that was still waiting its turn then must not put its older text back over
 // the one that holds the push that has just left.
