@@ -85,11 +85,11 @@ void Cloner::CopyFields(const Object& original, Object& copy) {
     if (typeid(original) != typeid(copy)) {
         throw StateError("A {} cannot be copied into a {}.", original.GetType().Name(), copy.GetType().Name());
     }
-    CopyDescribed({&original, &copy, dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy),
-                   original.GetType().Size()},
-                  [](const void* value, Fields& table) {
-                      const_cast<Object*>(static_cast<const Object*>(value))->Describe(table);
-                  });
+    CopyDescribed(
+        {&original, &copy, dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy), original.GetType().Size()},
+        [](const void* value, Fields& table) {
+            const_cast<Object*>(static_cast<const Object*>(value))->Describe(table);
+        });
 }
 
 void Cloner::CopyDescribed(const Pair& pair, Describer describe) {

@@ -1509,8 +1509,8 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
     }
 }
 
-// An earlier release, which numbered nothing, pushed at a pause and lost the answer; what was played after it within the
-// same second of play reached the disk. The profile holds that push, and keeps what was played, whichever release
+// An earlier release, which numbered nothing, pushed at a pause and lost the answer; what was played after it within
+// the same second of play reached the disk. The profile holds that push, and keeps what was played, whichever release
 // starts next.
 TEST_F(SyncTest, PlayWithinTheSecondOfAnEarlierReleasesPushIsKept) {
     const auto unnumbered = [](const std::string& text, std::optional<std::int64_t> played = std::nullopt) {

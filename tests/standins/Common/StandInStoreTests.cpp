@@ -211,8 +211,8 @@ TEST_F(StandInStoreTest, ALogThatAKillLeftIsTakenWholeWithItsUnfinishedEnd) {
 }
 
 /// `index` with both copies of its header saying that the log holds `frames`, none of them in the store's file yet, in
-/// a round of writes whose first salt is moved on by `round`, and that the last of them ends with a checksum moved on by
-/// `checksum`. The log's pages are `pageSize` bytes, unless that is 0.
+/// a round of writes whose first salt is moved on by `round`, and that the last of them ends with a checksum moved on
+/// by `checksum`. The log's pages are `pageSize` bytes, unless that is 0.
 std::string Reindexed(std::string index, std::uint32_t frames, std::uint32_t round, std::uint32_t checksum = 0,
                       std::uint16_t pageSize = 0) {
     const auto get = [&](std::size_t at) {
@@ -243,10 +243,11 @@ std::string Reindexed(std::string index, std::uint32_t frames, std::uint32_t rou
     return index;
 }
 
-// The log as a kill leaves it, beside an index of another round of writes or size of pages, or of another last commit. An index begins
-// its round before the log does, at the write that follows once every frame is in the store's file: that is no damage.
-// So is a log whose last commit a kill left out of its index. A log whose round is not its index's, or whose last commit is not the one that its index names, lacks the writes that
-// the index counts, and is kept aside with a line that says so.
+// The log as a kill leaves it, beside an index of another round of writes or size of pages, or of another last commit.
+// An index begins its round before the log does, at the write that follows once every frame is in the store's file:
+// that is no damage. So is a log whose last commit a kill left out of its index. A log whose round is not its index's,
+// or whose last commit is not the one that its index names, lacks the writes that the index counts, and is kept aside
+// with a line that says so.
 TEST_F(StandInStoreTest, ALogOfAnotherRoundOrCommitThanItsIndexIsKeptAside) {
     std::string behind;
     const auto killed = Killed(&behind);
@@ -277,10 +278,11 @@ TEST_F(StandInStoreTest, ALogOfAnotherRoundOrCommitThanItsIndexIsKeptAside) {
         for (const std::string_view aside : {"-wal.bad", "-shm.bad"}) {
             disk.Remove(Companion(aside));
         }
-        const std::string line = fmt::format(
-            "[StandIns] store.sqlite-wal cannot be used, and is kept as store.sqlite-wal.bad, and store.sqlite-shm kept "
-            "as store.sqlite-shm.bad; the store goes on with the writes of its first {} frames. {}",
-            committed, each.damage.value_or(""));
+        const std::string line =
+            fmt::format("[StandIns] store.sqlite-wal cannot be used, and is kept as store.sqlite-wal.bad, and "
+                        "store.sqlite-shm kept "
+                        "as store.sqlite-shm.bad; the store goes on with the writes of its first {} frames. {}",
+                        committed, each.damage.value_or(""));
         Logged().AllowError(line);
         const int errors = Logged().Count("[StandIns]", LogLevel::Error);
         const int lines = Logged().Count(line, LogLevel::Error);
