@@ -26,6 +26,16 @@ public:
     }
 
 protected:
+    /// Starts again from what is on disk, until the store has delivered all and every reward is granted.
+    void PlayOnFromDisk() {
+        Boot();
+        WaitUntil([&] { return Store().PendingCount() == 0; });
+        Reboot();
+        if (!Record<Rewards::RewardProfile>().Records().empty()) {
+            Collect();
+        }
+    }
+
     /// Starts the game and produces the offer, once its product is on sale and its record is on disk.
     OfferModelPtr BootWithStoredOffer() {
         Boot();
@@ -59,12 +69,7 @@ TEST_P(InterruptedOfferPaymentTest, WhatWasPaidIsGrantedAndCountedOnce) {
     StopAfter(std::nullopt);
     Kill();
 
-    Boot();
-    WaitUntil([&] { return Store().PendingCount() == 0; });
-    Reboot();
-    if (!Record<Rewards::RewardProfile>().Records().empty()) {
-        Collect();
-    }
+    PlayOnFromDisk();
     const int paid = Store().ChargedCount();
     EXPECT_EQ(Payments(), paid);
     EXPECT_EQ(Amount("Gem"), 100 + 80 * paid);
@@ -111,12 +116,7 @@ TEST_F(OfferPaymentSaveTest, APaymentWhoseGrantDidNotReachTheDiskIsTheOffersAgai
     Kill();
 
     _disk->Mend();
-    Boot();
-    WaitUntil([&] { return Store().PendingCount() == 0; });
-    Reboot();
-    if (!Record<Rewards::RewardProfile>().Records().empty()) {
-        Collect();
-    }
+    PlayOnFromDisk();
     EXPECT_EQ(Store().ChargedCount(), 1);
     EXPECT_EQ(Payments(), 1);
     EXPECT_EQ(Amount("Gem"), 180);
@@ -151,12 +151,7 @@ TEST_F(OfferPaymentSaveTest, ARedeliveryAfterAFailedProfileWriteIsGrantedAndCoun
     Kill();
 
     _disk->Mend();
-    Boot();
-    WaitUntil([&] { return Store().PendingCount() == 0; });
-    Reboot();
-    if (!Record<Rewards::RewardProfile>().Records().empty()) {
-        Collect();
-    }
+    PlayOnFromDisk();
     // And no later start finds anything more to grant.
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(Store().ChargedCount(), 1);
