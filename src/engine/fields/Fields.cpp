@@ -80,12 +80,16 @@ thread_local Tables tables;
 } // namespace
 
 void Cloner::CopyFields(const Object& original, Object& copy) {
-    // Only two objects of one class are laid out alike; the class's size bounds the bytes that both surely have.
-    const std::size_t size = typeid(original) == typeid(copy) ? original.GetType().Size() : 0;
-    CopyDescribed({&original, &copy, dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy), size},
-                  [](const void* value, Fields& table) {
-                      const_cast<Object*>(static_cast<const Object*>(value))->Describe(table);
-                  });
+    // Fields are matched by their places in the object, or else by their order, and only two objects of one class share
+    // either. The class's size then bounds the bytes that both have.
+    if (typeid(original) != typeid(copy)) {
+        throw StateError("A {} cannot be copied into a {}.", original.GetType().Name(), copy.GetType().Name());
+    }
+    CopyDescribed(
+        {&original, &copy, dynamic_cast<const void*>(&original), dynamic_cast<void*>(&copy), original.GetType().Size()},
+        [](const void* value, Fields& table) {
+            const_cast<Object*>(static_cast<const Object*>(value))->Describe(table);
+        });
 }
 
 void Cloner::CopyDescribed(const Pair& pair, Describer describe) {

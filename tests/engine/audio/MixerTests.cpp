@@ -54,14 +54,15 @@ TEST_F(MixerTest, AClipIsReadAgainOnceItsFileHasChanged) {
 }
 
 /// The same pages with every granule position of the sound moved on by `frames`, as in a stream cut out of a longer
-/// one.
-std::string Shifted(const std::string& bytes, ogg_int64_t frames) {
+/// one; and the last page's, if `lastAt` is given, put there.
+std::string Shifted(const std::string& bytes, ogg_int64_t frames, std::optional<ogg_int64_t> lastAt = std::nullopt) {
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     char* buffer = ogg_sync_buffer(&sync, long(bytes.size()));
     std::copy(bytes.begin(), bytes.end(), buffer);
     ogg_sync_wrote(&sync, long(bytes.size()));
-    std::string shifted;
+    std::vector<std::pair<std::string, std::string>> pages;
+    std::size_t last = 0;
     ogg_page page;
     for (int index = 0; ogg_sync_pageout(&sync, &page) == 1; ++index) {
         if (const ogg_int64_t granule = ogg_page_granulepos(&page); granule >= 0 && index >= 2) {
@@ -69,11 +70,25 @@ std::string Shifted(const std::string& bytes, ogg_int64_t frames) {
                 page.header[6 + byte] = static_cast<unsigned char>((granule + frames) >> (8 * byte));
             }
             ogg_page_checksum_set(&page);
+            last = pages.size();
         }
-        shifted.append(reinterpret_cast<const char*>(page.header), std::size_t(page.header_len));
-        shifted.append(reinterpret_cast<const char*>(page.body), std::size_t(page.body_len));
+        pages.emplace_back(std::string(reinterpret_cast<const char*>(page.header), std::size_t(page.header_len)),
+                           std::string(reinterpret_cast<const char*>(page.body), std::size_t(page.body_len)));
     }
     ogg_sync_clear(&sync);
+    if (lastAt) {
+        auto& [header, body] = pages.at(last);
+        ogg_page moved{reinterpret_cast<unsigned char*>(header.data()), long(header.size()),
+                       reinterpret_cast<unsigned char*>(body.data()), long(body.size())};
+        for (int byte = 0; byte < 8; ++byte) {
+            moved.header[6 + byte] = static_cast<unsigned char>(*lastAt >> (8 * byte));
+        }
+        ogg_page_checksum_set(&moved);
+    }
+    std::string shifted;
+    for (const auto& [header, body] : pages) {
+        shifted += header + body;
+    }
     return shifted;
 }
 
@@ -93,6 +108,8 @@ TEST(AudioClips, KnowTheirLengthAsTheSoundLibraryDoes) {
         const std::string bytes(std::istreambuf_iterator<char>(in), {});
         const std::string flat = Replace(name, "/", "-");
         files.push_back(folder.Write(flat + "-shifted.ogg", Shifted(bytes, 10000)));
+        // Its last page says that the sound ends before it begins.
+        files.push_back(folder.Write(flat + "-ends-before-it-begins.ogg", Shifted(bytes, 10000, 5000)));
         // The sound library leaks what it set up when it refuses a clip of one page that was cut short.
         if (name != "board/lock-hit") {
             files.push_back(folder.Write(flat + "-cut.ogg", bytes.substr(0, bytes.size() * 2 / 3)));

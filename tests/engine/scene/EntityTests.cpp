@@ -108,6 +108,19 @@ std::string Describe(const Crate* crate) {
                  : "";
 }
 
+// Their fields are found by place or by order, which objects of two classes do not share, even where one derives from
+// the other: nothing is copied, and nothing written past the smaller.
+TEST_F(Entities, FieldsAreCopiedOnlyIntoAnObjectOfTheSameClass) {
+    const auto shelf = std::make_shared<Shelf>();
+    shelf->Count = 1;
+    const auto wide = std::make_shared<WideShelf>();
+    wide->Count = 2;
+    wide->Tags = {{"left", 1}};
+    EXPECT_THROW(Cloner().CopyFields(*wide, *shelf), StateError);
+    EXPECT_THROW(Cloner().CopyFields(*shelf, *wide), StateError);
+    EXPECT_EQ(std::tuple(shelf->Count, wide->Count, wide->Tags.size()), std::tuple(1, 2, 1U));
+}
+
 // A copy owns copies of what the original owns, to any depth, with every field that comes after them; its references
 // into the tree lead to its own parts, and those out of it to the same objects as before. The same holds in a tree of
 // many more parts, each of which refers to itself.

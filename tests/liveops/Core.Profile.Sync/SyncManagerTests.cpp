@@ -806,6 +806,34 @@ TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
     EXPECT_TRUE(Logged().Has("[Sync] Profiles are up to date. Remote version: 1 | Local version: 1"));
 }
 
+// A regular push waits for the disk; a pause meanwhile pushes what was played since, at once. The regular push's
+// older copy then never follows the pause's over it.
+TEST_F(SyncTest, ARegularPushThatWaitedForTheDiskNeverFollowsAPausesNewerOne) {
+    Boot();
+    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+    SetMark("regular");
+    Step(2);
+    _disk->Hold();
+    Get<SyncManager>().Push();
+    Step(5);
+    ASSERT_EQ(CloudVersion(), 0);
+    SetMark("paused");
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        _disk->Release();
+    });
+    VisitBackground();
+    release.join();
+    RunFor(2);
+    EXPECT_FALSE(_disk->WasStuck());
+    ASSERT_GE(CloudVersion(), 1);
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("paused"), std::string::npos);
+    Kill();
+    Boot();
+    EXPECT_EQ(Mark(), "paused");
+    EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("paused"), std::string::npos);
+}
+
 // The record of pushes is written on a thread while the frames go on, except as the game leaves the screen, when the
 // main thread writes it at once. A write that was still waiting its turn then must not put its older text back over
 // the one that holds the push that has just left.
@@ -1600,6 +1628,45 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
             EXPECT_EQ(CloudVersion(), 1);
         }
     }
+}
+
+// An earlier release, which numbered nothing, pushed at a pause and lost the answer; what was played after it within
+// the same second of play reached the disk. The profile holds that push, and keeps what was played, whichever release
+// starts next.
+TEST_F(SyncTest, PlayWithinTheSecondOfAnEarlierReleasesPushIsKept) {
+    const auto unnumbered = [](const std::string& text, std::optional<std::int64_t> played = std::nullopt) {
+        const std::size_t body = text.find('{');
+        boost::json::value profile = boost::json::parse(text.substr(body));
+        profile.at("Records").at("StorageProfile").at("Storage").as_object().erase(PushRecord::NumberKey);
+        if (played) {
+            profile.at("Timespend") = *played;
+        }
+        return text.substr(0, body) + boost::json::serialize(profile);
+    };
+    StartAfresh();
+    Boot();
+    SetMark("pushed");
+    Backend().Stalls = true;
+    VisitBackground();
+    ASSERT_EQ(CloudVersion(), 1);
+    const LiveOps::CloudRecord pushed = *Backend().Stored("Profile", "Data");
+    const std::int64_t played = boost::json::parse(pushed.Text).at("Timespend").to_number<std::int64_t>();
+    SetMarkOnDisk("played within the push's second");
+    const std::string copy = unnumbered(pushed.Text);
+    Backend().Overwrite("Profile", "Data", {pushed.Version, copy});
+    Kill();
+
+    // Of the same whole second of play as the push.
+    WriteGameFile("Profile.json", unnumbered(ReadGameFile("Profile.json"), played));
+    const std::string record = ReadGameFile("Sync.json");
+    boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+    stored.erase("Numbers");
+    stored["Digest"] = Md5Hex(copy);
+    WriteGameFile("Sync.json", boost::json::serialize(stored));
+
+    Boot();
+    EXPECT_FALSE(TryFind("SynchroWindow"));
+    EXPECT_EQ(Mark(), "played within the push's second");
 }
 
 // Devices A and B play on one cloud copy, and B's copy reaches the cloud first. A, which has not seen it, pushes at two

@@ -26,6 +26,16 @@ public:
     }
 
 protected:
+    /// Starts again from what is on disk, until the store has delivered all and every reward is granted.
+    void PlayOnFromDisk() {
+        Boot();
+        WaitUntil([&] { return Store().PendingCount() == 0; });
+        Reboot();
+        if (!Record<Rewards::RewardProfile>().Records().empty()) {
+            Collect();
+        }
+    }
+
     /// Starts the game and produces the offer, once its product is on sale and its record is on disk.
     OfferModelPtr BootWithStoredOffer() {
         Boot();
@@ -59,12 +69,7 @@ TEST_P(InterruptedOfferPaymentTest, WhatWasPaidIsGrantedAndCountedOnce) {
     StopAfter(std::nullopt);
     Kill();
 
-    Boot();
-    WaitUntil([&] { return Store().PendingCount() == 0; });
-    Reboot();
-    if (!Record<Rewards::RewardProfile>().Records().empty()) {
-        Collect();
-    }
+    PlayOnFromDisk();
     const int paid = Store().ChargedCount();
     EXPECT_EQ(Payments(), paid);
     EXPECT_EQ(Amount("Gem"), 100 + 80 * paid);
@@ -92,6 +97,35 @@ protected:
     std::shared_ptr<Kit::FailingDisk> _disk = std::make_shared<Kit::FailingDisk>();
 };
 
+/// Paid and granted in the offer's window while the profile cannot be written, so that the grant is lost with the run;
+/// the store delivers it again at the next start, where it is still the offer's purchase and counts against its limit.
+TEST_F(OfferPaymentSaveTest, APaymentWhoseGrantDidNotReachTheDiskIsTheOffersAgainWhenItComesBack) {
+    const OfferModelPtr offer = BootWithStoredOffer();
+    Logged().AllowError("[Persistent] Exception");
+    Logged().AllowError("[Purchase] Cancelled");
+    ExpectError("[Purchase] Profile not saved, the store delivers again: " + SmallGems);
+    _disk->Arm(0, Kit::FailingDisk::Always, std::string(Core::Profile::FILE_NAME) + ".tmp");
+    const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
+    Tap("TestSheet/Pay");
+    const OfferPurchase bought = Await(purchase);
+    ASSERT_EQ(bought.Result, OfferPurchase::SUCCESS);
+    offer->ApplyReward(bought, false);
+    Collect();
+    Step(2);
+    EXPECT_EQ(Store().PendingCount(), 1);
+    Kill();
+
+    _disk->Mend();
+    PlayOnFromDisk();
+    EXPECT_EQ(Store().ChargedCount(), 1);
+    EXPECT_EQ(Payments(), 1);
+    EXPECT_EQ(Amount("Gem"), 180);
+    const OfferRecordPtr record = Profile().Get(ReferenceOf("trial"));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(std::ssize(record->Purchases()), 1) << "the delivery came back as the offer's";
+    EXPECT_EQ(StoredUnhandled(), 0);
+}
+
 /// Paid in one run; delivered in the next, whose profile cannot be written although the list of purchases can; and
 /// delivered again in a third.
 TEST_F(OfferPaymentSaveTest, ARedeliveryAfterAFailedProfileWriteIsGrantedAndCountedOnce) {
@@ -117,12 +151,7 @@ TEST_F(OfferPaymentSaveTest, ARedeliveryAfterAFailedProfileWriteIsGrantedAndCoun
     Kill();
 
     _disk->Mend();
-    Boot();
-    WaitUntil([&] { return Store().PendingCount() == 0; });
-    Reboot();
-    if (!Record<Rewards::RewardProfile>().Records().empty()) {
-        Collect();
-    }
+    PlayOnFromDisk();
     // And no later start finds anything more to grant.
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(Store().ChargedCount(), 1);

@@ -15,12 +15,16 @@ protected:
     void Write(const Path& file, std::string_view bytes) { Platform::Current().Files->Write(file, bytes); }
     Path Companion(std::string_view name) const { return File().string() + std::string(name); }
 
-    /// The store's files as a kill leaves them after three charges: the last writes are in its log alone.
-    std::map<std::string, std::string> Killed() {
+    /// The store's files as a kill leaves them after three charges: the last writes are in its log alone. `before` gets
+    /// the log's index as it stood before the last charge.
+    std::map<std::string, std::string> Killed(std::string* before = nullptr) {
         std::map<std::string, std::string> files;
         StandInStore store;
         store.Set("charged-payments", "before", "gems");
         for (int charge = 0; charge < 3; ++charge) {
+            if (charge == 2 && before) {
+                *before = Read(Companion("-shm"));
+            }
             store.Set("charged-payments", std::to_string(charge), std::string(300, 'g'));
         }
         for (const std::string_view name : {"", "-wal", "-shm"}) {
@@ -204,6 +208,93 @@ TEST_F(StandInStoreTest, ALogThatAKillLeftIsTakenWholeWithItsUnfinishedEnd) {
     }
     EXPECT_EQ(StandInStore().Get("charged-payments", "later"), "gems");
     EXPECT_EQ(Logged().Count("[StandIns]", LogLevel::Error), 0);
+}
+
+/// `index` with both copies of its header saying that the log holds `frames`, none of them in the store's file yet, in
+/// a round of writes whose first salt is moved on by `round`, and that the last of them ends with a checksum moved on
+/// by `checksum`. The log's pages are `pageSize` bytes, unless that is 0.
+std::string Reindexed(std::string index, std::uint32_t frames, std::uint32_t round, std::uint32_t checksum = 0,
+                      std::uint16_t pageSize = 0) {
+    const auto get = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, index.data() + at, sizeof value);
+        return value;
+    };
+    const auto put = [&](std::size_t at, std::uint32_t value) { std::memcpy(index.data() + at, &value, sizeof value); };
+    const std::uint32_t salt = get(32);
+    const std::uint32_t last = get(24);
+    for (const std::size_t copy : {0, 48}) {
+        put(copy + 16, frames);
+        put(copy + 24, last + checksum);
+        put(copy + 32, salt + round);
+        if (pageSize != 0) {
+            std::memcpy(index.data() + copy + 14, &pageSize, sizeof pageSize);
+        }
+        std::uint32_t first = 0;
+        std::uint32_t second = 0;
+        for (std::size_t at = copy; at < copy + 40; at += 8) {
+            first += get(at) + second;
+            second += get(at + 4) + first;
+        }
+        put(copy + 40, first);
+        put(copy + 44, second);
+    }
+    put(96, 0);
+    return index;
+}
+
+// The log as a kill leaves it, beside an index of another round of writes or size of pages, or of another last commit.
+// An index begins its round before the log does, at the write that follows once every frame is in the store's file:
+// that is no damage. So is a log whose last commit a kill left out of its index. A log whose round is not its index's,
+// or whose last commit is not the one that its index names, lacks the writes that the index counts, and is kept aside
+// with a line that says so.
+TEST_F(StandInStoreTest, ALogOfAnotherRoundOrCommitThanItsIndexIsKeptAside) {
+    std::string behind;
+    const auto killed = Killed(&behind);
+    std::uint32_t committed = 0;
+    std::memcpy(&committed, killed.at("-shm").data() + 16, sizeof committed);
+    ASSERT_GT(committed, 0U);
+    struct Case {
+        std::string_view name;
+        std::string index;
+        std::optional<std::string_view> damage;
+    };
+    const std::vector<Case> cases = {
+        {"an index that has begun the next round", Reindexed(killed.at("-shm"), 0, 1), std::nullopt},
+        {"an index that a kill left a commit behind", behind, std::nullopt},
+        {"an index of the round before", Reindexed(killed.at("-shm"), committed, 0xFFFFFFFF),
+         "Its header is that of another round of writes"},
+        {"an index of pages of another size", Reindexed(killed.at("-shm"), committed, 0, 0, 8192),
+         "Its header is that of another round of writes"},
+        {"an index of another last commit", Reindexed(killed.at("-shm"), committed, 0, 1),
+         "Its last frame is not the one that the store committed last"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        auto files = killed;
+        files["-shm"] = each.index;
+        Restore(files);
+        FileSystem& disk = *Platform::Current().Files;
+        for (const std::string_view aside : {"-wal.bad", "-shm.bad"}) {
+            disk.Remove(Companion(aside));
+        }
+        const std::string line =
+            fmt::format("[StandIns] store.sqlite-wal cannot be used, and is kept as store.sqlite-wal.bad, and "
+                        "store.sqlite-shm kept "
+                        "as store.sqlite-shm.bad; the store goes on with the writes of its first {} frames. {}",
+                        committed, each.damage.value_or(""));
+        Logged().AllowError(line);
+        const int errors = Logged().Count("[StandIns]", LogLevel::Error);
+        const int lines = Logged().Count(line, LogLevel::Error);
+
+        EXPECT_EQ(Charges(), 4);
+        EXPECT_EQ(Logged().Count(line, LogLevel::Error), lines + (each.damage ? 1 : 0));
+        EXPECT_EQ(Logged().Count("[StandIns]", LogLevel::Error), errors + (each.damage ? 1 : 0));
+        EXPECT_EQ(disk.Exists(Companion("-wal.bad")), each.damage.has_value());
+        if (each.damage) {
+            EXPECT_EQ(Read(Companion("-wal.bad")), killed.at("-wal"));
+        }
+    }
 }
 
 TEST_F(StandInStoreTest, ADamagedLogIsKeptAsideWithAnErrorRatherThanDroppedInSilence) {
