@@ -1636,7 +1636,7 @@ TEST_F(SyncTest, AProfileFromBeforeItsLastPushGivesWayToThatCopy) {
 TEST_F(SyncTest, PlayWithinTheSecondOfAnEarlierReleasesPushIsKept) {
     const auto unnumbered = [](const std::string& text, std::optional<std::int64_t> played = std::nullopt) {
         const std::size_t body = text.find('{');
-        boost::json::value profile = boost::json::parse(text.substr(body));
+        boost::json::value profile = boost::json::parse(Unseal(text.substr(body)).Text);
         profile.at("Records").at("StorageProfile").at("Storage").as_object().erase(PushRecord::NumberKey);
         if (played) {
             profile.at("Timespend") = *played;
@@ -1659,7 +1659,7 @@ TEST_F(SyncTest, PlayWithinTheSecondOfAnEarlierReleasesPushIsKept) {
     // Of the same whole second of play as the push.
     WriteGameFile("Profile.json", unnumbered(ReadGameFile("Profile.json"), played));
     const std::string record = ReadGameFile("Sync.json");
-    boost::json::object stored = boost::json::parse(record.substr(record.find('{'))).as_object();
+    boost::json::object stored = boost::json::parse(Unseal(record.substr(record.find('{'))).Text).as_object();
     stored.erase("Numbers");
     stored["Digest"] = Md5Hex(copy);
     WriteGameFile("Sync.json", boost::json::serialize(stored));
