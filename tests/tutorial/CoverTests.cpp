@@ -36,7 +36,10 @@ class LessonCoverTest : public Kit::OnEachShape<TutorialTest> {};
 // Both hands that point home, the first sale's and the first appraisal's, leave another find's card usable: its
 // Appraise stays in sight while the player holds an appraiser for it.
 TEST_P(LessonCoverTest, TheHandsThatPointHomeLeaveAnotherFindsAppraisalInSight) {
+    // Cards for three finds, the middle ones above the way home.
     Hold("finds/Ring", 1);
+    Hold("finds/Globe", 1);
+    Hold("Appraiser", 1);
     SellTheFirstFindUpToItsLastWords(2);
     TapHand();
     ExpectFree();
