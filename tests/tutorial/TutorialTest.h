@@ -13,6 +13,7 @@
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
 #include "interfaces/Game.Interface.Progression/IProgressionManager.h"
 #include "kernel/Game.CoreKernel.Gameplay/GameplayManager.h"
+#include "tests/kit/game/Covers.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/meta/MetaTest.h"
 #include "tutorial/Game.Tutorial/TutorialManager.h"
@@ -110,74 +111,9 @@ protected:
     }
 
     /// Nowhere that the appraiser with his card or the hand is drawn does a tap go through to a button, but for the one
-    /// that the hand points at: what the lesson leaves usable stays in sight, and what it covers its veil takes. The
-    /// hand is looked at all through its tap.
+    /// that the hand points at: what the lesson leaves usable stays in sight, and what it covers its veil takes.
     void ExpectNoLiveButtonCovered(std::source_location place = std::source_location::current()) {
-        std::vector<Entity*> covers;
-        for (const char* path : {"HoleTextWindow/Speech", "TapHand"}) {
-            if (Entity* cover = TryFind(path)) {
-                covers.push_back(cover);
-            }
-        }
-        // The lesson's own veil takes what it covers, as a window's veil does.
-        const auto isVeil = [](const Entity& entity) {
-            if (entity.Name() == "Veil") {
-                return true;
-            }
-            for (const Entity* at = &entity; at; at = at->Parent()) {
-                if (at->Name().starts_with("HoleTextWindow") || at->Name().starts_with("TapHand")) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        const auto buttonAt = [&](Vec2 point) -> Button* {
-            const std::vector<RaycastHit> hits = Raycaster::CastAll(point);
-            Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
-            Button* button = hit ? hit->GetComponentInParents<Button>() : nullptr;
-            return button && button->AcceptsInput() && !isVeil(button->Owner()) ? button : nullptr;
-        };
-        std::set<std::string> covered;
-        // The card stands still, so it is looked at once; the hand as it starts, presses and lifts. Every button is
-        // several times as tall and wide as the grid's step, and what lies under the lesson stays put meanwhile.
-        constexpr int step = 10;
-        std::map<std::pair<int, int>, const Button*> under;
-        for (int look = 0; look < 3 && !covers.empty(); ++look) {
-            Entity* hand = TryFind("TapHand");
-            const std::optional<Vec2> fingertip = hand ? std::optional(ScreenPointOf(*hand)) : std::nullopt;
-            const Bitmap shown = Capture();
-            std::vector<Vec3> scales;
-            for (Entity* cover : covers) {
-                scales.push_back(cover->LocalScale());
-                cover->SetLocalScale(0);
-            }
-            // With the card and the hand away, a tap goes where it would go past them.
-            const Bitmap away = Capture();
-            const Button* target = fingertip ? buttonAt(*fingertip) : nullptr;
-            for (int y = step / 2; y < shown.Height; y += step) {
-                for (int x = step / 2; x < shown.Width; x += step) {
-                    if (shown.At(x, y) == away.At(x, y)) {
-                        continue;
-                    }
-                    const auto [cell, isNew] = under.try_emplace({x, y}, nullptr);
-                    if (isNew) {
-                        cell->second = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
-                    }
-                    if (const Button* button = cell->second; button && button != target) {
-                        const Entity* parent = button->Owner().Parent();
-                        covered.insert(fmt::format("{} of {}", button->Owner().Name(), parent ? parent->Name() : ""));
-                    }
-                }
-            }
-            for (std::size_t index = 0; index < covers.size(); ++index) {
-                covers[index]->SetLocalScale(scales[index]);
-            }
-            if (!hand) {
-                break;
-            }
-            covers = {hand};
-            Step(18);
-        }
+        const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
         EXPECT_TRUE(covered.empty()) << "from line " << place.line() << ", the lesson covers buttons that take taps: "
                                      << fmt::format("{}", fmt::join(covered, ", "));
     }

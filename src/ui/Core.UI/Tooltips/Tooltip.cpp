@@ -1,5 +1,10 @@
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/input/Raycaster.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Layout/LayoutElementConstraint.h"
@@ -131,7 +136,91 @@ void Tooltip::KeepOnScreen() {
     if (shift != Vec2(0)) {
         _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + shift);
     }
+    KeepClearOfButtons();
     PlaceArrow();
+}
+
+std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
+    const Entity* target = Model().Parameters.Target.Get();
+    const auto within = [](const Entity* inner, const Entity& outer) {
+        for (; inner; inner = inner->Parent()) {
+            if (inner == &outer) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<Rect> under;
+    for (const auto& button : Scene::Current().FindComponents<Button>()) {
+        const Entity& owner = button->Owner();
+        // What the bubble points at may meet its arrow.
+        if (!owner.IsActiveInHierarchy() || !button->AcceptsInput() || within(&owner, Owner()) ||
+            (target && (within(&owner, *target) || within(target, owner)))) {
+            continue;
+        }
+        const RectTransform* rect = owner.FindRect();
+        if (!rect) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*rect);
+        if (!shown.Overlaps(bubble)) {
+            continue;
+        }
+        // A button that a veil or a window lies over takes no tap, and may be covered.
+        for (const RaycastHit& hit : Raycaster::CastAll(shown.Center())) {
+            const Entity* reached = hit.Target.Get();
+            if (!reached || within(reached, Owner())) {
+                continue;
+            }
+            if (reached->GetComponentInParents<Button>() == button.Get()) {
+                under.push_back(shown);
+            }
+            break;
+        }
+    }
+    return under;
+}
+
+void Tooltip::KeepClearOfButtons() {
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+    if (!camera || !HasModel()) {
+        return;
+    }
+    // The bubble stands off from its target along this axis of the screen, on this side of it.
+    const int axis = 1 - _slidingAxis;
+    const Rect area = ScreenRectOf(Owner().GetRect());
+    const Rect start = ScreenRectOf(*_root);
+    const float from = Vec2(camera->WorldToScreenPoint(*_position))[axis];
+    const float side = start.Center()[axis] >= from ? 1.0f : -1.0f;
+    Rect bubble = start;
+    // Each step clears what lies under the bubble, and may meet what lies beyond; a few steps reach past a row.
+    for (int step = 0; step < 4; ++step) {
+        const std::vector<Rect> under = LiveButtonsUnder(bubble);
+        if (under.empty()) {
+            break;
+        }
+        float move = 0;
+        for (const Rect& button : under) {
+            move = std::max(move, side > 0 ? button.Max()[axis] - bubble.Min()[axis]
+                                           : bubble.Max()[axis] - button.Min()[axis]);
+        }
+        Vec2 offset(0);
+        offset[axis] = side * move;
+        const Rect moved = Rect::FromCenter(bubble.Center() + offset, bubble.Size());
+        // Beyond the screen it would hide itself instead: it stays where it was put.
+        if (moved.Min()[axis] < area.Min()[axis] - 0.5f || moved.Max()[axis] > area.Max()[axis] + 0.5f) {
+            return;
+        }
+        bubble = moved;
+    }
+    if (bubble.Center() == start.Center() || !LiveButtonsUnder(bubble).empty()) {
+        return;
+    }
+    const Vec3 shift = canvas->ScreenToWorld(bubble.Center()) - canvas->ScreenToWorld(start.Center());
+    _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
+    // Off its target, an arrow would point at whatever lies between: the bubble speaks for itself instead.
+    _arrow->SetActive(false);
 }
 
 void Tooltip::PlaceArrow() {

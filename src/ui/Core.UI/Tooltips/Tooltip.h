@@ -19,6 +19,8 @@ class Tooltip final : public UIComponentOf<TooltipModel> {
 
     /// The bubble.
     RectTransform& Root() const { return *_root; }
+    /// What the bubble points at, while it shows.
+    const Entity* Target() const { return HasModel() ? Model().Parameters.Target.Get() : nullptr; }
     void OnClick();
 
 private:
@@ -33,6 +35,11 @@ private:
 
     void Place();
     void KeepOnScreen();
+    /// Slides the bubble on from its target, past the buttons that a tap would reach under it, as far as the screen
+    /// allows: a tooltip hides nothing that the player may tap.
+    void KeepClearOfButtons();
+    /// The screen rectangles of those buttons, but for its target's.
+    std::vector<Rect> LiveButtonsUnder(const Rect& bubble) const;
     void PlaceArrow();
     Task<> FadeTo(float alpha, CancellationToken token);
     Task<> AnimateContents(Task<> (ITooltipContent::*animation)()) const;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Entity.h"
+#include "tests/kit/EngineTest.h"
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace Kit {
+
+/// What lies over the game for a while: a lesson's card, a hand that points, a tooltip.
+struct Covers {
+    /// Stand still while they are shown, so they are looked at once.
+    std::vector<Engine::Entity*> Still;
+    /// Looked at as it starts, presses and lifts; the button under its fingertip is the one that it may cover.
+    Engine::Entity* Hand = nullptr;
+    /// What a tooltip points at, which its arrow may touch.
+    std::vector<const Engine::Entity*> Pointed;
+    /// The parts that belong to what covers, such as a lesson's own veil, which takes what it covers on purpose.
+    std::function<bool(const Engine::Entity&)> OwnPart;
+};
+
+/// Every card, hand and tooltip that the game shows at this moment, by the names it gives them.
+Covers ShownCovers();
+
+/// The buttons that take taps, other than the one that the hand points at, that a tap would reach at a spot where
+/// what covers draws over them: each named "Button of Parent". Nowhere that a card, hand or tooltip is drawn may a tap
+/// go through to a button, since the player could not see what he taps.
+std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
+
+} // namespace Kit
