@@ -37,18 +37,6 @@ public:
         return Get<PurchaseManager>().Purchase("bank", *Get<IProductConfig>().GetProduct(productID), {});
     }
 
-    /// Starts again from what is on disk, until the store has delivered all and every reward is granted.
-    void PlayOnFromDisk() {
-        Boot();
-        WaitUntil([&] { return Store().PendingCount() == 0; });
-        // Every stored reward is restored as the map shows.
-        Reboot();
-        if (!Record<Rewards::RewardProfile>().Records().empty()) {
-            Collect();
-        }
-        EXPECT_EQ(Store().PendingCount(), 0);
-    }
-
     /// In place of the data folder, one that the first release left, with a purchase; gives its profile.
     boost::json::object LayOutTheFirstReleasesSave() {
         Kill();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "economy/Core.Items/ItemManager.h"
+#include "economy/Core.Rewards/RewardProfile.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
 #include "standins/Payments/PaymentStandIn.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -31,6 +32,18 @@ public:
             Tap(Engine::Vec2(270, 300));
             RunFor(0.2);
         }
+    }
+
+    /// Starts again from what is on disk, until the store has delivered all and every reward is granted.
+    void PlayOnFromDisk() {
+        Boot();
+        WaitUntil([&] { return Store().PendingCount() == 0; });
+        // Every stored reward is restored as the map shows.
+        Reboot();
+        if (!Record<Core::Rewards::RewardProfile>().Records().empty()) {
+            Collect();
+        }
+        EXPECT_EQ(Store().PendingCount(), 0);
     }
 };
 

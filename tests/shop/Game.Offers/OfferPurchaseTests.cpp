@@ -26,14 +26,14 @@ public:
     }
 
 protected:
-    /// Starts again from what is on disk, until the store has delivered all and every reward is granted.
-    void PlayOnFromDisk() {
-        Boot();
-        WaitUntil([&] { return Store().PendingCount() == 0; });
-        Reboot();
-        if (!Record<Rewards::RewardProfile>().Records().empty()) {
-            Collect();
-        }
+    /// Buys the offer's gems in its window and collects what they grant.
+    void PayAndCollect(const OfferModelPtr& offer) {
+        const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
+        Tap("TestSheet/Pay");
+        const OfferPurchase bought = Await(purchase);
+        ASSERT_EQ(bought.Result, OfferPurchase::SUCCESS);
+        offer->ApplyReward(bought, false);
+        Collect();
     }
 
     /// Starts the game and produces the offer, once its product is on sale and its record is on disk.
@@ -55,12 +55,8 @@ TEST_P(InterruptedOfferPaymentTest, WhatWasPaidIsGrantedAndCountedOnce) {
     StopAfter(GetParam());
     const int start = FramesRun();
     try {
-        const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
-        Tap("TestSheet/Pay");
-        const OfferPurchase bought = Await(purchase);
-        ASSERT_EQ(bought.Result, OfferPurchase::SUCCESS);
-        offer->ApplyReward(bought, false);
-        Collect();
+        PayAndCollect(offer);
+        ASSERT_FALSE(HasFatalFailure());
         Step();
         EXPECT_EQ(GetParam(), PurchaseFrames) << "The flow ended after " << FramesRun() - start << " frames";
     } catch (const Kit::Stopped&) {
@@ -105,12 +101,8 @@ TEST_F(OfferPaymentSaveTest, APaymentWhoseGrantDidNotReachTheDiskIsTheOffersAgai
     Logged().AllowError("[Purchase] Cancelled");
     ExpectError("[Purchase] Profile not saved, the store delivers again: " + SmallGems);
     _disk->Arm(0, Kit::FailingDisk::Always, std::string(Core::Profile::FILE_NAME) + ".tmp");
-    const Task<OfferPurchase> purchase = offer->Purchase(Product(*offer, "gems"), "Test");
-    Tap("TestSheet/Pay");
-    const OfferPurchase bought = Await(purchase);
-    ASSERT_EQ(bought.Result, OfferPurchase::SUCCESS);
-    offer->ApplyReward(bought, false);
-    Collect();
+    PayAndCollect(offer);
+    ASSERT_FALSE(HasFatalFailure());
     Step(2);
     EXPECT_EQ(Store().PendingCount(), 1);
     Kill();
