@@ -137,6 +137,17 @@ public:
         Step(3);
     }
 
+    /// Starts, plays past the first push's wait, marks the profile and sends a push that the disk holds back.
+    void PushWhileTheDiskHolds(std::string mark, int frames) {
+        Boot();
+        Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
+        SetMark(std::move(mark));
+        Step(2);
+        _disk->Hold();
+        Get<SyncManager>().Push();
+        Step(frames);
+    }
+
     /// Whose copy, pushed on quit, the cloud takes, but whose answer never comes. `played` changes the profile before.
     void PushAsANewPlayerThenQuit(const std::function<void(Profile&)>& played = {}) {
         StartAfresh();
@@ -781,13 +792,7 @@ TEST_F(SyncTest, TheFirstRegularPushComesAfterTenMinutes) {
 // A phone's flash can take tens of milliseconds; in play, the frames go on while the writers put the copy and its
 // digest on the disk, and the copy leaves only once both are there.
 TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
-    Boot();
-    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
-    SetMark("pushed");
-    Step(2);
-    _disk->Hold();
-    Get<SyncManager>().Push();
-    Step(20);
+    PushWhileTheDiskHolds("pushed", 20);
     EXPECT_EQ(CloudVersion(), 0);
     _disk->Release();
     WaitUntil([&] { return CloudVersion() == 1; });
@@ -809,13 +814,7 @@ TEST_F(SyncTest, ARegularPushLeavesTheMainThreadFreeWhileTheDiskWorks) {
 // A regular push waits for the disk; a pause meanwhile pushes what was played since, at once. The regular push's
 // older copy then never follows the pause's over it.
 TEST_F(SyncTest, ARegularPushThatWaitedForTheDiskNeverFollowsAPausesNewerOne) {
-    Boot();
-    Jump(double(SyncManager::TIMEOUT) / 1000 + 1);
-    SetMark("regular");
-    Step(2);
-    _disk->Hold();
-    Get<SyncManager>().Push();
-    Step(5);
+    PushWhileTheDiskHolds("regular", 5);
     ASSERT_EQ(CloudVersion(), 0);
     SetMark("paused");
     std::thread release([&] {
