@@ -174,12 +174,31 @@ void HoleTextWindow::KeepTextClearOfHoles() {
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
     const Rect card = Rect::FromCenter(Vec2(_card->Owner().Position()), _card->Size() * unit);
+    // What is drawn: the card and all that pokes out of it, such as the appraiser's head and the sign to tap, scaled as
+    // the card will be.
+    const Rect entering = _card->WorldRect();
+    const float grown = entering.height > 0 ? card.height / entering.height : 0;
+    const Rect figure = [&] {
+        if (grown <= 0) {
+            return text;
+        }
+        Rect drawn = card;
+        for (const auto& image : _card->Owner().GetComponentsInChildren<Image>()) {
+            if (image->IsActiveAndEnabled() && image->GetColor().a > 0.01f) {
+                const Rect area = image->Owner().GetRect().WorldRect();
+                drawn = drawn.Union(
+                    Rect::FromCenter(card.Center() + (area.Center() - entering.Center()) * grown, area.Size() * grown));
+            }
+        }
+        return drawn;
+    }();
     const auto isClear = [&](float shift, bool keepingInSight) {
         const Rect moved{text.x, text.y + shift, text.width, text.height};
         const Rect movedCard{card.x, card.y + shift, card.width, card.height};
-        const auto overlapsMoved = [&](const Rect& area) { return area.Overlaps(moved); };
-        return std::ranges::none_of(holes, overlapsMoved) &&
-               !(keepingInSight && std::ranges::any_of(inSight, overlapsMoved)) &&
+        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
+        return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); }) &&
+               !(keepingInSight &&
+                 std::ranges::any_of(inSight, [&](const Rect& area) { return area.Overlaps(movedFigure); })) &&
                (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
     if (isClear(0, true)) {
@@ -190,7 +209,7 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         shifts.insert(shifts.end(), {area.Max().y - text.y + unit, area.y - text.Max().y - unit});
     }
     for (const Rect& area : inSight) {
-        shifts.insert(shifts.end(), {area.Max().y - text.y + unit, area.y - text.Max().y - unit});
+        shifts.insert(shifts.end(), {area.Max().y - figure.y + unit, area.y - figure.Max().y - unit});
     }
     if (boosters) {
         shifts.insert(shifts.end(), {boosters->Max().y - card.y + unit, boosters->y - card.Max().y - unit});
@@ -203,9 +222,11 @@ void HoleTextWindow::KeepTextClearOfHoles() {
     const float floor = screen.y + screen.height * safe.y / pixels;
     const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
     for (const bool keepingInSight : {true, false}) {
+        // Kept off the board, it is placed by what it draws, not by the room that its frame keeps for a taller head.
+        const Rect& kept = keepingInSight ? figure : text;
         std::optional<float> best;
         for (const float shift : shifts) {
-            const bool fits = text.y + shift >= floor && text.Max().y + shift <= ceiling;
+            const bool fits = kept.y + shift >= floor && kept.Max().y + shift <= ceiling;
             if (fits && isClear(shift, keepingInSight) && (!best || std::abs(shift) < std::abs(*best))) {
                 best = shift;
             }

@@ -183,10 +183,11 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         if (!covers.Hand) {
             break;
         }
-        // The buttons that are seen where the hand draws, whatever takes their taps: each whose own pictures show
-        // there with the hand away.
+        // The buttons that are seen where the glove draws, whatever takes their taps: each whose own pictures show
+        // there with the hand away. The ring that a tap leaves round the fingertip is no part of the hand.
+        Entity* glove = EngineTest::TryFind("TapHand/Glove");
         std::map<const Button*, std::pair<int, std::vector<bool>>> shows;
-        drawnBy({covers.Hand}, [&](int x, int y) {
+        drawnBy({glove ? glove : covers.Hand}, [&](int x, int y) {
             const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
             for (const auto& held : Scene::Current().FindComponents<Button>()) {
                 const Button* button = held.Get();
