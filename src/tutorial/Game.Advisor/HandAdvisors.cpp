@@ -1,6 +1,8 @@
 #include "tutorial/Game.Advisor/HandAdvisors.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/scene/Scene.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 
@@ -18,6 +20,89 @@ float Overrun(const Rect& inner, const Rect& outer) {
     const Vec2 below = glm::max(outer.Min() - inner.Min(), Vec2(0));
     const Vec2 above = glm::max(inner.Max() - outer.Max(), Vec2(0));
     return below.x + below.y + above.x + above.y;
+}
+
+bool Within(const Entity* inner, const Entity& outer) {
+    for (; inner; inner = inner->Parent()) {
+        if (inner == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Of the target's size on each side: how near its edge the fingertip may come as the hand makes room.
+constexpr float TargetMargin = 0.12f;
+
+struct ButtonsInSight {
+    /// In screen pixels, the buttons that could take a tap, but for those at the fingertip.
+    std::vector<Rect> Others;
+    /// The least of those at the fingertip: what the hand points at.
+    std::optional<Rect> Target;
+};
+
+/// A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand comes, as may
+/// a window that closes: what lies under them looks as usable as ever. So every button that could take a tap counts,
+/// whatever lies over it as the hand comes.
+ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip) {
+    ButtonsInSight seen;
+    for (const auto& button : Scene::Current().FindComponents<Button>()) {
+        const Entity& owner = button->Owner();
+        const RectTransform* rect = owner.FindRect();
+        // One that waits for the screen to settle before it takes taps looks as usable all the same.
+        if (!rect || !button->IsActiveAndEnabled() || !button->IsInteractable() || Within(&owner, hand)) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*rect);
+        if (shown.Contains(fingertip)) {
+            if (!seen.Target || shown.width * shown.height < seen.Target->width * seen.Target->height) {
+                seen.Target = shown;
+            }
+            continue;
+        }
+        seen.Others.push_back(shown);
+    }
+    return seen;
+}
+
+/// The area of the buttons that a rectangle lies over, in square pixels.
+float CoveredArea(const Rect& reach, const std::vector<Rect>& buttons) {
+    float area = 0;
+    for (const Rect& button : buttons) {
+        if (reach.Overlaps(button)) {
+            const Rect both = reach.Intersection(button);
+            area += both.width * both.height;
+        }
+    }
+    return area;
+}
+
+/// The slides of a hand's reach, the least first, that bring it to an edge of the safe area or past one of the
+/// buttons, while its fingertip stays well inside its target. Only standing still where there is no target.
+std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight& buttons, const Rect& safe) {
+    std::vector<Vec2> slides{Vec2(0)};
+    if (!buttons.Target) {
+        return slides;
+    }
+    const Rect& target = *buttons.Target;
+    const Vec2 low = target.Min() + target.Size() * TargetMargin - fingertip;
+    const Vec2 high = target.Max() - target.Size() * TargetMargin - fingertip;
+    for (int axis = 0; axis < 2; ++axis) {
+        std::vector<float> moves{safe.Min()[axis] - reach.Min()[axis], safe.Max()[axis] - reach.Max()[axis]};
+        for (const Rect& button : buttons.Others) {
+            moves.insert(moves.end(),
+                         {button.Max()[axis] - reach.Min()[axis] + 1, button.Min()[axis] - reach.Max()[axis] - 1});
+        }
+        for (const float move : moves) {
+            if (move != 0 && move >= low[axis] && move <= high[axis]) {
+                Vec2 slide(0);
+                slide[axis] = move;
+                slides.push_back(slide);
+            }
+        }
+    }
+    std::ranges::stable_sort(slides, {}, [](Vec2 slide) { return glm::length(slide); });
+    return slides;
 }
 
 } // namespace
@@ -63,20 +148,40 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     }
     const Rect safe = UI::SafeArea::GetSafeArea();
     const Vec3 asked = Owner().LocalScale();
-    // The hand that was asked for first, then mirrored across, then turned up, then both; where none fits whole, the
-    // one that runs out the least.
-    std::optional<std::pair<float, Vec3>> best;
-    for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
-        Owner().SetLocalScale(asked * turn);
-        const float overrun = Overrun(Reach(), safe);
-        if (overrun <= 0) {
-            return;
-        }
-        if (!best || overrun < best->first) {
-            best = {overrun, asked * turn};
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    const Vec2 fingertip = canvas ? canvas->WorldToScreen(Vec3(Owner().Position())) : Vec2(0);
+    const ButtonsInSight buttons = canvas ? SeenButtons(Owner(), fingertip) : ButtonsInSight{};
+    // The hand that was asked for first, then mirrored across, then turned up, then both, and each of them smaller by
+    // steps, standing where it was put or slid by the least along its target: the first that stays whole and leaves
+    // every other button that is seen in sight. Where none does, the one of full size where it was put that stays
+    // whole and covers the least of them; where none stays whole, the one that runs out the least.
+    constexpr std::array<float, 5> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+    std::optional<std::tuple<float, float, Vec3>> best;
+    for (const float size : Sizes) {
+        for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
+            const Vec3 scale = asked * turn * Vec3(size, size, 1);
+            Owner().SetLocalScale(scale);
+            const Rect reach = Reach();
+            for (const Vec2& slide : Slides(reach, fingertip, buttons, safe)) {
+                const Rect moved = Rect::FromCenter(reach.Center() + slide, reach.Size());
+                const float overrun = Overrun(moved, safe);
+                const float covered = CoveredArea(moved, buttons.Others);
+                if (overrun <= 0 && covered <= 0) {
+                    if (slide != Vec2(0)) {
+                        const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
+                        Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
+                    }
+                    return;
+                }
+                if (size == Sizes.front() && slide == Vec2(0) &&
+                    (!best || std::pair(overrun, overrun > 0 ? 0 : covered) <
+                                  std::pair(std::get<0>(*best), std::get<1>(*best)))) {
+                    best = {overrun, overrun > 0 ? 0 : covered, scale};
+                }
+            }
         }
     }
-    Owner().SetLocalScale(best->second);
+    Owner().SetLocalScale(std::get<2>(*best));
 }
 
 Rect TapHandAdvisor::Reach() {

@@ -19,8 +19,9 @@ protected:
     Ref<Skeleton> _hand;
 };
 
-/// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area: then it
-/// turns to the other side of its fingertip, across or up, so that it stays whole and points at the same spot.
+/// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area or lie over
+/// another button: then it turns to the other side of its fingertip, across or up, slides along its target, or comes
+/// smaller, so that it stays whole, leaves the other buttons in sight and points at the same thing.
 class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
     ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
 

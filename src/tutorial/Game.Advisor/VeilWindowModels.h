@@ -77,6 +77,9 @@ public:
 
     /// Where the text stands. Required while `ShowText` is set.
     Ref<RectTransform> TextRectTransform;
+    /// In the interface's world, what the lesson shows beyond its holes, such as the board's frame with its exits: the
+    /// text keeps off it wherever a place will do.
+    std::vector<Rect> InSight;
     bool ShowText = true;
     /// The whole screen takes touches, holes included.
     bool FullRaycastBlock = false;

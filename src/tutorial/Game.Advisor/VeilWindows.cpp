@@ -156,8 +156,10 @@ void HoleTextWindow::OnRefresh() {
 void HoleTextWindow::KeepTextClearOfHoles() {
     // The anchors are fixed on the screen while the holes follow the board, whose size and place change with the
     // level and the screen's shape; so the text slides up or down, by the least that will do, until it leaves every
-    // hole open. Where no place will do it stays where it was put. The card either leaves the bar of boosters alone or
-    // covers it whole, so that no part of the bar, such as its price pills, peeks out from under it.
+    // hole open, and what the lesson shows besides, such as the board's frame and its exits, in sight. Where no place
+    // leaves all of that, the holes alone are kept open; where none does even that, the text stays where it was put.
+    // The card either leaves the bar of boosters alone or covers it whole, so that no part of the bar, such as its
+    // price pills, peeks out from under it.
     const RectTransform& root = Owner().GetRect();
     const Rect screen = root.WorldRect();
     const float unit = screen.height / std::max(root.Size().y, 1.0f);
@@ -167,22 +169,47 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * unit);
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
     }
+    const std::vector<Rect>& inSight = Model().InSight;
     const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
     const Rect card = Rect::FromCenter(Vec2(_card->Owner().Position()), _card->Size() * unit);
-    const auto isClear = [&](float shift) {
+    // What is drawn: the card and all that pokes out of it, such as the appraiser's head and the sign to tap, scaled as
+    // the card will be.
+    const Rect entering = _card->WorldRect();
+    const float grown = entering.height > 0 ? card.height / entering.height : 0;
+    const Rect figure = [&] {
+        if (grown <= 0) {
+            return text;
+        }
+        Rect drawn = card;
+        for (const auto& image : _card->Owner().GetComponentsInChildren<Image>()) {
+            if (image->IsActiveAndEnabled() && image->GetColor().a > 0.01f) {
+                const Rect area = image->Owner().GetRect().WorldRect();
+                drawn = drawn.Union(
+                    Rect::FromCenter(card.Center() + (area.Center() - entering.Center()) * grown, area.Size() * grown));
+            }
+        }
+        return drawn;
+    }();
+    const auto isClear = [&](float shift, bool keepingInSight) {
         const Rect moved{text.x, text.y + shift, text.width, text.height};
         const Rect movedCard{card.x, card.y + shift, card.width, card.height};
+        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
         return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); }) &&
+               !(keepingInSight &&
+                 std::ranges::any_of(inSight, [&](const Rect& area) { return area.Overlaps(movedFigure); })) &&
                (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
-    if (isClear(0)) {
+    if (isClear(0, true)) {
         return;
     }
-    std::vector<float> shifts;
-    for (const Rect& hole : holes) {
-        shifts.insert(shifts.end(), {hole.Max().y - text.y + unit, hole.y - text.Max().y - unit});
+    std::vector<float> shifts{0};
+    for (const Rect& area : holes) {
+        shifts.insert(shifts.end(), {area.Max().y - text.y + unit, area.y - text.Max().y - unit});
+    }
+    for (const Rect& area : inSight) {
+        shifts.insert(shifts.end(), {area.Max().y - figure.y + unit, area.y - figure.Max().y - unit});
     }
     if (boosters) {
         shifts.insert(shifts.end(), {boosters->Max().y - card.y + unit, boosters->y - card.Max().y - unit});
@@ -194,15 +221,20 @@ void HoleTextWindow::KeepTextClearOfHoles() {
     const Rect safe = UI::SafeArea::GetSafeArea();
     const float floor = screen.y + screen.height * safe.y / pixels;
     const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
-    std::optional<float> best;
-    for (const float shift : shifts) {
-        const bool fits = text.y + shift >= floor && text.Max().y + shift <= ceiling;
-        if (fits && isClear(shift) && (!best || std::abs(shift) < std::abs(*best))) {
-            best = shift;
+    for (const bool keepingInSight : {true, false}) {
+        // Kept off the board, it is placed by what it draws, not by the room that its frame keeps for a taller head.
+        const Rect& kept = keepingInSight ? figure : text;
+        std::optional<float> best;
+        for (const float shift : shifts) {
+            const bool fits = kept.y + shift >= floor && kept.Max().y + shift <= ceiling;
+            if (fits && isClear(shift, keepingInSight) && (!best || std::abs(shift) < std::abs(*best))) {
+                best = shift;
+            }
         }
-    }
-    if (best) {
-        _textRect->Owner().SetPosition(Vec2(_textRect->Owner().Position()) + Vec2(0, *best));
+        if (best) {
+            _textRect->Owner().SetPosition(Vec2(_textRect->Owner().Position()) + Vec2(0, *best));
+            return;
+        }
     }
 }
 

@@ -98,6 +98,7 @@ GuidedScript::HintModel& GuidedScript::NewTapHint(std::string_view anchor, const
 GuidedScript::HintModel& GuidedScript::ChangeHint(std::string_view anchor, const Hint& hint) {
     HintModel& model = Require(_veil);
     model.TextRectTransform = AnchorOf(anchor).GetRect();
+    model.InSight = InSight();
     model.Text = hint.Key;
     model.AppriserState = hint.Mood;
     model.TapToContinue = false;

@@ -71,6 +71,8 @@ protected:
     HintModel& NewTapHint(std::string_view anchor, const Hint& hint);
     /// Takes effect with the model's next `Refresh`. It no longer asks for a tap.
     HintModel& ChangeHint(std::string_view anchor, const Hint& hint);
+    /// In the interface's world, what every hint of this script leaves in sight; nothing but its holes by default.
+    virtual std::vector<Rect> InSight() const { return {}; }
     bool HasHint() const { return _veil != nullptr; }
     bool IsHint(const std::shared_ptr<UI::WindowModel>& window) const { return _veil && window == _veil; }
     /// Input is on again when it has opened.

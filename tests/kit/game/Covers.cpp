@@ -1,8 +1,14 @@
 #include "tests/kit/game/Covers.h"
 
+#include "board/Game.CoreKernel.Tintrove/Views/ExitView.h"
+#include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
 #include "engine/canvas/Button.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 
@@ -14,10 +20,58 @@ using namespace Engine;
 
 namespace Kit {
 
+namespace {
+
+/// The board's frame and its exits as they are drawn on the screen; nothing outside a level.
+std::vector<std::pair<std::string, Rect>> DrawnBoard() {
+    std::vector<std::pair<std::string, Rect>> drawn;
+    const auto levels = Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::LevelView>();
+    if (levels.empty() || !levels.front()->Owner().IsActiveInHierarchy()) {
+        return drawn;
+    }
+    const auto& level = *levels.front().Lock();
+    const Mat4 toScreen = level.CameraGameplay().WorldToScreenMatrix();
+    drawn.emplace_back("the board's frame", BoundsOf(level.OutlineRect(), toScreen));
+    for (const auto& exit : Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::ExitView>()) {
+        std::optional<Rect> bounds;
+        for (const auto& renderer : exit->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect area = BoundsOf(renderer.Lock()->Bounds(), toScreen);
+            bounds = bounds ? bounds->Union(area) : area;
+        }
+        if (bounds) {
+            drawn.emplace_back(fmt::format("the exit at ({:.0f}, {:.0f})", bounds->Center().x, bounds->Center().y),
+                               *bounds);
+        }
+    }
+    return drawn;
+}
+
+bool Within(const Entity* inner, const Entity& outer) {
+    for (; inner; inner = inner->Parent()) {
+        if (inner == &outer) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Whether two pictures differ at a spot by more than a dark veil leaves of a button under it.
+bool Differ(const Color& one, const Color& other) {
+    return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.25f;
+}
+
+std::string NameOf(const Button& button) {
+    const Entity* parent = button.Owner().Parent();
+    return fmt::format("{} of {}", button.Owner().Name(), parent ? parent->Name() : "");
+}
+
+} // namespace
+
 Covers ShownCovers() {
     Covers covers;
     if (Entity* card = EngineTest::TryFind("HoleTextWindow/Speech")) {
         covers.Still.push_back(card);
+        covers.Shown = DrawnBoard();
     }
     for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
         if (tooltip->Owner().IsActiveInHierarchy() && tooltip->HasModel()) {
@@ -52,29 +106,50 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
             return nullptr;
         }
         // The button that a tooltip points at holds the point, or lies inside it.
-        const auto within = [](const Entity* inner, const Entity& outer) {
-            for (; inner; inner = inner->Parent()) {
-                if (inner == &outer) {
-                    return true;
-                }
-            }
-            return false;
-        };
         for (const Entity* pointed : covers.Pointed) {
-            if (within(pointed, button->Owner()) || within(&button->Owner(), *pointed)) {
+            if (Within(pointed, button->Owner()) || Within(&button->Owner(), *pointed)) {
                 return nullptr;
             }
         }
         return button;
     };
-    std::vector<Entity*> looked = covers.Still;
-    if (covers.Hand) {
-        looked.push_back(covers.Hand);
-    }
     std::set<std::string> covered;
     // Every button is several times as tall and wide as the grid's step, and what lies under a cover stays put
     // meanwhile.
     constexpr int step = 10;
+    // Each spot of the grid where what is taken away draws.
+    const auto drawnBy = [&](const std::vector<Entity*>& covers, const std::function<void(int, int)>& at) {
+        const Bitmap shown = test.Capture();
+        std::vector<Vec3> scales;
+        for (Entity* cover : covers) {
+            scales.push_back(cover->LocalScale());
+            cover->SetLocalScale(0);
+        }
+        const Bitmap away = test.Capture();
+        for (std::size_t index = 0; index < covers.size(); ++index) {
+            covers[index]->SetLocalScale(scales[index]);
+        }
+        for (int y = step / 2; y < shown.Height; y += step) {
+            for (int x = step / 2; x < shown.Width; x += step) {
+                if (!(shown.At(x, y) == away.At(x, y))) {
+                    at(x, y);
+                }
+            }
+        }
+    };
+    if (!covers.Shown.empty() && !covers.Still.empty()) {
+        drawnBy(covers.Still, [&](int x, int y) {
+            for (const auto& [name, area] : covers.Shown) {
+                if (area.Contains(Vec2(float(x) + 0.5f, float(y) + 0.5f))) {
+                    covered.insert(name);
+                }
+            }
+        });
+    }
+    std::vector<Entity*> looked = covers.Still;
+    if (covers.Hand) {
+        looked.push_back(covers.Hand);
+    }
     std::map<std::pair<int, int>, const Button*> under;
     for (int look = 0; look < 3 && !looked.empty(); ++look) {
         const std::optional<Vec2> fingertip =
@@ -98,8 +173,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                     cell->second = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
                 }
                 if (const Button* button = cell->second; button && button != target) {
-                    const Entity* parent = button->Owner().Parent();
-                    covered.insert(fmt::format("{} of {}", button->Owner().Name(), parent ? parent->Name() : ""));
+                    covered.insert(NameOf(*button));
                 }
             }
         }
@@ -109,6 +183,46 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         if (!covers.Hand) {
             break;
         }
+        // The buttons that are seen where the glove draws, whatever takes their taps: each whose own pictures show
+        // there with the hand away. The ring that a tap leaves round the fingertip is no part of the hand.
+        Entity* glove = EngineTest::TryFind("TapHand/Glove");
+        std::map<const Button*, std::pair<int, std::vector<bool>>> shows;
+        drawnBy({glove ? glove : covers.Hand}, [&](int x, int y) {
+            const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
+            for (const auto& held : Scene::Current().FindComponents<Button>()) {
+                const Button* button = held.Get();
+                if (!button || button == target || !button->IsActiveAndEnabled() || !button->IsInteractable() ||
+                    (covers.OwnPart && covers.OwnPart(button->Owner())) ||
+                    (target &&
+                     (Within(&target->Owner(), button->Owner()) || Within(&button->Owner(), target->Owner()))) ||
+                    !ScreenRectOf(button->Owner().GetRect()).Contains(point)) {
+                    continue;
+                }
+                auto found = shows.find(button);
+                if (found == shows.end()) {
+                    Entity& owner = const_cast<Entity&>(button->Owner());
+                    const Vec3 handScale = covers.Hand->LocalScale();
+                    const Vec3 scale = owner.LocalScale();
+                    covers.Hand->SetLocalScale(0);
+                    const Bitmap seen = test.Capture();
+                    owner.SetLocalScale(0);
+                    const Bitmap gone = test.Capture();
+                    owner.SetLocalScale(scale);
+                    covers.Hand->SetLocalScale(handScale);
+                    std::vector<bool> lit(std::size_t(gone.Width * gone.Height));
+                    for (int row = 0; row < gone.Height; ++row) {
+                        for (int column = 0; column < gone.Width; ++column) {
+                            lit[std::size_t(row * gone.Width + column)] =
+                                Differ(seen.At(column, row), gone.At(column, row));
+                        }
+                    }
+                    found = shows.emplace(button, std::pair(gone.Width, std::move(lit))).first;
+                }
+                if (const auto& [width, lit] = found->second; lit[std::size_t(y * width + x)]) {
+                    covered.insert(NameOf(*button));
+                }
+            }
+        });
         looked = {covers.Hand};
         test.Step(18);
     }

@@ -20,6 +20,9 @@ struct Covers {
     std::vector<const Engine::Entity*> Pointed;
     /// The parts that belong to what covers, such as a lesson's own veil, which takes what it covers on purpose.
     std::function<bool(const Engine::Entity&)> OwnPart;
+    /// On the screen, what a lesson shows beyond its holes, which no card or tooltip may lie over: the board's frame
+    /// with its exits, each by its name.
+    std::vector<std::pair<std::string, Engine::Rect>> Shown;
 };
 
 /// Every card, hand and tooltip that the game shows at this moment, by the names it gives them.
@@ -27,7 +30,9 @@ Covers ShownCovers();
 
 /// The buttons that take taps, other than the one that the hand points at, that a tap would reach at a spot where
 /// what covers draws over them: each named "Button of Parent". Nowhere that a card, hand or tooltip is drawn may a tap
-/// go through to a button, since the player could not see what he taps.
+/// go through to a button, since the player could not see what he taps. Nor may the hand lie over a button that is
+/// seen, even where a clear veil takes its taps: it looks live all the same. Among them are the parts of what the
+/// lesson shows that a card or tooltip draws over, by their names.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 
 } // namespace Kit

@@ -1,6 +1,7 @@
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 
 #include "board/Game.CoreKernel.Tintrove/Views/ExitView.h"
+#include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
 #include "kernel/Game.CoreKernel.Tintrove/Restrictions/BlockRestriction.h"
 
 namespace Game::CoreKernel::TintroveCore::Tutorials {
@@ -68,23 +69,9 @@ Advisor::HoleInfo LevelScript::TakingInExits(const Advisor::HoleInfo& hole) cons
     // The hole's place is in the interface's world and its size in the canvas's units, so the exits are compared
     // with it in the interface's world.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
-    const auto toInterface = [this](const Rect& world) {
-        const Vec2 low = _cameraManager->WorldToUIPos({world.Min(), 0});
-        const Vec2 high = _cameraManager->WorldToUIPos({world.Max(), 0});
-        return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-    };
-    std::vector<Rect> exits;
-    for (const auto& [id, exit] : Level().Layer().Exits()) {
-        if (const auto* view = _viewManager->TryGetView<ExitView>(*exit)) {
-            std::optional<Rect> drawn;
-            for (const auto& renderer : view->Owner().GetComponentsInChildren<SpriteRenderer>()) {
-                const Rect bounds = renderer.Lock()->Bounds();
-                drawn = drawn ? drawn->Union(bounds) : bounds;
-            }
-            if (drawn) {
-                exits.push_back(toInterface(*drawn));
-            }
-        }
+    std::vector<Rect> exits = DrawnExits(*_viewManager);
+    for (Rect& exit : exits) {
+        exit = InInterface(*_cameraManager, exit);
     }
     Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas);
     // Taking in one exit can reach the next along the same border.
@@ -99,6 +86,37 @@ Advisor::HoleInfo LevelScript::TakingInExits(const Advisor::HoleInfo& hole) cons
         }
     }
     return {Vec3(area.Center(), hole.Position.z), area.Size() / canvas};
+}
+
+Rect InInterface(const CameraManager& cameras, const Rect& world) {
+    const Vec2 low = cameras.WorldToUIPos({world.Min(), 0});
+    const Vec2 high = cameras.WorldToUIPos({world.Max(), 0});
+    return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+}
+
+std::vector<Rect> DrawnExits(const ViewManager& views) {
+    std::vector<Rect> exits;
+    for (const auto& [id, exit] : views.GetLevelModel().Layer().Exits()) {
+        if (const auto* view = views.TryGetView<ExitView>(*exit)) {
+            std::optional<Rect> drawn;
+            for (const auto& renderer : view->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+                const Rect bounds = renderer.Lock()->Bounds();
+                drawn = drawn ? drawn->Union(bounds) : bounds;
+            }
+            if (drawn) {
+                exits.push_back(*drawn);
+            }
+        }
+    }
+    return exits;
+}
+
+std::vector<Rect> BoardInSight(const ViewManager& views, const CameraManager& cameras) {
+    std::vector<Rect> shown{InInterface(cameras, views.GetLevelView().OutlineRect())};
+    for (const Rect& exit : DrawnExits(views)) {
+        shown.push_back(InInterface(cameras, exit));
+    }
+    return shown;
 }
 
 Rect WithoutBottom(const Rect& rect, float share) {
@@ -130,16 +148,8 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
                               Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack))});
         }
     }
-    for (const auto& [id, exit] : Level().Layer().Exits()) {
-        if (const auto* view = _viewManager->TryGetView<ExitView>(*exit)) {
-            std::optional<Rect> drawn;
-            for (const auto& renderer : view->Owner().GetComponentsInChildren<SpriteRenderer>()) {
-                drawn = drawn ? drawn->Union(renderer.Lock()->Bounds()) : renderer.Lock()->Bounds();
-            }
-            if (drawn) {
-                pieces.push_back({*drawn, *drawn});
-            }
-        }
+    for (const Rect& exit : DrawnExits(*_viewManager)) {
+        pieces.push_back({exit, exit});
     }
     Rect hole = Rect::FromCenter(shown.Center(), shown.Size() * scale);
     Rect kept = shown;

@@ -17,6 +17,13 @@ constexpr float FrontFaceShare = 0.15f;
 constexpr float BlockSlack = 0.1f;
 /// The rectangle without that share of its height at its foot.
 Rect WithoutBottom(const Rect& rect, float share);
+/// In the gameplay's world, as each exit of the board is drawn.
+std::vector<Rect> DrawnExits(const ViewManager& views);
+/// A rectangle of the gameplay's world in the interface's world.
+Rect InInterface(const CameraManager& cameras, const Rect& world);
+/// In the interface's world, the board's frame and each of its exits as they are drawn: every hint in a level leaves
+/// them in sight.
+std::vector<Rect> BoardInSight(const ViewManager& views, const CameraManager& cameras);
 
 class LevelScriptConfig : public TutorialScriptConfig {
     ENGINE_TYPE(LevelScriptConfig, TutorialScriptConfig)
@@ -71,6 +78,7 @@ protected:
     Advisor::HoleInfo HoleOverBoard(const Rect& world, Vec2 scale) const;
     /// The hole, grown to take in whole every exit of the board that its edge would cross.
     Advisor::HoleInfo TakingInExits(const Advisor::HoleInfo& hole) const;
+    std::vector<Rect> InSight() const override { return BoardInSight(*_viewManager, *_cameraManager); }
     /// A hole in the world around what a lesson shows, scaled about its middle and then cut back, side by side, to
     /// the edge of every other block and exit that it would slice, as far as `shown` allows; what no cut leaves out
     /// it takes in whole, so that each is seen whole or not at all. `taught` are the blocks that the lesson speaks of,

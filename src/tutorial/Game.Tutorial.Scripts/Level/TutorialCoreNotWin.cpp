@@ -5,6 +5,13 @@
 
 namespace Game::CoreKernel::TintroveCore::Tutorials {
 
+void TutorialCoreNotWin::Inject(Injector& in) {
+    Super::Inject(in);
+    // Outside a level there is no board to leave in sight.
+    in.Optional(_viewManager);
+    in.Optional(_cameraManager);
+}
+
 bool TutorialCoreNotWin::CanRun() const {
     return _profileManager->Get<StorageProfile>()->GetBool(GameplayManager::NotWinKey);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tutorial/Game.Tutorial.Scripts/HintsConfig.h"
+#include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 
 namespace Game::CoreKernel::TintroveCore::Tutorials {
 
@@ -15,11 +16,18 @@ class TutorialCoreNotWin final : public TutorialScriptOf<TutorialCoreNotWinConfi
     ENGINE_TYPE(TutorialCoreNotWin, GuidedScript)
 
     bool CanRun() const override;
+    void Inject(Injector& in) override;
 
 private:
+    std::vector<Rect> InSight() const override {
+        return _viewManager && _cameraManager ? BoardInSight(*_viewManager, *_cameraManager) : std::vector<Rect>{};
+    }
     void OnTrigger() override { LockUI(); }
     void OnCompleted() override { Mark(); }
     Task<> Step1(CancellationToken token) override;
+
+    Ref<ViewManager> _viewManager;
+    Ref<CameraManager> _cameraManager;
 };
 
 } // namespace Game::CoreKernel::TintroveCore::Tutorials
