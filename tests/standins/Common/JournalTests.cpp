@@ -1,5 +1,5 @@
-#include "standins/Common/Journal.h"
 #include "engine/core/Sealed.h"
+#include "standins/Common/Journal.h"
 #include "standins/Common/StandInStore.h"
 #include "tests/kit/EngineTest.h"
 #include "tests/kit/FailingDisk.h"
