@@ -171,6 +171,14 @@ TEST_F(ProfileTest, FilesThatAnEarlierVersionWroteAreReadWhole) {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {
         EXPECT_FALSE(entry.path().string().ends_with(".bad")) << entry.path();
     }
+    // Each of them is sealed once this release has read it, whether or not a value in it changed.
+    for (const Path& file : _disk->List(saves)) {
+        const bool isGames = file.filename() != "Preferences.json";
+        const Path kept = (isGames ? DataFolder() / "game" : DataFolder()) / file.filename();
+        EXPECT_EQ(Unseal(WithoutByteOrderMark(_disk->Read(kept))).Seal, Seal::Whole) << file.filename();
+    }
+    EXPECT_THAT(_disk->Read(DataFolder() / "Preferences.json"),
+                testing::HasSubstr(R"("Engine.DeviceId": "70b76fc11d6491fdab2ed05cc2b9107a")"));
 }
 
 TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAgain) {

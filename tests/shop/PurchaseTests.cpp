@@ -268,8 +268,10 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
     const struct {
         std::string text;
         bool keepsPurchase;
+        /// Written without a digest, as an earlier release did.
+        bool isEarlier = false;
     } damages[] = {
-        {sound.substr(0, sound.find(R"("Unhandled")") + 5), true},
+        {sound.substr(0, sound.find(R"("Unhandled")") + 5), true, true},
         {std::string(sound).replace(sound.find(R"("Products":[)") + 12, 0, "7,"), true},
         {"null", false},
         {R"({"Purchases": [nu)", false},
@@ -279,9 +281,13 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
         {R"({"Purchases": [null], "Unhandled": [null]})", false},
     };
     int gems = 100;
-    for (const auto& [text, keepsPurchase] : damages) {
+    for (const auto& [text, keepsPurchase, isEarlier] : damages) {
         SCOPED_TRACE(text);
-        Persistence::Save(InventoryManager::INVENTORY_FILE, text);
+        if (isEarlier) {
+            Persistence::SaveBytes(InventoryManager::INVENTORY_FILE, text);
+        } else {
+            Persistence::Save(InventoryManager::INVENTORY_FILE, text);
+        }
         Reboot();
         const PurchasePtr kept = Get<InventoryManager>().GetPurchase(SmallGems);
         EXPECT_EQ(kept ? kept->Source : std::nullopt,
@@ -289,6 +295,10 @@ TEST_F(PurchaseTest, ADamagedInventoryIsKeptAsideAndKeepsThePurchasesThatCanBeRe
         // What was read is written over what was damaged, at once.
         Step();
         EXPECT_NE(Persistence::Load(InventoryManager::INVENTORY_FILE), std::nullopt);
+        // Never sealed as it stands, which would pass it for a whole file at the next start.
+        if (isEarlier) {
+            EXPECT_NE(Persistence::Load(InventoryManager::INVENTORY_FILE), text);
+        }
 
         OpenShop("GemWidget/Add");
         Tap("Gems/Buy");

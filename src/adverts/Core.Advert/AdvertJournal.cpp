@@ -17,8 +17,9 @@ auto Matching(AdvertType type, std::string_view placement, AdvertAction action, 
 }
 
 AdvertJournal Load() {
-    const Persistence::Text text = Persistence::Load(AdvertJournalKeeper::ADVERT_JOURNAL);
-    return Persistence::LoadStored<AdvertJournal>(AdvertJournalKeeper::ADVERT_JOURNAL, text).value_or(AdvertJournal());
+    return Persistence::LoadStored<AdvertJournal>(AdvertJournalKeeper::ADVERT_JOURNAL,
+                                                  Persistence::LoadChecked(AdvertJournalKeeper::ADVERT_JOURNAL))
+        .value_or(AdvertJournal());
 }
 
 } // namespace

@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::string_view Lead = "\n// digest ";
 constexpr std::size_t DigestSize = 32;
+// A line's digest comes first, where a change of one byte cannot leave a comment that a reader would skip: "/" alone is
+// no JSON, and "//" would hide the whole line.
+constexpr std::string_view LineLead = "/*";
+constexpr std::string_view LineEnd = "*/";
 
 bool IsDigest(std::string_view text) {
     return text.size() == DigestSize &&
@@ -39,6 +43,23 @@ Unsealed Unseal(std::string_view stored) {
                          (comment = comment.substr(Lead.size(), comment.size() - Lead.size() - 1), IsDigest(comment)) &&
                          comment == Md5Hex(text);
     return {text, isWhole ? Seal::Whole : Seal::Broken};
+}
+
+std::string SealedLine(std::string_view line) {
+    std::string sealed(LineLead);
+    sealed.append(Md5Hex(line)).append(LineEnd).append(line);
+    return sealed;
+}
+
+Unsealed UnsealLine(std::string_view line) {
+    if (!line.starts_with(LineLead)) {
+        return {line, Seal::None};
+    }
+    const std::size_t start = LineLead.size() + DigestSize + LineEnd.size();
+    const bool isWhole = line.size() >= start && line.substr(LineLead.size() + DigestSize).starts_with(LineEnd) &&
+                         IsDigest(line.substr(LineLead.size(), DigestSize)) &&
+                         line.substr(LineLead.size(), DigestSize) == Md5Hex(line.substr(start));
+    return {line.substr(std::min(start, line.size())), isWhole ? Seal::Whole : Seal::Broken};
 }
 
 } // namespace Engine

@@ -29,4 +29,10 @@ struct Unsealed {
 /// What `stored` holds, a text that `Sealed` may have made, and whether it is whole.
 Unsealed Unseal(std::string_view stored);
 
+/// The same for one line of a file that grows by lines, which must hold no line break: `line` led by a comment that
+/// holds its digest, so that each line can be checked on its own, and a reader that knows no digest skips it.
+std::string SealedLine(std::string_view line);
+/// A line that does not begin with a comment carries no digest; one that does and is not whole is broken.
+Unsealed UnsealLine(std::string_view line);
+
 } // namespace Engine

@@ -46,6 +46,10 @@ Preferences::Preferences() {
         }
         if (!IsBlank(text)) {
             _values = ReadValue<decltype(_values)>(JsonReader(JsonValue::Parse(text)));
+            // As an earlier release wrote them: sealed now, with every value that they hold, not at the first change.
+            if (read.Seal == Seal::None) {
+                Save();
+            }
         } else {
             Log::Warning("[Preferences] {} is there but blank, and new ones take its place",
                          File().filename().string());

@@ -25,8 +25,9 @@ void CacheManager::LateTick() {
 }
 
 void CacheManager::Load() {
-    const Persistence::Text text = Persistence::Load(CacheJournal::FILENAME);
-    if (auto journal = Persistence::LoadStored<CacheJournal>(CacheJournal::FILENAME, text)) {
+    const Persistence::Checked read = Persistence::LoadChecked(CacheJournal::FILENAME);
+    const Persistence::Text& text = read.Content;
+    if (auto journal = Persistence::LoadStored<CacheJournal>(CacheJournal::FILENAME, read)) {
         _journal = std::move(*journal);
     }
     // A damaged journal has been put aside: what could not be read of it stays on the device.

@@ -117,7 +117,10 @@ bool Persistence::SaveThroughTemp(const Path& path, std::string_view text) {
 }
 
 Persistence::Text Persistence::Load(const Path& path) {
-    const Checked read = LoadChecked(path);
+    return Check(path, LoadChecked(path));
+}
+
+Persistence::Text Persistence::Check(const Path& path, const Checked& read) {
     if (read.Seal == Seal::Broken) {
         // However well it still reads, a value in it may not be the one that was written: a digit of an amount, a
         // letter of a name. The file is kept as it is, and its reader takes it as its damage.
@@ -251,6 +254,13 @@ bool Detail::HoldsNoneOfItsKeys(std::string_view text, std::string_view written)
         holdsOne = holdsOne || JsonReader(stored).Find(key).has_value();
     });
     return hasKeys && !holdsOne;
+}
+
+void Detail::SealAsItStands(const Path& path, const Persistence::Checked& read, const Persistence::Text& text) {
+    // Only its digest is added: an earlier release reads it as before.
+    if (read.Seal == Seal::None && text && IsSealed(path) && Persistence::Exists(path)) {
+        Persistence::Save(path, *text);
+    }
 }
 
 void Detail::ReportEmpty(const Path& path, std::string_view text) {

@@ -42,6 +42,8 @@ struct Persistence {
     static Text Load(const Engine::Path& path);
     /// The same, for a reader that takes such a file's damage in a way of its own: it is left where it is.
     static Checked LoadChecked(const Engine::Path& path);
+    /// What `Load` gives for what `LoadChecked` read of the file.
+    static Text Check(const Engine::Path& path, const Checked& read);
     /// Why a file whose seal is broken is kept aside.
     static constexpr std::string_view NotAsWritten = "It is not as it was written: its digest does not match its text.";
     /// The file as it is on the disk, seal and all.
@@ -62,6 +64,10 @@ struct Persistence {
     /// save keeps that much. One that `Load` found changed is already aside, and what it holds is read the same way.
     template <class T>
     static Json::Result<T> LoadStored(const Engine::Path& path, const Text& text);
+    /// The same for what `LoadChecked` read. A file without a digest, as an earlier release wrote it, that is read
+    /// whole is sealed as it stands, so that from then on it knows whether it comes back as it was written.
+    template <class T>
+    static Json::Result<T> LoadStored(const Engine::Path& path, const Checked& read);
 
     /// Moves a file that cannot be read out of the way, where nothing later replaces it, and logs an error with
     /// `reason` and `salvage`, which says what was kept of it. False when the file is still there. A file that is no
@@ -87,6 +93,8 @@ std::string DescribeSalvage(bool isSalvaged, const std::vector<std::string>& los
 bool HoldsNoneOfItsKeys(std::string_view text, std::string_view written);
 /// A warning for a stored file that is there but blank, which the game never writes: it gives way to a new one.
 void ReportEmpty(const Engine::Path& path, std::string_view text);
+/// Writes `text` again, the file's own, with its digest, when the file was read without one and is still there.
+void SealAsItStands(const Engine::Path& path, const Persistence::Checked& read, const Persistence::Text& text);
 
 } // namespace Detail
 
@@ -122,6 +130,16 @@ Json::Result<T> Persistence::LoadStored(const Engine::Path& path, const Text& te
     }
     KeepAside(path, reason, Detail::DescribeSalvage(bool(salvaged), losses));
     return salvaged;
+}
+
+template <class T>
+Json::Result<T> Persistence::LoadStored(const Engine::Path& path, const Checked& read) {
+    const Text text = Check(path, read);
+    Json::Result<T> value = LoadStored<T>(path, text);
+    if (value) {
+        Detail::SealAsItStands(path, read, text);
+    }
+    return value;
 }
 
 using Persistent = Persistence;

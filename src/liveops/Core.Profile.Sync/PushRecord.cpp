@@ -54,7 +54,8 @@ void PushRecord::Read(const Profile& profile) {
         return;
     }
 
-    Json::Result<StoredRecord> read = Persistence::LoadStored<StoredRecord>(FILE_NAME, Persistence::Load(FILE_NAME));
+    Json::Result<StoredRecord> read =
+        Persistence::LoadStored<StoredRecord>(FILE_NAME, Persistence::LoadChecked(FILE_NAME));
     // A blank file, or one that had to be set aside, says nothing of what this device pushed.
     bool whole = present && read && Persistence::Exists(FILE_NAME);
     StoredRecord stored = read ? std::move(*read) : StoredRecord();

@@ -16,7 +16,7 @@ void TovarinManager::Inject(Injector& in) {
 }
 
 void TovarinManager::OnInjected() {
-    Persistence::LoadStored<Manifest>(FILENAME, Persistence::Load(FILENAME));
+    Persistence::LoadStored<Manifest>(FILENAME, Persistence::LoadChecked(FILENAME));
 }
 
 void TovarinManager::Subscribe(Handlers& on) {
@@ -58,7 +58,7 @@ std::optional<Manifest> TovarinManager::Parse(std::string_view text) {
 }
 
 void TovarinManager::Process() {
-    if (auto stored = Persistence::LoadStored<Manifest>(FILENAME, Persistence::Load(FILENAME))) {
+    if (auto stored = Persistence::LoadStored<Manifest>(FILENAME, Persistence::LoadChecked(FILENAME))) {
         SetManifest(std::move(*stored));
     }
 }

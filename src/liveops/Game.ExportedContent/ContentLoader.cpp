@@ -81,8 +81,11 @@ ContentLoader::Locator ContentLoader::ReadCatalog(const Campaign& campaign) {
     }
     Note(campaign, "Catalog reading started", "catalog_reading_started");
     try {
-        const auto catalog = Json::Deserialize<ContentCatalog>(Persistence::Load(CatalogOf(campaign)).value_or(""));
+        const Persistence::Checked read = Persistence::LoadChecked(CatalogOf(campaign));
+        const Persistence::Text text = Persistence::Check(CatalogOf(campaign), read);
+        const auto catalog = Json::Deserialize<ContentCatalog>(text.value_or(""));
         const Locator locator = std::make_shared<ContentCatalog>(Require(catalog));
+        Core::Detail::SealAsItStands(CatalogOf(campaign), read, text);
         Note(campaign, "Catalog reading success", "catalog_reading_success");
         _locators.Set(KeyOf(campaign), locator);
         return locator;

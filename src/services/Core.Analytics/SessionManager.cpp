@@ -13,8 +13,8 @@ constexpr std::int64_t LongestBreakSeconds = 300;
 constexpr double KeepAliveSeconds = 30;
 
 std::vector<Session> LoadJournal() {
-    const Persistence::Text text = Persistence::Load(SessionManager::SESSION_FILE);
-    return Persistence::LoadStored<std::vector<Session>>(SessionManager::SESSION_FILE, text)
+    return Persistence::LoadStored<std::vector<Session>>(SessionManager::SESSION_FILE,
+                                                         Persistence::LoadChecked(SessionManager::SESSION_FILE))
         .value_or(std::vector<Session>());
 }
 

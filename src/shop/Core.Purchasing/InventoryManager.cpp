@@ -13,8 +13,9 @@ void InventoryManager::Inject(Injector& in) {
 }
 
 Task<bool> InventoryManager::Setup() {
-    const Persistence::Text text = co_await Persistence::LoadAsync(INVENTORY_FILE);
-    _inventory = Persistence::LoadStored<Inventory>(INVENTORY_FILE, text).value_or(Inventory());
+    const Persistence::Checked read = co_await Persistence::LoadCheckedAsync(INVENTORY_FILE);
+    const Persistence::Text& text = read.Content;
+    _inventory = Persistence::LoadStored<Inventory>(INVENTORY_FILE, read).value_or(Inventory());
     // A damaged file has been put aside, and what can be read of it is written at once.
     const bool isDamaged = text && !Persistence::Exists(INVENTORY_FILE);
     if (isDamaged) {

@@ -1,5 +1,6 @@
 #include "standins/Common/Journal.h"
 
+#include "engine/core/Sealed.h"
 #include "engine/json/JsonReader.h"
 #include "engine/platform/Platform.h"
 #include "foundation/Core.Json/Json.h"
@@ -13,10 +14,15 @@ namespace {
 constexpr int LossesNamed = 3;
 constexpr std::size_t DamageNamed = 5;
 
-/// Whether a line is one that a journal writes: a JSON object with its "call".
+/// Whether a line is one that a journal writes: a JSON object with its "call", whose digest matches it. A line of an
+/// earlier release carries no digest, and is read as before.
 bool IsSound(std::string_view line) {
+    const Unsealed read = UnsealLine(line);
+    if (read.Seal == Seal::Broken) {
+        return false;
+    }
     try {
-        const JsonValue value = JsonValue::Parse(line);
+        const JsonValue value = JsonValue::Parse(read.Text);
         const JsonReader reader(value);
         if (reader.Kind() != JsonKind::Object) {
             return false;
@@ -52,7 +58,7 @@ void MakeWay(const Path& path) {
 Journal::Journal(std::string_view name) : _file(StandInStore::Folder() / (std::string(name) + ".jsonl")) {}
 
 void Journal::Write(std::string_view call, const Properties& details) {
-    const std::string line = Json::Serialize(Properties{{"call", call}}.Merge(details)) + '\n';
+    const std::string line = SealedLine(Json::Serialize(Properties{{"call", call}}.Merge(details))) + '\n';
     if (line.size() > LargestSize) {
         Log::Warning("[StandIns] A '{}' of {} bytes is not kept in {}", call, line.size(), _file.filename().string());
         return;

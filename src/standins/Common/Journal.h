@@ -7,12 +7,13 @@ namespace StandIns {
 
 using namespace Core;
 
-/// What a stand-in has received, as lines of JSON in a file beside the store. Before a line would take the file past
-/// its limit, the file is set aside as "<name>.old", so that the two together never hold much more than twice that.
-/// A line lands whole or not at all; the end of one that an earlier run was stopped in the middle of, and any line
-/// that is no journal's (a JSON object with its "call"), are moved to "<name>.cut" before the first line of a run, or,
-/// when the disk has no room for that, stay and are ended with a line break. Either is named in the log. A journal
-/// that cannot be read, such as a folder in its place, is kept aside as damaged files are, and a new one begins.
+/// What a stand-in has received, as lines of JSON in a file beside the store, each led by its digest. Before a line
+/// would take the file past its limit, the file is set aside as "<name>.old", so that the two together never hold much
+/// more than twice that. A line lands whole or not at all; the end of one that an earlier run was stopped in the middle
+/// of, and any line that is no journal's (a JSON object with its "call", whose digest matches it unless an earlier
+/// release wrote it without one), are moved to "<name>.cut" as they are before the first line of a run, or, when the
+/// disk has no room for that, stay and are ended with a line break. Either is named in the log. A journal that cannot
+/// be read, such as a folder in its place, is kept aside as damaged files are, and a new one begins.
 class Journal {
 public:
     explicit Journal(std::string_view name);

@@ -72,7 +72,7 @@ TEST_F(AnalyticsTest, TheJournalKeepsItsLimitWhileTheGameRuns) {
     ASSERT_FALSE(kept.empty());
     EXPECT_EQ(kept.back()["index"], "19");
     EXPECT_TRUE(Events("huge").empty());
-    EXPECT_TRUE(Logged().Has("A 'event' of 8388"));
+    EXPECT_TRUE(Logged().Has("bytes is not kept in analytics.jsonl"));
 }
 
 TEST_F(AnalyticsTest, SwitchedOffItSendsNothingButMayStillLog) {

@@ -1,3 +1,4 @@
+#include "engine/core/Sealed.h"
 #include "standins/Common/Journal.h"
 #include "standins/Common/StandInStore.h"
 #include "tests/kit/EngineTest.h"
@@ -9,6 +10,9 @@ namespace {
 class JournalTest : public Kit::EngineTest {
 protected:
     void Configure(Platform& platform) override { platform.Files = _disk = std::make_shared<Kit::FailingDisk>(); }
+
+    /// A line as a journal writes it, with its digest.
+    static std::string Line(std::string_view text) { return SealedLine(text) + '\n'; }
 
     std::shared_ptr<Kit::FailingDisk> _disk;
 };
@@ -25,7 +29,8 @@ TEST_F(JournalTest, ALineThatTheDiskRefusesIsLostAndTheNextOnesFollowTheOlderOne
     journal.Write("kept", {{"n", 2}});
     journal.Write("last");
 
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"kept\",\"n\":2}\n{\"call\":\"last\"}\n");
+    EXPECT_EQ(_disk->Read(journal.File()),
+              Line(R"({"call":"before"})") + Line(R"({"call":"kept","n":2})") + Line(R"({"call":"last"})"));
 }
 
 TEST_F(JournalTest, ALineThatTheFullDiskCutsLeavesNoPieceForTheNextOneToJoin) {
@@ -38,7 +43,8 @@ TEST_F(JournalTest, ALineThatTheFullDiskCutsLeavesNoPieceForTheNextOneToJoin) {
     journal.Write("after");
     Journal("probe").Write("next run");
 
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"after\"}\n{\"call\":\"next run\"}\n");
+    EXPECT_EQ(_disk->Read(journal.File()),
+              Line(R"({"call":"before"})") + Line(R"({"call":"after"})") + Line(R"({"call":"next run"})"));
 }
 
 TEST_F(JournalTest, ACutLastLineThatARunLeftIsSetAsideRatherThanJoined) {
@@ -48,7 +54,7 @@ TEST_F(JournalTest, ACutLastLineThatARunLeftIsSetAsideRatherThanJoined) {
 
     Journal("probe").Write("next");
 
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n{\"call\":\"next\"}\n");
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"before\"}\n" + Line(R"({"call":"next"})"));
     EXPECT_EQ(_disk->Read(StandInStore::Folder() / "probe.cut"), "{\"call\":\"cu\n");
     EXPECT_TRUE(Logged().Has("[StandIns] probe.jsonl ended in a cut line of 11 bytes, which is kept in probe.cut"));
 }
@@ -66,7 +72,7 @@ TEST_F(JournalTest, ACutLastLineThatCannotBeSetAsideStandsOnItsOwnLine) {
 
     EXPECT_TRUE(_disk->HasFailed());
     EXPECT_EQ(_disk->Read(journal.File()),
-              "{\"call\":\"before\"}\n{\"call\":\"cu\n{\"call\":\"next\"}\n{\"call\":\"then\"}\n");
+              "{\"call\":\"before\"}\n{\"call\":\"cu\n" + Line(R"({"call":"next"})") + Line(R"({"call":"then"})"));
 }
 
 TEST_F(JournalTest, LinesThatNoJournalWritesAreNamedAndSetAsideAndTheRestKept) {
@@ -79,7 +85,7 @@ TEST_F(JournalTest, LinesThatNoJournalWritesAreNamedAndSetAsideAndTheRestKept) {
 
     Journal("probe").Write("next");
 
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"a\"}\n{\"call\":\"d\"}\n{\"call\":\"next\"}\n");
+    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"a\"}\n{\"call\":\"d\"}\n" + Line(R"({"call":"next"})"));
     EXPECT_EQ(_disk->Read(StandInStore::Folder() / "probe.cut"),
               "{\"call\":\"b\xFF\"}\n[1,2]\n{\"cal!\":\"c\"}\n{\"call\":4}\n");
     Journal("probe").Write("then");
@@ -95,7 +101,7 @@ TEST_F(JournalTest, AJournalThatCannotBeReadIsKeptAsideAndANewOneBegins) {
     Journal("probe").Write("next");
 
     EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.jsonl.bad" / "inside"));
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"next\"}\n");
+    EXPECT_EQ(_disk->Read(journal.File()), Line(R"({"call":"next"})"));
 }
 
 TEST_F(JournalTest, LinesThatTheDiskRefusesAreNamedAFewTimesARun) {
@@ -135,7 +141,8 @@ TEST_F(JournalTest, AJournalThatTheDiskCannotReadIsNamedOnceForEachSpell) {
     EXPECT_EQ(Logged().Count("later spells of this are not named"), 1);
 
     EXPECT_TRUE(
-        _disk->Read(journal.File()).starts_with("{\"call\":\"before\"}\n{\"call\":\"kept\"}\n{\"call\":\"last\"}\n"));
+        _disk->Read(journal.File())
+            .starts_with(Line(R"({"call":"before"})") + Line(R"({"call":"kept"})") + Line(R"({"call":"last"})")));
 }
 
 TEST_F(JournalTest, WhatLiesInThePlaceOfTheFilesThatAJournalSetsAsideIsKeptAsideItself) {
@@ -161,9 +168,55 @@ TEST_F(JournalTest, WhatLiesInThePlaceOfTheFilesThatAJournalSetsAsideIsKeptAside
 
     EXPECT_EQ(_disk->Read(cut), "{\"call\":\"cu\n");
     EXPECT_EQ(_disk->Read(old), full);
-    EXPECT_EQ(_disk->Read(journal.File()), "{\"call\":\"next\"}\n");
+    EXPECT_EQ(_disk->Read(journal.File()), Line(R"({"call":"next"})"));
     EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.cut.bad" / "inside"));
     EXPECT_TRUE(_disk->IsDirectory(StandInStore::Folder() / "probe.old.bad" / "inside"));
+}
+
+// A changed digit of an amount leaves a line that still reads: its digest tells that it is not the one written.
+TEST_F(JournalTest, ALineThatChangedOnTheDiskIsSetAsideAsItIsAndTheSoundOnesAreKept) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    Journal journal("probe");
+    journal.Write("a");
+    journal.Write("b", {{"amount", 30}});
+    journal.Write("c");
+    std::string text = _disk->Read(journal.File());
+    text[text.find("30")] = '4';
+    _disk->Write(journal.File(), text);
+    ExpectError("[StandIns] probe.jsonl holds 1 line that no journal writes (2), kept in probe.cut");
+
+    Journal("probe").Write("next");
+
+    const std::vector<std::string> lines = Split(text, '\n');
+    EXPECT_EQ(_disk->Read(StandInStore::Folder() / "probe.cut"), lines[1] + '\n');
+    EXPECT_EQ(_disk->Read(journal.File()), lines[0] + '\n' + lines[2] + '\n' + Line(R"({"call":"next"})"));
+}
+
+TEST_F(JournalTest, NoChangeOfOneByteInALineIsTakenForASoundLine) {
+    _disk->CreateDirectories(StandInStore::Folder());
+    const Journal journal("probe");
+    const std::string line = SealedLine(R"({"call":"buy","amount":30,"item":"chest"})");
+    std::string damaged;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        for (int value = 0; value < 256; ++value) {
+            std::string changed = line;
+            changed[at] = char(value);
+            // A line break makes two lines of one.
+            if (changed != line && changed[at] != '\n') {
+                damaged += changed + '\n';
+                ++count;
+            }
+        }
+    }
+    _disk->Write(journal.File(), damaged);
+    ExpectError(fmt::format("[StandIns] probe.jsonl holds {} lines that no journal writes (1, 2, 3, 4, 5 and {} more)",
+                            count, count - 5));
+
+    Journal("probe").Write("next");
+
+    EXPECT_EQ(_disk->Read(journal.File()), Line(R"({"call":"next"})"));
+    EXPECT_EQ(_disk->Read(StandInStore::Folder() / "probe.cut"), damaged);
 }
 
 } // namespace
