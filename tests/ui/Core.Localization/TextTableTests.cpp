@@ -205,7 +205,7 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
         }
         const bool inWord = (code >= U'a' && code <= U'z') || code >= U'\u00C0';
         const bool punctuation =
-            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u3001\u3002\uFF01\uFF1F\uFF0C").find(code) !=
+            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u060C\u061B\u061F\u3001\u3002\uFF01\uFF1F\uFF0C").find(code) !=
             std::u32string_view::npos;
         if (inWord && !punctuation) {
             words.back() += code;
@@ -264,8 +264,9 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     }
 }
 
-/// A language writes each mark one way: its apostrophes all straight or all curly, and Chinese and Japanese their
-/// full-width exclamation and question marks and commas.
+/// A language writes each mark one way: its apostrophes all straight or all curly, Chinese and Japanese their
+/// full-width exclamation and question marks and commas, Arabic its own comma, semicolon and question mark, and French
+/// the space before its tall marks as one that no line breaks at, which keeps a mark from starting a line alone.
 TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
     for (const EnumEntry& entry : EnumTableOf<Locale>()) {
         const auto locale = static_cast<Locale>(entry.value);
@@ -281,6 +282,12 @@ TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
                 if (locale == Locale::JA || locale == Locale::ZH) {
                     EXPECT_EQ(text.find_first_of("!?,"), std::string::npos) << entry.name << " " << key << ": " << text;
                 }
+                if (locale == Locale::AR) {
+                    EXPECT_EQ(text.find_first_of("?,;"), std::string::npos) << entry.name << " " << key << ": " << text;
+                }
+                if (locale == Locale::FR) {
+                    EXPECT_FALSE(std::regex_search(text, std::regex(" [!?:;»]|« "))) << key << ": " << text;
+                }
             }
         }
         EXPECT_TRUE(straight.empty() || curly.empty())
@@ -289,32 +296,97 @@ TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
     }
 }
 
-/// The boosters have one name in each language: every text that speaks of them in English names them by it.
-TEST_F(TextTableTest, EachLanguageHasOneWordForTheBoosters) {
-    const std::map<Locale, std::u32string> names = {
-        {Locale::EN, U"booster"}, {Locale::DE, U"booster"}, {Locale::FR, U"bonus"},  {Locale::ES, U"potenciador"},
-        {Locale::IT, U"aiut"},    {Locale::PT, U"reforç"},  {Locale::RU, U"бустер"}, {Locale::JA, U"ブースター"},
-        {Locale::ZH, U"道具"},    {Locale::KO, U"부스터"},  {Locale::AR, U"معزز"},   {Locale::HI, U"बूस्टर"},
+/// The things that the game names in many texts have one name each in each language: every text that speaks of one in
+/// English names it by its word.
+TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
+    struct Thing {
+        std::string english;
+        std::map<Locale, std::u32string> names;
     };
-    ASSERT_EQ(names.size(), std::size(EnumTableOf<Locale>()));
+    const Thing things[] = {
+        {"booster",
+         {{Locale::EN, U"booster"}, {Locale::DE, U"booster"}, {Locale::FR, U"bonus"}, {Locale::ES, U"potenciador"},
+          {Locale::IT, U"aiut"}, {Locale::PT, U"reforç"}, {Locale::RU, U"бустер"}, {Locale::JA, U"ブースター"},
+          {Locale::ZH, U"道具"}, {Locale::KO, U"부스터"}, {Locale::AR, U"معزز"}, {Locale::HI, U"बूस्टर"}}},
+        {"pawnshop",
+         {{Locale::EN, U"pawnshop"}, {Locale::DE, U"pfandhaus"}, {Locale::FR, U"brocante"},
+          {Locale::ES, U"casa de empeños"}, {Locale::IT, U"banco dei pegni"}, {Locale::PT, U"casa de penhores"},
+          {Locale::RU, U"ломбард"}, {Locale::JA, U"質屋"}, {Locale::ZH, U"当铺"}, {Locale::KO, U"전당포"},
+          {Locale::AR, U"محل الرهن"}, {Locale::HI, U"गिरवी की दुकान"}}},
+        // Arabic's plural of "حي" is "أحياء", which holds it too.
+        {"district",
+         {{Locale::EN, U"district"}, {Locale::DE, U"viertel"}, {Locale::FR, U"quartier"}, {Locale::ES, U"barrio"},
+          {Locale::IT, U"quartier"}, {Locale::PT, U"bairro"}, {Locale::RU, U"район"}, {Locale::JA, U"地区"},
+          {Locale::ZH, U"街区"}, {Locale::KO, U"구역"}, {Locale::AR, U"حي"}, {Locale::HI, U"इलाक़"}}},
+    };
+    for (const Thing& thing : things) {
+        ASSERT_EQ(thing.names.size(), std::size(EnumTableOf<Locale>())) << thing.english;
+        int named = 0;
+        for (const auto& config : Configs()) {
+            const auto english = Read(config->Get(Locale::EN));
+            for (const auto& [locale, name] : thing.names) {
+                for (const auto& [key, text] : Read(config->Get(locale))) {
+                    std::u32string words;
+                    for (const std::u32string& word : WordsOf(text)) {
+                        words += word + U' ';
+                    }
+                    if (ToLower(english.at(key)).find(thing.english) != std::string::npos) {
+                        named += locale == Locale::EN;
+                        EXPECT_NE(words.find(name), std::u32string::npos)
+                            << thing.english << ": " << LanguageCode(locale) << " " << key << ": " << text;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(named, 3) << thing.english;
+    }
+}
+
+/// Arabic's word for the blocks, "قطعة", is the everyday word for a piece of anything; it names nothing else, a find
+/// among them: where a text holds it, its English speaks of blocks. Arabic writes its article and some small words
+/// against the next, so the word counts anywhere in another.
+TEST_F(TextTableTest, ArabicsWordForTheBlocksNamesNothingElse) {
     int named = 0;
     for (const auto& config : Configs()) {
         const auto english = Read(config->Get(Locale::EN));
-        for (const auto& [locale, name] : names) {
+        for (const auto& [key, text] : Read(config->Get(Locale::AR))) {
+            const bool holds = std::ranges::any_of(
+                WordsOf(text), [](const std::u32string& word) { return word.find(U"قطع") != std::u32string::npos; });
+            named += holds;
+            EXPECT_FALSE(holds && ToLower(english.at(key)).find("block") == std::string::npos) << key << ": " << text;
+        }
+    }
+    EXPECT_GE(named, 10);
+}
+
+/// A number that a text is given stands beside no word that would change with it ("1 seconds"), in the languages whose
+/// nouns follow their number: after it come only a unit's short form, which holds for any number, or a word that
+/// counts nothing. Japanese, Chinese, Korean and Hindi write their counted words alike for every number.
+TEST_F(TextTableTest, NoNumberStandsBesideAWordThatChangesWithIt) {
+    const std::map<Locale, std::set<std::u32string>> after = {
+        {Locale::EN, {U"more", U"s"}},  {Locale::DE, {U"sek"}},  {Locale::FR, {U"à", U"s"}},
+        {Locale::ES, {U"más", U"s"}},   {Locale::IT, {U"per", U"sec"}},  {Locale::PT, {U"para", U"s"}},
+        {Locale::RU, {U"сек"}},         {Locale::AR, {U"ث"}},
+    };
+    int numbers = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [locale, words] : after) {
             for (const auto& [key, text] : Read(config->Get(locale))) {
-                std::u32string words;
-                for (const std::u32string& word : WordsOf(text)) {
-                    words += word + U' ';
-                }
-                if (ToLower(english.at(key)).find("booster") != std::string::npos) {
-                    named += locale == Locale::EN;
-                    EXPECT_NE(words.find(name), std::u32string::npos)
-                        << LanguageCode(locale) << " " << key << ": " << text;
+                for (auto at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+                    const auto close = text.find('}', at);
+                    // The word after a space; one written against the number is a unit's short form ("{0}d").
+                    const std::u32string rest = DecodeUtf8(text.substr(close + 1));
+                    const std::vector<std::u32string> next = WordsOf(EncodeUtf8(rest));
+                    ++numbers;
+                    const bool beside = rest.size() > 1 && (rest[0] == U' ' || rest[0] == U'\u00A0') &&
+                                        !WordsOf(EncodeUtf8(rest.substr(1, 1))).empty();
+                    EXPECT_FALSE(beside && !words.contains(next.front()))
+                        << LanguageCode(locale) << " " << key << ": " << EncodeUtf8(next.front()) << " in " << text;
                 }
             }
         }
     }
-    EXPECT_GE(named, 5);
+    EXPECT_GT(numbers, 50) << "The search for numbers finds too few to be working";
 }
 
 // Korean puts spaces between its words and breaks lines only there: at a narrow phone's width, a middling one and a
