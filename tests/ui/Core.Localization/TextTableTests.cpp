@@ -264,6 +264,25 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     }
 }
 
+/// The appraiser, who speaks in the lessons, the hints after a level and the auction's offers and verdicts, talks to the
+/// player in Japanese as a friend does, in every one of them: with plain endings, never the polite "です" and "ます".
+TEST_F(TextTableTest, TheAppraiserSpeaksJapaneseInOneWay) {
+    const auto spoken = [](const std::string& key) {
+        return key.starts_with("tutorial.") || key.starts_with("results.hint.") || key == "auction.speedup.offer" ||
+               key == "auction.appraiser.offer" || (key.starts_with("auction.verdict.") && !key.ends_with(".title"));
+    };
+    int lines = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [key, text] : Read(config->Get(Locale::JA))) {
+            if (spoken(key)) {
+                ++lines;
+                EXPECT_FALSE(std::regex_search(text, std::regex("です|ます|まし|ませ|ください"))) << key << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(lines, 30);
+}
+
 /// A language writes each mark one way: its apostrophes all straight or all curly, Chinese and Japanese their
 /// full-width exclamation and question marks and commas, Arabic its own comma, semicolon and question mark, and French
 /// the space before its tall marks as one that no line breaks at, which keeps a mark from starting a line alone.
