@@ -217,8 +217,8 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
     return words;
 }
 
-/// Each language speaks to the player in one way: with the familiar "tu", "du", "ты" and "你", and with the polite
-/// "você", "आप" and Korean's polite endings. A text shows the other form by one of these words or endings.
+/// Each language speaks to the player in one way: with the familiar "tu", "du", "ты" and "你", with the polite "você",
+/// "आप" and Korean's polite endings, and with Arabic's masculine singular. A text shows the other form by one of these words or endings.
 TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     struct Form {
         Locale locale;
@@ -243,6 +243,9 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
          {}},
         {Locale::ZH, {}, {}, {}, U"您"},
         {Locale::HI, {U"तुम", U"तुम्हें", U"तुम्हारा", U"तुम्हारी", U"तू", U"तेरा", U"तेरी"}, {}, {}},
+        // The plural "you" and its imperatives, and the feminine "you", where the game speaks to one player in the
+        // masculine as the language's apps do.
+        {Locale::AR, {U"أنتم", U"أنتن", U"أنتِ", U"حضرتك"}, {U"كم", U"وا", U"كِ"}, {U"الحكم"}},
         // The formal "-ㅂ니다" and "-ㅂ니까" endings, where the game says "-요".
         {Locale::KO, {}, {U"니다", U"습니까", U"입니까", U"합니까", U"됩니까"}, {}},
     };
