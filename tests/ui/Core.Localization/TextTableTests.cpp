@@ -319,34 +319,49 @@ TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
 }
 
 /// The things that the game names in many texts have one name each in each language: every text that speaks of one in
-/// English names it by its word.
+/// English names it by its word, or by one of its forms where the word changes inside (a plural, a compound).
 TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
     struct Thing {
         std::string english;
-        std::map<Locale, std::u32string> names;
+        std::map<Locale, std::vector<std::u32string>> names;
     };
     const Thing things[] = {
         {"booster",
-         {{Locale::EN, U"booster"}, {Locale::DE, U"booster"}, {Locale::FR, U"bonus"}, {Locale::ES, U"potenciador"},
-          {Locale::IT, U"aiut"}, {Locale::PT, U"reforç"}, {Locale::RU, U"бустер"}, {Locale::JA, U"ブースター"},
-          {Locale::ZH, U"道具"}, {Locale::KO, U"부스터"}, {Locale::AR, U"معزز"}, {Locale::HI, U"बूस्टर"}}},
+         {{Locale::EN, {U"booster"}}, {Locale::DE, {U"booster"}}, {Locale::FR, {U"bonus"}},
+          {Locale::ES, {U"potenciador"}}, {Locale::IT, {U"aiut"}}, {Locale::PT, {U"reforç"}},
+          {Locale::RU, {U"бустер"}}, {Locale::JA, {U"ブースター"}}, {Locale::ZH, {U"道具"}},
+          {Locale::KO, {U"부스터"}}, {Locale::AR, {U"معزز"}}, {Locale::HI, {U"बूस्टर"}}}},
         {"pawnshop",
-         {{Locale::EN, U"pawnshop"}, {Locale::DE, U"pfandhaus"}, {Locale::FR, U"brocante"},
-          {Locale::ES, U"casa de empeños"}, {Locale::IT, U"banco dei pegni"}, {Locale::PT, U"casa de penhores"},
-          {Locale::RU, U"ломбард"}, {Locale::JA, U"質屋"}, {Locale::ZH, U"当铺"}, {Locale::KO, U"전당포"},
-          {Locale::AR, U"محل الرهن"}, {Locale::HI, U"गिरवी की दुकान"}}},
-        // Arabic's plural of "حي" is "أحياء", which holds it too.
+         {{Locale::EN, {U"pawnshop"}}, {Locale::DE, {U"pfandhaus"}}, {Locale::FR, {U"brocante"}},
+          {Locale::ES, {U"casa de empeños"}}, {Locale::IT, {U"banco dei pegni"}}, {Locale::PT, {U"casa de penhores"}},
+          {Locale::RU, {U"ломбард"}}, {Locale::JA, {U"質屋"}}, {Locale::ZH, {U"当铺"}}, {Locale::KO, {U"전당포"}},
+          {Locale::AR, {U"محل الرهن"}}, {Locale::HI, {U"गिरवी की दुकान"}}}},
         {"district",
-         {{Locale::EN, U"district"}, {Locale::DE, U"viertel"}, {Locale::FR, U"quartier"}, {Locale::ES, U"barrio"},
-          {Locale::IT, U"quartier"}, {Locale::PT, U"bairro"}, {Locale::RU, U"район"}, {Locale::JA, U"地区"},
-          {Locale::ZH, U"街区"}, {Locale::KO, U"구역"}, {Locale::AR, U"حي"}, {Locale::HI, U"इलाक़"}}},
+         {{Locale::EN, {U"district"}}, {Locale::DE, {U"viertel"}}, {Locale::FR, {U"quartier"}},
+          {Locale::ES, {U"barrio"}}, {Locale::IT, {U"quartier"}}, {Locale::PT, {U"bairro"}}, {Locale::RU, {U"район"}},
+          {Locale::JA, {U"地区"}}, {Locale::ZH, {U"街区"}}, {Locale::KO, {U"구역"}}, {Locale::AR, {U"حي", U"أحياء"}},
+          {Locale::HI, {U"इलाक़"}}}},
+        {"storeroom",
+         {{Locale::EN, {U"storeroom"}}, {Locale::DE, {U"lager"}}, {Locale::FR, {U"réserve"}},
+          {Locale::ES, {U"trastero"}}, {Locale::IT, {U"deposit"}}, {Locale::PT, {U"depósito"}},
+          {Locale::RU, {U"склад"}}, {Locale::JA, {U"倉庫"}}, {Locale::ZH, {U"仓库"}}, {Locale::KO, {U"창고"}},
+          {Locale::AR, {U"مخزن", U"مخازن"}}, {Locale::HI, {U"गोदाम"}}}},
+        {"safe",
+         {{Locale::EN, {U"safe"}}, {Locale::DE, {U"tresor"}}, {Locale::FR, {U"coffre fort", U"coffres forts"}},
+          {Locale::ES, {U"caja fuerte", U"cajas fuertes"}}, {Locale::IT, {U"cassaforte", U"casseforti"}},
+          {Locale::PT, {U"cofre"}}, {Locale::RU, {U"сейф"}}, {Locale::JA, {U"金庫"}}, {Locale::ZH, {U"保险箱"}},
+          {Locale::KO, {U"금고"}}, {Locale::AR, {U"خزن", U"خزائن"}}, {Locale::HI, {U"तिजोरी", U"तिजोरियाँ"}}}},
+        {"chest",
+         {{Locale::EN, {U"chest"}}, {Locale::DE, {U"truhe"}}, {Locale::FR, {U"coffre"}}, {Locale::ES, {U"cofre"}},
+          {Locale::IT, {U"forzier"}}, {Locale::PT, {U"baú"}}, {Locale::RU, {U"сундук"}}, {Locale::JA, {U"宝箱"}},
+          {Locale::ZH, {U"宝箱"}}, {Locale::KO, {U"상자"}}, {Locale::AR, {U"صندوق"}}, {Locale::HI, {U"संदूक"}}}},
     };
     for (const Thing& thing : things) {
         ASSERT_EQ(thing.names.size(), std::size(EnumTableOf<Locale>())) << thing.english;
         int named = 0;
         for (const auto& config : Configs()) {
             const auto english = Read(config->Get(Locale::EN));
-            for (const auto& [locale, name] : thing.names) {
+            for (const auto& [locale, names] : thing.names) {
                 for (const auto& [key, text] : Read(config->Get(locale))) {
                     std::u32string words;
                     for (const std::u32string& word : WordsOf(text)) {
@@ -354,8 +369,9 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
                     }
                     if (ToLower(english.at(key)).find(thing.english) != std::string::npos) {
                         named += locale == Locale::EN;
-                        EXPECT_NE(words.find(name), std::u32string::npos)
-                            << thing.english << ": " << LanguageCode(locale) << " " << key << ": " << text;
+                        EXPECT_TRUE(std::ranges::any_of(names, [&](const std::u32string& name) {
+                            return words.find(name) != std::u32string::npos;
+                        })) << thing.english << ": " << LanguageCode(locale) << " " << key << ": " << text;
                     }
                 }
             }
