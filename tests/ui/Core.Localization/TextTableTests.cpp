@@ -205,8 +205,8 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
         }
         const bool inWord = (code >= U'a' && code <= U'z') || code >= U'\u00C0';
         const bool punctuation =
-            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u060C\u061B\u061F\u3001\u3002\uFF01\uFF1F\uFF0C").find(code) !=
-            std::u32string_view::npos;
+            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u060C\u061B\u061F\u3001\u3002\uFF01\uFF1F\uFF0C")
+                .find(code) != std::u32string_view::npos;
         if (inWord && !punctuation) {
             words.back() += code;
         } else if (!words.back().empty()) {
@@ -218,7 +218,8 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
 }
 
 /// Each language speaks to the player in one way: with the familiar "tu", "du", "ты" and "你", with the polite "você",
-/// "आप" and Korean's polite endings, and with Arabic's masculine singular. A text shows the other form by one of these words or endings.
+/// "आप" and Korean's polite endings, and with Arabic's masculine singular. A text shows the other form by one of these
+/// words or endings.
 TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     struct Form {
         Locale locale;
@@ -267,8 +268,9 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     }
 }
 
-/// The appraiser, who speaks in the lessons, the hints after a level and the auction's offers and verdicts, talks to the
-/// player in Japanese as a friend does, in every one of them: with plain endings, never the polite "です" and "ます".
+/// The appraiser, who speaks in the lessons, the hints after a level and the auction's offers and verdicts, talks to
+/// the player in Japanese as a friend does, in every one of them: with plain endings, never the polite "です" and
+/// "ます".
 TEST_F(TextTableTest, TheAppraiserSpeaksJapaneseInOneWay) {
     const auto spoken = [](const std::string& key) {
         return key.starts_with("tutorial.") || key.starts_with("results.hint.") || key == "auction.speedup.offer" ||
@@ -279,7 +281,8 @@ TEST_F(TextTableTest, TheAppraiserSpeaksJapaneseInOneWay) {
         for (const auto& [key, text] : Read(config->Get(Locale::JA))) {
             if (spoken(key)) {
                 ++lines;
-                EXPECT_FALSE(std::regex_search(text, std::regex("です|ます|まし|ませ|ください"))) << key << ": " << text;
+                EXPECT_FALSE(std::regex_search(text, std::regex("です|ます|まし|ませ|ください")))
+                    << key << ": " << text;
             }
         }
     }
@@ -327,34 +330,83 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
     };
     const Thing things[] = {
         {"booster",
-         {{Locale::EN, {U"booster"}}, {Locale::DE, {U"booster"}}, {Locale::FR, {U"bonus"}},
-          {Locale::ES, {U"potenciador"}}, {Locale::IT, {U"aiut"}}, {Locale::PT, {U"reforç"}},
-          {Locale::RU, {U"бустер"}}, {Locale::JA, {U"ブースター"}}, {Locale::ZH, {U"道具"}},
-          {Locale::KO, {U"부스터"}}, {Locale::AR, {U"معزز"}}, {Locale::HI, {U"बूस्टर"}}}},
+         {{Locale::EN, {U"booster"}},
+          {Locale::DE, {U"booster"}},
+          {Locale::FR, {U"bonus"}},
+          {Locale::ES, {U"potenciador"}},
+          {Locale::IT, {U"aiut"}},
+          {Locale::PT, {U"reforç"}},
+          {Locale::RU, {U"бустер"}},
+          {Locale::JA, {U"ブースター"}},
+          {Locale::ZH, {U"道具"}},
+          {Locale::KO, {U"부스터"}},
+          {Locale::AR, {U"معزز"}},
+          {Locale::HI, {U"बूस्टर"}}}},
         {"pawnshop",
-         {{Locale::EN, {U"pawnshop"}}, {Locale::DE, {U"pfandhaus"}}, {Locale::FR, {U"brocante"}},
-          {Locale::ES, {U"casa de empeños"}}, {Locale::IT, {U"banco dei pegni"}}, {Locale::PT, {U"casa de penhores"}},
-          {Locale::RU, {U"ломбард"}}, {Locale::JA, {U"質屋"}}, {Locale::ZH, {U"当铺"}}, {Locale::KO, {U"전당포"}},
-          {Locale::AR, {U"محل الرهن"}}, {Locale::HI, {U"गिरवी की दुकान"}}}},
+         {{Locale::EN, {U"pawnshop"}},
+          {Locale::DE, {U"pfandhaus"}},
+          {Locale::FR, {U"brocante"}},
+          {Locale::ES, {U"casa de empeños"}},
+          {Locale::IT, {U"banco dei pegni"}},
+          {Locale::PT, {U"casa de penhores"}},
+          {Locale::RU, {U"ломбард"}},
+          {Locale::JA, {U"質屋"}},
+          {Locale::ZH, {U"当铺"}},
+          {Locale::KO, {U"전당포"}},
+          {Locale::AR, {U"محل الرهن"}},
+          {Locale::HI, {U"गिरवी की दुकान"}}}},
         {"district",
-         {{Locale::EN, {U"district"}}, {Locale::DE, {U"viertel"}}, {Locale::FR, {U"quartier"}},
-          {Locale::ES, {U"barrio"}}, {Locale::IT, {U"quartier"}}, {Locale::PT, {U"bairro"}}, {Locale::RU, {U"район"}},
-          {Locale::JA, {U"地区"}}, {Locale::ZH, {U"街区"}}, {Locale::KO, {U"구역"}}, {Locale::AR, {U"حي", U"أحياء"}},
+         {{Locale::EN, {U"district"}},
+          {Locale::DE, {U"viertel"}},
+          {Locale::FR, {U"quartier"}},
+          {Locale::ES, {U"barrio"}},
+          {Locale::IT, {U"quartier"}},
+          {Locale::PT, {U"bairro"}},
+          {Locale::RU, {U"район"}},
+          {Locale::JA, {U"地区"}},
+          {Locale::ZH, {U"街区"}},
+          {Locale::KO, {U"구역"}},
+          {Locale::AR, {U"حي", U"أحياء"}},
           {Locale::HI, {U"इलाक़"}}}},
         {"storeroom",
-         {{Locale::EN, {U"storeroom"}}, {Locale::DE, {U"lager"}}, {Locale::FR, {U"réserve"}},
-          {Locale::ES, {U"trastero"}}, {Locale::IT, {U"deposit"}}, {Locale::PT, {U"depósito"}},
-          {Locale::RU, {U"склад"}}, {Locale::JA, {U"倉庫"}}, {Locale::ZH, {U"仓库"}}, {Locale::KO, {U"창고"}},
-          {Locale::AR, {U"مخزن", U"مخازن"}}, {Locale::HI, {U"गोदाम"}}}},
+         {{Locale::EN, {U"storeroom"}},
+          {Locale::DE, {U"lager"}},
+          {Locale::FR, {U"réserve"}},
+          {Locale::ES, {U"trastero"}},
+          {Locale::IT, {U"deposit"}},
+          {Locale::PT, {U"depósito"}},
+          {Locale::RU, {U"склад"}},
+          {Locale::JA, {U"倉庫"}},
+          {Locale::ZH, {U"仓库"}},
+          {Locale::KO, {U"창고"}},
+          {Locale::AR, {U"مخزن", U"مخازن"}},
+          {Locale::HI, {U"गोदाम"}}}},
         {"safe",
-         {{Locale::EN, {U"safe"}}, {Locale::DE, {U"tresor"}}, {Locale::FR, {U"coffre fort", U"coffres forts"}},
-          {Locale::ES, {U"caja fuerte", U"cajas fuertes"}}, {Locale::IT, {U"cassaforte", U"casseforti"}},
-          {Locale::PT, {U"cofre"}}, {Locale::RU, {U"сейф"}}, {Locale::JA, {U"金庫"}}, {Locale::ZH, {U"保险箱"}},
-          {Locale::KO, {U"금고"}}, {Locale::AR, {U"خزن", U"خزائن"}}, {Locale::HI, {U"तिजोरी", U"तिजोरियाँ"}}}},
+         {{Locale::EN, {U"safe"}},
+          {Locale::DE, {U"tresor"}},
+          {Locale::FR, {U"coffre fort", U"coffres forts"}},
+          {Locale::ES, {U"caja fuerte", U"cajas fuertes"}},
+          {Locale::IT, {U"cassaforte", U"casseforti"}},
+          {Locale::PT, {U"cofre"}},
+          {Locale::RU, {U"сейф"}},
+          {Locale::JA, {U"金庫"}},
+          {Locale::ZH, {U"保险箱"}},
+          {Locale::KO, {U"금고"}},
+          {Locale::AR, {U"خزن", U"خزائن"}},
+          {Locale::HI, {U"तिजोरी", U"तिजोरियाँ"}}}},
         {"chest",
-         {{Locale::EN, {U"chest"}}, {Locale::DE, {U"truhe"}}, {Locale::FR, {U"coffre"}}, {Locale::ES, {U"cofre"}},
-          {Locale::IT, {U"forzier"}}, {Locale::PT, {U"baú"}}, {Locale::RU, {U"сундук"}}, {Locale::JA, {U"宝箱"}},
-          {Locale::ZH, {U"宝箱"}}, {Locale::KO, {U"상자"}}, {Locale::AR, {U"صندوق"}}, {Locale::HI, {U"संदूक"}}}},
+         {{Locale::EN, {U"chest"}},
+          {Locale::DE, {U"truhe"}},
+          {Locale::FR, {U"coffre"}},
+          {Locale::ES, {U"cofre"}},
+          {Locale::IT, {U"forzier"}},
+          {Locale::PT, {U"baú"}},
+          {Locale::RU, {U"сундук"}},
+          {Locale::JA, {U"宝箱"}},
+          {Locale::ZH, {U"宝箱"}},
+          {Locale::KO, {U"상자"}},
+          {Locale::AR, {U"صندوق"}},
+          {Locale::HI, {U"संदूक"}}}},
     };
     for (const Thing& thing : things) {
         ASSERT_EQ(thing.names.size(), std::size(EnumTableOf<Locale>())) << thing.english;
@@ -369,9 +421,10 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
                     }
                     if (ToLower(english.at(key)).find(thing.english) != std::string::npos) {
                         named += locale == Locale::EN;
-                        EXPECT_TRUE(std::ranges::any_of(names, [&](const std::u32string& name) {
-                            return words.find(name) != std::u32string::npos;
-                        })) << thing.english << ": " << LanguageCode(locale) << " " << key << ": " << text;
+                        EXPECT_TRUE(std::ranges::any_of(
+                            names,
+                            [&](const std::u32string& name) { return words.find(name) != std::u32string::npos; }))
+                            << thing.english << ": " << LanguageCode(locale) << " " << key << ": " << text;
                     }
                 }
             }
@@ -402,9 +455,9 @@ TEST_F(TextTableTest, ArabicsWordForTheBlocksNamesNothingElse) {
 /// counts nothing. Japanese, Chinese, Korean and Hindi write their counted words alike for every number.
 TEST_F(TextTableTest, NoNumberStandsBesideAWordThatChangesWithIt) {
     const std::map<Locale, std::set<std::u32string>> after = {
-        {Locale::EN, {U"more", U"s"}},  {Locale::DE, {U"sek"}},  {Locale::FR, {U"à", U"s"}},
-        {Locale::ES, {U"más", U"s"}},   {Locale::IT, {U"per", U"sec"}},  {Locale::PT, {U"para", U"s"}},
-        {Locale::RU, {U"сек"}},         {Locale::AR, {U"ث"}},
+        {Locale::EN, {U"more", U"s"}}, {Locale::DE, {U"sek"}},         {Locale::FR, {U"à", U"s"}},
+        {Locale::ES, {U"más", U"s"}},  {Locale::IT, {U"per", U"sec"}}, {Locale::PT, {U"para", U"s"}},
+        {Locale::RU, {U"сек"}},        {Locale::AR, {U"ث"}},
     };
     int numbers = 0;
     for (const auto& config : Configs()) {
