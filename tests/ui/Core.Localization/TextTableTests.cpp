@@ -324,96 +324,45 @@ TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
 /// The things that the game names in many texts have one name each in each language: every text that speaks of one in
 /// English names it by its word, or by one of its forms where the word changes inside (a plural, a compound).
 TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
+    const Locale languages[] = {Locale::EN, Locale::DE, Locale::FR, Locale::ES, Locale::IT, Locale::PT,
+                                Locale::RU, Locale::JA, Locale::ZH, Locale::KO, Locale::AR, Locale::HI};
+    ASSERT_EQ(std::size(languages), std::size(EnumTableOf<Locale>()));
     struct Thing {
         std::string english;
-        std::map<Locale, std::vector<std::u32string>> names;
+        /// In the order of the languages above; "|" parts a word's forms.
+        std::vector<std::u32string> names;
     };
     const Thing things[] = {
         {"booster",
-         {{Locale::EN, {U"booster"}},
-          {Locale::DE, {U"booster"}},
-          {Locale::FR, {U"bonus"}},
-          {Locale::ES, {U"potenciador"}},
-          {Locale::IT, {U"aiut"}},
-          {Locale::PT, {U"reforç"}},
-          {Locale::RU, {U"бустер"}},
-          {Locale::JA, {U"ブースター"}},
-          {Locale::ZH, {U"道具"}},
-          {Locale::KO, {U"부스터"}},
-          {Locale::AR, {U"معزز"}},
-          {Locale::HI, {U"बूस्टर"}}}},
+         {U"booster", U"booster", U"bonus", U"potenciador", U"aiut", U"reforç", U"бустер", U"ブースター", U"道具",
+          U"부스터", U"معزز", U"बूस्टर"}},
         {"pawnshop",
-         {{Locale::EN, {U"pawnshop"}},
-          {Locale::DE, {U"pfandhaus"}},
-          {Locale::FR, {U"brocante"}},
-          {Locale::ES, {U"casa de empeños"}},
-          {Locale::IT, {U"banco dei pegni"}},
-          {Locale::PT, {U"casa de penhores"}},
-          {Locale::RU, {U"ломбард"}},
-          {Locale::JA, {U"質屋"}},
-          {Locale::ZH, {U"当铺"}},
-          {Locale::KO, {U"전당포"}},
-          {Locale::AR, {U"محل الرهن"}},
-          {Locale::HI, {U"गिरवी की दुकान"}}}},
+         {U"pawnshop", U"pfandhaus", U"brocante", U"casa de empeños", U"banco dei pegni", U"casa de penhores",
+          U"ломбард", U"質屋", U"当铺", U"전당포", U"محل الرهن", U"गिरवी की दुकान"}},
         {"district",
-         {{Locale::EN, {U"district"}},
-          {Locale::DE, {U"viertel"}},
-          {Locale::FR, {U"quartier"}},
-          {Locale::ES, {U"barrio"}},
-          {Locale::IT, {U"quartier"}},
-          {Locale::PT, {U"bairro"}},
-          {Locale::RU, {U"район"}},
-          {Locale::JA, {U"地区"}},
-          {Locale::ZH, {U"街区"}},
-          {Locale::KO, {U"구역"}},
-          {Locale::AR, {U"حي", U"أحياء"}},
-          {Locale::HI, {U"इलाक़"}}}},
+         {U"district", U"viertel", U"quartier", U"barrio", U"quartier", U"bairro", U"район", U"地区", U"街区", U"구역",
+          U"حي|أحياء", U"इलाक़"}},
         {"storeroom",
-         {{Locale::EN, {U"storeroom"}},
-          {Locale::DE, {U"lager"}},
-          {Locale::FR, {U"réserve"}},
-          {Locale::ES, {U"trastero"}},
-          {Locale::IT, {U"deposit"}},
-          {Locale::PT, {U"depósito"}},
-          {Locale::RU, {U"склад"}},
-          {Locale::JA, {U"倉庫"}},
-          {Locale::ZH, {U"仓库"}},
-          {Locale::KO, {U"창고"}},
-          {Locale::AR, {U"مخزن", U"مخازن"}},
-          {Locale::HI, {U"गोदाम"}}}},
+         {U"storeroom", U"lager", U"réserve", U"trastero", U"deposit", U"depósito", U"склад", U"倉庫", U"仓库", U"창고",
+          U"مخزن|مخازن", U"गोदाम"}},
         {"safe",
-         {{Locale::EN, {U"safe"}},
-          {Locale::DE, {U"tresor"}},
-          {Locale::FR, {U"coffre fort", U"coffres forts"}},
-          {Locale::ES, {U"caja fuerte", U"cajas fuertes"}},
-          {Locale::IT, {U"cassaforte", U"casseforti"}},
-          {Locale::PT, {U"cofre"}},
-          {Locale::RU, {U"сейф"}},
-          {Locale::JA, {U"金庫"}},
-          {Locale::ZH, {U"保险箱"}},
-          {Locale::KO, {U"금고"}},
-          {Locale::AR, {U"خزن", U"خزائن"}},
-          {Locale::HI, {U"तिजोरी", U"तिजोरियाँ"}}}},
+         {U"safe", U"tresor", U"coffre fort|coffres forts", U"caja fuerte|cajas fuertes", U"cassaforte|casseforti",
+          U"cofre", U"сейф", U"金庫", U"保险箱", U"금고", U"خزن|خزائن", U"तिजोरी|तिजोरियाँ"}},
         {"chest",
-         {{Locale::EN, {U"chest"}},
-          {Locale::DE, {U"truhe"}},
-          {Locale::FR, {U"coffre"}},
-          {Locale::ES, {U"cofre"}},
-          {Locale::IT, {U"forzier"}},
-          {Locale::PT, {U"baú"}},
-          {Locale::RU, {U"сундук"}},
-          {Locale::JA, {U"宝箱"}},
-          {Locale::ZH, {U"宝箱"}},
-          {Locale::KO, {U"상자"}},
-          {Locale::AR, {U"صندوق"}},
-          {Locale::HI, {U"संदूक"}}}},
+         {U"chest", U"truhe", U"coffre", U"cofre", U"forzier", U"baú", U"сундук", U"宝箱", U"宝箱", U"상자", U"صندوق",
+          U"संदूक"}},
     };
     for (const Thing& thing : things) {
-        ASSERT_EQ(thing.names.size(), std::size(EnumTableOf<Locale>())) << thing.english;
+        ASSERT_EQ(thing.names.size(), std::size(languages)) << thing.english;
         int named = 0;
         for (const auto& config : Configs()) {
             const auto english = Read(config->Get(Locale::EN));
-            for (const auto& [locale, names] : thing.names) {
+            for (std::size_t at = 0; at < std::size(languages); ++at) {
+                const Locale locale = languages[at];
+                std::vector<std::u32string> names;
+                for (const auto part : std::views::split(thing.names[at], U'|')) {
+                    names.emplace_back(part.begin(), part.end());
+                }
                 for (const auto& [key, text] : Read(config->Get(locale))) {
                     std::u32string words;
                     for (const std::u32string& word : WordsOf(text)) {
