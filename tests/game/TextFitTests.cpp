@@ -35,10 +35,12 @@ const std::vector<LateLabel> LateLabels = {
     {"results/WinWindow", "Words", {"results.hint.profit", "results.hint.claim", "results.hint.rare"}},
     {"results/LoseWindow", "Title", {"results.lose.title"}},
     {"results/LoseWindow", "Words", {"results.hint.time", "results.hint.revive"}},
+    // Its seconds as the widest number that the settings might give.
+    {"results/LoseWindow", "Offer", {"results.lose.revive:100"}},
     {"tricks/BuyTrickWindow", "Title", {"tricks.timer.name", "tricks.hammer.name", "tricks.magnet.name"}},
     {"tricks/BuyTrickWindow",
      "Description",
-     {"tricks.timer.description:10", "tricks.hammer.description", "tricks.magnet.description"}},
+     {"tricks.timer.description:100", "tricks.hammer.description", "tricks.magnet.description"}},
     {"tricks/UnlockTrickWindow", "Title", {"tricks.unlocked"}},
     {"tricks/UnlockTrickWindow",
      "Description",

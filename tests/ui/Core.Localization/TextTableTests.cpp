@@ -205,8 +205,8 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
         }
         const bool inWord = (code >= U'a' && code <= U'z') || code >= U'\u00C0';
         const bool punctuation =
-            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u3001\u3002\uFF01\uFF1F\uFF0C").find(code) !=
-            std::u32string_view::npos;
+            std::u32string_view(U" \u00A0.,;:!?¡¿…'’\"«»()-–—/{}\u060C\u061B\u061F\u3001\u3002\uFF01\uFF1F\uFF0C")
+                .find(code) != std::u32string_view::npos;
         if (inWord && !punctuation) {
             words.back() += code;
         } else if (!words.back().empty()) {
@@ -217,8 +217,9 @@ std::vector<std::u32string> WordsOf(const std::string& text) {
     return words;
 }
 
-/// Each language speaks to the player in one way: with the familiar "tu", "du", "ты" and "你", and with the polite
-/// "você", "आप" and Korean's polite endings. A text shows the other form by one of these words or endings.
+/// Each language speaks to the player in one way: with the familiar "tu", "du", "ты" and "你", with the polite "você",
+/// "आप" and Korean's polite endings, and with Arabic's masculine singular. A text shows the other form by one of these
+/// words or endings.
 TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     struct Form {
         Locale locale;
@@ -243,6 +244,9 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
          {}},
         {Locale::ZH, {}, {}, {}, U"您"},
         {Locale::HI, {U"तुम", U"तुम्हें", U"तुम्हारा", U"तुम्हारी", U"तू", U"तेरा", U"तेरी"}, {}, {}},
+        // The plural "you" and its imperatives, and the feminine "you", where the game speaks to one player in the
+        // masculine as the language's apps do.
+        {Locale::AR, {U"أنتم", U"أنتن", U"أنتِ", U"حضرتك"}, {U"كم", U"وا", U"كِ"}, {U"الحكم"}},
         // The formal "-ㅂ니다" and "-ㅂ니까" endings, where the game says "-요".
         {Locale::KO, {}, {U"니다", U"습니까", U"입니까", U"합니까", U"됩니까"}, {}},
     };
@@ -264,8 +268,30 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     }
 }
 
-/// A language writes each mark one way: its apostrophes all straight or all curly, and Chinese and Japanese their
-/// full-width exclamation and question marks and commas.
+/// The appraiser, who speaks in the lessons, the hints after a level and the auction's offers and verdicts, talks to
+/// the player in Japanese as a friend does, in every one of them: with plain endings, never the polite "です" and
+/// "ます".
+TEST_F(TextTableTest, TheAppraiserSpeaksJapaneseInOneWay) {
+    const auto spoken = [](const std::string& key) {
+        return key.starts_with("tutorial.") || key.starts_with("results.hint.") || key == "auction.speedup.offer" ||
+               key == "auction.appraiser.offer" || (key.starts_with("auction.verdict.") && !key.ends_with(".title"));
+    };
+    int lines = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [key, text] : Read(config->Get(Locale::JA))) {
+            if (spoken(key)) {
+                ++lines;
+                EXPECT_FALSE(std::regex_search(text, std::regex("です|ます|まし|ませ|ください")))
+                    << key << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(lines, 30);
+}
+
+/// A language writes each mark one way: its apostrophes all straight or all curly, Chinese and Japanese their
+/// full-width exclamation and question marks and commas, Arabic its own comma, semicolon and question mark, and French
+/// the space before its tall marks as one that no line breaks at, which keeps a mark from starting a line alone.
 TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
     for (const EnumEntry& entry : EnumTableOf<Locale>()) {
         const auto locale = static_cast<Locale>(entry.value);
@@ -281,6 +307,12 @@ TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
                 if (locale == Locale::JA || locale == Locale::ZH) {
                     EXPECT_EQ(text.find_first_of("!?,"), std::string::npos) << entry.name << " " << key << ": " << text;
                 }
+                if (locale == Locale::AR) {
+                    EXPECT_EQ(text.find_first_of("?,;"), std::string::npos) << entry.name << " " << key << ": " << text;
+                }
+                if (locale == Locale::FR) {
+                    EXPECT_FALSE(std::regex_search(text, std::regex(" [!?:;»]|« "))) << key << ": " << text;
+                }
             }
         }
         EXPECT_TRUE(straight.empty() || curly.empty())
@@ -289,32 +321,112 @@ TEST_F(TextTableTest, EachLanguageWritesEachMarkOneWay) {
     }
 }
 
-/// The boosters have one name in each language: every text that speaks of them in English names them by it.
-TEST_F(TextTableTest, EachLanguageHasOneWordForTheBoosters) {
-    const std::map<Locale, std::u32string> names = {
-        {Locale::EN, U"booster"}, {Locale::DE, U"booster"}, {Locale::FR, U"bonus"},  {Locale::ES, U"potenciador"},
-        {Locale::IT, U"aiut"},    {Locale::PT, U"reforç"},  {Locale::RU, U"бустер"}, {Locale::JA, U"ブースター"},
-        {Locale::ZH, U"道具"},    {Locale::KO, U"부스터"},  {Locale::AR, U"معزز"},   {Locale::HI, U"बूस्टर"},
+/// The things that the game names in many texts have one name each in each language: every text that speaks of one in
+/// English names it by its word, or by one of its forms where the word changes inside (a plural, a compound).
+TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
+    const Locale languages[] = {Locale::EN, Locale::DE, Locale::FR, Locale::ES, Locale::IT, Locale::PT,
+                                Locale::RU, Locale::JA, Locale::ZH, Locale::KO, Locale::AR, Locale::HI};
+    ASSERT_EQ(std::size(languages), std::size(EnumTableOf<Locale>()));
+    struct Thing {
+        std::string english;
+        /// In the order of the languages above; "|" parts a word's forms.
+        std::vector<std::u32string> names;
     };
-    ASSERT_EQ(names.size(), std::size(EnumTableOf<Locale>()));
+    const Thing things[] = {
+        {"booster",
+         {U"booster", U"booster", U"bonus", U"potenciador", U"aiut", U"reforç", U"бустер", U"ブースター", U"道具",
+          U"부스터", U"معزز", U"बूस्टर"}},
+        {"pawnshop",
+         {U"pawnshop", U"pfandhaus", U"brocante", U"casa de empeños", U"banco dei pegni", U"casa de penhores",
+          U"ломбард", U"質屋", U"当铺", U"전당포", U"محل الرهن", U"गिरवी की दुकान"}},
+        {"district",
+         {U"district", U"viertel", U"quartier", U"barrio", U"quartier", U"bairro", U"район", U"地区", U"街区", U"구역",
+          U"حي|أحياء", U"इलाक़"}},
+        {"storeroom",
+         {U"storeroom", U"lager", U"réserve", U"trastero", U"deposit", U"depósito", U"склад", U"倉庫", U"仓库", U"창고",
+          U"مخزن|مخازن", U"गोदाम"}},
+        {"safe",
+         {U"safe", U"tresor", U"coffre fort|coffres forts", U"caja fuerte|cajas fuertes", U"cassaforte|casseforti",
+          U"cofre", U"сейф", U"金庫", U"保险箱", U"금고", U"خزن|خزائن", U"तिजोरी|तिजोरियाँ"}},
+        {"chest",
+         {U"chest", U"truhe", U"coffre", U"cofre", U"forzier", U"baú", U"сундук", U"宝箱", U"宝箱", U"상자", U"صندوق",
+          U"संदूक"}},
+    };
+    for (const Thing& thing : things) {
+        ASSERT_EQ(thing.names.size(), std::size(languages)) << thing.english;
+        int named = 0;
+        for (const auto& config : Configs()) {
+            const auto english = Read(config->Get(Locale::EN));
+            for (std::size_t at = 0; at < std::size(languages); ++at) {
+                const Locale locale = languages[at];
+                std::vector<std::u32string> names;
+                for (const auto part : std::views::split(thing.names[at], U'|')) {
+                    names.emplace_back(part.begin(), part.end());
+                }
+                for (const auto& [key, text] : Read(config->Get(locale))) {
+                    std::u32string words;
+                    for (const std::u32string& word : WordsOf(text)) {
+                        words += word + U' ';
+                    }
+                    if (ToLower(english.at(key)).find(thing.english) != std::string::npos) {
+                        named += locale == Locale::EN;
+                        EXPECT_TRUE(std::ranges::any_of(
+                            names,
+                            [&](const std::u32string& name) { return words.find(name) != std::u32string::npos; }))
+                            << thing.english << ": " << LanguageCode(locale) << " " << key << ": " << text;
+                    }
+                }
+            }
+        }
+        EXPECT_GE(named, 3) << thing.english;
+    }
+}
+
+/// Arabic's word for the blocks, "قطعة", is the everyday word for a piece of anything; it names nothing else, a find
+/// among them: where a text holds it, its English speaks of blocks. Arabic writes its article and some small words
+/// against the next, so the word counts anywhere in another.
+TEST_F(TextTableTest, ArabicsWordForTheBlocksNamesNothingElse) {
     int named = 0;
     for (const auto& config : Configs()) {
         const auto english = Read(config->Get(Locale::EN));
-        for (const auto& [locale, name] : names) {
+        for (const auto& [key, text] : Read(config->Get(Locale::AR))) {
+            const bool holds = std::ranges::any_of(
+                WordsOf(text), [](const std::u32string& word) { return word.find(U"قطع") != std::u32string::npos; });
+            named += holds;
+            EXPECT_FALSE(holds && ToLower(english.at(key)).find("block") == std::string::npos) << key << ": " << text;
+        }
+    }
+    EXPECT_GE(named, 10);
+}
+
+/// A number that a text is given stands beside no word that would change with it ("1 seconds"), in the languages whose
+/// nouns follow their number: after it come only a unit's short form, which holds for any number, or a word that
+/// counts nothing. Japanese, Chinese, Korean and Hindi write their counted words alike for every number.
+TEST_F(TextTableTest, NoNumberStandsBesideAWordThatChangesWithIt) {
+    const std::map<Locale, std::set<std::u32string>> after = {
+        {Locale::EN, {U"more", U"s"}}, {Locale::DE, {U"sek"}},         {Locale::FR, {U"à", U"s"}},
+        {Locale::ES, {U"más", U"s"}},  {Locale::IT, {U"per", U"sec"}}, {Locale::PT, {U"para", U"s"}},
+        {Locale::RU, {U"сек"}},        {Locale::AR, {U"ث"}},
+    };
+    int numbers = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [locale, words] : after) {
             for (const auto& [key, text] : Read(config->Get(locale))) {
-                std::u32string words;
-                for (const std::u32string& word : WordsOf(text)) {
-                    words += word + U' ';
-                }
-                if (ToLower(english.at(key)).find("booster") != std::string::npos) {
-                    named += locale == Locale::EN;
-                    EXPECT_NE(words.find(name), std::u32string::npos)
-                        << LanguageCode(locale) << " " << key << ": " << text;
+                for (auto at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1)) {
+                    const auto close = text.find('}', at);
+                    // The word after a space; one written against the number is a unit's short form ("{0}d").
+                    const std::u32string rest = DecodeUtf8(text.substr(close + 1));
+                    const std::vector<std::u32string> next = WordsOf(EncodeUtf8(rest));
+                    ++numbers;
+                    const bool beside = rest.size() > 1 && (rest[0] == U' ' || rest[0] == U'\u00A0') &&
+                                        !WordsOf(EncodeUtf8(rest.substr(1, 1))).empty();
+                    EXPECT_FALSE(beside && !words.contains(next.front()))
+                        << LanguageCode(locale) << " " << key << ": " << EncodeUtf8(next.front()) << " in " << text;
                 }
             }
         }
     }
-    EXPECT_GE(named, 5);
+    EXPECT_GT(numbers, 50) << "The search for numbers finds too few to be working";
 }
 
 // Korean puts spaces between its words and breaks lines only there: at a narrow phone's width, a middling one and a
