@@ -21,6 +21,7 @@
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
+#include "ui/Core.Localization/LocalizationModule.h"
 
 #include <boost/json.hpp>
 #include <sqlite3.h>
@@ -1115,6 +1116,84 @@ TEST_F(SyncTest, ARecordOfPushesThatChangedOnTheDiskLeavesThePlayerToChoose) {
     Confirm();
     EXPECT_EQ(Mark(), "played offline");
     EXPECT_EQ(Logged().Count("[Persistent] Sync.json cannot be read"), 1);
+}
+
+/// The same game, for a new player whom the map's first lesson greets at every start until he plays.
+class SyncLessonTest : public SyncTest {
+protected:
+    bool WithTutorials() const override { return true; }
+
+    /// The key of what the lesson says; empty while it says nothing.
+    static std::string Hint() {
+        const Entity* words = TryFind("HoleTextWindow/Words");
+        return words ? words->GetComponent<Localization::LocalizationModule>()->Key() : "";
+    }
+};
+
+// The choice between two saves that waits at the start comes before the lesson: no veil, hand or hint over the window
+// while it is up, either copy can be kept, and the lesson greets the player once it has closed.
+TEST_F(SyncLessonTest, TheTwoSavesWindowAtStartLetsThePlayerKeepEitherCopyBeforeTheFirstLesson) {
+    ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
+    for (const std::string kept : {"Device", "Server"}) {
+        SCOPED_TRACE(kept);
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        Quit();
+        IsOnline = false;
+        Boot();
+        SetMark("played offline");
+        Quit();
+        IsOnline = true;
+        RenameMember(DataFolder() / "game" / SyncManager::PUSHED_FILE, R"("Digest")", R"("Digesu")");
+
+        Boot();
+        WaitForWindow("SynchroWindow");
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            ASSERT_FALSE(TryFind("HoleTextWindow") || TryFind("TapHand")) << "frame " << frame;
+        }
+        Tap(kept + "/Keep");
+        Confirm();
+        EXPECT_EQ(Mark(), kept == "Device" ? "played offline" : "pushed");
+        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+        WaitForInput();
+        Tap("HoleTextWindow/Words");
+        WaitUntil([] { return Hint() == "tutorial.welcome.02" && TryFind("TapHand"); });
+        WaitForInput();
+        Tap("TapHand");
+        WaitForState(GameStates::Core);
+        Quit();
+    }
+}
+
+// A choice that comes while the lesson speaks takes its words, hand and highlights away until it is made, and any
+// choice can be made; the lesson then goes on where it was.
+TEST_F(SyncLessonTest, AChoiceThatComesDuringTheFirstLessonTakesItsPlaceUntilMade) {
+    for (const std::string kept : {"Device", "Server"}) {
+        SCOPED_TRACE(kept);
+        StartAfresh();
+        Boot();
+        SetMark("local");
+        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+        Get<SyncManager>().Synchronize(std::nullopt, "7", OtherProfile(12), 1'750'000'000);
+        WaitForWindow("SynchroWindow");
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            ASSERT_FALSE(TryFind("HoleTextWindow") || TryFind("TapHand")) << "frame " << frame;
+        }
+        Tap(kept + "/Keep");
+        Confirm();
+        EXPECT_EQ(Mark(), kept == "Device" ? "local" : "cloud");
+        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+        WaitForInput();
+        Tap("HoleTextWindow/Words");
+        WaitUntil([] { return Hint() == "tutorial.welcome.02" && TryFind("TapHand"); });
+        WaitForInput();
+        Tap("TapHand");
+        WaitForState(GameStates::Core);
+        Quit();
+    }
 }
 
 // A record of pushes that is whole but another profile's, such as one that a backup put back beside this profile, says
