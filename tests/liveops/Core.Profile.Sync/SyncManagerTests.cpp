@@ -1128,6 +1128,20 @@ protected:
         const Entity* words = TryFind("HoleTextWindow/Words");
         return words ? words->GetComponent<Localization::LocalizationModule>()->Key() : "";
     }
+
+    /// With the choice up, nothing of the lesson shows for a while; then `kept` ("Device" or "Server") is kept.
+    void KeepBesideTheLesson(const std::string& kept) { ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept)); }
+
+    /// The welcome, from its first words to the first level.
+    void FollowTheWelcome() {
+        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+        WaitForInput();
+        Tap("HoleTextWindow/Words");
+        WaitUntil([] { return Hint() == "tutorial.welcome.02" && TryFind("TapHand"); });
+        WaitForInput();
+        Tap("TapHand");
+        WaitForState(GameStates::Core);
+    }
 };
 
 // The choice between two saves that waits at the start comes before the lesson: no veil, hand or hint over the window
@@ -1148,21 +1162,9 @@ TEST_F(SyncLessonTest, TheTwoSavesWindowAtStartLetsThePlayerKeepEitherCopyBefore
         RenameMember(DataFolder() / "game" / SyncManager::PUSHED_FILE, R"("Digest")", R"("Digesu")");
 
         Boot();
-        WaitForWindow("SynchroWindow");
-        for (int frame = 0; frame < 90; ++frame) {
-            Step();
-            ASSERT_FALSE(TryFind("HoleTextWindow") || TryFind("TapHand")) << "frame " << frame;
-        }
-        Tap(kept + "/Keep");
-        Confirm();
+        ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept));
         EXPECT_EQ(Mark(), kept == "Device" ? "played offline" : "pushed");
-        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
-        WaitForInput();
-        Tap("HoleTextWindow/Words");
-        WaitUntil([] { return Hint() == "tutorial.welcome.02" && TryFind("TapHand"); });
-        WaitForInput();
-        Tap("TapHand");
-        WaitForState(GameStates::Core);
+        FollowTheWelcome();
         Quit();
     }
 }
@@ -1177,21 +1179,9 @@ TEST_F(SyncLessonTest, AChoiceThatComesDuringTheFirstLessonTakesItsPlaceUntilMad
         SetMark("local");
         WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
         Get<SyncManager>().Synchronize(std::nullopt, "7", OtherProfile(12), 1'750'000'000);
-        WaitForWindow("SynchroWindow");
-        for (int frame = 0; frame < 90; ++frame) {
-            Step();
-            ASSERT_FALSE(TryFind("HoleTextWindow") || TryFind("TapHand")) << "frame " << frame;
-        }
-        Tap(kept + "/Keep");
-        Confirm();
+        ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept));
         EXPECT_EQ(Mark(), kept == "Device" ? "local" : "cloud");
-        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
-        WaitForInput();
-        Tap("HoleTextWindow/Words");
-        WaitUntil([] { return Hint() == "tutorial.welcome.02" && TryFind("TapHand"); });
-        WaitForInput();
-        Tap("TapHand");
-        WaitForState(GameStates::Core);
+        FollowTheWelcome();
         Quit();
     }
 }
