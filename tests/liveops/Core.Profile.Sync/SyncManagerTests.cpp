@@ -1130,7 +1130,15 @@ protected:
     }
 
     /// With the choice up, nothing of the lesson shows for a while; then `kept` ("Device" or "Server") is kept.
-    void KeepBesideTheLesson(const std::string& kept) { ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept)); }
+    void KeepBesideTheLesson(const std::string& kept) {
+        WaitForWindow("SynchroWindow");
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            ASSERT_FALSE(TryFind("HoleTextWindow") || TryFind("TapHand")) << "frame " << frame;
+        }
+        Tap(kept + "/Keep");
+        Confirm();
+    }
 
     /// The welcome, from its first words to the first level.
     void FollowTheWelcome() {
