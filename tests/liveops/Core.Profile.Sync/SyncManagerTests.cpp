@@ -13,6 +13,7 @@
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "interfaces/Core.Interface.UI/IHUDManager.h"
 #include "liveops/Core.Profile.Sync/SyncCheats.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "meta/Game.Auction/AuctionProfile.h"
@@ -1177,20 +1178,28 @@ TEST_F(SyncLessonTest, TheTwoSavesWindowAtStartLetsThePlayerKeepEitherCopyBefore
     }
 }
 
-// A choice that comes while the lesson speaks takes its words, hand and highlights away until it is made, and any
-// choice can be made; the lesson then goes on where it was.
-TEST_F(SyncLessonTest, AChoiceThatComesDuringTheFirstLessonTakesItsPlaceUntilMade) {
-    for (const std::string kept : {"Device", "Server"}) {
-        SCOPED_TRACE(kept);
-        StartAfresh();
-        Boot();
-        SetMark("local");
-        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
-        Get<SyncManager>().Synchronize(std::nullopt, "7", OtherProfile(12), 1'750'000'000);
-        ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept));
-        EXPECT_EQ(Mark(), kept == "Device" ? "local" : "cloud");
-        FollowTheWelcome();
-        Quit();
+// A choice that comes before the lesson speaks, or while it does, takes the screen until it is made: no words, hand or
+// highlight of the lesson over it, and either copy can be kept; the lesson then goes on from its welcome.
+TEST_F(SyncLessonTest, AChoiceThatComesBeforeOrDuringTheFirstLessonTakesTheScreenUntilMade) {
+    for (const bool lessonFirst : {false, true}) {
+        for (const std::string kept : {"Device", "Server"}) {
+            SCOPED_TRACE(fmt::format("{}, {} first", kept, lessonFirst ? "the lesson" : "the choice"));
+            StartAfresh();
+            Launch();
+            // The map's interface comes in after the state has begun, and the lesson waits for it.
+            WaitUntil([&] { return CurrentState() == GameStates::Meta; });
+            if (lessonFirst) {
+                WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+            } else {
+                ASSERT_FALSE(Get<UI::IHUDManager>().IsShown());
+            }
+            SetMark("local");
+            Get<SyncManager>().Synchronize(std::nullopt, "7", OtherProfile(12), 1'750'000'000);
+            ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept));
+            EXPECT_EQ(Mark(), kept == "Device" ? "local" : "cloud");
+            FollowTheWelcome();
+            Quit();
+        }
     }
 }
 
