@@ -31,9 +31,11 @@ std::shared_ptr<const void> ActionQueue::Reserve(std::vector<std::string> passin
 }
 
 bool ActionQueue::Passes(std::string_view priority) const {
+    const ActionPriority* entry = _reservations.empty() ? nullptr : _config->GetActionPriority(State(), priority);
     return std::ranges::all_of(_reservations, [&](const auto& reservation) {
         const auto passing = reservation.lock();
-        return !passing || std::ranges::find(*passing, priority) != passing->end();
+        return !passing || std::ranges::find(*passing, priority) != passing->end() ||
+               (entry && std::ranges::find(*passing, entry->Group) != passing->end());
     });
 }
 

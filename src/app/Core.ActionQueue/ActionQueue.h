@@ -33,7 +33,7 @@ public:
     std::size_t Running() const { return _executor ? _executor->Count() : 0; }
 
     /// For one who has the screen, such as a lesson: until the returned handle is let go, only actions of the
-    /// priorities named start, from the queue or beside the running one, and the others wait their turn.
+    /// priorities or groups named start, from the queue or beside the running one, and the others wait their turn.
     [[nodiscard]] std::shared_ptr<const void> Reserve(std::vector<std::string> passing);
     std::string ToString() const;
 

@@ -35,13 +35,74 @@ void GuidedScript::Inject(Injector& in) {
 }
 
 void GuidedScript::Subscribe(Handlers& on) {
-    on(UI::WindowEvent::SHOW_INITIATION, &GuidedScript::YieldToWindow);
+    on(UI::WindowEvent::SHOW_INITIATION, &GuidedScript::OnWindowShow);
 }
 
-void GuidedScript::YieldToWindow(const UI::WindowEvent& event) {
+void GuidedScript::OnWindowShow(const UI::WindowEvent& event) {
+    // The hint may have waited its turn in the queue while such a window opened past it.
+    if (event.Model == _veil) {
+        if (IsYielding()) {
+            _yielding ? SetHintShown(false) : Yield();
+        }
+        return;
+    }
     // The hint may be queued behind that window, which the player must then be able to close.
-    if (event.Model != _veil) {
+    UnblockInput();
+    if (event.Model && IsForeign(*event.Model) && !_yielding) {
+        Yield();
+    }
+}
+
+bool GuidedScript::IsForeign(const UI::UIModel& model) const {
+    if (Is<BaseVeilWindowModel>(model)) {
+        return false;
+    }
+    const auto* window = dynamic_cast<const UI::WindowModel*>(&model);
+    return !window || !IsOwnWindow(*window);
+}
+
+bool GuidedScript::IsYielding() const {
+    return _windowManager &&
+           _windowManager->IsAnyOpenedBut([this](const UI::UIModel& model) { return !IsForeign(model); });
+}
+
+void GuidedScript::Yield() {
+    _yielding = true;
+    Dismiss(_advisorController, std::exchange(_advisor, nullptr));
+    _highlighter.Dispose();
+    SetHintShown(false);
+    OnYield();
+    // However the windows go, closed or called off.
+    ResumeWhenFree(_yieldWatch.Restart()).Forget();
+}
+
+Task<> GuidedScript::ResumeWhenFree(CancellationToken token) {
+    co_await While([this] { return IsYielding(); }, token);
+    Resume();
+}
+
+void GuidedScript::Resume() {
+    _yielding = false;
+    SetHintShown(true);
+    if (_hand && !_advisor) {
+        _hand();
+    }
+    for (const std::string& anchor : _highlights) {
+        _highlighter.Highlight(true, {std::string_view(anchor)});
+    }
+    OnResume();
+}
+
+void GuidedScript::SetHintShown(bool shown) {
+    if (UI::UIModelComponent* view = _veil && _windowManager ? _windowManager->ViewOf(_veil) : nullptr) {
+        view->Owner().SetActive(shown);
+    }
+}
+
+Task<> GuidedScript::WaitForWindows(CancellationToken token) {
+    if (IsYielding()) {
         UnblockInput();
+        co_await While([this] { return IsYielding(); }, token);
     }
 }
 
@@ -50,6 +111,7 @@ GuidedScript::Steps GuidedScript::GetSteps() {
 }
 
 void GuidedScript::OnDisposed() {
+    _yieldWatch.Cancel();
     ClearScreen();
     UnblockInput();
     UnlockUI();
@@ -107,6 +169,7 @@ GuidedScript::HintModel& GuidedScript::ChangeHint(std::string_view anchor, const
 }
 
 Task<> GuidedScript::ShowHint(CancellationToken token) {
+    co_await WaitForWindows(token);
     // No offer or advert that waits its turn opens under the veil. Words alone leave the screen to others.
     if (_veil->RaycastTarget || _veil->VeilStatus != VeilStatus::None) {
         _veilHoldsQueue = HoldQueue();
@@ -121,6 +184,12 @@ Task<> GuidedScript::WaitForTap(CancellationToken token) {
 
 void GuidedScript::HideHint() {
     _veilHoldsQueue = nullptr;
+    if (_yielding && _veil) {
+        // Put away unseen, rather than played out where the window stands.
+        SetHintShown(true);
+        std::exchange(_veil, nullptr)->Destroy();
+        return;
+    }
     Dismiss(_windowManager, std::exchange(_veil, nullptr));
 }
 
@@ -155,25 +224,64 @@ Entity& GuidedScript::AnchorOf(std::string_view id) {
 }
 
 void GuidedScript::PointAt(Entity& target, std::optional<int> sortingOrder, float rotation) {
-    HideHand();
-    const auto hand = std::make_shared<TapHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetTransform>(target),
-                                                            UI::UILayer::Overlay, false, rotation, 1.0f);
-    if (sortingOrder) {
-        hand->OverrideSorting = true;
-        hand->SortingLayer = UI::UISortingLayer::UIOverlay;
-        hand->SortingOrder = *sortingOrder;
-    }
-    _advisor = _advisorController->Show(hand);
+    ShowHand([this, target = Ref<Entity>(target), sortingOrder, rotation] {
+        if (!target) {
+            return;
+        }
+        const auto hand = std::make_shared<TapHandAdvisorModel>(
+            std::make_shared<Lerping::AnimationTargetTransform>(target), UI::UILayer::Overlay, false, rotation, 1.0f);
+        if (sortingOrder) {
+            hand->OverrideSorting = true;
+            hand->SortingLayer = UI::UISortingLayer::UIOverlay;
+            hand->SortingOrder = *sortingOrder;
+        }
+        _advisor = _advisorController->Show(hand);
+    });
 }
 
 void GuidedScript::SwipeDownFrom(Vec3 uiPosition) {
+    ShowHand([this, uiPosition] {
+        _advisor =
+            _advisorController->Show<SwipeHandAdvisorModel>(std::make_shared<Lerping::AnimationTargetPoint>(uiPosition),
+                                                            SwipeDirection::Down, UI::UILayer::Overlay, false);
+    });
+}
+
+void GuidedScript::ShowHand(std::function<void()> show) {
     HideHand();
-    _advisor = _advisorController->Show<SwipeHandAdvisorModel>(
-        std::make_shared<Lerping::AnimationTargetPoint>(uiPosition), SwipeDirection::Down, UI::UILayer::Overlay, false);
+    _hand = std::move(show);
+    if (IsYielding()) {
+        if (!_yielding) {
+            Yield();
+        }
+        return;
+    }
+    _hand();
 }
 
 void GuidedScript::HideHand() {
+    _hand = nullptr;
     Dismiss(_advisorController, std::exchange(_advisor, nullptr));
+}
+
+void GuidedScript::Highlight(std::initializer_list<std::string_view> anchors) {
+    for (const std::string_view anchor : anchors) {
+        if (std::ranges::find(_highlights, anchor) == _highlights.end()) {
+            _highlights.emplace_back(anchor);
+        }
+    }
+    if (IsYielding()) {
+        if (!_yielding) {
+            Yield();
+        }
+        return;
+    }
+    _highlighter.Highlight(true, anchors);
+}
+
+void GuidedScript::RemoveHighlights() {
+    _highlights.clear();
+    _highlighter.Dispose();
 }
 
 void GuidedScript::ClearScreen() {

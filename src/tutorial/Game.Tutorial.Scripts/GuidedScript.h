@@ -31,6 +31,10 @@ struct TextAnchor {
 
 /// A script that leads the player with one hint and one hand at a time. It keeps track of whatever it shows or holds,
 /// and gives all of it back when it is disposed, which follows every run: no way out leaves the player locked in.
+///
+/// It never leads over a window that is not its own. A hint waits until every such window has closed, and so does a
+/// hand or a highlight asked for meanwhile; one that opens while they show takes them away, and input with them,
+/// until the last such window has closed: then they come back as they were.
 class GuidedScript : public TutorialScript {
     ENGINE_TYPE(GuidedScript, TutorialScript)
 
@@ -59,10 +63,11 @@ protected:
     /// Until what was gained has landed on its counters, rather than flying across a hint.
     Task<> WaitForLanding(CancellationToken token);
     bool IsLanded() const { return !(_flights && _flights->IsFlying()); }
-    /// Until the handle is let go, nothing that the queue holds opens, but for the windows that the player opens. A
-    /// hint holds the queue while it is up.
+    /// Until the handle is let go, nothing that the queue holds opens, but for the windows that the player opens and
+    /// those of the system's group, such as the choice between two saves, to which the lesson yields. A hint holds
+    /// the queue while it is up.
     [[nodiscard]] std::shared_ptr<const void> HoldQueue() const {
-        return _actionQueue->Reserve({std::string(UI::WindowActionPriorities::WindowRuntimeDisplay)});
+        return _actionQueue->Reserve({std::string(UI::WindowActionPriorities::WindowRuntimeDisplay), "System"});
     }
 
     /// The hint that `ShowHint` will show, on a dark veil.
@@ -99,10 +104,22 @@ protected:
     bool HasHand() const { return _advisor != nullptr; }
     void HideHand();
 
-    void Highlight(std::initializer_list<std::string_view> anchors) { _highlighter.Highlight(true, anchors); }
-    void RemoveHighlights() { _highlighter.Dispose(); }
+    void Highlight(std::initializer_list<std::string_view> anchors);
+    void RemoveHighlights();
     /// Hint, hand and highlights.
     void ClearScreen();
+
+    /// The windows that the lesson plays over or leads the player through, rather than yields to: none by default.
+    /// The hints of lessons are never among the windows that it yields to.
+    virtual bool IsOwnWindow(const UI::WindowModel&) const { return false; }
+    /// Whether a window that it yields to is up.
+    bool IsYielding() const;
+    /// Until no window that it yields to is up, with input on meanwhile.
+    Task<> WaitForWindows(CancellationToken token);
+    /// When the first window that it yields to opens, after its hand and highlights have gone, and when the last one
+    /// has gone, after they are back: for what else a lesson shows.
+    virtual void OnYield() {}
+    virtual void OnResume() {}
 
     Ref<UI::WindowManager> _windowManager;
     Ref<UI::IHUDManager> _hudManager;
@@ -111,7 +128,16 @@ protected:
 
 private:
     void OnVeilClick() { _veilClicked = true; }
-    void YieldToWindow(const UI::WindowEvent& event);
+    void OnWindowShow(const UI::WindowEvent& event);
+    bool IsForeign(const UI::UIModel& model) const;
+    void Yield();
+    /// The frame after the last window that it yields to has gone.
+    Task<> ResumeWhenFree(CancellationToken token);
+    void Resume();
+    /// Now, or once the windows that it yields to have closed.
+    void ShowHand(std::function<void()> show);
+    /// Shows or hides the hint's window, without calling it off.
+    void SetHintShown(bool shown);
 
     Ref<Advisor::AdvisorController> _advisorController;
     Ref<UI::UITutorialLocker> _tutorialLocker;
@@ -121,7 +147,12 @@ private:
     std::shared_ptr<HintModel> _veil;
     std::shared_ptr<const void> _veilHoldsQueue;
     std::shared_ptr<Advisor::AdvisorModel> _advisor;
+    /// Brings the hand back after a window.
+    std::function<void()> _hand;
     Advisor::UIHighlighter _highlighter;
+    std::vector<std::string> _highlights;
+    CancellationSource _yieldWatch;
+    bool _yielding = false;
     InputBlocker _blocker;
     bool _holdsLock = false;
     bool _veilClicked = false;

@@ -14,6 +14,18 @@ void UIController::Hide(const Ref<UIModel>& model) {
     }
 }
 
+bool UIController::IsAnyOpenedBut(const std::function<bool(const UIModel&)>& spared) const {
+    return std::ranges::any_of(_components, [&](const auto& entry) {
+        const UIModel* model = entry.first.Get();
+        return model && !spared(*model);
+    });
+}
+
+UIModelComponent* UIController::ViewOf(const Ref<UIModel>& model) const {
+    const Ref<UIModelComponent>* component = _components.Find(model);
+    return component ? component->Get() : nullptr;
+}
+
 void UIController::Open(const Request& request) {
     ContainerContext::Instance().Inject(Require(request.Model));
     ShowInternal(request).Forget();

@@ -37,6 +37,10 @@ class UIController : public Object, public IGameStateContainer {
         return bool(FindLast(typeid(T)));
     }
     bool IsAnyOpened() const { return !_components.empty(); }
+    /// Whether a model that `spared` does not pass over is on screen, from its creation until it has hidden.
+    bool IsAnyOpenedBut(const std::function<bool(const UIModel&)>& spared) const;
+    /// The component that shows the model; null while it has none.
+    UIModelComponent* ViewOf(const Ref<UIModel>& model) const;
     std::size_t OpenedCount() const { return _components.size(); }
 
     // By the name of a component's class, such as "MapWindow".

@@ -13,6 +13,7 @@
 #include "interfaces/Core.Interface.Analytics/IAnalytics.h"
 #include "interfaces/Core.Interface.GameState/GameStates.h"
 #include "interfaces/Core.Interface.Profile/StorageProfile.h"
+#include "interfaces/Core.Interface.UI/IHUDManager.h"
 #include "liveops/Core.Profile.Sync/SyncCheats.h"
 #include "liveops/Core.Profile.Sync/SyncManager.h"
 #include "meta/Game.Auction/AuctionProfile.h"
@@ -21,6 +22,7 @@
 #include "shop/Core.Purchasing/PurchaseManager.h"
 #include "tests/kit/FailingDisk.h"
 #include "tests/shop/ShopTest.h"
+#include "ui/Core.Localization/LocalizationModule.h"
 
 #include <boost/json.hpp>
 #include <sqlite3.h>
@@ -1114,6 +1116,90 @@ TEST_F(SyncTest, ARecordOfPushesThatChangedOnTheDiskLeavesThePlayerToChoose) {
     Confirm();
     EXPECT_EQ(Mark(), "played offline");
     EXPECT_EQ(Logged().Count("[Persistent] Sync.json cannot be read"), 1);
+}
+
+/// The same game, for a new player whom the map's first lesson greets at every start until he plays.
+class SyncLessonTest : public SyncTest {
+protected:
+    bool WithTutorials() const override { return true; }
+
+    /// The key of what the lesson says; empty while it says nothing.
+    static std::string Hint() {
+        const Entity* words = TryFind("HoleTextWindow/Words");
+        return words ? words->GetComponent<Localization::LocalizationModule>()->Key() : "";
+    }
+
+    /// With the choice up, nothing of the lesson shows for a while; then `kept` ("Device" or "Server") is kept.
+    void KeepBesideTheLesson(const std::string& kept) {
+        WaitForWindow("SynchroWindow");
+        for (int frame = 0; frame < 90; ++frame) {
+            Step();
+            ASSERT_FALSE(TryFind("HoleTextWindow") || TryFind("TapHand")) << "frame " << frame;
+        }
+        Tap(kept + "/Keep");
+        Confirm();
+    }
+
+    /// The welcome, from its first words to the first level.
+    void FollowTheWelcome() {
+        WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+        WaitForInput();
+        Tap("HoleTextWindow/Words");
+        WaitUntil([] { return Hint() == "tutorial.welcome.02" && TryFind("TapHand"); });
+        WaitForInput();
+        Tap("TapHand");
+        WaitForState(GameStates::Core);
+    }
+};
+
+// The choice between two saves that waits at the start comes before the lesson: no veil, hand or hint over the window
+// while it is up, either copy can be kept, and the lesson greets the player once it has closed.
+TEST_F(SyncLessonTest, TheTwoSavesWindowAtStartLetsThePlayerKeepEitherCopyBeforeTheFirstLesson) {
+    ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
+    for (const std::string kept : {"Device", "Server"}) {
+        SCOPED_TRACE(kept);
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        Quit();
+        IsOnline = false;
+        Boot();
+        SetMark("played offline");
+        Quit();
+        IsOnline = true;
+        RenameMember(DataFolder() / "game" / SyncManager::PUSHED_FILE, R"("Digest")", R"("Digesu")");
+
+        Boot();
+        ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept));
+        EXPECT_EQ(Mark(), kept == "Device" ? "played offline" : "pushed");
+        FollowTheWelcome();
+        Quit();
+    }
+}
+
+// A choice that comes before the lesson speaks, or while it does, takes the screen until it is made: no words, hand or
+// highlight of the lesson over it, and either copy can be kept; the lesson then goes on from its welcome.
+TEST_F(SyncLessonTest, AChoiceThatComesBeforeOrDuringTheFirstLessonTakesTheScreenUntilMade) {
+    for (const bool lessonFirst : {false, true}) {
+        for (const std::string kept : {"Device", "Server"}) {
+            SCOPED_TRACE(fmt::format("{}, {} first", kept, lessonFirst ? "the lesson" : "the choice"));
+            StartAfresh();
+            Launch();
+            // The map's interface comes in after the state has begun, and the lesson waits for it.
+            WaitUntil([&] { return CurrentState() == GameStates::Meta; });
+            if (lessonFirst) {
+                WaitUntil([] { return Hint() == "tutorial.welcome.01"; });
+            } else {
+                ASSERT_FALSE(Get<UI::IHUDManager>().IsShown());
+            }
+            SetMark("local");
+            Get<SyncManager>().Synchronize(std::nullopt, "7", OtherProfile(12), 1'750'000'000);
+            ASSERT_NO_FATAL_FAILURE(KeepBesideTheLesson(kept));
+            EXPECT_EQ(Mark(), kept == "Device" ? "local" : "cloud");
+            FollowTheWelcome();
+            Quit();
+        }
+    }
 }
 
 // A record of pushes that is whole but another profile's, such as one that a backup put back beside this profile, says

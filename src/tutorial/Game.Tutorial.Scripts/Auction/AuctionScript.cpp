@@ -1,7 +1,9 @@
 #include "tutorial/Game.Tutorial.Scripts/Auction/AuctionScript.h"
 
 #include "meta/Game.Auction/AuctionEvents.h"
+#include "meta/Game.Auction/UI/AppraiserResultWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindow.h"
+#include "meta/Game.Auction/UI/SpeedupWindow.h"
 
 namespace Game::Auction::Tutorials {
 
@@ -17,6 +19,10 @@ void AuctionScript::Subscribe(Handlers& on) {
     on(AuctionEvent::FAIL_ADD_TRADE, &AuctionScript::OnPlayerMovedOn);
     on(UI::WindowEvent::SHOW_INITIATION, &AuctionScript::OnWindowShow);
     on(UI::WindowEvent::HIDE_INITIATION, &AuctionScript::OnWindowHide);
+}
+
+bool AuctionScript::IsOwnWindow(const UI::WindowModel& window) const {
+    return Is<AuctionWindowModel>(window) || Is<SpeedupWindowModel>(window) || Is<AppraiserResultWindowModel>(window);
 }
 
 bool AuctionScript::HasScreen() const {

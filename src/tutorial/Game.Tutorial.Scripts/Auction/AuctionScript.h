@@ -22,6 +22,8 @@ protected:
     static constexpr std::string_view BottomText = "auction_tutorial_text_anchor_bottom";
 
     void OnCompleted() final { Mark(); }
+    /// The auction, and the windows that the lessons lead through.
+    bool IsOwnWindow(const UI::WindowModel& window) const override;
     /// Whether the player has what the lesson needs.
     virtual bool IsEquipped() const { return _auctionManager->AbilityToTrade(); }
 

@@ -1,21 +1,6 @@
 #include "tutorial/Game.Tutorial.Scripts/Level/GuidedMoves.h"
 
-#include "services/Game.Quit/QuitWindow.h"
-#include "services/Game.Settings/SettingsWindow.h"
-
 namespace Game::CoreKernel::TintroveCore::Tutorials {
-
-namespace {
-
-bool IsQuitPrompt(const UI::WindowEvent& event) {
-    return Is<Quit::QuitWindowModel>(*event.Model);
-}
-
-bool IsMenu(const UI::WindowEvent& event) {
-    return IsQuitPrompt(event) || Is<Settings::SettingsWindowModel>(*event.Model);
-}
-
-} // namespace
 
 void TutorialCoreBlocksConfig::Describe(Fields& field) {
     field("TargetCell", TargetCell);
@@ -26,8 +11,6 @@ void TutorialCoreBlocksConfig::Describe(Fields& field) {
 void TutorialCoreBlocks::Subscribe(Handlers& on) {
     Super::Subscribe(on);
     on(ProcessEvent::PROCESSED, &TutorialCoreBlocks::OnProcessed);
-    on(UI::WindowEvent::SHOW_INITIATION, &TutorialCoreBlocks::OnWindowShow);
-    on(UI::WindowEvent::HIDE_COMPLETION, &TutorialCoreBlocks::OnWindowHidden);
 }
 
 Task<> TutorialCoreBlocks::Step1(CancellationToken token) {
@@ -45,17 +28,11 @@ Task<> TutorialCoreBlocks::Step1(CancellationToken token) {
     NewHint(TextAnchor::Middle, Config().FirstHint).VeilStatus = Advisor::VeilStatus::None;
     co_await ShowHint(token);
     SwipeDown(*_block);
-    _advisorShown = true;
 
     co_await Until([this] { return _finished; }, token);
     ClearScreen();
     UnlockUI();
     co_await Until([this] { return Level().IsCompleted(); }, token);
-}
-
-void TutorialCoreBlocks::OnDisposed() {
-    _handDelay.Cancel();
-    Super::OnDisposed();
 }
 
 void TutorialCoreBlocks::OnProcessed(const ProcessEvent& event) {
@@ -64,33 +41,6 @@ void TutorialCoreBlocks::OnProcessed(const ProcessEvent& event) {
         LiftRestriction();
         _finished = true;
     }
-}
-
-void TutorialCoreBlocks::OnWindowShow(const UI::WindowEvent& event) {
-    _windowShown = true;
-    if (IsMenu(event)) {
-        HideHand();
-    }
-}
-
-void TutorialCoreBlocks::OnWindowHidden(const UI::WindowEvent& event) {
-    _windowShown = false;
-    if (_advisorShown && IsMenu(event)) {
-        ShowHandLater(_handDelay.Restart()).Forget();
-    }
-}
-
-Task<> TutorialCoreBlocks::ShowHandLater(CancellationToken token) {
-    co_await Delay(0.75, token);
-    if (!_finished && !_windowShown) {
-        SwipeDown(*_block);
-    }
-}
-
-void TutorialCoreSafe::Subscribe(Handlers& on) {
-    Super::Subscribe(on);
-    on(UI::WindowEvent::SHOW_INITIATION, &TutorialCoreSafe::OnWindowShow);
-    on(UI::WindowEvent::HIDE_COMPLETION, &TutorialCoreSafe::OnWindowHidden);
 }
 
 Task<> TutorialCoreSafe::Step1(CancellationToken token) {
@@ -114,25 +64,12 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
     const Rect lane{bounds.x, bounds.y - 2 * bounds.height, bounds.width + 0.8f, 3 * bounds.height};
     NewHint(TextAnchor::Top, Config().FirstHint).Holes = {HoleOverBoard(lane, Vec2(1.2f))};
     co_await ShowHint(token);
-    _safeModel = safe;
     SwipeDown(*safe);
 
     co_await While([&] { return safe->Position() == start; }, token);
     _gameplayManager->BlockTimer = false;
     _gameplayManager->StartTimer();
     _funnelTracker->Track("CoreTutorialSafe_tap01");
-}
-
-void TutorialCoreSafe::OnWindowShow(const UI::WindowEvent& event) {
-    if (IsQuitPrompt(event)) {
-        HideHand();
-    }
-}
-
-void TutorialCoreSafe::OnWindowHidden(const UI::WindowEvent& event) {
-    if (_safeModel && !HasHand() && IsQuitPrompt(event)) {
-        SwipeDown(*_safeModel);
-    }
 }
 
 } // namespace Game::CoreKernel::TintroveCore::Tutorials

@@ -24,16 +24,9 @@ class TutorialCoreBlocks final : public TutorialScriptOf<TutorialCoreBlocksConfi
 
 private:
     Task<> Step1(CancellationToken token) override;
-    void OnDisposed() override;
     void OnProcessed(const ProcessEvent& event);
-    void OnWindowShow(const UI::WindowEvent& event);
-    void OnWindowHidden(const UI::WindowEvent& event);
-    Task<> ShowHandLater(CancellationToken token);
 
     std::shared_ptr<BlockModel> _block;
-    CancellationSource _handDelay;
-    bool _windowShown = false;
-    bool _advisorShown = false;
     /// The block has left.
     bool _finished = false;
 };
@@ -46,15 +39,8 @@ class TutorialCoreSafeConfig final : public TutorialConfigOf<class TutorialCoreS
 class TutorialCoreSafe final : public TutorialScriptOf<TutorialCoreSafeConfig, LevelScript> {
     ENGINE_TYPE(TutorialCoreSafe, LevelScript)
 
-    void Subscribe(Handlers& on) override;
-
 private:
     Task<> Step1(CancellationToken token) override;
-    void OnWindowShow(const UI::WindowEvent& event);
-    void OnWindowHidden(const UI::WindowEvent& event);
-
-    /// Null until the hand has first been shown.
-    std::shared_ptr<BlockModel> _safeModel;
 };
 
 } // namespace Game::CoreKernel::TintroveCore::Tutorials

@@ -42,9 +42,7 @@ Task<bool> LevelScript::Open(CancellationToken token) {
     co_await Delay(0.35, token);
     UnblockInput();
     // A booster's introduction may have come first.
-    if (_windowManager->IsAnyOpened()) {
-        co_await While([this] { return _windowManager->IsAnyOpened(); }, token);
-    }
+    co_await WaitForWindows(token);
     co_return !Level().IsCompleted();
 }
 

@@ -36,8 +36,6 @@ void TutorialMetaCity::Inject(Injector& in) {
 
 void TutorialMetaCity::Subscribe(Handlers& on) {
     Super::Subscribe(on);
-    on(UI::WindowEvent::SHOW_INITIATION, &TutorialMetaCity::StopGuiding);
-    on(UI::WindowEvent::HIDE_COMPLETION, &TutorialMetaCity::Guide);
     on(BiomeEvent::UPGRADED, &TutorialMetaCity::OnUpgraded);
     on(HUDSagaButtonsEvent::PLAY, &TutorialMetaCity::OnPlay);
     on(HUDSagaButtonsEvent::COLLECT, &TutorialMetaCity::OnCollect);
@@ -179,12 +177,6 @@ void TutorialMetaCity::Guide() {
         PointAt(AnchorOf("tutorial_play_button"));
         Highlight({"play_button"});
     }
-}
-
-void TutorialMetaCity::StopGuiding() {
-    HideHand();
-    RemoveHighlights();
-    HighlightWidgets(false);
 }
 
 } // namespace Game::Saga

@@ -40,7 +40,12 @@ private:
     /// Points at the step's action until the player has done it, and then clears the screen.
     Task<> LeadTo(Task<> action, CancellationToken token);
     void Guide();
-    void StopGuiding();
+    void OnYield() override { HighlightWidgets(false); }
+    void OnResume() override {
+        if (_highlightWidgets) {
+            HighlightWidgets(true);
+        }
+    }
     void OnCollect() { _collected.TrySetResult(); }
     void OnUpgraded() { _upgraded.TrySetResult(); }
     void OnPlay() { _played.TrySetResult(); }

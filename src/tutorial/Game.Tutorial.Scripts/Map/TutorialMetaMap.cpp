@@ -11,6 +11,10 @@ void TutorialMetaMapConfig::Describe(Fields& field) {
     Super::Describe(field);
 }
 
+bool TutorialMetaMap::IsOwnWindow(const UI::WindowModel& window) const {
+    return Is<MapWindowModel>(window);
+}
+
 Task<> TutorialMetaMap::Step1(CancellationToken token) {
     co_await Until([this] { return _windowManager->IsShowCompleted(MapWindow::TypeName); }, token);
     Complete();

@@ -23,6 +23,7 @@ class TutorialMetaMap final : public TutorialScriptOf<TutorialMetaMapConfig, Gui
     bool CanRun() const override { return true; }
 
 private:
+    bool IsOwnWindow(const UI::WindowModel& window) const override;
     Task<> Step1(CancellationToken token) override;
     Task<> PointWhileOpen(CancellationToken token);
 };

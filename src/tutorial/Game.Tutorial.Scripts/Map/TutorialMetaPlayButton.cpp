@@ -11,8 +11,6 @@ void TutorialMetaPlayButton::Inject(Injector& in) {
 
 void TutorialMetaPlayButton::Subscribe(Handlers& on) {
     Super::Subscribe(on);
-    on(UI::WindowEvent::SHOW_INITIATION, &TutorialMetaPlayButton::StopGuiding);
-    on(UI::WindowEvent::HIDE_COMPLETION, &TutorialMetaPlayButton::Guide);
     on(UI::HUDEvent::HIDE_INITIATION, &TutorialMetaPlayButton::HideHand);
     on(UI::HUDEvent::SHOW_COMPLETION, &TutorialMetaPlayButton::Guide);
     on(HUDSagaButtonsEvent::PLAY, &TutorialMetaPlayButton::OnPlay);
@@ -60,11 +58,6 @@ void TutorialMetaPlayButton::Guide() {
         PointAt(AnchorOf("tutorial_play_button"));
         Highlight({"settings_meta_button", "play_button"});
     }
-}
-
-void TutorialMetaPlayButton::StopGuiding() {
-    HideHand();
-    RemoveHighlights();
 }
 
 } // namespace Game::Saga

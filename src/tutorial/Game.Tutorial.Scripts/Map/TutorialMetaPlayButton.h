@@ -23,7 +23,6 @@ private:
     /// A player who keeps leaving the first level must still be able to pay for it.
     void TopUpSoftCurrency();
     void Guide();
-    void StopGuiding();
     void OnPlay() { _played.TrySetResult(); }
 
     Ref<Items::ItemConfig> _itemConfig;
