@@ -228,6 +228,27 @@ TEST_F(LevelEditorTest, ALevelIsDrawnTriedSavedFoundAgainAndFiledAway) {
     EXPECT_EQ(Catalogue().LevelsOf("main"), shipped);
 }
 
+// A palette closes up when an item goes. A quick tap aimed at the item that has gone does not pick the one that has
+// moved under the finger; once that has stood still there, a tap picks it.
+TEST_F(LevelEditorTest, APaletteItemThatMovesUnderTheFingerIsPickedOnlyOnceItStandsStill) {
+    StartNewLevel();
+    for (const char* tab : {"Blocks", "Exits", "Mechanics"}) {
+        SCOPED_TRACE(tab);
+        Pick(tab, 0);
+        const auto moved = RemoveFirstOf(Find(fmt::format("Tools/{}/List", tab)));
+        ASSERT_TRUE(moved) << "no item moved into the place of another";
+        const auto [finger, next] = *moved;
+        const auto picked = [next] { return Require(next->FindDescendant("Selection")).IsActiveSelf(); };
+        ASSERT_FALSE(picked());
+        Tap(finger);
+        RunFor(0.2);
+        EXPECT_FALSE(picked()) << "an item that moved under the finger took its tap";
+        RunFor(1);
+        Tap(finger);
+        EXPECT_TRUE(picked());
+    }
+}
+
 TEST_F(LevelEditorTest, WhatItIsHandedOpensEvenWhereTheCatalogueHasNoSuchLevel) {
     StartNewLevel();
     const std::string empty = Board();

@@ -1,5 +1,6 @@
 #include "tests/kit/EngineTest.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/platform/BuildPaths.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -202,6 +203,37 @@ Entity& EngineTest::Build(std::string_view json, Entity* parent) {
     const std::string address = fmt::format("templates/Built{}", ++_builds);
     WriteAsset(address + ".json", json);
     return Instantiate(address, parent);
+}
+
+std::optional<std::pair<Engine::Vec2, Engine::Entity*>> EngineTest::RemoveFirstOf(Engine::Entity& list,
+                                                                                  std::string_view part) {
+    const auto aimedAt = [&](Engine::Entity& item) -> Engine::Entity& {
+        Engine::Entity* found = part.empty() ? &item : item.FindDescendant(part);
+        return found ? *found : item;
+    };
+    std::vector<std::pair<Engine::Entity*, Engine::Rect>> items;
+    for (const auto& child : list.Children()) {
+        if (child->IsActiveSelf()) {
+            items.emplace_back(child.get(), Engine::ScreenRectOf(aimedAt(*child).GetRect()));
+        }
+    }
+    if (items.size() < 2) {
+        return std::nullopt;
+    }
+    items.front().first->SetActive(false);
+    Step(2);
+    for (const auto& [item, before] : items) {
+        const Engine::Rect now = Engine::ScreenRectOf(aimedAt(*item).GetRect());
+        for (const auto& [other, was] : items) {
+            // Well inside both.
+            const Engine::Vec2 low = glm::max(now.Min(), was.Min()) + 4.0f;
+            const Engine::Vec2 high = glm::min(now.Max(), was.Max()) - 4.0f;
+            if (other != item && item != items.front().first && low.x < high.x && low.y < high.y) {
+                return std::pair((low + high) / 2.0f, &aimedAt(*item));
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace Kit

@@ -69,6 +69,10 @@ public:
     /// Waits for the entity to be there, but not for it to accept taps.
     void Tap(std::string_view path) { Tap(WaitFor(path)); }
     void Drag(Engine::Vec2 from, Engine::Vec2 to, int frames = 12);
+    /// Switches off the first of a list's items that are switched on, and lets the list close up: where one of them, or
+    /// its `part`, was, another's now stands, which a finger aimed at the first lands on. Null if none moved so.
+    std::optional<std::pair<Engine::Vec2, Engine::Entity*>> RemoveFirstOf(Engine::Entity& list,
+                                                                          std::string_view part = {});
     void Scroll(Engine::Vec2 point, float notches);
     void PressKey(Engine::Key key);
     void Type(std::string text);

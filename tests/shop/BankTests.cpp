@@ -1,7 +1,9 @@
 #include "adverts/Game.Advert.Bank/BankPlacement.h"
 #include "app/Core.ActionQueue/ActionQueue.h"
 #include "economy/Core.Items/PackExtensions.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/GridLayoutGroup.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
@@ -157,6 +159,84 @@ TEST_F(ShopAmongOffersTest, TheCarouselSellsNothingThatTurnsUnderTheFinger) {
     Tap("TestSheet/Pay");
     Collect();
     EXPECT_EQ(Payments(), 1);
+}
+
+// The shop's list glides on after a fling. A tap on a price that glides under the finger buys nothing; once the list
+// stands still, a tap there buys the pack that stands there.
+TEST_F(BankTest, TheListSellsNothingThatGlidesUnderTheFinger) {
+    Boot();
+    OpenShop("GemWidget/Add");
+    WaitForInput();
+    const Engine::Rect list = ScreenRectOf(Find("BankWindow/Frame/Safe/Scroll").GetRect());
+    const Engine::Vec2 finger = list.Center();
+    const auto bought = [&] { return TryFind("TestSheet") || TryFind("RewardScreen"); };
+    const auto buyUnderFinger = [&]() -> Engine::Entity* {
+        for (const auto& button : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::Button>()) {
+            if (button->Owner().Name() == "Buy" && ScreenRectOf(button->Owner().GetRect()).Contains(finger)) {
+                return &button->Owner();
+            }
+        }
+        return nullptr;
+    };
+    const Engine::Vec2 low(finger.x, list.Min().y + list.height * 0.8f);
+    const Engine::Vec2 high(finger.x, list.Min().y + list.height * 0.2f);
+    // Flung one way and the other, until a price glides under the finger.
+    bool tapped = false;
+    for (int fling = 0; fling < 8 && !tapped; ++fling) {
+        Drag(fling % 2 == 0 ? low : high, fling % 2 == 0 ? high : low, 3);
+        for (int frame = 0; frame < 20 && !tapped; ++frame) {
+            Step();
+            if (buyUnderFinger()) {
+                Tap(finger);
+                tapped = true;
+            }
+        }
+    }
+    ASSERT_TRUE(tapped) << "no price glided under the finger";
+    RunFor(1);
+    EXPECT_FALSE(bought()) << "a pack that glided under the finger took its tap";
+    EXPECT_EQ(Store().PendingCount(), 0);
+
+    RunFor(3);
+    const Engine::Entity* still = nullptr;
+    for (const auto& button : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::Button>()) {
+        if (!still && button->Owner().Name() == "Buy" && list.Contains(ScreenPointOf(button->Owner()))) {
+            still = &button->Owner();
+        }
+    }
+    ASSERT_TRUE(still) << "no price in sight";
+    Tap(ScreenPointOf(*still));
+    WaitUntil(bought);
+    PayAndCollect();
+}
+
+// A grid of the shop closes up when a card goes, as a bought offer does. A quick tap aimed at the card that has gone
+// does not buy the one that has moved under the finger; once that has stood still there, a tap buys it.
+TEST_F(ShopAmongOffersTest, AGridSellsNothingThatMovesUnderTheFinger) {
+    StartWithTheOffersOfAStart();
+    OpenShop("GemWidget/Add");
+    WaitForInput();
+    const Engine::Rect list = ScreenRectOf(Find("BankWindow/Frame/Safe/Scroll").GetRect());
+    // The first grid of two cards or more whose first is in sight.
+    std::optional<std::pair<Engine::Vec2, Engine::Entity*>> moved;
+    for (const auto& grid : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::GridLayoutGroup>()) {
+        const auto& cards = grid->Owner().Children();
+        if (!moved && cards.size() >= 2 && cards.front()->FindDescendant("Buy") &&
+            list.Contains(ScreenPointOf(Require(cards.front()->FindDescendant("Buy"))))) {
+            moved = RemoveFirstOf(grid->Owner(), "Buy");
+        }
+    }
+    ASSERT_TRUE(moved) << "no card moved under the finger";
+    const auto [finger, next] = *moved;
+    ASSERT_TRUE(list.Contains(finger));
+    const auto bought = [&] { return TryFind("TestSheet") || TryFind("RewardScreen"); };
+    Tap(finger);
+    RunFor(1);
+    EXPECT_FALSE(bought()) << "a card that moved under the finger took its tap";
+    EXPECT_EQ(Store().PendingCount(), 0);
+    Tap(finger);
+    WaitUntil(bought);
+    PayAndCollect();
 }
 
 TEST_F(BankTest, CoinsAreBoughtWithGemsAndTheBackKeyFreesTheTab) {

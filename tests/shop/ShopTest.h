@@ -25,6 +25,14 @@ public:
         WaitForWindow("BankWindow", picture);
     }
 
+    /// Whatever a Buy opened: the payment sheet and the reward, or the reward alone.
+    void PayAndCollect() {
+        if (TryFind("TestSheet")) {
+            Tap("TestSheet/Pay");
+        }
+        Collect();
+    }
+
     void Collect() {
         WaitFor("RewardScreen");
         while (TryFind("RewardScreen") && !HasFailure()) {

@@ -859,9 +859,9 @@ protected:
             EXPECT_FALSE(cuts(exit)) << tutorial << ": a hole's edge crosses the exit at (" << exit.Min().x << ", "
                                      << exit.Min().y << ") to (" << exit.Max().x << ", " << exit.Max().y << ")";
         }
-        // Nor does one slice a block: each is seen whole in a hole or not at all, but for its front face, which lies
-        // under the raised top of the block below it, and the outline and shadow that reach over its neighbours' (where
-        // two pictures overlap, one of them is cut by that much).
+        // Nor does one slice a block: no strip of one shows in a hole unless it is seen whole there, but for its front
+        // face, which lies under the raised top of the block below it, and the outline and shadow that reach past its
+        // cells over its neighbours' (where two pictures overlap, one of them is cut by that much).
         namespace Lessons = CoreKernel::TintroveCore::Tutorials;
         const Mat4 toScreen = Get<CameraManager>().GameplayCamera().WorldToScreenMatrix();
         const auto& views = Get<CoreKernel::TintroveCore::ViewManager>().GetBlockViews();
@@ -875,11 +875,16 @@ protected:
             if (tutorial == "CoreFreeExit" || tutorial == "CoreSafe") {
                 break;
             }
-            const Rect block =
-                Grow(BoundsOf(Lessons::WithoutBottom(view->GetWorldBounds(), Lessons::FrontFaceShare), toScreen),
-                     -2 * Lessons::BlockSlack * narrowest - 0.5f);
-            EXPECT_FALSE(cuts(block)) << tutorial << ": a hole's edge crosses the block at (" << block.Min().x << ", "
-                                      << block.Min().y << ") to (" << block.Max().x << ", " << block.Max().y << ")";
+            const Rect bounds = view->GetWorldBounds();
+            const Rect cells = view->GetWorldCells();
+            const Rect seen = Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y});
+            const Rect face = BoundsOf(Lessons::WithoutBottom(seen, Lessons::FrontFaceShare), toScreen);
+            const Rect whole = Grow(face, -2 * Lessons::BlockSlack * narrowest - 0.5f);
+            const bool sliced = std::ranges::any_of(
+                holes, [&](const Rect& hole) { return Grow(hole, -0.5f).Overlaps(face) && !inside(hole, whole); });
+            EXPECT_FALSE(sliced) << tutorial << ": a hole's edge crosses the block at (" << face.Min().x << ", "
+                                 << face.Min().y << ") to (" << face.Max().x << ", " << face.Max().y << "), the holes "
+                                 << testing::PrintToString(holes);
         }
         if (tutorial == "CoreLockkey") {
             ASSERT_EQ(holes.size(), 1u);

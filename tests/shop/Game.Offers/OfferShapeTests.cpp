@@ -344,6 +344,21 @@ TEST_P(OfferShapeTest, EveryOfferLiveAtOnceHasAReadableWidgetClearOfTheMapsButto
     }
 }
 
+// The offers' row, or their columns beside the city, closes up when an offer goes. A quick tap aimed at the one that
+// has gone does not open the one that has moved under the finger; once that has stood still there, a tap opens it.
+TEST_P(OfferShapeTest, AnOfferThatMovesUnderTheFingerOpensOnlyOnceItStandsStill) {
+    EveryOfferLive();
+    const auto moved = RemoveFirstOf(Find("MetaHUD/Offers"));
+    ASSERT_TRUE(moved) << "no offer moved into the place of another";
+    const auto [finger, next] = *moved;
+    Tap(finger);
+    RunFor(1);
+    EXPECT_FALSE(TryFind("Frame")) << next->PathInScene() << " took a tap as it moved under the finger";
+    ASSERT_TRUE(ScreenRectOf(next->GetRect()).Contains(finger));
+    Tap(finger);
+    WaitFor("Frame");
+}
+
 // A screen as wide as a tablet's gives its width to the city, rather than to filler at its sides, and neither an offer
 // nor any of the map's buttons stands over a building, on any shape.
 TEST_P(OfferShapeTest, TheCityTakesAWideScreensWidthWithNoOfferOrButtonOverABuilding) {

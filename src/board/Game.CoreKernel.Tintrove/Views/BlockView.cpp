@@ -136,6 +136,21 @@ Vec2 BlockView::GetCenter(Vec2 offset) const {
     return Vec2(std::ranges::min(parts, {}, reach)) + offset;
 }
 
+Rect BlockView::GetWorldCells() const {
+    // A part stands in the middle of its cell, and the parts lie a cell apart, active or not.
+    const Vec2 half = glm::abs(Vec2(_parts[1]->LocalPosition() - _parts[0]->LocalPosition()).x) * Vec2(0.5f);
+    std::optional<Rect> cells;
+    for (const Ref<Entity>& part : _parts) {
+        if (part->IsActiveSelf()) {
+            const Vec2 low = part->TransformPoint(Vec3(-half, 0));
+            const Vec2 high = part->TransformPoint(Vec3(half, 0));
+            const Rect cell = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+            cells = cells ? cells->Union(cell) : cell;
+        }
+    }
+    return cells.value_or(GetWorldBounds());
+}
+
 std::vector<Vec3> BlockView::ActivePartPositions() const {
     std::vector<Vec3> positions;
     for (const Ref<Entity>& part : _parts) {

@@ -52,6 +52,9 @@ class BlockView : public GraphObjectView, public IBlockView {
     /// Where an icon goes: the middle of a compact figure, or else its most central cell.
     Vec2 GetCenter(Vec2 offset = {}) const;
     Rect GetWorldBounds() const { return _merged->Bounds(); }
+    /// The cells of its figure, in the world. Across, its picture lies within them, while its outline and shadow
+    /// reach past them over the neighbours'; its top reaches into the cell above.
+    Rect GetWorldCells() const;
     /// In cells.
     int CalculateWidth() const { return Extent().x; }
     int CalculateHeight() const { return Extent().y; }

@@ -132,56 +132,72 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
         }
     }
     const float slack = std::isfinite(narrowest) ? BlockSlack * narrowest : 0;
-    // The blocks beside the ones taught, and the exits: what a hole's edge must not slice. A block's front face lies
-    // under the raised top of the block below it, so only the rest of it counts.
+    // The blocks beside the ones taught, and the exits: what a hole's edge must not slice. Across, a block is seen
+    // within its cells, and what reaches past them is outline and shadow. A block's front face lies under the raised
+    // top of the block below it, so only the rest of it counts.
     struct Piece {
         Rect drawn;
+        /// What shows of it: no strip of this may lie in a hole that does not take it in.
+        Rect face;
+        /// What must be in a hole that takes it in; what lies around it may be cut.
         Rect counted;
     };
     std::vector<Piece> pieces;
     for (const auto& [id, view] : _viewManager->GetBlockViews()) {
         if (view && std::ranges::find(taught, view.Get()) == taught.end()) {
-            const Rect face = WithoutBottom(view->GetWorldBounds(), FrontFaceShare);
-            pieces.push_back({view->GetWorldBounds(),
+            const Rect bounds = view->GetWorldBounds();
+            const Rect cells = view->GetWorldCells();
+            const Rect face = WithoutBottom(
+                Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y}), FrontFaceShare);
+            pieces.push_back({bounds, face,
                               Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack))});
         }
     }
     for (const Rect& exit : DrawnExits(*_viewManager)) {
-        pieces.push_back({exit, exit});
+        pieces.push_back({exit, exit, exit});
     }
     Rect hole = Rect::FromCenter(shown.Center(), shown.Size() * scale);
     Rect kept = shown;
-    // A side may come in to a piece's edge, but not into what must be kept; the cut that keeps the most of the hole is
-    // taken. A piece that no such cut leaves out is taken in whole, and may then reach the next, so it goes round.
+    // A side may come in to the edge of what shows of a piece, but not into what must be kept; the cut that keeps the
+    // most of the hole is taken. The edge stops there even where it then leaves out the outline and shadow of what is
+    // kept, which lie over the piece: no strip of the piece shows. A piece that no such cut leaves out is taken in
+    // whole, and may then reach the next, so it goes round.
     std::vector<bool> taken(pieces.size(), false);
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t index = 0; index < pieces.size(); ++index) {
-            const Rect& piece = pieces[index].counted;
+            const auto& [drawn, face, piece] = pieces[index];
             const bool inside = hole.Min().x <= piece.Min().x && hole.Min().y <= piece.Min().y &&
                                 hole.Max().x >= piece.Max().x && hole.Max().y >= piece.Max().y;
-            if (taken[index] || inside || !hole.Overlaps(piece)) {
+            if (taken[index] || inside || !hole.Overlaps(face)) {
                 continue;
             }
             std::optional<Rect> best;
             const auto consider = [&](Vec2 low, Vec2 high) {
                 const Rect cut = Rect::FromCorners(low, high);
+                // Nor may it come into what has been taken in whole.
+                for (std::size_t other = 0; other < pieces.size(); ++other) {
+                    const Rect& whole = pieces[other].counted;
+                    if (taken[other] && (whole.Min().x < cut.Min().x || whole.Min().y < cut.Min().y ||
+                                         whole.Max().x > cut.Max().x || whole.Max().y > cut.Max().y)) {
+                        return;
+                    }
+                }
                 if (cut.width > 0 && cut.height > 0 && (!best || cut.width * cut.height > best->width * best->height)) {
                     best = cut;
                 }
             };
-            const Rect& drawn = pieces[index].drawn;
             if (piece.Max().x <= kept.Min().x + slack) {
-                consider({std::min(drawn.Max().x, kept.Min().x), hole.Min().y}, hole.Max());
+                consider({face.Max().x, hole.Min().y}, hole.Max());
             }
             if (piece.Min().x >= kept.Max().x - slack) {
-                consider(hole.Min(), {std::max(drawn.Min().x, kept.Max().x), hole.Max().y});
+                consider(hole.Min(), {face.Min().x, hole.Max().y});
             }
             if (piece.Max().y <= kept.Min().y + slack) {
-                consider({hole.Min().x, std::min(drawn.Max().y, kept.Min().y)}, hole.Max());
+                consider({hole.Min().x, face.Max().y}, hole.Max());
             }
             if (piece.Min().y >= kept.Max().y - slack) {
-                consider(hole.Min(), {hole.Max().x, std::max(drawn.Min().y, kept.Max().y)});
+                consider(hole.Min(), {hole.Max().x, face.Min().y});
             }
             if (best) {
                 hole = *best;
