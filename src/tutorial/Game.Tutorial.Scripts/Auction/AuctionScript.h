@@ -20,6 +20,8 @@ protected:
     /// Over the lower shelves, for a remark that points at nothing and leaves the finds in sight.
     static constexpr std::string_view MiddleText = "auction_tutorial_text_anchor_middle";
     static constexpr std::string_view BottomText = "auction_tutorial_text_anchor_bottom";
+    /// The panel of the player's finds at the foot of the auction.
+    static constexpr std::string_view FindsPanel = "auction_inventory_panel";
 
     void OnCompleted() final { Mark(); }
     /// Whether the player has what the lesson needs.
