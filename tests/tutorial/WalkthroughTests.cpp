@@ -983,12 +983,12 @@ TEST_P(FreeExitBesideAnotherTest, TakesInWholeTheExitBesideIt) {
     ExpectFree();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , FreeExitBesideAnotherTest,
-    testing::Combine(testing::Values(Lesson{"CoreFreeExit", 13, "exit"}),
-                     testing::ValuesIn(Kit::PhonesBothWaysAnd({Kit::ScreenShape{"Narrow", {411, 960}, 44, "en"},
-                                                               Kit::ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}}))),
-    [](const auto& info) { return std::string(std::get<Kit::ScreenShape>(info.param).Name); });
+INSTANTIATE_TEST_SUITE_P(, FreeExitBesideAnotherTest,
+                         testing::Combine(testing::Values(Lesson{"CoreFreeExit", 13, "exit"}),
+                                          testing::ValuesIn(Kit::PhonesBothWaysAnd(
+                                              {Kit::ScreenShape{"Narrow", {411, 960}, 44, "en"},
+                                               Kit::ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}}))),
+                         [](const auto& info) { return std::string(std::get<Kit::ScreenShape>(info.param).Name); });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
