@@ -19,14 +19,6 @@ using Kit::ScreenShape;
 /// What a player sees on a phone, a tall phone and a tablet, in a language that runs each way.
 class OverlapTest : public Kit::OnEachShape<Kit::ServicesTest> {
 protected:
-    void BeforeFirstFrame() override {
-        OnEachShape::BeforeFirstFrame();
-        if (GetParam().Banner) {
-            Core::UI::SafeArea::RegisterUnsafeArea("banner", Core::AnchorPosition::BottomCenter,
-                                                   GetParam().BannerHeight());
-        }
-    }
-
     /// Whole inside the part of the screen that neither the notch nor a banner takes.
     static void ExpectInSight(std::string_view path) {
         const Rect safe = Core::UI::SafeArea::GetSafeArea();
@@ -286,15 +278,6 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     WaitForState(Core::GameStates::Meta);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, OverlapTest,
-    testing::ValuesIn(Kit::PhonesBothWaysAnd(
-        {ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
-         ScreenShape{"Narrow", {411, 960}, 44, "en"}, ScreenShape{"NarrowArabic", {411, 960}, 44, "ar"},
-         ScreenShape{"PhoneBanner", {540, 960}, 0, "en", true},
-         ScreenShape{"PhoneBannerArabic", {540, 960}, 0, "ar", true},
-         ScreenShape{"TallBanner", {540, 1260}, 0, "en", true}, ScreenShape{"NarrowBanner", {411, 960}, 44, "en", true},
-         ScreenShape{"TabletBanner", {720, 960}, 0, "en", true}})),
-    testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest, testing::ValuesIn(Kit::LookShapes()), testing::PrintToStringParamName());
 
 } // namespace

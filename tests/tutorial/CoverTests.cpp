@@ -7,9 +7,7 @@ using namespace Engine;
 namespace Game::Tutorial {
 namespace {
 
-const auto FourShapesBothWays = testing::ValuesIn(Kit::PhonesBothWaysAnd(
-    {Kit::ScreenShape{"Narrow", {411, 960}, 44, "en"}, Kit::ScreenShape{"NarrowArabic", {411, 960}, 44, "ar"},
-     Kit::ScreenShape{"Tablet", {720, 960}, 0, "en"}, Kit::ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}}));
+const auto LookShapes = testing::ValuesIn(Kit::LookShapes());
 
 /// A player past the lessons, on each shape.
 class CoverTest : public Kit::OnEachShape<MetaTest> {};
@@ -28,7 +26,7 @@ TEST_P(CoverTest, TheLockedAuctionsTooltipLeavesEveryOtherButtonInSight) {
     EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
 }
 
-INSTANTIATE_TEST_SUITE_P(, CoverTest, FourShapesBothWays, testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, CoverTest, LookShapes, testing::PrintToStringParamName());
 
 /// The auction's lessons on each shape, for a player who holds more finds than the lesson's own.
 class LessonCoverTest : public Kit::OnEachShape<TutorialTest> {};
@@ -51,7 +49,7 @@ TEST_P(LessonCoverTest, TheHandsThatPointHomeLeaveAnotherFindsAppraisalInSight) 
     TakeTheVerdictToTheLessonsEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LessonCoverTest, FourShapesBothWays, testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, LessonCoverTest, LookShapes, testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Game::Tutorial

@@ -190,8 +190,11 @@ protected:
         EXPECT_TRUE(IsDone("AuctionAppraiser")) << "from line " << place.line();
     }
 
-    void SwipeWithHand() {
-        const Vec2 from = ScreenPointOf(WaitFor("SwipeHand"));
+    /// Swipes where the hand shows, once it has been seen to leave every button in sight all along its way.
+    void SwipeWithHand(std::source_location place = std::source_location::current()) {
+        WaitFor("SwipeHand");
+        ExpectNoLiveButtonCovered(place);
+        const Vec2 from = ScreenPointOf(Find("SwipeHand"));
         Drag(from, from - Vec2(0, 300), 40);
     }
 

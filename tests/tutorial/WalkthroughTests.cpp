@@ -12,6 +12,7 @@
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/kit/game/OfferWindows.h"
+#include "tests/kit/game/ScreenShape.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
@@ -806,15 +807,18 @@ void PrintTo(const Lesson& lesson, std::ostream* out) {
 
 /// Each lesson in its level, on a phone, a tall and a narrow phone and a tablet: the board's place and size change
 /// with the shape.
-class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Shape>> {
+class LevelHintTest : public TutorialTest, public testing::WithParamInterface<std::tuple<Lesson, Kit::ScreenShape>> {
 protected:
     void Configure(Platform& platform) override {
         TutorialTest::Configure(platform);
-        platform.Screen.Size = std::get<Shape>(GetParam()).Size;
-        platform.Language = std::get<Shape>(GetParam()).Language;
+        std::get<Kit::ScreenShape>(GetParam()).ApplyTo(platform);
+    }
+    void BeforeFirstFrame() override {
+        TutorialTest::BeforeFirstFrame();
+        std::get<Kit::ScreenShape>(GetParam()).RegisterBanner();
     }
     std::string CaptureName(const std::string& key) override {
-        return fmt::format("tutorial-{}-{}", key, std::get<Shape>(GetParam()).Name);
+        return fmt::format("tutorial-{}-{}", key, std::get<Kit::ScreenShape>(GetParam()).Name);
     }
 
     /// The bar of boosters shows no part of itself around a card, as its price pills would below one.
@@ -944,11 +948,24 @@ std::vector<Lesson> BoardLessons() {
     return lessons;
 }
 
-INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::Combine(testing::ValuesIn(BoardLessons()), FourShapesBothWays),
-                         [](const auto& info) {
-                             return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial,
-                                                std::get<Shape>(info.param).Name);
-                         });
+/// Each lesson at each of the look tests' shapes, but under the advert banner only where its level comes late enough
+/// for the banner, which the advert settings produce from the sixteenth level on.
+std::vector<std::tuple<Lesson, Kit::ScreenShape>> LessonsOnTheirShapes() {
+    constexpr int BannerFromLevel = 16;
+    std::vector<std::tuple<Lesson, Kit::ScreenShape>> cases;
+    for (const Lesson& lesson : BoardLessons()) {
+        for (const Kit::ScreenShape& shape : Kit::LookShapes()) {
+            if (!shape.Banner || lesson.LevelsWon + 1 >= BannerFromLevel) {
+                cases.emplace_back(lesson, shape);
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LevelHintTest, testing::ValuesIn(LessonsOnTheirShapes()), [](const auto& info) {
+    return fmt::format("{}_{}", std::get<Lesson>(info.param).Tutorial, std::get<Kit::ScreenShape>(info.param).Name);
+});
 
 /// The free exit's lesson on a board of its own, where a second exit stands on the same side just past the free one:
 /// a hole of the lesson's usual size would end partway along it.
@@ -972,8 +989,11 @@ TEST_P(FreeExitBesideAnotherTest, TakesInWholeTheExitBesideIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, FreeExitBesideAnotherTest,
-                         testing::Combine(testing::Values(Lesson{"CoreFreeExit", 13, "exit"}), ShapesBothWays),
-                         [](const auto& info) { return std::string(std::get<Shape>(info.param).Name); });
+                         testing::Combine(testing::Values(Lesson{"CoreFreeExit", 13, "exit"}),
+                                          testing::ValuesIn(Kit::PhonesBothWaysAnd(
+                                              {Kit::ScreenShape{"Narrow", {411, 960}, 44, "en"},
+                                               Kit::ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}}))),
+                         [](const auto& info) { return std::string(std::get<Kit::ScreenShape>(info.param).Name); });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};

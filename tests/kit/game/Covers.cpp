@@ -81,14 +81,21 @@ Covers ShownCovers() {
             }
         }
     }
-    covers.Hand = EngineTest::TryFind("TapHand");
+    // A lesson shows one hand at a time: one that taps, or one that shows a swipe.
+    for (const char* hand : {"TapHand", "SwipeHand", "ReplayTapHand", "ReplaySwipeHand"}) {
+        if (Entity* found = EngineTest::TryFind(hand)) {
+            covers.Hand = found;
+            covers.Swipes = std::string_view(hand).ends_with("SwipeHand");
+            break;
+        }
+    }
     // A lesson's own veil takes what it covers, as a window's veil does.
     covers.OwnPart = [](const Entity& entity) {
         if (entity.Name() == "Veil") {
             return true;
         }
         for (const Entity* at = &entity; at; at = at->Parent()) {
-            if (at->Name().starts_with("HoleTextWindow") || at->Name().starts_with("TapHand")) {
+            if (at->Name().starts_with("HoleTextWindow") || at->Name().ends_with("Hand")) {
                 return true;
             }
         }
@@ -151,7 +158,9 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         looked.push_back(covers.Hand);
     }
     std::map<std::pair<int, int>, const Button*> under;
-    for (int look = 0; look < 3 && !looked.empty(); ++look) {
+    // A tap is looked at as it starts, presses and lifts; a swipe all along its way, which takes longer.
+    const int looks = covers.Swipes ? 9 : 3;
+    for (int look = 0; look < looks && !looked.empty(); ++look) {
         const std::optional<Vec2> fingertip =
             covers.Hand ? std::optional(EngineTest::ScreenPointOf(*covers.Hand)) : std::nullopt;
         const Bitmap shown = test.Capture();
@@ -162,7 +171,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         }
         // With what covers away, a tap goes where it would go past it.
         const Bitmap away = test.Capture();
-        const Button* target = fingertip ? buttonAt(*fingertip) : nullptr;
+        const Button* target = fingertip && !covers.Swipes ? buttonAt(*fingertip) : nullptr;
         for (int y = step / 2; y < shown.Height; y += step) {
             for (int x = step / 2; x < shown.Width; x += step) {
                 if (shown.At(x, y) == away.At(x, y)) {
@@ -185,7 +194,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         }
         // The buttons that are seen where the glove draws, whatever takes their taps: each whose own pictures show
         // there with the hand away. The ring that a tap leaves round the fingertip is no part of the hand.
-        Entity* glove = EngineTest::TryFind("TapHand/Glove");
+        Entity* glove = EngineTest::TryFind(covers.Hand->Name() + "/Glove");
         std::map<const Button*, std::pair<int, std::vector<bool>>> shows;
         drawnBy({glove ? glove : covers.Hand}, [&](int x, int y) {
             const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
@@ -224,7 +233,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
             }
         });
         looked = {covers.Hand};
-        test.Step(18);
+        test.Step(covers.Swipes ? 12 : 18);
     }
     return covered;
 }

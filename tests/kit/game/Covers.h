@@ -16,6 +16,8 @@ struct Covers {
     std::vector<Engine::Entity*> Still;
     /// Looked at as it starts, presses and lifts; the button under its fingertip is the one that it may cover.
     Engine::Entity* Hand = nullptr;
+    /// Whether the hand shows a swipe, which has no button under its fingertip and moves all along its way.
+    bool Swipes = false;
     /// What a tooltip points at, which its arrow may touch.
     std::vector<const Engine::Entity*> Pointed;
     /// The parts that belong to what covers, such as a lesson's own veil, which takes what it covers on purpose.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/platform/Platform.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,13 @@ struct ScreenShape {
         platform.Screen.TopInset = Notch;
         platform.Language = Language;
     }
+
+    /// Before the first frame: the banner's strip, where there is one, is kept from the safe area.
+    void RegisterBanner() const {
+        if (Banner) {
+            Core::UI::SafeArea::RegisterUnsafeArea("banner", Core::AnchorPosition::BottomCenter, BannerHeight());
+        }
+    }
 };
 
 /// A test of `Base` that runs once for each shape it is given.
@@ -36,6 +44,10 @@ protected:
     void Configure(Engine::Platform& platform) override {
         Base::Configure(platform);
         this->GetParam().ApplyTo(platform);
+    }
+    void BeforeFirstFrame() override {
+        Base::BeforeFirstFrame();
+        this->GetParam().RegisterBanner();
     }
 };
 
@@ -47,6 +59,18 @@ inline std::vector<ScreenShape> PhonesBothWaysAnd(std::initializer_list<ScreenSh
                                     {"TallArabic", {540, 1260}, 0, "ar"}};
     shapes.insert(shapes.end(), more);
     return shapes;
+}
+
+/// The shapes that the look tests take: each phone both ways, a narrow phone with a notch and a tablet, and each of
+/// them again under the advert banner of a player who has played a while.
+inline std::vector<ScreenShape> LookShapes() {
+    return PhonesBothWaysAnd(
+        {ScreenShape{"Tablet", {720, 960}, 0, "en"}, ScreenShape{"TabletArabic", {720, 960}, 0, "ar"},
+         ScreenShape{"Narrow", {411, 960}, 44, "en"}, ScreenShape{"NarrowArabic", {411, 960}, 44, "ar"},
+         ScreenShape{"PhoneBanner", {540, 960}, 0, "en", true},
+         ScreenShape{"PhoneBannerArabic", {540, 960}, 0, "ar", true},
+         ScreenShape{"TallBanner", {540, 1260}, 0, "en", true}, ScreenShape{"NarrowBanner", {411, 960}, 44, "en", true},
+         ScreenShape{"TabletBanner", {720, 960}, 0, "en", true}});
 }
 
 inline void PrintTo(const ScreenShape& shape, std::ostream* out) {

@@ -57,6 +57,11 @@ Task<> AuctionScript::OpenAuction(std::string stepId, std::string funnelStep, Ca
 AuctionScript::HintModel& AuctionScript::NewOverlayHint(std::string_view anchor, const Hint& hint) {
     HintModel& model = NewHint(anchor, hint);
     model.SetLayer(UI::UILayer::Overlay);
+    // The remarks over the lower shelves leave the finds in sight wherever the screen leaves room, as it may not above
+    // an advert banner.
+    if (anchor == MiddleText) {
+        model.InSight.push_back(AnchorOf(FindsPanel).GetRect().WorldRect());
+    }
     return model;
 }
 

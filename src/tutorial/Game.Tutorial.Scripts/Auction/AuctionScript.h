@@ -20,6 +20,8 @@ protected:
     /// Over the lower shelves, for a remark that points at nothing and leaves the finds in sight.
     static constexpr std::string_view MiddleText = "auction_tutorial_text_anchor_middle";
     static constexpr std::string_view BottomText = "auction_tutorial_text_anchor_bottom";
+    /// The panel of the player's finds at the foot of the auction.
+    static constexpr std::string_view FindsPanel = "auction_inventory_panel";
 
     void OnCompleted() final { Mark(); }
     /// The auction, and the windows that the lessons lead through.
