@@ -77,6 +77,10 @@ TEST_F(OldSaveTest, LoadsWithNothingLost) {
     EXPECT_GE(Record<Game::Pawnshop::PawnshopProfile>().CollectedAmount(), 389.0f);
     RunFor(2);
     Quit();
+    // Nothing of the inventory or the payments was held back or went wrong.
+    for (const std::string_view part : {"[Inventory]", "[Purchase]"}) {
+        EXPECT_FALSE(Logged().Has(part, Engine::LogLevel::Warning)) << part;
+    }
 
     // None of the files was taken for damaged and put aside.
     for (const auto& entry : std::filesystem::recursive_directory_iterator(DataFolder())) {

@@ -179,6 +179,9 @@ TEST_F(ProfileTest, FilesThatAnEarlierVersionWroteAreReadWhole) {
     }
     EXPECT_THAT(_disk->Read(DataFolder() / "Preferences.json"),
                 testing::HasSubstr(R"("Engine.DeviceId": "70b76fc11d6491fdab2ed05cc2b9107a")"));
+    for (const std::string_view part : {"[Inventory]", "[Purchase]"}) {
+        EXPECT_FALSE(Logged().Has(part, LogLevel::Warning)) << part;
+    }
 }
 
 TEST_F(ProfileTest, AFolderInThePlaceOfAStoredFileIsKeptAsideAndTheFileIsSavedAgain) {

@@ -58,10 +58,9 @@ void InventoryManager::AddHandler(Ref<IInventoryHandler> handler) {
     }
     _handlers.push_back(handler);
     std::ranges::stable_sort(_handlers, {}, [](const Ref<IInventoryHandler>& each) { return each->Priority(); });
+    // One that comes before the inventory is read takes its purchases once it is.
     if (_inventory) {
         ProcessUnhandled(*handler);
-    } else {
-        Log::Warning("[Inventory] Handler race condition - inventory is NULL!");
     }
 }
 
