@@ -226,7 +226,7 @@ Task<> ProfileLoader::Restore(std::string text, Seal seal) {
                                    "the rest of it is played");
         } else if (!unread.Empty()) {
             // The file is whole: a later release wrote them.
-            Log::Warning("[Profile] {} {} The rest of it is played.", Profile::FILE_NAME, DescribeUnread(unread));
+            Log::Warning("[Profile] {}: {} The rest of it is played.", Profile::FILE_NAME, DescribeUnread(unread));
         }
         if (isDamaged) {
             _manager->MarkPartial();
