@@ -245,6 +245,7 @@ Task<> ProfileLoader::Restore(std::string text, Seal seal) {
 
 void ProfileLoader::Create() {
     _manager->Initialize(std::make_shared<Profile>(NewUserID()));
+    _manager->MarkMadeInThisRun();
     for (const Ref<IProfileInitializer>& initializer : _initializers) {
         initializer->Initialize();
     }

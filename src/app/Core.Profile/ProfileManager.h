@@ -43,6 +43,10 @@ public:
     /// does not know. It never outranks the cloud's copy of itself.
     bool IsPartial() const { return _partial && _partial == _profile; }
     void MarkPartial() { _partial = _profile; }
+    /// The profile in play was made new in this run, as for a fresh install, rather than read from this device's disk
+    /// or taken from the cloud: no play of this device stands behind it yet.
+    bool IsMadeInThisRun() const { return _made && _made == _profile; }
+    void MarkMadeInThisRun() { _made = _profile; }
 
     /// How many times the profile has been turned into text for a writer.
     std::int64_t SaveCount() const { return _saveCount; }
@@ -61,6 +65,7 @@ private:
     Ref<IRemoteStorage> _remoteStorage;
     std::shared_ptr<Profile> _profile;
     std::shared_ptr<Profile> _partial;
+    std::shared_ptr<Profile> _made;
     std::shared_ptr<BackgroundWriter> _writer = std::make_shared<BackgroundWriter>(Profile::FILE_NAME);
     /// Whole seconds of scaled time at the last save.
     std::int64_t _stamp = 0;

@@ -30,6 +30,8 @@ struct StoredRecord {
     /// For each of them, the profile's push number with it, or 0 for a push of an earlier release. Earlier releases
     /// wrote none.
     std::vector<std::int64_t> Numbers;
+    /// The owner's profile was made new on this device, and no load has answered since. Earlier releases wrote none.
+    bool Fresh = false;
 
     void Describe(Fields& field) {
         field("Played", Played);
@@ -37,6 +39,7 @@ struct StoredRecord {
         field("Digest", Digest);
         field("Earlier", Earlier);
         field("Owner", Owner);
+        field("Fresh", Fresh);
     }
 };
 
@@ -109,6 +112,7 @@ void PushRecord::Read(const Profile& profile) {
         std::erase_if(pushed, [&](const Push& push) { return !push.Number && IsBehind(profile, push); });
     _owner = profile.UserSeed();
     _pushed = std::move(pushed);
+    _fresh = stored.Fresh;
     _whole = whole;
     if (behind > 0) {
         Log::Warning("[Sync] The profile on the disk is older than {} of this device's pushes: a copy of those is not "
@@ -164,6 +168,12 @@ bool PushRecord::IsOwn(std::string_view content, const Profile* copy, const std:
     return copy != nullptr && copy->UserSeed() == seed && Lists(Md5Hex(content));
 }
 
+void PushRecord::MarkFresh(const std::string& seed) {
+    _pushed.clear();
+    _owner = seed;
+    _fresh = true;
+}
+
 bool PushRecord::IsFull(const std::string& seed) const {
     return _owner == seed && _pushed.size() >= Kept;
 }
@@ -172,6 +182,7 @@ bool PushRecord::Remember(Push push, const std::string& seed) {
     if (_owner != seed) {
         _pushed.clear();
         _owner = seed;
+        _fresh = false;
     }
     const bool known = Lists(push.Digest);
     std::erase_if(_pushed, [&](const Push& listed) { return listed.Digest == push.Digest; });
@@ -202,16 +213,17 @@ void PushRecord::KeepOnly(std::optional<Push> copy, const std::string& seed) {
     if (copy) {
         kept.push_back(std::move(*copy));
     }
-    if (kept != _pushed || _owner != seed || !_whole) {
+    if (kept != _pushed || _owner != seed || !_whole || _fresh) {
         _pushed = std::move(kept);
         _owner = seed;
+        _fresh = false;
         _whole = true;
         WriteLater();
     }
 }
 
 std::string PushRecord::Text() const {
-    StoredRecord record{.Owner = _owner};
+    StoredRecord record{.Owner = _owner, .Fresh = _fresh};
     for (const Push& push : _pushed) {
         record.Earlier.push_back(push.Digest);
         record.Played.push_back(push.Played.value_or(0));

@@ -52,6 +52,11 @@ public:
     bool IsWhole() const { return _whole; }
     /// Whether `content`, the cloud's text of `copy`, is a push of this device that grew into the profile of `seed`.
     bool IsOwn(std::string_view content, const Profile* copy, const std::string& seed) const;
+    /// Whether the profile of `seed` was made new on this device and has not heard from the cloud since: as at a fresh
+    /// install, the cloud's copy of another game takes its place.
+    bool IsFresh(const std::string& seed) const { return _owner == seed && _fresh; }
+    /// For the profile of `seed`, made new in this run. Forgotten once a load has answered (see `KeepOnly`).
+    void MarkFresh(const std::string& seed);
     /// Whether one more push of the profile of `seed` would put out of the list a copy that the cloud may hold.
     bool IsFull(const std::string& seed) const;
 
@@ -76,6 +81,7 @@ private:
     std::vector<Push> _pushed;
     /// The `UserSeed` of the profile that made those pushes. A profile made anew has another.
     std::string _owner;
+    bool _fresh = false;
     bool _whole = false;
     std::shared_ptr<BackgroundWriter> _writer = std::make_shared<BackgroundWriter>(FILE_NAME);
 };

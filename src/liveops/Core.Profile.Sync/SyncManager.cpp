@@ -52,7 +52,13 @@ void SyncManager::AskForChoice() {
 
 Task<bool> SyncManager::Setup() {
     _pushes.Read(*_profileManager->GetProfile());
-    if (_profileManager->IsPartial()) {
+    if (_profileManager->IsMadeInThisRun()) {
+        // Until a load answers, in a later run too. The record says so already, unless the disk refused it.
+        if (!_pushes.IsFresh(_profileManager->UserSeed())) {
+            _pushes.MarkFresh(_profileManager->UserSeed());
+            _pushes.WriteNow();
+        }
+    } else if (_profileManager->IsPartial()) {
         // What could be read of a file that held more is behind every copy that the cloud has of it, this device's own
         // pushes too: the cloud's copy takes its place.
         _pushes.KeepOnly(std::nullopt, _profileManager->UserSeed());
@@ -250,8 +256,16 @@ SyncManager::Kin SyncManager::Judge(std::string_view content, const Profile* cop
         return PushRecord::IsBehind(profile, {{}, copy->Timespend(), PushRecord::NumberOf(*copy)}) ? Kin::Other
                                                                                                    : Kin::Own;
     }
-    const bool ofThisProfile = copy != nullptr && copy->UserSeed() == profile.UserSeed();
-    return ofThisProfile && !_pushes.IsWhole() ? Kin::Unsure : Kin::Other;
+    if (copy == nullptr) {
+        return Kin::Other;
+    }
+    if (copy->UserSeed() == profile.UserSeed()) {
+        return _pushes.IsWhole() ? Kin::Other : Kin::Unsure;
+    }
+    // Another game, such as one started anew by a reset on another device: it holds nothing of what was played here.
+    // It takes the place without asking only of a profile made new on this device that has not yet heard from the
+    // cloud, as at a fresh install.
+    return _pushes.IsFresh(profile.UserSeed()) ? Kin::Other : Kin::Another;
 }
 
 bool SyncManager::KeepUnreadable(const DataContainer& loaded) {
@@ -362,16 +376,22 @@ Task<> SyncManager::Process(DataContainer loaded) {
             // The player is still choosing; nothing is settled until they have.
             co_return;
         }
-        if (kin == Kin::Unsure) {
+        if (kin == Kin::Unsure || kin == Kin::Another) {
             // A copy of the profile in play, newer than it, and no record to say whether this device pushed it: it may
-            // be the push whose answer was lost, which the profile holds and more, or another device's play. Only the
-            // player knows, and until they choose, neither copy goes over the other.
+            // be the push whose answer was lost, which the profile holds and more, or another device's play. Or a
+            // copy of another game, newer by its own count, which says nothing of the play here. Only the player
+            // knows, and until they choose, neither copy goes over the other.
             remote->SetSaveID(loaded.Version);
             if (_dataMigration) {
                 remote = co_await _dataMigration->Migrate(std::move(remote));
             }
-            Log::Warning("[Sync] The server holds a newer copy of this profile, and this device has no record of its "
-                         "pushes: the player chooses between the two");
+            if (kin == Kin::Unsure) {
+                Log::Warning("[Sync] The server holds a newer copy of this profile, and this device has no record of "
+                             "its pushes: the player chooses between the two");
+            } else {
+                Log::Warning("[Sync] The server holds a newer copy of another game than the one played on this "
+                             "device: the player chooses between the two");
+            }
             // The cloud keeps no time for its copy, and the profile's own is when the game was installed.
             Synchronize("Cloud", std::to_string(loaded.Version), std::move(remote), std::nullopt);
             co_return;

@@ -93,7 +93,8 @@ private:
     Task<> KeepDevice();
     /// At the start, replaces the profile in play with the cloud's copy when that is readable, newer, and not this
     /// device's own. Later in the run it only learns what the cloud holds. A newer copy of the profile in play that
-    /// this device may or may not have pushed, since its record of pushes could not be read, is the player's to choose.
+    /// this device may or may not have pushed, since its record of pushes could not be read, is the player's to choose,
+    /// as is a newer copy of another game where the profile in play is no fresh install's.
     Task<> Process(DataContainer loaded);
     /// Puts the cloud's copy in the profile's place, and has what must not be lost with the profile that goes carried
     /// over into it.
@@ -108,6 +109,9 @@ private:
         Other,
         /// A copy of the profile in play that this device may or may not have pushed, since its record is not whole.
         Unsure,
+        /// A copy of another game, while the profile in play is no fresh install's: neither is a later state of the
+        /// other.
+        Another,
     };
     /// Of `copy`, read from `content`; none when it could not be read.
     Kin Judge(std::string_view content, const Profile* copy) const;

@@ -116,6 +116,12 @@ public:
     std::int64_t SaveID() { return Get<IProfileManager>().SaveID(); }
     int CloudVersion() { return Backend().Stored("Profile", "Data").value_or(LiveOps::CloudRecord()).Version; }
 
+    /// A later state of the profile in play, as another of the player's devices pushes it.
+    std::shared_ptr<Profile> OtherDevicesCopy(std::int64_t saveID = 0) {
+        auto profile = OtherProfile(saveID);
+        profile->SetUserSeed(Get<IProfileManager>().UserSeed());
+        return profile;
+    }
     static std::shared_ptr<Profile> OtherProfile(std::int64_t saveID = 0) {
         auto profile = std::make_shared<Profile>("other");
         profile->Get<StorageProfile>()->Set("mark", std::string("cloud"));
@@ -292,9 +298,12 @@ public:
         std::filesystem::rename(swap, _otherDevice.GetPath() / "device");
     }
 
-    /// Runs a button of the admin page, as a tester would.
-    void RunCheat(std::string_view row, std::string_view label) {
-        for (const auto& list : Get<SyncCheats>().Cheats()) {
+    /// Runs a button of the admin page, as a tester would: one of the sync's own, or of `cheats`.
+    void RunCheat(std::string_view row, std::string_view label, std::vector<CheatList> cheats = {}) {
+        if (cheats.empty()) {
+            cheats = Get<SyncCheats>().Cheats();
+        }
+        for (const auto& list : cheats) {
             for (const auto& item : list.Cheats) {
                 if (const auto group = std::dynamic_pointer_cast<Cheats::Group>(item); group && group->Title() == row) {
                     for (const auto& cheat : group->Cheats()) {
@@ -376,7 +385,7 @@ TEST_F(SyncTest, ACloudCopyFromAnEarlierReleaseIsBroughtUpToDateBeforeItIsPlayed
 TEST_F(SyncTest, OnlyANewerReadableCloudCopyReplacesTheProfile) {
     Boot();
     SetMark("local");
-    const std::string other = Json::Serialize(OtherProfile());
+    const std::string other = Json::Serialize(*OtherDevicesCopy());
     // The quit pushes once more, but its answer never comes: the profile keeps its count.
     const auto markAfter = [&](int lead, std::string text) {
         const int version = int(SaveID()) + lead;
@@ -594,7 +603,7 @@ TEST_F(SyncTest, LookingAtTheServerProfileLetsNoPushOverwriteIt) {
     SetMark("local");
     VisitBackground();
     // Another of the player's devices saves.
-    Backend().Overwrite("Profile", "Data", {2, Json::Serialize(OtherProfile())});
+    Backend().Overwrite("Profile", "Data", {2, Json::Serialize(*OtherDevicesCopy())});
     RunCheat("Server Profile", "Display");
     RunFor(0.5);
     VisitBackground();
@@ -657,7 +666,7 @@ TEST_F(SyncTest, APushThatTheCloudRefusesDoesNotCount) {
     VisitBackground();
     ASSERT_EQ(SaveID(), 1);
     // Another of the player's devices saves twice.
-    Backend().Overwrite("Profile", "Data", {3, Json::Serialize(OtherProfile())});
+    Backend().Overwrite("Profile", "Data", {3, Json::Serialize(*OtherDevicesCopy())});
     for (int pause = 0; pause < 3; ++pause) {
         VisitBackground();
     }
@@ -1035,6 +1044,13 @@ TEST_F(SyncTest, ARecordOfPushesThatNamesNoProfileIsTheEarlierReleasesProfiles) 
             WriteGameFile("Sync.json", unnamed);
 
             Boot();
+            if (since != Since::Played) {
+                // The new game, played here, is no later state of the copy, nor the copy of it: the player chooses.
+                EXPECT_EQ(Mark(), "played since");
+                WaitForWindow("SynchroWindow");
+                Tap("Server/Keep");
+                Confirm();
+            }
             EXPECT_EQ(Mark(), since == Since::Played ? "played since" : "pushed");
             EXPECT_EQ(SaveID(), 1);
         }
@@ -1217,6 +1233,76 @@ TEST_F(SyncTest, ARecordOfAnotherProfilesPushesLeavesThePlayerToChoose) {
     Confirm();
     WaitUntil([&] { return CloudVersion() == 2; });
     EXPECT_NE(Backend().Stored("Profile", "Data")->Text.find("played since"), std::string::npos);
+}
+
+// The player resets the game on their other device, which deletes the cloud's copy, and the new game there pushes.
+// This device's play, which the reset took out of the cloud, then meets a newer copy of another game: neither is a
+// later state of the other, so the player chooses, on either device and whichever way, whether or not this device kept
+// a record of its pushes, and whether the start or a load in play finds the copy.
+TEST_F(SyncTest, ANewerCopyOfAnotherGameNeverReplacesPlayFromTheDiskUnasked) {
+    struct Case {
+        std::string name;
+        bool withoutRecord;
+        bool offline;
+    };
+    for (const Case& meeting : {Case{"at the start", false, false}, Case{"without a record of pushes", true, false},
+                                Case{"in play", false, true}}) {
+        SCOPED_TRACE(meeting.name);
+        StartAfreshOnBothDevices();
+        Boot();
+        SetMark("a");
+        Quit();
+        SwitchDevice();
+        Boot();
+        ASSERT_EQ(Mark(), "a");
+        RunCheat("Profile", "Reset", Get<ProfileManager>().Cheats());
+        WaitUntil([] { return Application::Current().IsQuitRequested(); });
+        Quit();
+        Boot();
+        ASSERT_EQ(Mark(), "");
+        SetMark("b");
+        VisitBackground();
+        const int reset = CloudVersion();
+        ASSERT_GT(reset, 0);
+        Kill();
+
+        SwitchDevice();
+        if (meeting.withoutRecord) {
+            std::filesystem::remove(DataFolder() / "game" / SyncManager::PUSHED_FILE);
+        }
+        if (meeting.offline) {
+            BootOffline();
+            VisitBackground();
+        } else {
+            Boot();
+        }
+        EXPECT_EQ(Mark(), "a");
+        WaitForWindow("SynchroWindow");
+        VisitBackground();
+        EXPECT_EQ(CloudVersion(), reset);
+        Tap("Device/Keep");
+        Confirm();
+        EXPECT_EQ(Mark(), "a");
+        WaitUntil([&] { return CloudVersion() == reset + 1; });
+        Reboot();
+        RunFor(1);
+        EXPECT_FALSE(TryFind("SynchroWindow"));
+        EXPECT_EQ(Mark(), "a");
+        Quit();
+
+        // The new game's device meets this one's copy in turn, and its player takes it.
+        SwitchDevice();
+        Boot();
+        WaitForWindow("SynchroWindow");
+        EXPECT_EQ(Mark(), "b");
+        Tap("Server/Keep");
+        Confirm();
+        EXPECT_EQ(Mark(), "a");
+        Reboot();
+        RunFor(1);
+        EXPECT_FALSE(TryFind("SynchroWindow"));
+        EXPECT_EQ(Mark(), "a");
+    }
 }
 
 // The same, where the run starts offline: its first push loads first, and the choice comes in play.
