@@ -145,6 +145,19 @@ public:
         Step(3);
     }
 
+    /// A new game whose copy the cloud takes as it quits, then a run offline whose play reaches only the disk.
+    void PushThenPlayOffline() {
+        StartAfresh();
+        Boot();
+        SetMark("pushed");
+        Quit();
+        IsOnline = false;
+        Boot();
+        SetMark("played offline");
+        Quit();
+        IsOnline = true;
+    }
+
     /// Starts, plays past the first push's wait, marks the profile and sends a push that the disk holds back.
     void PushWhileTheDiskHolds(std::string mark, int frames) {
         Boot();
@@ -1110,15 +1123,7 @@ TEST_F(SyncTest, WithoutItsRecordOfPushesTheDeviceHasThePlayerChooseBetweenItsCo
 // what this device pushed: the player chooses, rather than losing what was played offline to the cloud's copy.
 TEST_F(SyncTest, ARecordOfPushesThatChangedOnTheDiskLeavesThePlayerToChoose) {
     ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
-    StartAfresh();
-    Boot();
-    SetMark("pushed");
-    Quit();
-    IsOnline = false;
-    Boot();
-    SetMark("played offline");
-    Quit();
-    IsOnline = true;
+    PushThenPlayOffline();
     const Engine::Path file = DataFolder() / "game" / SyncManager::PUSHED_FILE;
     RenameMember(file, R"("Digest")", R"("Digesu")");
     const std::string damaged = ReadGameFile(SyncManager::PUSHED_FILE);
@@ -1174,15 +1179,7 @@ TEST_F(SyncLessonTest, TheTwoSavesWindowAtStartLetsThePlayerKeepEitherCopyBefore
     ExpectError("[Persistent] Sync.json cannot be read, and is kept as Sync.json.bad");
     for (const std::string kept : {"Device", "Server"}) {
         SCOPED_TRACE(kept);
-        StartAfresh();
-        Boot();
-        SetMark("pushed");
-        Quit();
-        IsOnline = false;
-        Boot();
-        SetMark("played offline");
-        Quit();
-        IsOnline = true;
+        PushThenPlayOffline();
         RenameMember(DataFolder() / "game" / SyncManager::PUSHED_FILE, R"("Digest")", R"("Digesu")");
 
         Boot();
