@@ -268,25 +268,49 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
     }
 }
 
-/// The appraiser, who speaks in the lessons, the hints after a level and the auction's offers and verdicts, talks to
-/// the player in Japanese as a friend does, in every one of them: with plain endings, never the polite "です" and
-/// "ます".
-TEST_F(TextTableTest, TheAppraiserSpeaksJapaneseInOneWay) {
+/// Japanese speaks in two voices. The appraiser, who speaks in the lessons, the hints after a level and the auction's
+/// offers and verdicts, talks to the player as a friend does, with plain endings, never the polite "です" and "ます".
+/// The game itself speaks politely everywhere else: none of its sentences ends plainly ("集めよう！", "来てね！",
+/// "楽しんでる？", "ありがとう！"). A label without a closing mark, or a sentence that ends on a noun ("時間切れ！"), is
+/// neither.
+TEST_F(TextTableTest, JapaneseSpeaksInTheAppraisersVoiceOrPolitely) {
     const auto spoken = [](const std::string& key) {
         return key.starts_with("tutorial.") || key.starts_with("results.hint.") || key == "auction.speedup.offer" ||
                key == "auction.appraiser.offer" || (key.starts_with("auction.verdict.") && !key.ends_with(".title"));
     };
-    int lines = 0;
+    const std::regex polite("です|ます|まし|ませ|ください");
+    // The last kana of a verb, an adjective or a particle in a plain form, and the polite endings that end alike.
+    const std::u32string plain = U"よねなだぞさわるたういてのか";
+    const std::u32string politeEndings[] = {U"ました", U"でした", U"ましょう", U"でしょう", U"ください", U"ますか", U"ですか", U"ませんか"};
+    int lines = 0, others = 0;
     for (const auto& config : Configs()) {
         for (const auto& [key, text] : Read(config->Get(Locale::JA))) {
             if (spoken(key)) {
                 ++lines;
-                EXPECT_FALSE(std::regex_search(text, std::regex("です|ます|まし|ませ|ください")))
-                    << key << ": " << text;
+                EXPECT_FALSE(std::regex_search(text, polite)) << key << ": " << text;
+                continue;
+            }
+            ++others;
+            const std::u32string wide = DecodeUtf8(text);
+            for (std::size_t at = 0; at < wide.size(); ++at) {
+                if (std::u32string_view(U"。！？").find(wide[at]) == std::u32string_view::npos) {
+                    continue;
+                }
+                std::size_t end = at;
+                while (end > 0 && std::u32string_view(U"」』）").find(wide[end - 1]) != std::u32string_view::npos) {
+                    --end;
+                }
+                const std::u32string sentence = wide.substr(0, end);
+                const bool ends = !sentence.empty() && plain.find(sentence.back()) != std::u32string::npos &&
+                                  std::ranges::none_of(politeEndings, [&](const std::u32string& ending) {
+                                      return sentence.ends_with(ending);
+                                  });
+                EXPECT_FALSE(ends) << key << ": " << text;
             }
         }
     }
     EXPECT_GT(lines, 30);
+    EXPECT_GT(others, 100);
 }
 
 /// A language writes each mark one way: its apostrophes all straight or all curly, Chinese and Japanese their
