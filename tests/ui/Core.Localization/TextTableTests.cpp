@@ -453,6 +453,65 @@ TEST_F(TextTableTest, NoNumberStandsBesideAWordThatChangesWithIt) {
     EXPECT_GT(numbers, 50) << "The search for numbers finds too few to be working";
 }
 
+/// An Arabic text reads from the right, numbers and Latin words inside it from the left: its line runs right to left
+/// whatever it begins with, and each number, grouped as the game writes amounts ("12 345"), and each Latin word ("OK")
+/// is drawn whole, its characters in their order from the left, with nothing of the line between them.
+TEST_F(TextTableTest, ArabicLinesReadFromTheRightAndTheirNumbersFromTheLeft) {
+    const Font font("Noto Sans Arabic", "Bold");
+    const auto isLeftToRight = [](char32_t code) {
+        return (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') || (code >= U'a' && code <= U'z');
+    };
+    const auto isArabic = [](char32_t code) { return code >= U'\u0600' && code <= U'\u06FF'; };
+    int runs = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [key, text] : Read(config->Get(Locale::AR))) {
+            const RichText rich = RichText::Parse(std::regex_replace(text, std::regex(R"(\{\d\})"), "12 345"));
+            const std::u32string& codes = rich.Characters;
+            for (const ShapedParagraph& paragraph : Shape(rich, font).Paragraphs) {
+                const auto begin = codes.begin() + paragraph.Begin, end = codes.begin() + paragraph.End;
+                EXPECT_TRUE(paragraph.RightToLeft || std::none_of(begin, end, isArabic)) << key << ": " << text;
+                std::map<int, int> placeOf;
+                for (std::size_t at = paragraph.Glyphs.size(); at-- > 0;) {
+                    placeOf[paragraph.Glyphs[at].Character] = int(at);
+                }
+                // A run of digits and Latin letters, with the single spaces inside it.
+                for (int at = paragraph.Begin; at < paragraph.End;) {
+                    if (!isLeftToRight(codes[at])) {
+                        ++at;
+                        continue;
+                    }
+                    const auto sameKind = [&](char32_t left, char32_t right) {
+                        return isLeftToRight(left) && isLeftToRight(right) && (left <= U'9') == (right <= U'9');
+                    };
+                    int last = at;
+                    for (;;) {
+                        if (last + 1 < paragraph.End && isLeftToRight(codes[last + 1])) {
+                            ++last;
+                        } else if (last + 2 < paragraph.End && codes[last + 1] == U' ' &&
+                                   sameKind(codes[last], codes[last + 2])) {
+                            last += 2;
+                        } else {
+                            break;
+                        }
+                    }
+                    std::vector<int> places;
+                    for (int character = at; character <= last; ++character) {
+                        if (placeOf.contains(character)) {
+                            places.push_back(placeOf.at(character));
+                        }
+                    }
+                    ++runs;
+                    EXPECT_TRUE(std::ranges::is_sorted(places) && !places.empty() &&
+                                places.back() - places.front() + 1 == int(places.size()))
+                        << key << ": " << EncodeUtf8(codes.substr(at, last + 1 - at)) << " in " << text;
+                    at = last + 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(runs, 10);
+}
+
 // Korean puts spaces between its words and breaks lines only there: at a narrow phone's width, a middling one and a
 // tablet's, no line of any Korean text begins between two syllables, unless a single word is longer than the line.
 TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
