@@ -423,6 +423,39 @@ TEST_F(TextTableTest, ArabicsWordForTheBlocksNamesNothingElse) {
     EXPECT_GE(named, 10);
 }
 
+/// Hindi writes the sounds of Persian and English loans with a dot under the letter ("ख़", "ज़", "फ़"), which careful
+/// writing keeps and casual writing drops: each word is written one way in every text, with the dot or without it,
+/// whatever ending it takes ("ख़रीदें" as much as "ख़रीदार"). A word is told by its first four letters and signs,
+/// dots aside; the dotted "ड़" and "ढ़" are letters of their own.
+TEST_F(TextTableTest, HindiWritesEachWordOneWay) {
+    std::map<std::u32string, std::set<std::u32string>> spellings;
+    for (const auto& config : Configs()) {
+        for (const auto& [key, text] : Read(config->Get(Locale::HI))) {
+            for (const std::u32string& word : WordsOf(text)) {
+                std::u32string bare, written;
+                for (std::size_t at = 0; at < word.size(); ++at) {
+                    const bool dot = word[at] == U'\u093C' && at > 0 && word[at - 1] != U'\u0921' &&
+                                     word[at - 1] != U'\u0922';
+                    if (!dot && bare.size() == 4) {
+                        break;
+                    }
+                    written += word[at];
+                    if (!dot) {
+                        bare += word[at];
+                    }
+                }
+                spellings[bare].insert(written);
+            }
+        }
+    }
+    int dotted = 0;
+    for (const auto& [bare, words] : spellings) {
+        dotted += words.size() > 1 || *words.begin() != bare;
+        EXPECT_EQ(words.size(), 1u) << EncodeUtf8(*words.begin()) << " and " << EncodeUtf8(*words.rbegin());
+    }
+    EXPECT_GT(dotted, 10);
+}
+
 /// A number that a text is given stands beside no word that would change with it ("1 seconds"), in the languages whose
 /// nouns follow their number: after it come only a unit's short form, which holds for any number, or a word that
 /// counts nothing. Japanese, Chinese, Korean and Hindi write their counted words alike for every number.
