@@ -355,6 +355,8 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
         std::string english;
         /// In the order of the languages above; "|" parts a word's forms.
         std::vector<std::u32string> names;
+        /// Where the English word is also a verb, what tells the thing apart.
+        std::string pattern;
     };
     const Thing things[] = {
         {"booster",
@@ -375,6 +377,11 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
         {"chest",
          {U"chest", U"truhe", U"coffre", U"cofre", U"forzier", U"baú", U"сундук", U"宝箱", U"宝箱", U"상자", U"صندوق",
           U"संदूक"}},
+        // A find, which the auction sells, and not "find us".
+        {"find",
+         {U"find", U"fund", U"trouvaille", U"hallazgo", U"tesor", U"achado", U"находк", U"お宝", U"宝物", U"보물", U"تحف",
+          U"ख़ज़ान"},
+         R"((your|rare|have) finds?\b)"},
     };
     for (const Thing& thing : things) {
         ASSERT_EQ(thing.names.size(), std::size(languages)) << thing.english;
@@ -392,7 +399,9 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
                     for (const std::u32string& word : WordsOf(text)) {
                         words += word + U' ';
                     }
-                    if (ToLower(english.at(key)).find(thing.english) != std::string::npos) {
+                    const std::string said = ToLower(english.at(key));
+                    if (thing.pattern.empty() ? said.find(thing.english) != std::string::npos
+                                              : std::regex_search(said, std::regex(thing.pattern))) {
                         named += locale == Locale::EN;
                         EXPECT_TRUE(std::ranges::any_of(
                             names,
