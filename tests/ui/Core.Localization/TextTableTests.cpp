@@ -271,8 +271,8 @@ TEST_F(TextTableTest, EachLanguageSpeaksToThePlayerInOneWay) {
 /// Japanese speaks in two voices. The appraiser, who speaks in the lessons, the hints after a level and the auction's
 /// offers and verdicts, talks to the player as a friend does, with plain endings, never the polite "です" and "ます".
 /// The game itself speaks politely everywhere else: none of its sentences ends plainly ("集めよう！", "来てね！",
-/// "楽しんでる？", "ありがとう！"). A label without a closing mark, or a sentence that ends on a noun ("時間切れ！"), is
-/// neither.
+/// "楽しんでる？", "ありがとう！"). A label without a closing mark, or a sentence that ends on a noun ("時間切れ！"),
+/// is neither.
 TEST_F(TextTableTest, JapaneseSpeaksInTheAppraisersVoiceOrPolitely) {
     const auto spoken = [](const std::string& key) {
         return key.starts_with("tutorial.") || key.starts_with("results.hint.") || key == "auction.speedup.offer" ||
@@ -281,7 +281,8 @@ TEST_F(TextTableTest, JapaneseSpeaksInTheAppraisersVoiceOrPolitely) {
     const std::regex polite("です|ます|まし|ませ|ください");
     // The last kana of a verb, an adjective or a particle in a plain form, and the polite endings that end alike.
     const std::u32string plain = U"よねなだぞさわるたういてのか";
-    const std::u32string politeEndings[] = {U"ました", U"でした", U"ましょう", U"でしょう", U"ください", U"ますか", U"ですか", U"ませんか"};
+    const std::u32string politeEndings[] = {U"ました",   U"でした", U"ましょう", U"でしょう",
+                                            U"ください", U"ますか", U"ですか",   U"ませんか"};
     int lines = 0, others = 0;
     for (const auto& config : Configs()) {
         for (const auto& [key, text] : Read(config->Get(Locale::JA))) {
@@ -379,8 +380,8 @@ TEST_F(TextTableTest, EachLanguageHasOneWordForEachThing) {
           U"संदूक"}},
         // A find, which the auction sells, and not "find us".
         {"find",
-         {U"find", U"fund", U"trouvaille", U"hallazgo", U"tesor", U"achado", U"находк", U"お宝", U"宝物", U"보물", U"تحف",
-          U"ख़ज़ान"},
+         {U"find", U"fund", U"trouvaille", U"hallazgo", U"tesor", U"achado", U"находк", U"お宝", U"宝物", U"보물",
+          U"تحف", U"ख़ज़ान"},
          R"((your|rare|have) finds?\b)"},
     };
     for (const Thing& thing : things) {
@@ -443,8 +444,8 @@ TEST_F(TextTableTest, HindiWritesEachWordOneWay) {
             for (const std::u32string& word : WordsOf(text)) {
                 std::u32string bare, written;
                 for (std::size_t at = 0; at < word.size(); ++at) {
-                    const bool dot = word[at] == U'\u093C' && at > 0 && word[at - 1] != U'\u0921' &&
-                                     word[at - 1] != U'\u0922';
+                    const bool dot =
+                        word[at] == U'\u093C' && at > 0 && word[at - 1] != U'\u0921' && word[at - 1] != U'\u0922';
                     if (!dot && bare.size() == 4) {
                         break;
                     }
