@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Text.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 
@@ -86,7 +87,6 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
 // right to left: the text keeps its plain spaces.
 TEST_F(TextLayoutTest, ANumbersGroupsStandCloseAndInOrder) {
     EXPECT_LT(WidthOf("1 000"), WidthOf("1x000"));
-    EXPECT_NEAR(WidthOf("1 000"), WidthOf("1\u202F000"), 0.01f * WidthOf("1 000"));
     const TextLayout layout = LayOut("لديك 1 500");
     std::vector<int> fromTheLeft;
     for (const TextQuad& quad : layout.Quads) {
@@ -157,6 +157,51 @@ TEST_F(TextLayoutTest, OnlyVisibleCharactersThatNoFontHasAreMissing) {
 
 TEST(FontFace, AFontThatIsNotInstalledIsAnErrorAndNoSubstitute) {
     EXPECT_THROW(FontFace::Find("No Such Family", "Bold"), Error);
+}
+
+// However much room a digit keeps beside it of its own, a "1" most of all, the space between two groups adds a gap that
+// reads as one, in every font that draws digits, though never one as wide as a word's space.
+TEST(NumberGroups, TheGapBetweenGroupsReadsAsOneAfterEveryDigitInEveryFont) {
+    constexpr float Floor = 0.2f; // ems added to the gap that the two digits keep without a space
+    const std::pair<const char*, std::u32string> fonts[] = {
+        {"Comfortaa", U"0123456789"},
+        {"Noto Sans", U"0123456789"},
+        {"Noto Sans Arabic", U"0123456789٠١٢٣٤٥٦٧٨٩"},
+        {"Noto Sans Devanagari", U"0123456789०१२३४५६७८९"},
+        {"Noto Sans CJK KR", U"0123456789"},
+        {"Noto Sans CJK JP", U"0123456789"},
+        {"Noto Sans CJK SC", U"0123456789"},
+    };
+    for (const auto& [family, digits] : fonts) {
+        const Font font(family, "Bold");
+        for (const float size : {18.0f, 60.0f}) {
+            const TextFormat format{.FontSize = size, .AutoSize = false};
+            // The ink gap between the first glyph and the last, in ems.
+            const auto gap = [&](const std::u32string& text) {
+                const TextLayout layout =
+                    LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font), format, {0, 0, 1000, 1000});
+                const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
+                const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
+                EXPECT_TRUE(first != layout.Quads.end() && last != layout.Quads.end());
+                return (std::min(last->Corners[0].x, last->Corners[1].x) -
+                        std::max(first->Corners[2].x, first->Corners[3].x)) /
+                       size;
+            };
+            const auto width = [&](std::string_view text) {
+                return MeasureText(Shape(RichText::Parse(text), font), format, 1e6f).x / size;
+            };
+            const float wordSpace = width("x x") - width("xx");
+            for (const char32_t digit : digits) {
+                const std::u32string before{digit}, next{digits.back()};
+                const float own = gap(before + next);
+                const float grouped = gap(before + U" " + next);
+                const std::string where = fmt::format("{} at {} after {}", family, size, EncodeUtf8(before));
+                EXPECT_GE(grouped - own, Floor) << where;
+                EXPECT_GE(grouped, 2 * own) << where;
+                EXPECT_LE(grouped - own, wordSpace + 0.01f) << where;
+            }
+        }
+    }
 }
 
 } // namespace
