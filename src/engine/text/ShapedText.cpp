@@ -118,8 +118,9 @@ private:
         return _font;
     }
 
-    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, so that
-    /// the number reads as one and stays whole, while the text itself keeps its plain space.
+    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, at least
+    /// `NumberGroupGap` wide, so that the number reads as one and stays whole, while the text itself keeps its plain
+    /// space.
     void HoldNumbersTogether() {
         for (std::size_t i = 0; i < _codes.size(); ++i) {
             if (IsNumberGroupSpace(_codes, i)) {

@@ -160,19 +160,20 @@ TEST(FontFace, AFontThatIsNotInstalledIsAnErrorAndNoSubstitute) {
 }
 
 // However much room a digit keeps beside it of its own, a "1" most of all, the space between two groups adds a gap that
-// reads as one, in every font that draws digits, though never one as wide as a word's space.
-TEST(NumberGroups, TheGapBetweenGroupsReadsAsOneAfterEveryDigitInEveryFont) {
+// reads as one, before and after every digit in every font that draws digits, though never one wider than a word's
+// space.
+TEST(NumberGroups, TheGapBetweenGroupsReadsAsOneBesideEveryDigitInEveryFont) {
     constexpr float Floor = 0.2f; // ems added to the gap that the two digits keep without a space
-    const std::pair<const char*, std::u32string> fonts[] = {
-        {"Comfortaa", U"0123456789"},
-        {"Noto Sans", U"0123456789"},
-        {"Noto Sans Arabic", U"0123456789٠١٢٣٤٥٦٧٨٩"},
-        {"Noto Sans Devanagari", U"0123456789०१२३४५६७८९"},
-        {"Noto Sans CJK KR", U"0123456789"},
-        {"Noto Sans CJK JP", U"0123456789"},
-        {"Noto Sans CJK SC", U"0123456789"},
+    const std::pair<const char*, std::vector<std::u32string>> fonts[] = {
+        {"Comfortaa", {U"0123456789"}},
+        {"Noto Sans", {U"0123456789"}},
+        {"Noto Sans Arabic", {U"0123456789", U"٠١٢٣٤٥٦٧٨٩"}},
+        {"Noto Sans Devanagari", {U"0123456789", U"०१२३४५६७८९"}},
+        {"Noto Sans CJK KR", {U"0123456789"}},
+        {"Noto Sans CJK JP", {U"0123456789"}},
+        {"Noto Sans CJK SC", {U"0123456789"}},
     };
-    for (const auto& [family, digits] : fonts) {
+    for (const auto& [family, scripts] : fonts) {
         const Font font(family, "Bold");
         for (const float size : {18.0f, 60.0f}) {
             const TextFormat format{.FontSize = size, .AutoSize = false};
@@ -182,23 +183,30 @@ TEST(NumberGroups, TheGapBetweenGroupsReadsAsOneAfterEveryDigitInEveryFont) {
                     LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font), format, {0, 0, 1000, 1000});
                 const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
                 const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
-                EXPECT_TRUE(first != layout.Quads.end() && last != layout.Quads.end());
+                if (first == layout.Quads.end() || last == layout.Quads.end()) {
+                    ADD_FAILURE() << family << " draws no ink for " << EncodeUtf8(text);
+                    return 0.0f;
+                }
                 return (std::min(last->Corners[0].x, last->Corners[1].x) -
                         std::max(first->Corners[2].x, first->Corners[3].x)) /
                        size;
             };
-            const auto width = [&](std::string_view text) {
-                return MeasureText(Shape(RichText::Parse(text), font), format, 1e6f).x / size;
+            const auto spaceIn = [&](const std::u32string& text) {
+                return Shape(RichText::Parse(EncodeUtf8(text)), font).Characters[1].Advance;
             };
-            const float wordSpace = width("x x") - width("xx");
-            for (const char32_t digit : digits) {
-                const std::u32string before{digit}, next{digits.back()};
-                const float own = gap(before + next);
-                const float grouped = gap(before + U" " + next);
-                const std::string where = fmt::format("{} at {} after {}", family, size, EncodeUtf8(before));
-                EXPECT_GE(grouped - own, Floor) << where;
-                EXPECT_GE(grouped, 2 * own) << where;
-                EXPECT_LE(grouped - own, wordSpace + 0.01f) << where;
+            const float wordSpace = spaceIn(U"x x");
+            for (const std::u32string& digits : scripts) {
+                for (const char32_t digit : digits) {
+                    for (const auto& [before, after] : {std::pair{digit, digits[0]}, std::pair{digits[0], digit}}) {
+                        const std::u32string pair{before, after};
+                        const float own = gap(pair);
+                        const std::u32string grouped{before, U' ', after};
+                        const std::string where = fmt::format("{} at {}: {}", family, size, EncodeUtf8(pair));
+                        EXPECT_GE(gap(grouped) - own, Floor) << where;
+                        EXPECT_GE(gap(grouped), 2 * own) << where;
+                        EXPECT_LE(spaceIn(grouped), wordSpace) << where;
+                    }
+                }
             }
         }
     }
