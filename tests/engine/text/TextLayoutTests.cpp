@@ -87,6 +87,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
 // right to left: the text keeps its plain spaces.
 TEST_F(TextLayoutTest, ANumbersGroupsStandCloseAndInOrder) {
     EXPECT_LT(WidthOf("1 000"), WidthOf("1x000"));
+    const float groupSpace = WidthOf("1 000") - WidthOf("1000");
+    EXPECT_LT(groupSpace, WidthOf("a a") - WidthOf("aa"));
+    EXPECT_GE(WidthOf("1 000"), WidthOf("1\u202F000") - 0.01f);
     const TextLayout layout = LayOut("لديك 1 500");
     std::vector<int> fromTheLeft;
     for (const TextQuad& quad : layout.Quads) {
