@@ -15,6 +15,10 @@ namespace {
 constexpr float EmsPerShaperUnit = 1.0f / (64 * FontFace::PixelsPerEm);
 constexpr float SpriteAdvance = 1.25f;
 constexpr float BoldWeight = 0.016f;
+/// The least room that the space between two groups of digits takes. Most fonts lack a narrow space of their own and
+/// get half of their word space, which, beside the room that a digit such as "1" keeps of its own, does not read as a
+/// gap at all.
+constexpr float NumberGroupGap = 0.22f;
 
 bool IsInvisible(char32_t code) {
     const FriBidiCharType type = fribidi_get_bidi_type(code);
@@ -114,8 +118,9 @@ private:
         return _font;
     }
 
-    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, so that
-    /// the number reads as one and stays whole, while the text itself keeps its plain space.
+    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, at least
+    /// `NumberGroupGap` wide, so that the number reads as one and stays whole, while the text itself keeps its plain
+    /// space.
     void HoldNumbersTogether() {
         for (std::size_t i = 0; i < _codes.size(); ++i) {
             if (IsNumberGroupSpace(_codes, i)) {
@@ -173,6 +178,8 @@ private:
             advance = SpriteAdvance;
         } else if (glyph.index == 0 && IsInvisible(character.Code)) {
             return;
+        } else if (_codes[glyph.cluster] == U'\u202F' && character.Code == U' ') {
+            advance = std::max(advance, NumberGroupGap) + weight;
         } else if (advance > 0) {
             advance += weight; // Half of the added ink, so that joined letters still touch.
         }

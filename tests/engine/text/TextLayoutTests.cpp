@@ -1,5 +1,6 @@
 #include "engine/text/TextLayout.h"
 
+#include "engine/core/Text.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFace.h"
 
@@ -86,7 +87,9 @@ TEST_F(TextLayoutTest, LinesBreakWhereTheScriptAllows) {
 // right to left: the text keeps its plain spaces.
 TEST_F(TextLayoutTest, ANumbersGroupsStandCloseAndInOrder) {
     EXPECT_LT(WidthOf("1 000"), WidthOf("1x000"));
-    EXPECT_NEAR(WidthOf("1 000"), WidthOf("1\u202F000"), 0.01f * WidthOf("1 000"));
+    const float groupSpace = WidthOf("1 000") - WidthOf("1000");
+    EXPECT_LT(groupSpace, WidthOf("a a") - WidthOf("aa"));
+    EXPECT_GE(WidthOf("1 000"), WidthOf("1\u202F000") - 0.01f);
     const TextLayout layout = LayOut("لديك 1 500");
     std::vector<int> fromTheLeft;
     for (const TextQuad& quad : layout.Quads) {
@@ -157,6 +160,59 @@ TEST_F(TextLayoutTest, OnlyVisibleCharactersThatNoFontHasAreMissing) {
 
 TEST(FontFace, AFontThatIsNotInstalledIsAnErrorAndNoSubstitute) {
     EXPECT_THROW(FontFace::Find("No Such Family", "Bold"), Error);
+}
+
+// However much room a digit keeps beside it of its own, a "1" most of all, the space between two groups adds a gap that
+// reads as one, before and after every digit in every font that draws digits, though never one wider than a word's
+// space.
+TEST(NumberGroups, TheGapBetweenGroupsReadsAsOneBesideEveryDigitInEveryFont) {
+    constexpr float Floor = 0.2f; // ems added to the gap that the two digits keep without a space
+    const std::pair<const char*, std::vector<std::u32string>> fonts[] = {
+        {"Comfortaa", {U"0123456789"}},
+        {"Noto Sans", {U"0123456789"}},
+        {"Noto Sans Arabic", {U"0123456789", U"٠١٢٣٤٥٦٧٨٩"}},
+        {"Noto Sans Devanagari", {U"0123456789", U"०१२३४५६७८९"}},
+        {"Noto Sans CJK KR", {U"0123456789"}},
+        {"Noto Sans CJK JP", {U"0123456789"}},
+        {"Noto Sans CJK SC", {U"0123456789"}},
+    };
+    for (const auto& [family, scripts] : fonts) {
+        const Font font(family, "Bold");
+        for (const float size : {18.0f, 60.0f}) {
+            const TextFormat format{.FontSize = size, .AutoSize = false};
+            // The ink gap between the first glyph and the last, in ems.
+            const auto gap = [&](const std::u32string& text) {
+                const TextLayout layout =
+                    LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font), format, {0, 0, 1000, 1000});
+                const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
+                const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
+                if (first == layout.Quads.end() || last == layout.Quads.end()) {
+                    ADD_FAILURE() << family << " draws no ink for " << EncodeUtf8(text);
+                    return 0.0f;
+                }
+                return (std::min(last->Corners[0].x, last->Corners[1].x) -
+                        std::max(first->Corners[2].x, first->Corners[3].x)) /
+                       size;
+            };
+            const auto spaceIn = [&](const std::u32string& text) {
+                return Shape(RichText::Parse(EncodeUtf8(text)), font).Characters[1].Advance;
+            };
+            const float wordSpace = spaceIn(U"x x");
+            for (const std::u32string& digits : scripts) {
+                for (const char32_t digit : digits) {
+                    for (const auto& [before, after] : {std::pair{digit, digits[0]}, std::pair{digits[0], digit}}) {
+                        const std::u32string pair{before, after};
+                        const float own = gap(pair);
+                        const std::u32string grouped{before, U' ', after};
+                        const std::string where = fmt::format("{} at {}: {}", family, size, EncodeUtf8(pair));
+                        EXPECT_GE(gap(grouped) - own, Floor) << where;
+                        EXPECT_GE(gap(grouped), 2 * own) << where;
+                        EXPECT_LE(spaceIn(grouped), wordSpace) << where;
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Game.Common/CameraManager.h"
+#include "economy/Core.Items.UI/PackView.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Raycaster.h"
@@ -277,7 +278,12 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
     OpenShop();
     RunFor(1);
     Look("Offers/BankOfferCard", "shop");
-    ExpectAmountsReadApart(Find("Offers/BankOfferCard/Face/Packs"));
+    // Every card of the shop that lists packs side by side, the offer's and the shop's own.
+    const auto rows = Find("Scroll/Items").GetComponentsInChildren<Core::Items::PackListView>();
+    EXPECT_GT(rows.size(), 1U);
+    for (const auto& row : rows) {
+        ExpectAmountsReadApart(row->Owner());
+    }
 }
 
 // Each offer of the catalogue can be live at the same time as every other, once each, so the catalogue is the most
