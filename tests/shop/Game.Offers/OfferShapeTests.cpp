@@ -19,6 +19,8 @@
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/shop/ShippedOfferTest.h"
 #include "ui/Core.Localization/LocalizationManager.h"
+#include "ui/Core.UI/Modules/UIModuleInjection.h"
+#include "ui/Core.UI/Modules/UIModuleInjector.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 
 namespace {
@@ -363,6 +365,46 @@ TEST_P(OfferShapeTest, AnOfferThatMovesUnderTheFingerOpensOnlyOnceItStandsStill)
     ASSERT_TRUE(ScreenRectOf(next->GetRect()).Contains(finger));
     Tap(finger);
     WaitFor("Frame");
+}
+
+// The map's columns at its sides close up in the same way over a module that goes, whatever comes to stand in them.
+// The offers are put out of the way: where the city takes a wide screen's width, they stand in the same places.
+TEST_P(OfferShapeTest, AModuleThatAColumnMovesUnderTheFingerIsPressedOnlyOnceItStandsStill) {
+    EveryOfferLive();
+    ASSERT_FALSE(HasFailure());
+    Find("MetaHUD/Offers").SetActive(false);
+    WriteAsset("templates/ColumnModule.json", R"({"size": [240, 240], "UIModule": {}, "Image": {}, "Button": {}})");
+    auto& injector = Find<Core::UI::UIModuleInjector>("MetaHUD");
+    for (const auto& [root, column] : {std::pair{"left", "Left"}, {"right", "Right"}}) {
+        SCOPED_TRACE(column);
+        Core::UI::Injections modules;
+        for (const char* id : {"a", "b", "c"}) {
+            modules.push_back(
+                std::make_shared<Core::UI::UIModuleInjection>("templates/ColumnModule", root, id, int(modules.size())));
+        }
+        Await(injector.InjectAll(modules));
+        Step(2);
+        Entity& list = Find(fmt::format("MetaHUD/Safe/{}", column));
+        std::string pressed;
+        for (const auto& button : list.GetComponentsInChildren<Button>()) {
+            button->Clicked.Connect([&pressed, &button = button->Owner()] {
+                pressed = Require(button.GetComponent<Core::UI::UIModule>()).InstanceID();
+            });
+        }
+        const auto moved = RemoveFirstOf(list);
+        ASSERT_TRUE(moved) << "no module moved into the place of another";
+        const auto [finger, next] = *moved;
+        Tap(finger);
+        EXPECT_EQ(pressed, "") << "a module took a tap as it moved under the finger";
+        RunFor(1);
+        ASSERT_TRUE(ScreenRectOf(next->GetRect()).Contains(finger));
+        Tap(finger);
+        EXPECT_EQ(pressed, "b");
+        for (const auto& module : modules) {
+            injector.Reject(module);
+        }
+        Step(2);
+    }
 }
 
 // A screen as wide as a tablet's gives its width to the city, rather than to filler at its sides, and neither an offer
