@@ -187,40 +187,46 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     }
     const Rect safe = UI::SafeArea::GetSafeArea();
     const Vec3 asked = Owner().LocalScale();
+    const float askedAngle = Owner().LocalAngle();
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
     const Vec2 fingertip = canvas ? canvas->WorldToScreen(Vec3(Owner().Position())) : Vec2(0);
     const ButtonsInSight buttons = canvas ? SeenButtons(Owner(), fingertip) : ButtonsInSight{};
-    // The hand that was asked for first, then mirrored across, then turned up, then both, and each of them smaller by
-    // steps, standing where it was put or slid by the least along its target: the first that stays whole and leaves
-    // every other button that is seen, and the target's words, in sight. Where none does, the one of full size where it
-    // was put that stays whole and covers the least of them; where none stays whole, the one that runs out the least.
-    constexpr std::array<float, 7> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f, 0.42f, 0.36f};
+    // The hand that was asked for first, then mirrored across, then turned up, then both, then each of them pointing
+    // from a side, and each of them smaller by steps, standing where it was put or slid by the least along its target:
+    // the first that stays whole and leaves every other button that is seen, and the target's words, in sight. Where
+    // none does, the one of full size as it was asked, where it was put, that stays whole and covers the least of them;
+    // where none stays whole, the one that runs out the least.
+    constexpr std::array<float, 8> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f, 0.42f, 0.36f, 0.3f};
     std::optional<std::tuple<float, float, Vec3>> best;
     for (const float size : Sizes) {
-        for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
-            const Vec3 scale = asked * turn * Vec3(size, size, 1);
-            Owner().SetLocalScale(scale);
-            const Rect reach = Reach();
-            for (const Vec2& slide : Slides(reach, fingertip, buttons, safe)) {
-                const Rect moved = Rect::FromCenter(reach.Center() + slide, reach.Size());
-                const float overrun = Overrun(moved, safe);
-                const float covered = CoveredArea(moved, buttons.Others) + CoveredArea(moved, buttons.Words);
-                if (overrun <= 0 && covered <= 0) {
-                    if (slide != Vec2(0)) {
-                        const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
-                        Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
+        for (const float side : {0.0f, 90.0f, -90.0f}) {
+            for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
+                const Vec3 scale = asked * turn * Vec3(size, size, 1);
+                Owner().SetLocalScale(scale);
+                Owner().SetLocalAngle(askedAngle + side);
+                const Rect reach = Reach();
+                for (const Vec2& slide : Slides(reach, fingertip, buttons, safe)) {
+                    const Rect moved = Rect::FromCenter(reach.Center() + slide, reach.Size());
+                    const float overrun = Overrun(moved, safe);
+                    const float covered = CoveredArea(moved, buttons.Others) + CoveredArea(moved, buttons.Words);
+                    if (overrun <= 0 && covered <= 0) {
+                        if (slide != Vec2(0)) {
+                            const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
+                            Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
+                        }
+                        return;
                     }
-                    return;
-                }
-                if (size == Sizes.front() && slide == Vec2(0) &&
-                    (!best || std::pair(overrun, overrun > 0 ? 0 : covered) <
-                                  std::pair(std::get<0>(*best), std::get<1>(*best)))) {
-                    best = {overrun, overrun > 0 ? 0 : covered, scale};
+                    if (size == Sizes.front() && side == 0 && slide == Vec2(0) &&
+                        (!best || std::pair(overrun, overrun > 0 ? 0 : covered) <
+                                      std::pair(std::get<0>(*best), std::get<1>(*best)))) {
+                        best = {overrun, overrun > 0 ? 0 : covered, scale};
+                    }
                 }
             }
         }
     }
     Owner().SetLocalScale(std::get<2>(*best));
+    Owner().SetLocalAngle(askedAngle);
 }
 
 Rect TapHandAdvisor::Reach() {
