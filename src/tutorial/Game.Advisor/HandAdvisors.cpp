@@ -2,7 +2,10 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 
@@ -39,7 +42,35 @@ struct ButtonsInSight {
     std::vector<Rect> Others;
     /// The least of those at the fingertip: what the hand points at.
     std::optional<Rect> Target;
+    /// Around the ink of the target's words, which the player reads to know where the tap takes him.
+    std::vector<Rect> Words;
 };
+
+/// In screen pixels, round the ink of the words that a button shows, outline included.
+std::vector<Rect> WordsOf(const Button& button) {
+    std::vector<Rect> words;
+    for (const auto& held : button.Owner().GetComponentsInChildren<Label>()) {
+        Label& label = *held.Lock();
+        const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
+        const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+        if (!label.IsActiveAndEnabled() || !camera) {
+            continue;
+        }
+        std::optional<Rect> ink;
+        for (const TextQuad& quad : label.Layout().Quads) {
+            for (const Vec2& corner : quad.Corners) {
+                const Rect spot = Rect::FromCorners(corner, corner);
+                ink = ink ? ink->Union(spot) : spot;
+            }
+        }
+        if (ink) {
+            const float outline = label.FontSize() * 0.15f;
+            const Rect around = Rect::FromCenter(ink->Center(), ink->Size() + Vec2(2 * outline));
+            words.push_back(BoundsOf(around, camera->WorldToScreenMatrix() * label.Owner().LocalToWorld()));
+        }
+    }
+    return words;
+}
 
 /// A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand comes, as may
 /// a window that closes: what lies under them looks as usable as ever. So every button that could take a tap counts,
@@ -57,6 +88,7 @@ ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip) {
         if (shown.Contains(fingertip)) {
             if (!seen.Target || shown.width * shown.height < seen.Target->width * seen.Target->height) {
                 seen.Target = shown;
+                seen.Words = WordsOf(*button);
             }
             continue;
         }
@@ -77,28 +109,35 @@ float CoveredArea(const Rect& reach, const std::vector<Rect>& buttons) {
     return area;
 }
 
-/// The slides of a hand's reach, the least first, that bring it to an edge of the safe area or past one of the
-/// buttons, while its fingertip stays well inside its target. Only standing still where there is no target.
+/// The slides of a hand's reach, the least first, that bring it to an edge of the safe area, past one of the buttons or
+/// past its target's words, across, up or both, while its fingertip stays well inside its target. Only standing still
+/// where there is no target.
 std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight& buttons, const Rect& safe) {
-    std::vector<Vec2> slides{Vec2(0)};
     if (!buttons.Target) {
-        return slides;
+        return {Vec2(0)};
     }
     const Rect& target = *buttons.Target;
     const Vec2 low = target.Min() + target.Size() * TargetMargin - fingertip;
     const Vec2 high = target.Max() - target.Size() * TargetMargin - fingertip;
+    std::array<std::vector<float>, 2> along;
     for (int axis = 0; axis < 2; ++axis) {
-        std::vector<float> moves{safe.Min()[axis] - reach.Min()[axis], safe.Max()[axis] - reach.Max()[axis]};
-        for (const Rect& button : buttons.Others) {
-            moves.insert(moves.end(),
-                         {button.Max()[axis] - reach.Min()[axis] + 1, button.Min()[axis] - reach.Max()[axis] - 1});
+        std::vector<float> moves{0, safe.Min()[axis] - reach.Min()[axis], safe.Max()[axis] - reach.Max()[axis]};
+        for (const auto* kept : {&buttons.Others, &buttons.Words}) {
+            for (const Rect& button : *kept) {
+                moves.insert(moves.end(),
+                             {button.Max()[axis] - reach.Min()[axis] + 1, button.Min()[axis] - reach.Max()[axis] - 1});
+            }
         }
         for (const float move : moves) {
-            if (move != 0 && move >= low[axis] && move <= high[axis]) {
-                Vec2 slide(0);
-                slide[axis] = move;
-                slides.push_back(slide);
+            if (move == 0 || (move >= low[axis] && move <= high[axis])) {
+                along[axis].push_back(move);
             }
+        }
+    }
+    std::vector<Vec2> slides;
+    for (const float across : along[0]) {
+        for (const float up : along[1]) {
+            slides.emplace_back(across, up);
         }
     }
     std::ranges::stable_sort(slides, {}, [](Vec2 slide) { return glm::length(slide); });
@@ -148,40 +187,46 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     }
     const Rect safe = UI::SafeArea::GetSafeArea();
     const Vec3 asked = Owner().LocalScale();
+    const float askedAngle = Owner().LocalAngle();
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
     const Vec2 fingertip = canvas ? canvas->WorldToScreen(Vec3(Owner().Position())) : Vec2(0);
     const ButtonsInSight buttons = canvas ? SeenButtons(Owner(), fingertip) : ButtonsInSight{};
-    // The hand that was asked for first, then mirrored across, then turned up, then both, and each of them smaller by
-    // steps, standing where it was put or slid by the least along its target: the first that stays whole and leaves
-    // every other button that is seen in sight. Where none does, the one of full size where it was put that stays
-    // whole and covers the least of them; where none stays whole, the one that runs out the least.
-    constexpr std::array<float, 5> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f};
+    // The hand that was asked for first, then mirrored across, then turned up, then both, then each of them pointing
+    // from a side, and each of them smaller by steps, standing where it was put or slid by the least along its target:
+    // the first that stays whole and leaves every other button that is seen, and the target's words, in sight. Where
+    // none does, the one of full size as it was asked, where it was put, that stays whole and covers the least of them;
+    // where none stays whole, the one that runs out the least.
+    constexpr std::array<float, 8> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f, 0.42f, 0.36f, 0.3f};
     std::optional<std::tuple<float, float, Vec3>> best;
     for (const float size : Sizes) {
-        for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
-            const Vec3 scale = asked * turn * Vec3(size, size, 1);
-            Owner().SetLocalScale(scale);
-            const Rect reach = Reach();
-            for (const Vec2& slide : Slides(reach, fingertip, buttons, safe)) {
-                const Rect moved = Rect::FromCenter(reach.Center() + slide, reach.Size());
-                const float overrun = Overrun(moved, safe);
-                const float covered = CoveredArea(moved, buttons.Others);
-                if (overrun <= 0 && covered <= 0) {
-                    if (slide != Vec2(0)) {
-                        const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
-                        Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
+        for (const float side : {0.0f, 90.0f, -90.0f}) {
+            for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
+                const Vec3 scale = asked * turn * Vec3(size, size, 1);
+                Owner().SetLocalScale(scale);
+                Owner().SetLocalAngle(askedAngle + side);
+                const Rect reach = Reach();
+                for (const Vec2& slide : Slides(reach, fingertip, buttons, safe)) {
+                    const Rect moved = Rect::FromCenter(reach.Center() + slide, reach.Size());
+                    const float overrun = Overrun(moved, safe);
+                    const float covered = CoveredArea(moved, buttons.Others) + CoveredArea(moved, buttons.Words);
+                    if (overrun <= 0 && covered <= 0) {
+                        if (slide != Vec2(0)) {
+                            const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
+                            Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
+                        }
+                        return;
                     }
-                    return;
-                }
-                if (size == Sizes.front() && slide == Vec2(0) &&
-                    (!best || std::pair(overrun, overrun > 0 ? 0 : covered) <
-                                  std::pair(std::get<0>(*best), std::get<1>(*best)))) {
-                    best = {overrun, overrun > 0 ? 0 : covered, scale};
+                    if (size == Sizes.front() && side == 0 && slide == Vec2(0) &&
+                        (!best || std::pair(overrun, overrun > 0 ? 0 : covered) <
+                                      std::pair(std::get<0>(*best), std::get<1>(*best)))) {
+                        best = {overrun, overrun > 0 ? 0 : covered, scale};
+                    }
                 }
             }
         }
     }
     Owner().SetLocalScale(std::get<2>(*best));
+    Owner().SetLocalAngle(askedAngle);
 }
 
 Rect TapHandAdvisor::Reach() {

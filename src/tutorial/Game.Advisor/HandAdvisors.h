@@ -19,9 +19,10 @@ protected:
     Ref<Skeleton> _hand;
 };
 
-/// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area or lie over
-/// another button: then it turns to the other side of its fingertip, across or up, slides along its target, or comes
-/// smaller, so that it stays whole, leaves the other buttons in sight and points at the same thing.
+/// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area, lie over
+/// another button or over the words of its target: then it turns to the other side of its fingertip, across or up,
+/// points from a side, slides along its target, or comes smaller, so that it stays whole, leaves the other buttons and
+/// the target's words in sight and points at the same thing.
 class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
     ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
 

@@ -10,6 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/text/Label.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 
 #include <fmt/format.h>
@@ -124,24 +125,28 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
     // Every button is several times as tall and wide as the grid's step, and what lies under a cover stays put
     // meanwhile.
     constexpr int step = 10;
-    // Each spot of the grid where what is taken away draws.
-    const auto drawnBy = [&](const std::vector<Entity*>& covers, const std::function<void(int, int)>& at) {
+    // Each spot of the grid where what is taken away draws, looked at while it is away; `away` is called once before.
+    const auto drawnBy = [&](const std::vector<Entity*>& covers, const std::function<void(int, int)>& at,
+                             const std::function<void()>& away = {}) {
         const Bitmap shown = test.Capture();
         std::vector<Vec3> scales;
         for (Entity* cover : covers) {
             scales.push_back(cover->LocalScale());
             cover->SetLocalScale(0);
         }
-        const Bitmap away = test.Capture();
-        for (std::size_t index = 0; index < covers.size(); ++index) {
-            covers[index]->SetLocalScale(scales[index]);
+        const Bitmap gone = test.Capture();
+        if (away) {
+            away();
         }
         for (int y = step / 2; y < shown.Height; y += step) {
             for (int x = step / 2; x < shown.Width; x += step) {
-                if (!(shown.At(x, y) == away.At(x, y))) {
+                if (!(shown.At(x, y) == gone.At(x, y))) {
                     at(x, y);
                 }
             }
+        }
+        for (std::size_t index = 0; index < covers.size(); ++index) {
+            covers[index]->SetLocalScale(scales[index]);
         }
     };
     if (!covers.Shown.empty() && !covers.Still.empty()) {
@@ -158,25 +163,42 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         looked.push_back(covers.Hand);
     }
     std::map<std::pair<int, int>, const Button*> under;
+    // Where the pictures of a part show with the hand away, by the part, at the present look.
+    std::map<const Entity*, std::pair<int, std::vector<bool>>> shows;
+    const auto seenAt = [&](const Entity& part, int x, int y) {
+        auto found = shows.find(&part);
+        if (found == shows.end()) {
+            Entity& owner = const_cast<Entity&>(part);
+            const Vec3 handScale = covers.Hand->LocalScale();
+            const Vec3 scale = owner.LocalScale();
+            covers.Hand->SetLocalScale(0);
+            const Bitmap seen = test.Capture();
+            owner.SetLocalScale(0);
+            const Bitmap gone = test.Capture();
+            owner.SetLocalScale(scale);
+            covers.Hand->SetLocalScale(handScale);
+            std::vector<bool> lit(std::size_t(gone.Width * gone.Height));
+            for (int row = 0; row < gone.Height; ++row) {
+                for (int column = 0; column < gone.Width; ++column) {
+                    lit[std::size_t(row * gone.Width + column)] = Differ(seen.At(column, row), gone.At(column, row));
+                }
+            }
+            found = shows.emplace(&part, std::pair(gone.Width, std::move(lit))).first;
+        }
+        const auto& [width, lit] = found->second;
+        return bool(lit[std::size_t(y * width + x)]);
+    };
     // A tap is looked at as it starts, presses and lifts; a swipe all along its way, which takes longer.
     const int looks = covers.Swipes ? 9 : 3;
     for (int look = 0; look < looks && !looked.empty(); ++look) {
         const std::optional<Vec2> fingertip =
             covers.Hand ? std::optional(EngineTest::ScreenPointOf(*covers.Hand)) : std::nullopt;
-        const Bitmap shown = test.Capture();
-        std::vector<Vec3> scales;
-        for (Entity* cover : looked) {
-            scales.push_back(cover->LocalScale());
-            cover->SetLocalScale(0);
-        }
+        shows.clear();
+        const Button* target = nullptr;
         // With what covers away, a tap goes where it would go past it.
-        const Bitmap away = test.Capture();
-        const Button* target = fingertip && !covers.Swipes ? buttonAt(*fingertip) : nullptr;
-        for (int y = step / 2; y < shown.Height; y += step) {
-            for (int x = step / 2; x < shown.Width; x += step) {
-                if (shown.At(x, y) == away.At(x, y)) {
-                    continue;
-                }
+        drawnBy(
+            looked,
+            [&](int x, int y) {
                 const auto [cell, isNew] = under.try_emplace({x, y}, nullptr);
                 if (isNew) {
                     cell->second = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
@@ -184,18 +206,24 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                 if (const Button* button = cell->second; button && button != target) {
                     covered.insert(NameOf(*button));
                 }
-            }
-        }
-        for (std::size_t index = 0; index < looked.size(); ++index) {
-            looked[index]->SetLocalScale(scales[index]);
-        }
+            },
+            [&] { target = fingertip && !covers.Swipes ? buttonAt(*fingertip) : nullptr; });
         if (!covers.Hand) {
             break;
         }
+        // The words of what the hand points at, which the player reads to know where the tap takes him.
+        std::vector<const Label*> words;
+        if (target) {
+            for (const auto& label : target->Owner().GetComponentsInChildren<Label>()) {
+                if (label->IsActiveAndEnabled() && !label->Text().empty()) {
+                    words.push_back(label.Get());
+                }
+            }
+        }
         // The buttons that are seen where the glove draws, whatever takes their taps: each whose own pictures show
-        // there with the hand away. The ring that a tap leaves round the fingertip is no part of the hand.
+        // there with the hand away; and the words of the target that show there. The ring that a tap leaves round the
+        // fingertip is no part of the hand.
         Entity* glove = EngineTest::TryFind(covers.Hand->Name() + "/Glove");
-        std::map<const Button*, std::pair<int, std::vector<bool>>> shows;
         drawnBy({glove ? glove : covers.Hand}, [&](int x, int y) {
             const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
             for (const auto& held : Scene::Current().FindComponents<Button>()) {
@@ -207,28 +235,13 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                     !ScreenRectOf(button->Owner().GetRect()).Contains(point)) {
                     continue;
                 }
-                auto found = shows.find(button);
-                if (found == shows.end()) {
-                    Entity& owner = const_cast<Entity&>(button->Owner());
-                    const Vec3 handScale = covers.Hand->LocalScale();
-                    const Vec3 scale = owner.LocalScale();
-                    covers.Hand->SetLocalScale(0);
-                    const Bitmap seen = test.Capture();
-                    owner.SetLocalScale(0);
-                    const Bitmap gone = test.Capture();
-                    owner.SetLocalScale(scale);
-                    covers.Hand->SetLocalScale(handScale);
-                    std::vector<bool> lit(std::size_t(gone.Width * gone.Height));
-                    for (int row = 0; row < gone.Height; ++row) {
-                        for (int column = 0; column < gone.Width; ++column) {
-                            lit[std::size_t(row * gone.Width + column)] =
-                                Differ(seen.At(column, row), gone.At(column, row));
-                        }
-                    }
-                    found = shows.emplace(button, std::pair(gone.Width, std::move(lit))).first;
-                }
-                if (const auto& [width, lit] = found->second; lit[std::size_t(y * width + x)]) {
+                if (seenAt(button->Owner(), x, y)) {
                     covered.insert(NameOf(*button));
+                }
+            }
+            for (const Label* label : words) {
+                if (ScreenRectOf(label->Owner().GetRect()).Contains(point) && seenAt(label->Owner(), x, y)) {
+                    covered.insert(fmt::format("\"{}\" of {}", label->Text(), NameOf(*target)));
                 }
             }
         });

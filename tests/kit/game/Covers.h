@@ -33,8 +33,9 @@ Covers ShownCovers();
 /// The buttons that take taps, other than the one that the hand points at, that a tap would reach at a spot where
 /// what covers draws over them: each named "Button of Parent". Nowhere that a card, hand or tooltip is drawn may a tap
 /// go through to a button, since the player could not see what he taps. Nor may the hand lie over a button that is
-/// seen, even where a clear veil takes its taps: it looks live all the same. Among them are the parts of what the
-/// lesson shows that a card or tooltip draws over, by their names.
+/// seen, even where a clear veil takes its taps: it looks live all the same, nor over the words of the button that it
+/// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent".
+/// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 
 } // namespace Kit
