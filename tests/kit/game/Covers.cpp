@@ -259,4 +259,36 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
     return covered;
 }
 
+int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
+    Entity* glove = EngineTest::TryFind(hand.Name() + "/Glove");
+    if (!glove) {
+        return 0;
+    }
+    const Bitmap shown = test.Capture();
+    const Vec3 scale = glove->LocalScale();
+    glove->SetLocalScale(0);
+    const Bitmap gone = test.Capture();
+    glove->SetLocalScale(scale);
+    // Untouched where the glove leaves the very same colour; its light picture where it draws a light spot, plainly
+    // changed and no darker than what lies under it, which its rim, or the faint edge of its rim, never does.
+    const auto untouched = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shown.Width && y < shown.Height && shown.At(x, y) == gone.At(x, y);
+    };
+    const auto lightness = [](const Color& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; };
+    int unseen = 0;
+    for (int y = 0; y < shown.Height; ++y) {
+        for (int x = 0; x < shown.Width; ++x) {
+            const Color color = shown.At(x, y);
+            const Color under = gone.At(x, y);
+            const float light = lightness(color);
+            const float change = std::abs(color.r - under.r) + std::abs(color.g - under.g) + std::abs(color.b - under.b);
+            if (change >= 0.15f && light >= 0.7f && light >= lightness(under) - 0.02f &&
+                (untouched(x - 1, y) || untouched(x + 1, y) || untouched(x, y - 1) || untouched(x, y + 1))) {
+                ++unseen;
+            }
+        }
+    }
+    return unseen;
+}
+
 } // namespace Kit
