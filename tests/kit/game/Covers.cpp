@@ -281,7 +281,8 @@ int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
             const Color color = shown.At(x, y);
             const Color under = gone.At(x, y);
             const float light = lightness(color);
-            const float change = std::abs(color.r - under.r) + std::abs(color.g - under.g) + std::abs(color.b - under.b);
+            const float change =
+                std::abs(color.r - under.r) + std::abs(color.g - under.g) + std::abs(color.b - under.b);
             if (change >= 0.15f && light >= 0.7f && light >= lightness(under) - 0.02f &&
                 (untouched(x - 1, y) || untouched(x + 1, y) || untouched(x, y - 1) || untouched(x, y + 1))) {
                 ++unseen;
