@@ -182,6 +182,7 @@ void HandAdvisor::Play(std::string_view clip) {
 void TapHandAdvisor::Describe(Fields& field) {
     field("_glove", _glove);
     field("_ripple", _ripple);
+    field("_shade", _shade);
     field("_picture", _picture);
     Super::Describe(field);
 }
@@ -272,6 +273,18 @@ void TapHandAdvisor::FitShade() {
     }
     const float margin = std::max(*_shadeMargin, LeastShadePixels / perUnit);
     _picture->SetOffsets(Vec2(margin), Vec2(-margin));
+    if (!_shade) {
+        return;
+    }
+    const auto& copies = _shade->Owner().Children();
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        RectTransform* copy = copies[index]->FindRect();
+        const float turn = glm::two_pi<float>() * float(index) / float(copies.size());
+        const Vec2 by = Vec2(std::cos(turn), std::sin(turn)) * margin;
+        if (copy) {
+            copy->SetOffsets(Vec2(margin) + by, Vec2(-margin) + by);
+        }
+    }
 }
 
 void TapHandAdvisor::FitRipple(float room) {

@@ -48,8 +48,9 @@ private:
     static constexpr float LeastShadePixels = 3;
 
     Ref<RectTransform> _glove;
-    /// The glove's own picture, over its dark rim.
+    /// The glove's own picture, over its dark rim: copies of it, drawn dark, each moved out to a side.
     Ref<RectTransform> _picture;
+    Ref<RectTransform> _shade;
     Ref<RectTransform> _ripple;
     /// The rim's width in the glove's units, as it was made.
     std::optional<float> _shadeMargin;
