@@ -260,6 +260,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
 }
 
 int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
+    constexpr int EdgePixels = 2;
     Entity* glove = EngineTest::TryFind(hand.Name() + "/Glove");
     if (!glove) {
         return 0;
@@ -274,6 +275,17 @@ int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
     const auto untouched = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < shown.Width && y < shown.Height && shown.At(x, y) == gone.At(x, y);
     };
+    // The edge is at least two pixels wide, to be seen on a phone.
+    const auto nearUntouched = [&](int x, int y) {
+        for (int dy = -EdgePixels; dy <= EdgePixels; ++dy) {
+            for (int dx = -EdgePixels; dx <= EdgePixels; ++dx) {
+                if (untouched(x + dx, y + dy)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
     const auto lightness = [](const Color& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; };
     int unseen = 0;
     for (int y = 0; y < shown.Height; ++y) {
@@ -283,8 +295,7 @@ int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
             const float light = lightness(color);
             const float change =
                 std::abs(color.r - under.r) + std::abs(color.g - under.g) + std::abs(color.b - under.b);
-            if (change >= 0.15f && light >= 0.7f && light >= lightness(under) - 0.02f &&
-                (untouched(x - 1, y) || untouched(x + 1, y) || untouched(x, y - 1) || untouched(x, y + 1))) {
+            if (change >= 0.15f && light >= 0.7f && light >= lightness(under) - 0.02f && nearUntouched(x, y)) {
                 ++unseen;
             }
         }

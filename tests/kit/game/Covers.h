@@ -40,8 +40,9 @@ Covers ShownCovers();
 /// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 
-/// The spots at which the light picture of a hand's glove meets what lies under it with nothing dark between: a glove
-/// that stands out on a dark backdrop and on a light picture alike has a dark edge all round, however small it comes.
+/// The spots at which the light picture of a hand's glove comes within two pixels of what lies under it with nothing
+/// dark between: a glove that stands out on a dark backdrop and on a light picture alike has a dark edge all round,
+/// however small it comes.
 int GloveEdgesUnseen(EngineTest& test, Engine::Entity& hand);
 
 } // namespace Kit
