@@ -4,6 +4,7 @@
 #include "tests/kit/EngineTest.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -37,5 +38,12 @@ Covers ShownCovers();
 /// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent".
 /// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
+
+/// The most that a tooltip's arrow may miss what it points at by, in pixels: it is drawn on whole pixels.
+constexpr float ArrowSlack = 2;
+
+/// How each tooltip shown stands apart from what it speaks of, by its words: a player reads a tooltip as belonging to
+/// what its arrow touches. Empty where each arrow's tip lies on its target.
+std::vector<std::string> TooltipsApartFromTheirTargets();
 
 } // namespace Kit
