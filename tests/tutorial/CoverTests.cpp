@@ -1,6 +1,7 @@
 #include "tests/kit/game/Covers.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/tutorial/TutorialTest.h"
+#include "ui/Core.UI/Tooltips/TooltipController.h"
 
 using namespace Engine;
 
@@ -12,18 +13,64 @@ const auto LookShapes = testing::ValuesIn(Kit::LookShapes());
 /// A player past the lessons, on each shape.
 class CoverTest : public Kit::OnEachShape<MetaTest> {};
 
-// The locked auction's tab answers a tap with the levels still to win: its tooltip leaves every other button, Play
-// among them, in sight.
-TEST_P(CoverTest, TheLockedAuctionsTooltipLeavesEveryOtherButtonInSight) {
+// Every tooltip of the game reads as belonging to what it speaks of, its arrow on it, and leaves every other button in
+// sight: among them the locked auction's tab, which answers a tap with the levels still to win above Play, and the
+// locked booster's in a level.
+TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInSight) {
+    const std::pair<const char*, std::function<void()>> tooltips[] = {
+        {"auction", [&] { Tap("AuctionTab"); }},
+        {"district-gift", [&] { Tap("BiomeProgress/Gift"); }},
+        {"pawnshop", [&] { Tap(ScreenPointOf(Find("Pawnshop1")) + Vec2(0, 120)); }},
+        {"map-gift",
+         [&] {
+             Use("BiomeProgress/Map");
+             WaitFor("MapWindow");
+             RunFor(1.5);
+             Tap(Find("MapWindow/Gift"));
+         }},
+        {"booster",
+         [&] {
+             Tap("PlayButton");
+             WaitForState(GameStates::Core);
+             WaitForInput();
+             Tap("MagnetButton");
+         }},
+    };
+    // Where no place by its target is yet clear of every button, these stay open: the pawnshop's, whose point lies
+    // under its building's upgrade; the auction's in Arabic, whose tab stands under the pawnshop's button, and on the
+    // narrow phone under a banner; the map's gift on the tallest shapes; and the map's gift covers its island.
+    const Vec2 screen(GetParam().Size);
+    const bool arabic = std::string_view(GetParam().Language) == "ar";
+    const auto stillApart = [&](std::string_view name) {
+        return name == "pawnshop" || (name == "auction" && (arabic || (GetParam().Banner && screen.x < 500))) ||
+               (name == "map-gift" && screen.y > 2 * screen.x);
+    };
     StartAfter(3);
-    WaitForInput();
-    Tap("AuctionTab");
-    RunFor(0.5);
-    SaveCapture(fmt::format("cover-auction-tooltip-{}", GetParam().Name));
-    const Kit::Covers covers = Kit::ShownCovers();
-    ASSERT_EQ(covers.Still.size(), 1u) << "no tooltip";
-    const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, covers);
-    EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
+    for (const auto& [name, show] : tooltips) {
+        SCOPED_TRACE(name);
+        WaitForInput();
+        RunFor(0.5);
+        show();
+        WaitUntil([] { return !Kit::ShownCovers().Still.empty(); });
+        RunFor(0.5);
+        SaveCapture(fmt::format("cover-{}-tooltip-{}", name, GetParam().Name));
+        const Kit::Covers covers = Kit::ShownCovers();
+        ASSERT_EQ(covers.Still.size(), 1u) << "no tooltip";
+        if (std::string_view(name) != "map-gift") {
+            const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, covers);
+            EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
+        }
+        if (!stillApart(name)) {
+            const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
+            EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
+        }
+        Get<Core::UI::TooltipController>().Hide();
+        RunFor(0.5);
+        if (TryFind("MapWindow")) {
+            PressKey(Key::Escape);
+            WaitUntil([] { return !TryFind("MapWindow"); });
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, CoverTest, LookShapes, testing::PrintToStringParamName());

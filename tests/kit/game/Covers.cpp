@@ -303,4 +303,35 @@ int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
     return unseen;
 }
 
+std::vector<std::string> TooltipsApartFromTheirTargets() {
+    std::vector<std::string> apart;
+    for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
+        const Entity* target = tooltip->Target();
+        if (!tooltip->Owner().IsActiveInHierarchy() || !tooltip->HasModel() || !target) {
+            continue;
+        }
+        const Label* words = tooltip->Root().Owner().GetComponentInChildren<Label>();
+        const std::string name = fmt::format("\"{}\" on {}", words ? words->Text() : "", target->Name());
+        const RectTransform* rect = target->FindRect();
+        const Rect area = rect ? ScreenRectOf(*rect) : Rect::FromCenter(EngineTest::ScreenPointOf(*target), {});
+        // The arrow's picture runs from the bubble to its tip.
+        std::optional<Rect> arrow;
+        for (const char* edge : {"Left", "Top", "Right", "Bottom"}) {
+            const Entity* found = EngineTest::TryFind(fmt::format("{}/{}/Arrow", tooltip->Root().Owner().Name(), edge));
+            if (found && found->IsActiveInHierarchy() && found->LocalScale() != Vec3(0) && found->FindRect()) {
+                arrow = ScreenRectOf(*found->FindRect());
+            }
+        }
+        if (!arrow) {
+            apart.push_back(name + ": no arrow");
+            continue;
+        }
+        const Vec2 gap = glm::max(glm::max(area.Min() - arrow->Max(), arrow->Min() - area.Max()), Vec2(0));
+        if (glm::length(gap) > ArrowSlack) {
+            apart.push_back(fmt::format("{}: the arrow ends {:.0f} px from it", name, glm::length(gap)));
+        }
+    }
+    return apart;
+}
+
 } // namespace Kit

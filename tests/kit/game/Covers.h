@@ -4,6 +4,7 @@
 #include "tests/kit/EngineTest.h"
 
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -44,5 +45,12 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 /// dark between: a glove that stands out on a dark backdrop and on a light picture alike has a dark edge all round,
 /// however small it comes.
 int GloveEdgesUnseen(EngineTest& test, Engine::Entity& hand);
+
+/// The most that a tooltip's arrow may miss what it points at by, in pixels: it is drawn on whole pixels.
+constexpr float ArrowSlack = 2;
+
+/// How each tooltip shown stands apart from what it speaks of, by its words: a player reads a tooltip as belonging to
+/// what its arrow touches. Empty where each arrow's tip lies on its target.
+std::vector<std::string> TooltipsApartFromTheirTargets();
 
 } // namespace Kit

@@ -253,6 +253,19 @@ protected:
         return Require(drawn);
     }
 
+    /// Three modules, "a", "b" and "c", in the map's column of that id, each as large as a widget of the columns.
+    Core::UI::Injections FillColumn(std::string_view root) {
+        WriteAsset("templates/ColumnModule.json", R"({"size": [240, 240], "UIModule": {}, "Image": {}, "Button": {}})");
+        Core::UI::Injections modules;
+        for (const char* id : {"a", "b", "c"}) {
+            modules.push_back(std::make_shared<Core::UI::UIModuleInjection>("templates/ColumnModule", std::string(root),
+                                                                            id, int(modules.size())));
+        }
+        Await(Find<Core::UI::UIModuleInjector>("MetaHUD").InjectAll(modules));
+        Step(2);
+        return modules;
+    }
+
     PaintedBounds _painted;
 };
 
@@ -368,22 +381,13 @@ TEST_P(OfferShapeTest, AnOfferThatMovesUnderTheFingerOpensOnlyOnceItStandsStill)
 }
 
 // The map's columns at its sides close up in the same way over a module that goes, whatever comes to stand in them.
-// The offers are put out of the way: where the city takes a wide screen's width, they stand in the same places.
 TEST_P(OfferShapeTest, AModuleThatAColumnMovesUnderTheFingerIsPressedOnlyOnceItStandsStill) {
     EveryOfferLive();
     ASSERT_FALSE(HasFailure());
-    Find("MetaHUD/Offers").SetActive(false);
-    WriteAsset("templates/ColumnModule.json", R"({"size": [240, 240], "UIModule": {}, "Image": {}, "Button": {}})");
     auto& injector = Find<Core::UI::UIModuleInjector>("MetaHUD");
     for (const auto& [root, column] : {std::pair{"left", "Left"}, {"right", "Right"}}) {
         SCOPED_TRACE(column);
-        Core::UI::Injections modules;
-        for (const char* id : {"a", "b", "c"}) {
-            modules.push_back(
-                std::make_shared<Core::UI::UIModuleInjection>("templates/ColumnModule", root, id, int(modules.size())));
-        }
-        Await(injector.InjectAll(modules));
-        Step(2);
+        const Core::UI::Injections modules = FillColumn(root);
         Entity& list = Find(fmt::format("MetaHUD/Safe/{}", column));
         std::string pressed;
         for (const auto& button : list.GetComponentsInChildren<Button>()) {
@@ -404,6 +408,27 @@ TEST_P(OfferShapeTest, AModuleThatAColumnMovesUnderTheFingerIsPressedOnlyOnceItS
             injector.Reject(module);
         }
         Step(2);
+    }
+}
+
+// Nothing in a shipped build fills the map's columns at its sides, but an offer's look, which the live settings may
+// change, can name one of them as its place. Wherever the offers stand, in their row or in columns of their own, the
+// modules of those columns stand clear of every offer.
+TEST_P(OfferShapeTest, EveryOfferAndEveryModuleOfTheSideColumnsStandApart) {
+    const auto widgets = EveryOfferLive();
+    ASSERT_FALSE(HasFailure());
+    FillColumn("left");
+    FillColumn("right");
+    RunFor(1);
+    SaveCapture(fmt::format("offer-{}-columns", GetParam().Name));
+    for (const char* column : {"Left", "Right"}) {
+        for (const auto& module : Find(fmt::format("MetaHUD/Safe/{}", column)).GetComponentsInChildren<Button>()) {
+            const Rect area = ScreenRectOf(module->Owner().GetRect());
+            for (const auto& widget : widgets) {
+                EXPECT_FALSE(area.Overlaps(ScreenRectOf(widget->Owner().GetRect())))
+                    << widget->Owner().PathInScene() << " lies over " << module->Owner().PathInScene();
+            }
+        }
     }
 }
 

@@ -6,6 +6,7 @@ namespace Game::Saga {
 
 void SkyRow::Describe(Fields& field) {
     field("_margin", _margin);
+    field("_under", _under);
 }
 
 void SkyRow::Inject(Injector& in) {
@@ -18,6 +19,9 @@ void SkyRow::OnStart() {
     _rowSpacing = _grid->Spacing();
     _rowAlignment = _grid->Alignment();
     _rowColumns = std::max(_grid->Columns(), 1);
+    for (const Ref<RectTransform>& under : _under) {
+        _underTops.push_back(under->AnchoredPosition().y);
+    }
 }
 
 void SkyRow::OnUpdate() {
@@ -37,6 +41,7 @@ void SkyRow::OnUpdate() {
         _grid->SetSpacing(_rowSpacing);
         _grid->SetAlignment(_rowAlignment);
         _grid->SetColumns(_rowColumns);
+        KeepUnder(0);
         return;
     }
     // As many lines as the row's cells take two at a time; the odd one out stands in the leading column.
@@ -47,6 +52,15 @@ void SkyRow::OnUpdate() {
     _grid->SetSpacing({width - 2 * cell.x, _rowSpacing.y});
     _grid->SetAlignment({0, 1});
     _grid->SetColumns(2);
+    KeepUnder(rect.SizeDelta().y - _rowSize.y);
+}
+
+void SkyRow::KeepUnder(float lower) {
+    // Only the height is the row's to set: the map's animator slides the columns in sideways.
+    for (std::size_t index = 0; index < _under.size() && index < _underTops.size(); ++index) {
+        RectTransform& under = *_under[index];
+        under.SetAnchoredPosition({under.AnchoredPosition().x, _underTops[index] - lower});
+    }
 }
 
 } // namespace Game::Saga

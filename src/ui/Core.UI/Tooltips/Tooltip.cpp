@@ -41,6 +41,7 @@ void Tooltip::Describe(Fields& field) {
     field("_arrowRight", _arrowRight);
     field("_arrowBottom", _arrowBottom);
     field("_arrowOffset", _arrowOffset);
+    field("_narrowest", _narrowest);
     field("_duration", _duration);
     field("_injector", _injector);
     field("_constraint", _constraint);
@@ -108,15 +109,28 @@ void Tooltip::OnLateUpdate() {
 }
 
 void Tooltip::Place() {
+    const Vec2 viewport = GetViewportPosition(*Model().Parameters.Target);
+    _natural = DirectionOf(Model().Parameters.Position, viewport);
+    // Beside the target, first on the side towards the middle of the screen.
+    _beside = DirectionOf(_natural.x == 0 ? TooltipPosition::AutoHorizontal : TooltipPosition::AutoVertical, viewport);
+    Place(_natural);
+}
+
+void Tooltip::Place(Vec2 direction) {
     const Entity& target = *Model().Parameters.Target;
-    const Vec2 direction = DirectionOf(Model().Parameters.Position, GetViewportPosition(target));
     const Rect box = target.FindRect() ? target.FindRect()->WorldRect() : Rect::FromCenter(target.Position(), {});
     _position = WithZ(ConvertWorldPosition(Vec3(box.Center() + direction * box.Size() * 0.5f, 0), target, Owner()), 0);
+    _tip = _position;
+    _reachesBack = false;
 
     _slidingAxis = direction.x == 0 ? 0 : 1;
     _arrow = direction.y > 0 ? _arrowBottom : direction.y < 0 ? _arrowTop : direction.x < 0 ? _arrowRight : _arrowLeft;
     for (const Ref<Entity>& arrow : {_arrowLeft, _arrowTop, _arrowRight, _arrowBottom}) {
         arrow->SetActive(arrow == _arrow);
+        if (!_arrowSize) {
+            _arrowSize = arrow->GetRect().SizeDelta();
+        }
+        arrow->GetRect().SetSizeDelta(*_arrowSize);
     }
     _root->SetPivot((Vec2(1) - direction) * 0.5f);
     _root->Owner().SetPosition(Vec2(*_position));
@@ -184,14 +198,117 @@ std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
 void Tooltip::KeepClearOfButtons() {
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
     const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-    if (!camera || !HasModel()) {
+    if (!camera || !HasModel() || LiveButtonsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
+    const Rect area = ScreenRectOf(Owner().GetRect());
+    const auto moveTo = [&](const Rect& from, const Rect& to) {
+        const Vec3 shift = canvas->ScreenToWorld(to.Center()) - canvas->ScreenToWorld(from.Center());
+        _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
+    };
+    // First, on its own side of the target and then beside it, the nearest place along the target's edge where the
+    // arrow still touches the target; and so again with a narrower bubble, whose lines wrap sooner.
+    const float asked = static_cast<float>(Model().Parameters.MaxWidth);
+    const float width = _root->LocalRect().width;
+    constexpr float step = 50;
+    for (float narrower = width; narrower == width || narrower >= _narrowest; narrower -= step) {
+        if (narrower < width) {
+            _constraint->MaxWidth = narrower;
+            Layout::Rebuild(_root->Owner());
+        }
+        for (const Vec2& direction : {_natural, _beside, -_beside}) {
+            Place(direction);
+            const Rect placed = ScreenRectOf(*_root);
+            if (const std::optional<Rect> along = AlongTheTarget(*camera, area, placed)) {
+                moveTo(placed, *along);
+                return;
+            }
+        }
+    }
+    if (_constraint->MaxWidth != asked) {
+        _constraint->MaxWidth = asked;
+        Layout::Rebuild(_root->Owner());
+    }
+    Place(_natural);
+    const Rect start = ScreenRectOf(*_root);
+    const Rect bubble = InView(area, start);
+    const std::optional<Rect> off = OffTheTarget(area, bubble);
+    if (!off) {
+        return;
+    }
+    moveTo(start, *off);
+    // Stood off from its target, its arrow reaches back to it over a free way, or the bubble speaks for itself.
+    if (const std::optional<Vec2> tip = FreeWayBack(*camera, *off)) {
+        _tip = WithZ(canvas->ScreenToWorld(*tip), 0);
+        _reachesBack = true;
+    } else {
+        _arrow->SetActive(false);
+    }
+}
+
+Rect Tooltip::InView(const Rect& area, const Rect& bubble) {
+    const Vec2 shift = glm::max(area.Min() - bubble.Min(), Vec2(0)) + glm::min(area.Max() - bubble.Max(), Vec2(0));
+    return Rect::FromCenter(bubble.Center() + shift, bubble.Size());
+}
+
+float Tooltip::ArrowReach(const Rect& bubble) const {
+    const float units = _root->LocalRect().Size()[_slidingAxis];
+    const float pixels = units > 0 ? bubble.Size()[_slidingAxis] / units : 0;
+    return std::max(bubble.Size()[_slidingAxis] / 2 - _arrowOffset * pixels, 0.0f);
+}
+
+Rect Tooltip::TargetOnScreen(const Camera& camera) const {
+    const Entity& target = *Model().Parameters.Target;
+    if (const RectTransform* rect = target.FindRect()) {
+        return ScreenRectOf(*rect);
+    }
+    return Rect::FromCenter(Vec2(camera.WorldToScreenPoint(target.Position())), {});
+}
+
+std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed) const {
+    const int axis = _slidingAxis;
+    const Rect target = TargetOnScreen(camera);
+    const Rect start = InView(area, placed);
+    // Off the screen along its standing axis, it cannot slide into sight.
+    const int standing = 1 - axis;
+    if (start.Min()[standing] < placed.Min()[standing] - 0.5f ||
+        start.Max()[standing] > placed.Max()[standing] + 0.5f) {
+        return std::nullopt;
+    }
+    const float reach = ArrowReach(placed);
+    const float half = placed.Size()[axis] / 2;
+    const float low = std::max(target.Min()[axis] - reach, area.Min()[axis] + half);
+    const float high = std::min(target.Max()[axis] + reach, area.Max()[axis] - half);
+    if (low > high) {
+        return std::nullopt;
+    }
+    const auto at = [&](float centre) {
+        Vec2 middle = start.Center();
+        middle[axis] = std::clamp(centre, low, high);
+        return Rect::FromCenter(middle, placed.Size());
+    };
+    // The ends of the way and each place just past a button that stands in it.
+    std::vector<float> places = {start.Center()[axis], low, high};
+    for (const Rect& button : LiveButtonsUnder(Rect::FromCorners(at(low).Min(), at(high).Max()))) {
+        places.push_back(button.Min()[axis] - half - 1);
+        places.push_back(button.Max()[axis] + half + 1);
+    }
+    std::optional<Rect> best;
+    for (const float place : places) {
+        const Rect bubble = at(place);
+        if (LiveButtonsUnder(bubble).empty() && (!best || std::abs(bubble.Center()[axis] - start.Center()[axis]) <
+                                                              std::abs(best->Center()[axis] - start.Center()[axis]))) {
+            best = bubble;
+        }
+    }
+    return best;
+}
+
+std::optional<Rect> Tooltip::OffTheTarget(const Rect& area, const Rect& start) const {
     // The bubble stands off from its target along this axis of the screen, on this side of it.
     const int axis = 1 - _slidingAxis;
-    const Rect area = ScreenRectOf(Owner().GetRect());
-    const Rect start = ScreenRectOf(*_root);
-    const float from = Vec2(camera->WorldToScreenPoint(*_position))[axis];
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    const float from = Vec2(canvas->GetCamera()->WorldToScreenPoint(*_position))[axis];
     const float side = start.Center()[axis] >= from ? 1.0f : -1.0f;
     Rect bubble = start;
     // Each step clears what lies under the bubble, and may meet what lies beyond; a few steps reach past a row.
@@ -210,25 +327,69 @@ void Tooltip::KeepClearOfButtons() {
         const Rect moved = Rect::FromCenter(bubble.Center() + offset, bubble.Size());
         // Beyond the screen it would hide itself instead: it stays where it was put.
         if (moved.Min()[axis] < area.Min()[axis] - 0.5f || moved.Max()[axis] > area.Max()[axis] + 0.5f) {
-            return;
+            return std::nullopt;
         }
         bubble = moved;
     }
     if (bubble.Center() == start.Center() || !LiveButtonsUnder(bubble).empty()) {
-        return;
+        return std::nullopt;
     }
-    const Vec3 shift = canvas->ScreenToWorld(bubble.Center()) - canvas->ScreenToWorld(start.Center());
-    _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
-    // Off its target, an arrow would point at whatever lies between: the bubble speaks for itself instead.
-    _arrow->SetActive(false);
+    return bubble;
+}
+
+std::optional<Vec2> Tooltip::FreeWayBack(const Camera& camera, const Rect& bubble) const {
+    const int axis = _slidingAxis;
+    const int standing = 1 - axis;
+    const Rect target = TargetOnScreen(camera);
+    const float edge = Vec2(camera.WorldToScreenPoint(*_position))[standing];
+    const float near = bubble.Center()[standing] >= edge ? bubble.Min()[standing] : bubble.Max()[standing];
+    const float units = _root->LocalRect().Size()[axis];
+    const float pixels = units > 0 ? bubble.Size()[axis] / units : 0;
+    const float half = _arrowSize ? _arrowSize->x / 2 * pixels : 0;
+    const float reach = ArrowReach(bubble);
+    // A target narrower than the arrow, or a point, takes its tip in its middle.
+    const float inset = std::min(half, target.Size()[axis] / 2);
+    const float low = std::max(target.Min()[axis] + inset, bubble.Center()[axis] - reach);
+    const float high = std::min(target.Max()[axis] - inset, bubble.Center()[axis] + reach);
+    if (low > high) {
+        return std::nullopt;
+    }
+    // From the target's middle outwards, the first line of the arrow's width that crosses no button.
+    const float middle = std::clamp(target.Center()[axis], low, high);
+    constexpr int steps = 16;
+    std::optional<Vec2> best;
+    for (int step = 0; step <= steps; ++step) {
+        const float place = low + (high - low) * float(step) / float(steps);
+        Vec2 from;
+        from[axis] = place - half;
+        from[standing] = edge;
+        Vec2 to;
+        to[axis] = place + half;
+        to[standing] = near;
+        if (LiveButtonsUnder(Rect::FromCorners(glm::min(from, to), glm::max(from, to))).empty() &&
+            (!best || std::abs(place - middle) < std::abs((*best)[axis] - middle))) {
+            Vec2 tip;
+            tip[axis] = place;
+            tip[standing] = edge;
+            best = tip;
+        }
+    }
+    return best;
 }
 
 void Tooltip::PlaceArrow() {
     Entity& edge = Require(_arrow->Parent());
     const float reach = std::max(edge.GetRect().Size()[_slidingAxis] / 2 - _arrowOffset, 0.0f);
+    const Vec2 tip(edge.InverseTransformPoint(*_tip));
     Vec2 place;
-    place[_slidingAxis] = std::clamp(edge.InverseTransformPoint(*_position)[_slidingAxis], -reach, reach);
+    place[_slidingAxis] = std::clamp(tip[_slidingAxis], -reach, reach);
+    // An arrow that reaches back to a target stood off from grows by the way between.
+    const float between = std::abs(tip[1 - _slidingAxis]);
+    place[1 - _slidingAxis] = _reachesBack ? tip[1 - _slidingAxis] : 0.0f;
     _arrow->SetLocalPosition(place);
+    if (_arrowSize) {
+        _arrow->GetRect().SetSizeDelta({_arrowSize->x, _arrowSize->y + (_reachesBack ? between : 0.0f)});
+    }
 }
 
 Task<> Tooltip::FadeTo(float alpha, CancellationToken token) {

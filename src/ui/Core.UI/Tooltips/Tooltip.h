@@ -34,12 +34,27 @@ private:
     void OnLateUpdate() override;
 
     void Place();
+    /// Stands the bubble on that side of its target, its arrow in the middle of the target's edge.
+    void Place(Vec2 direction);
     void KeepOnScreen();
-    /// Slides the bubble on from its target, past the buttons that a tap would reach under it, as far as the screen
-    /// allows: a tooltip hides nothing that the player may tap.
+    /// Keeps the bubble off the buttons that a tap would reach under it, since a tooltip hides nothing that the player
+    /// may tap, and by what it speaks of: first along the target's edge on its own side and then beside the target,
+    /// as near as it can while its arrow still touches the target; else stood off from the target, as far as the
+    /// screen allows, its arrow reaching back to it where the way crosses no button.
     void KeepClearOfButtons();
     /// The screen rectangles of those buttons, but for its target's.
     std::vector<Rect> LiveButtonsUnder(const Rect& bubble) const;
+    /// On the screen, each bubble below is kept within `area`.
+    static Rect InView(const Rect& area, const Rect& bubble);
+    /// How far from the bubble's middle along its edge the arrow may go, in pixels.
+    float ArrowReach(const Rect& bubble) const;
+    Rect TargetOnScreen(const Camera& camera) const;
+    /// The nearest place, from where it stands, that it can slide to along the target's edge, clear of buttons.
+    std::optional<Rect> AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed) const;
+    /// Stepped off its target past the buttons in its way.
+    std::optional<Rect> OffTheTarget(const Rect& area, const Rect& start) const;
+    /// Where on the target's edge an arrow from the bubble can reach over no button, nearest the target's middle.
+    std::optional<Vec2> FreeWayBack(const Camera& camera, const Rect& bubble) const;
     void PlaceArrow();
     Task<> FadeTo(float alpha, CancellationToken token);
     Task<> AnimateContents(Task<> (ITooltipContent::*animation)()) const;
@@ -52,6 +67,8 @@ private:
     Ref<Entity> _arrowBottom;
     /// How near an arrow may come to the ends of its parent, along which it slides.
     float _arrowOffset = 50;
+    /// The narrowest that the bubble is made to keep clear of buttons by its target, arrows' room included.
+    float _narrowest = 560;
     float _duration = 0.35f;
     Ref<UIModuleInjector> _injector;
     Ref<LayoutElementConstraint> _constraint;
@@ -59,8 +76,17 @@ private:
 
     Ref<Entity> _arrow;
     int _slidingAxis = 0;
-    /// The point of the target's edge that the arrow touches.
+    /// The middle of the target's edge on the bubble's side.
     std::optional<Vec3> _position;
+    /// The point of the target's edge that the arrow touches.
+    std::optional<Vec3> _tip;
+    /// Whether the bubble stands off from its target, its arrow reaching back to `_tip`.
+    bool _reachesBack = false;
+    /// From the target towards the bubble: as it is asked for, and the nearer side beside the target.
+    Vec2 _natural{0, 1};
+    Vec2 _beside{1, 0};
+    /// The arrows' size as they were made.
+    std::optional<Vec2> _arrowSize;
 };
 
 } // namespace Core::UI
