@@ -165,8 +165,8 @@ private:
         return _font;
     }
 
-    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, as wide as
-    /// `GroupSpaceAdvance` makes it, so that the number stays whole and its groups read apart, while the text itself
+    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, as wide
+    /// as `GroupSpaceAdvance` makes it, so that the number stays whole and its groups read apart, while the text itself
     /// keeps its plain space.
     void HoldNumbersTogether() {
         for (std::size_t i = 0; i < _codes.size(); ++i) {

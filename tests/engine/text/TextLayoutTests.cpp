@@ -167,7 +167,7 @@ TEST(FontFace, AFontThatIsNotInstalledIsAnErrorAndNoSubstitute) {
 // eats into it, and with a space never wider than a word's, beside what the outline takes back, so that the number
 // still reads as one.
 TEST(NumberGroups, TheGroupsReadApartByTheRoomBetweenTheirInkInEveryFont) {
-    constexpr float LeastRoom = 0.25f;      // ems of empty room between the groups
+    constexpr float LeastRoom = 0.25f;       // ems of empty room between the groups
     constexpr float OverWidestInside = 1.4f; // times the widest room between two digits inside a group
     constexpr float BesideOwnRoom = 0.2f;    // ems added to the room that the two digits keep without a space
     const std::pair<const char*, std::vector<std::u32string>> fonts[] = {
@@ -182,47 +182,45 @@ TEST(NumberGroups, TheGroupsReadApartByTheRoomBetweenTheirInkInEveryFont) {
     for (const auto& [family, scripts] : fonts) {
         const Font font(family, "Bold");
         const float wordSpace = Shape(RichText::Parse("x x"), font).Characters[1].Advance;
-        {
-            const float size = 46;
-            const TextFormat format{.FontSize = size, .AutoSize = false};
-            // The empty room between the ink of the first glyph and of the last, outline included, in ems.
-            const auto room = [&](const std::u32string& text, float outline) {
-                const TextLayout layout = LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font, outline), format,
-                                                     {0, 0, 1000, 1000});
-                const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
-                const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
-                if (first == layout.Quads.end() || last == layout.Quads.end()) {
-                    ADD_FAILURE() << family << " draws no ink for " << EncodeUtf8(text);
-                    return 0.0f;
-                }
-                return (std::min(last->Corners[0].x, last->Corners[1].x) -
-                        std::max(first->Corners[2].x, first->Corners[3].x)) /
-                           size -
-                       first->Weight - last->Weight - 2 * outline;
-            };
-            for (const std::u32string& digits : scripts) {
-                for (const float outline : {0.0f, 0.08f, 0.12f}) {
-                    float widestInside = 0;
-                    for (const char32_t before : digits) {
-                        for (const char32_t after : digits) {
-                            widestInside = std::max(widestInside, room({before, after}, outline));
-                        }
+        const float size = 46;
+        const TextFormat format{.FontSize = size, .AutoSize = false};
+        // The empty room between the ink of the first glyph and of the last, outline included, in ems.
+        const auto room = [&](const std::u32string& text, float outline) {
+            const TextLayout layout =
+                LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font, outline), format, {0, 0, 1000, 1000});
+            const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
+            const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
+            if (first == layout.Quads.end() || last == layout.Quads.end()) {
+                ADD_FAILURE() << family << " draws no ink for " << EncodeUtf8(text);
+                return 0.0f;
+            }
+            return (std::min(last->Corners[0].x, last->Corners[1].x) -
+                    std::max(first->Corners[2].x, first->Corners[3].x)) /
+                       size -
+                   first->Weight - last->Weight - 2 * outline;
+        };
+        for (const std::u32string& digits : scripts) {
+            for (const float outline : {0.0f, 0.08f, 0.12f}) {
+                float widestInside = 0;
+                for (const char32_t before : digits) {
+                    for (const char32_t after : digits) {
+                        widestInside = std::max(widestInside, room({before, after}, outline));
                     }
-                    for (const char32_t before : digits) {
-                        for (const char32_t after : digits) {
-                            const float grouped = room({before, U' ', after}, outline);
-                            const float own = std::max(room({before, after}, outline), 0.0f);
-                            const std::string where = fmt::format("{} at {}, outline {}: {}", family, size, outline,
-                                                                  EncodeUtf8(std::u32string{before, U' ', after}));
-                            EXPECT_GE(grouped, LeastRoom) << where;
-                            EXPECT_GE(grouped, OverWidestInside * widestInside) << where;
-                            EXPECT_GE(grouped, own + BesideOwnRoom) << where;
-                            const float space =
-                                Shape(RichText::Parse(EncodeUtf8(std::u32string{before, U' ', after})), font, outline)
-                                    .Characters[1]
-                                    .Advance;
-                            EXPECT_LE(space, wordSpace + 2 * outline + 0.001f) << where;
-                        }
+                }
+                for (const char32_t before : digits) {
+                    for (const char32_t after : digits) {
+                        const float grouped = room({before, U' ', after}, outline);
+                        const float own = std::max(room({before, after}, outline), 0.0f);
+                        const std::string where = fmt::format("{} at {}, outline {}: {}", family, size, outline,
+                                                              EncodeUtf8(std::u32string{before, U' ', after}));
+                        EXPECT_GE(grouped, LeastRoom) << where;
+                        EXPECT_GE(grouped, OverWidestInside * widestInside) << where;
+                        EXPECT_GE(grouped, own + BesideOwnRoom) << where;
+                        const float space =
+                            Shape(RichText::Parse(EncodeUtf8(std::u32string{before, U' ', after})), font, outline)
+                                .Characters[1]
+                                .Advance;
+                        EXPECT_LE(space, wordSpace + 2 * outline + 0.001f) << where;
                     }
                 }
             }
