@@ -19,7 +19,7 @@ constexpr float SpriteAdvance = 1.25f;
 constexpr float BoldWeight = 0.016f;
 /// The groups of a number's digits are told apart by the empty room that shows between their ink, the outline included,
 /// which the space between them leaves: at least this many ems, even where a thick outline eats into it,
-constexpr float LeastGroupRoom = 0.28f;
+constexpr float LeastGroupRoom = 0.27f;
 /// and this many times the widest room that two of the font's digits leave side by side, the room beside a "1" most of
 /// all, so that no room inside a group looks like a gap,
 constexpr float GroupRoomOverDigitRoom = 2.0f;
