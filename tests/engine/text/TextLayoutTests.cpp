@@ -216,6 +216,7 @@ TEST(NumberGroups, TheGroupsReadApartByTheRoomBetweenTheirInkInEveryFont) {
                         EXPECT_GE(grouped, LeastRoom) << where;
                         EXPECT_GE(grouped, OverWidestInside * widestInside) << where;
                         EXPECT_GE(grouped, own + BesideOwnRoom) << where;
+                        EXPECT_GE(grouped, 2 * own) << where;
                         const float space =
                             Shape(RichText::Parse(EncodeUtf8(std::u32string{before, U' ', after})), font, outline)
                                 .Characters[1]
