@@ -4,6 +4,7 @@
 
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include FT_ADVANCES_H
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -104,7 +105,17 @@ FontFace::FontFace(FT_Face face) : _face(face, FT_Done_Face) {
 }
 
 bool FontFace::Covers(char32_t character) const {
-    return FT_Get_Char_Index(_face.get(), character) != 0;
+    return GlyphFor(character) != 0;
+}
+
+unsigned FontFace::GlyphFor(char32_t character) const {
+    return FT_Get_Char_Index(_face.get(), character);
+}
+
+float FontFace::Advance(unsigned glyph) const {
+    FT_Fixed advance = 0; // in 65536ths of a pixel
+    FT_Get_Advance(_face.get(), glyph, FT_LOAD_NO_HINTING, &advance);
+    return static_cast<float>(advance) / (65536.0f * PixelsPerEm);
 }
 
 GlyphBox FontFace::Box(unsigned glyph) {

@@ -29,7 +29,11 @@ public:
     explicit FontFace(FT_FaceRec_* face);
 
     bool Covers(char32_t character) const;
+    /// 0 when the face has no glyph for it.
+    unsigned GlyphFor(char32_t character) const;
     GlyphBox Box(unsigned glyph);
+    /// How far the glyph moves the pen, in ems.
+    float Advance(unsigned glyph) const;
     /// Fills exactly the glyph's box.
     GreyImage Rasterise(unsigned glyph);
 

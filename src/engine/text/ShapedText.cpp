@@ -8,6 +8,8 @@
 #include <raqm.h>
 
 #include <algorithm>
+#include <map>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -15,10 +17,14 @@ namespace {
 constexpr float EmsPerShaperUnit = 1.0f / (64 * FontFace::PixelsPerEm);
 constexpr float SpriteAdvance = 1.25f;
 constexpr float BoldWeight = 0.016f;
-/// The least room that the space between two groups of digits takes. Most fonts lack a narrow space of their own and
-/// get half of their word space, which, beside the room that a digit such as "1" keeps of its own, does not read as a
-/// gap at all.
-constexpr float NumberGroupGap = 0.22f;
+/// The groups of a number's digits are told apart by the empty room that shows between their ink, the outline included,
+/// which the space between them leaves: at least this many ems, even where a thick outline eats into it,
+constexpr float LeastGroupRoom = 0.27f;
+/// and this many times the widest room that two of the font's digits leave side by side, the room beside a "1" most of
+/// all, so that no room inside a group looks like a gap,
+constexpr float GroupRoomOverDigitRoom = 2.0f;
+/// and this many ems more than the two digits beside it keep of their own.
+constexpr float GroupRoomOverOwnRoom = 0.22f;
 
 bool IsInvisible(char32_t code) {
     const FriBidiCharType type = fribidi_get_bidi_type(code);
@@ -60,6 +66,47 @@ bool IsNumberGroupSpace(const std::vector<std::uint32_t>& codes, std::size_t at)
     return codes[at] == U' ' && at > 0 && at + 1 < codes.size() && IsDigit(codes[at - 1]) && IsDigit(codes[at + 1]);
 }
 
+/// The first of the ten digits that `digit` belongs to.
+char32_t ZeroOf(char32_t digit) {
+    for (const char32_t zero : {U'\u0660', U'\u06F0'}) {
+        if (digit >= zero && digit < zero + 10) {
+            return zero;
+        }
+    }
+    return U'0';
+}
+
+/// The empty room that a glyph keeps after its ink, and before it, in ems.
+struct SideRoom {
+    float After = 0;
+    float Before = 0;
+};
+
+SideRoom SideRoomOf(FontFace& face, unsigned glyph, float advance, float offset) {
+    const GlyphBox box = face.Box(glyph);
+    const float pixel = 1.0f / FontFace::PixelsPerEm;
+    return {advance - offset - (box.Left + box.Width) * pixel, offset + box.Left * pixel};
+}
+
+/// The widest room that two of the ten digits from `zero` on leave between their ink when they stand side by side.
+float WidestDigitRoom(FontFace& face, char32_t zero) {
+    static std::map<std::pair<const FontFace*, char32_t>, float> known;
+    const auto [entry, isNew] = known.try_emplace({&face, zero});
+    if (isNew) {
+        float after = -1e9f;
+        float before = -1e9f;
+        for (char32_t digit = zero; digit < zero + 10; ++digit) {
+            if (const unsigned glyph = face.GlyphFor(digit)) {
+                const SideRoom room = SideRoomOf(face, glyph, face.Advance(glyph), 0);
+                after = std::max(after, room.After);
+                before = std::max(before, room.Before);
+            }
+        }
+        entry->second = std::max(after + before, 0.0f);
+    }
+    return entry->second;
+}
+
 bool IsHiragana(char32_t code) {
     return code >= U'\u3041' && code <= U'\u309F';
 }
@@ -79,8 +126,8 @@ bool IsWeakBreak(char32_t before, char32_t after) {
 
 class ParagraphShaper {
 public:
-    ParagraphShaper(ShapedText& text, const Font& font, int begin, int end)
-        : _text(text), _font(font), _paragraph{begin, end, false, {}} {}
+    ParagraphShaper(ShapedText& text, const Font& font, float outline, int begin, int end)
+        : _text(text), _font(font), _outline(outline), _paragraph{begin, end, false, {}} {}
 
     ShapedParagraph Shape() && {
         for (int i = _paragraph.Begin; i < _paragraph.End; ++i) {
@@ -118,9 +165,9 @@ private:
         return _font;
     }
 
-    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, at least
-    /// `NumberGroupGap` wide, so that the number reads as one and stays whole, while the text itself keeps its plain
-    /// space.
+    /// The space between two groups of a number's digits is laid out as a narrow space that no line breaks at, as wide
+    /// as `GroupSpaceAdvance` makes it, so that the number stays whole and its groups read apart, while the text itself
+    /// keeps its plain space.
     void HoldNumbersTogether() {
         for (std::size_t i = 0; i < _codes.size(); ++i) {
             if (IsNumberGroupSpace(_codes, i)) {
@@ -164,22 +211,54 @@ private:
         std::size_t count = 0;
         const raqm_glyph_t* glyphs = raqm_get_glyphs(shaper.get(), &count);
         for (std::size_t i = 0; i < count; ++i) {
-            AddGlyph(glyphs[i]);
+            AddGlyph(std::span(glyphs, count), i);
         }
     }
 
-    void AddGlyph(const raqm_glyph_t& glyph) {
+    float WeightOf(const raqm_glyph_t& glyph) const {
+        return _fonts[glyph.cluster]->Weight() +
+               (_text.Characters[_paragraph.Begin + glyph.cluster].Style.Bold ? BoldWeight : 0);
+    }
+
+    /// The advance of the space between two groups of digits, the `at`th glyph, that leaves the room between them that
+    /// reads as a gap, but no more than a word's space would leave in plain text.
+    float GroupSpaceAdvance(std::span<const raqm_glyph_t> glyphs, std::size_t at, float narrowSpace) const {
+        if (at == 0 || at + 1 >= glyphs.size() || !IsDigit(_codes[glyphs[at - 1].cluster]) ||
+            !IsDigit(_codes[glyphs[at + 1].cluster])) {
+            return narrowSpace;
+        }
+        const raqm_glyph_t& left = glyphs[at - 1];
+        const raqm_glyph_t& right = glyphs[at + 1];
+        FontFace& leftFace = _fonts[left.cluster]->Face();
+        FontFace& rightFace = _fonts[right.cluster]->Face();
+        const float reach = WeightOf(right) + 2 * _outline;
+        const float ownRoom =
+            SideRoomOf(leftFace, left.index, left.x_advance * EmsPerShaperUnit, left.x_offset * EmsPerShaperUnit)
+                .After +
+            SideRoomOf(rightFace, right.index, right.x_advance * EmsPerShaperUnit, right.x_offset * EmsPerShaperUnit)
+                .Before -
+            reach;
+        const float digitRoom = WidestDigitRoom(leftFace, ZeroOf(_codes[left.cluster])) - reach;
+        const float room = std::max({LeastGroupRoom, GroupRoomOverDigitRoom * std::max(digitRoom, 0.0f),
+                                     std::max(ownRoom, 0.0f) + GroupRoomOverOwnRoom});
+        const FontFace& face = _fonts[glyphs[at].cluster]->Face();
+        const float wordSpace = face.Advance(face.GlyphFor(U' ')) + WeightOf(glyphs[at]);
+        return std::clamp(room - ownRoom, narrowSpace, std::max(narrowSpace, wordSpace + 2 * _outline));
+    }
+
+    void AddGlyph(std::span<const raqm_glyph_t> glyphs, std::size_t at) {
+        const raqm_glyph_t& glyph = glyphs[at];
         const int index = _paragraph.Begin + static_cast<int>(glyph.cluster);
         ShapedCharacter& character = _text.Characters[index];
         const Font& font = *_fonts[glyph.cluster];
-        const float weight = font.Weight() + (character.Style.Bold ? BoldWeight : 0);
+        const float weight = WeightOf(glyph);
         float advance = glyph.x_advance * EmsPerShaperUnit;
         if (character.Style.Sprite) {
             advance = SpriteAdvance;
         } else if (glyph.index == 0 && IsInvisible(character.Code)) {
             return;
         } else if (_codes[glyph.cluster] == U'\u202F' && character.Code == U' ') {
-            advance = std::max(advance, NumberGroupGap) + weight;
+            advance = GroupSpaceAdvance(glyphs, at, advance + weight);
         } else if (advance > 0) {
             advance += weight; // Half of the added ink, so that joined letters still touch.
         }
@@ -191,6 +270,7 @@ private:
 
     ShapedText& _text;
     const Font& _font;
+    float _outline;
     ShapedParagraph _paragraph;
     std::vector<std::uint32_t> _codes;
     std::vector<const Font*> _fonts;
@@ -202,7 +282,7 @@ bool ShapedCharacter::IsSpace() const {
     return FRIBIDI_IS_SPACE(fribidi_get_bidi_type(Code));
 }
 
-ShapedText Shape(const RichText& text, const Font& font) {
+ShapedText Shape(const RichText& text, const Font& font, float outline) {
     ShapedText shaped;
     const int length = static_cast<int>(text.Characters.size());
     for (int i = 0; i < length; ++i) {
@@ -211,7 +291,7 @@ ShapedText Shape(const RichText& text, const Font& font) {
     for (int begin = 0; begin <= length && length > 0;) {
         const auto lineFeed = std::find(text.Characters.begin() + begin, text.Characters.end(), U'\n');
         const int end = static_cast<int>(lineFeed - text.Characters.begin());
-        shaped.Paragraphs.push_back(ParagraphShaper(shaped, font, begin, end).Shape());
+        shaped.Paragraphs.push_back(ParagraphShaper(shaped, font, outline, begin, end).Shape());
         begin = end + 1;
     }
     shaped.EmptyLine = {font.Ascent(), font.Descent()};

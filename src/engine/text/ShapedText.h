@@ -59,6 +59,8 @@ struct ShapedText {
     std::u32string Missing;
 };
 
-ShapedText Shape(const RichText& text, const Font& font);
+/// `outline` is how far the text's outline reaches beyond its letters, in ems: the room left between the groups of a
+/// number's digits is the room that shows.
+ShapedText Shape(const RichText& text, const Font& font, float outline = 0);
 
 } // namespace Engine

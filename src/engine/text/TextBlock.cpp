@@ -76,8 +76,12 @@ void TextBlock::SetAutoSize(bool enabled) {
 }
 
 void TextBlock::SetTextMaterial(const TextMaterial& material) {
+    const float outline = _material.OutlineWidth;
     if (Change(_material, material)) {
         _mesh.reset();
+        if (material.OutlineWidth != outline && _shaped) {
+            Reshape();
+        }
     }
 }
 
@@ -154,7 +158,7 @@ const ShapedText& TextBlock::Shaped() {
         const RichText text = _richText ? RichText::Parse(_text) : RichText::Plain(_text);
         _sprites.clear();
         std::ranges::transform(text.Sprites, std::back_inserter(_sprites), LoadInlineSprite);
-        _shaped = Shape(text, font);
+        _shaped = Shape(text, font, _material.OutlineWidth);
     }
     return *_shaped;
 }

@@ -40,6 +40,32 @@ TEST_F(LabelTest, ItsColourLeavesTheOutlineAloneAndItsAlphaDoesNot) {
     EXPECT_NEAR(Capture().At(stem.x - 12, stem.y).g, 0.5f, 0.02f);
 }
 
+// The groups of a number read apart by the background that shows between them, the outline drawn, whether the outline
+// came with the label or was given it after its text was laid out.
+TEST_F(LabelTest, TheBackgroundShowsBetweenANumbersGroupsAroundItsOutline) {
+    Show(R"("Text": {"size": [600, 300], "Label": {"text": "1 500", "fontSize": 100, "color": "#FF0000"}})");
+    Label& label = Find<Label>("Text");
+    // The columns between the "1" and the "5" in which nothing but the background shows.
+    const auto emptyColumns = [&] {
+        const Engine::Bitmap picture = Capture();
+        const auto& quads = label.Layout().Quads;
+        const float origin = ScreenPointOf(label.Owner()).x;
+        int empty = 0;
+        for (int x = int(origin + quads[0].Corners[2].x); x < int(origin + quads[1].Corners[0].x); ++x) {
+            bool clear = true;
+            for (int y = 0; y < picture.Height && clear; ++y) {
+                clear = picture.At(x, y) == Color::Black();
+            }
+            empty += clear;
+        }
+        return empty;
+    };
+    EXPECT_GE(emptyColumns(), 25);
+
+    label.SetTextMaterial({.OutlineWidth = 0.12f, .OutlineColor = Color::Hex(0x00FF00)});
+    EXPECT_GE(emptyColumns(), 25);
+}
+
 TEST_F(LabelTest, AnInputTakesTheKeyboardOnlyWhileItIsSelected) {
     Show(
         R"("Field": {"size": [400, 100], "Image": {}, "TextInput": {"label": "Text", "placeholder": "Hint", "caret": "Caret"},

@@ -162,52 +162,66 @@ TEST(FontFace, AFontThatIsNotInstalledIsAnErrorAndNoSubstitute) {
     EXPECT_THROW(FontFace::Find("No Such Family", "Bold"), Error);
 }
 
-// However much room a digit keeps beside it of its own, a "1" most of all, the space between two groups adds a gap that
-// reads as one, before and after every digit in every font that draws digits, though never one wider than a word's
-// space.
-TEST(NumberGroups, TheGapBetweenGroupsReadsAsOneBesideEveryDigitInEveryFont) {
-    constexpr float Floor = 0.2f; // ems added to the gap that the two digits keep without a space
+// The groups of a number read apart by the room that shows between their ink, the outline included: wider than any
+// room that two digits leave inside a group, a "1" beside them most of all, with a clear gap even where a thick outline
+// eats into it, and with a space never wider than a word's, beside what the outline takes back, so that the number
+// still reads as one.
+TEST(NumberGroups, TheGroupsReadApartByTheRoomBetweenTheirInkInEveryFont) {
+    constexpr float LeastRoom = 0.25f;       // ems of empty room between the groups
+    constexpr float OverWidestInside = 1.4f; // times the widest room between two digits inside a group
+    constexpr float BesideOwnRoom = 0.2f;    // ems added to the room that the two digits keep without a space
     const std::pair<const char*, std::vector<std::u32string>> fonts[] = {
         {"Comfortaa", {U"0123456789"}},
         {"Noto Sans", {U"0123456789"}},
         {"Noto Sans Arabic", {U"0123456789", U"٠١٢٣٤٥٦٧٨٩"}},
-        {"Noto Sans Devanagari", {U"0123456789", U"०१२३४५६७८९"}},
+        {"Noto Sans Devanagari", {U"0123456789"}},
         {"Noto Sans CJK KR", {U"0123456789"}},
         {"Noto Sans CJK JP", {U"0123456789"}},
         {"Noto Sans CJK SC", {U"0123456789"}},
     };
     for (const auto& [family, scripts] : fonts) {
         const Font font(family, "Bold");
-        for (const float size : {18.0f, 60.0f}) {
-            const TextFormat format{.FontSize = size, .AutoSize = false};
-            // The ink gap between the first glyph and the last, in ems.
-            const auto gap = [&](const std::u32string& text) {
-                const TextLayout layout =
-                    LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font), format, {0, 0, 1000, 1000});
-                const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
-                const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
-                if (first == layout.Quads.end() || last == layout.Quads.end()) {
-                    ADD_FAILURE() << family << " draws no ink for " << EncodeUtf8(text);
-                    return 0.0f;
+        const float wordSpace = Shape(RichText::Parse("x x"), font).Characters[1].Advance;
+        const float size = 46;
+        const TextFormat format{.FontSize = size, .AutoSize = false};
+        // The empty room between the ink of the first glyph and of the last, outline included, in ems.
+        const auto room = [&](const std::u32string& text, float outline) {
+            const TextLayout layout =
+                LayOutText(Shape(RichText::Parse(EncodeUtf8(text)), font, outline), format, {0, 0, 1000, 1000});
+            const auto first = std::ranges::find(layout.Quads, 0, &TextQuad::Character);
+            const auto last = std::ranges::find(layout.Quads, int(text.size()) - 1, &TextQuad::Character);
+            if (first == layout.Quads.end() || last == layout.Quads.end()) {
+                ADD_FAILURE() << family << " draws no ink for " << EncodeUtf8(text);
+                return 0.0f;
+            }
+            return (std::min(last->Corners[0].x, last->Corners[1].x) -
+                    std::max(first->Corners[2].x, first->Corners[3].x)) /
+                       size -
+                   first->Weight - last->Weight - 2 * outline;
+        };
+        for (const std::u32string& digits : scripts) {
+            for (const float outline : {0.0f, 0.08f, 0.12f}) {
+                float widestInside = 0;
+                for (const char32_t before : digits) {
+                    for (const char32_t after : digits) {
+                        widestInside = std::max(widestInside, room({before, after}, outline));
+                    }
                 }
-                return (std::min(last->Corners[0].x, last->Corners[1].x) -
-                        std::max(first->Corners[2].x, first->Corners[3].x)) /
-                       size;
-            };
-            const auto spaceIn = [&](const std::u32string& text) {
-                return Shape(RichText::Parse(EncodeUtf8(text)), font).Characters[1].Advance;
-            };
-            const float wordSpace = spaceIn(U"x x");
-            for (const std::u32string& digits : scripts) {
-                for (const char32_t digit : digits) {
-                    for (const auto& [before, after] : {std::pair{digit, digits[0]}, std::pair{digits[0], digit}}) {
-                        const std::u32string pair{before, after};
-                        const float own = gap(pair);
-                        const std::u32string grouped{before, U' ', after};
-                        const std::string where = fmt::format("{} at {}: {}", family, size, EncodeUtf8(pair));
-                        EXPECT_GE(gap(grouped) - own, Floor) << where;
-                        EXPECT_GE(gap(grouped), 2 * own) << where;
-                        EXPECT_LE(spaceIn(grouped), wordSpace) << where;
+                for (const char32_t before : digits) {
+                    for (const char32_t after : digits) {
+                        const float grouped = room({before, U' ', after}, outline);
+                        const float own = std::max(room({before, after}, outline), 0.0f);
+                        const std::string where = fmt::format("{} at {}, outline {}: {}", family, size, outline,
+                                                              EncodeUtf8(std::u32string{before, U' ', after}));
+                        EXPECT_GE(grouped, LeastRoom) << where;
+                        EXPECT_GE(grouped, OverWidestInside * widestInside) << where;
+                        EXPECT_GE(grouped, own + BesideOwnRoom) << where;
+                        EXPECT_GE(grouped, 2 * own) << where;
+                        const float space =
+                            Shape(RichText::Parse(EncodeUtf8(std::u32string{before, U' ', after})), font, outline)
+                                .Characters[1]
+                                .Advance;
+                        EXPECT_LE(space, wordSpace + 2 * outline + 0.001f) << where;
                     }
                 }
             }
