@@ -60,9 +60,14 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
 
     RestrictTo(safe);
     const Tile start = safe->Position();
-    const Rect bounds = ViewOf(safe)->GetWorldBounds();
-    const Rect lane{bounds.x, bounds.y - 2 * bounds.height, bounds.width + 0.8f, 3 * bounds.height};
-    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {HoleOverBoard(lane, Vec2(1.2f))};
+    // The safe and the cell below it, which it is pushed into; the blocks and exits around them are seen whole or not
+    // at all.
+    const BlockView& view = *ViewOf(safe);
+    const Rect cells = view.GetWorldCells();
+    const Rect lane = Rect::FromCorners({cells.Min().x, cells.Min().y - cells.height},
+                                        {cells.Max().x, view.GetWorldBounds().Max().y});
+    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {
+        HoleOverWorld(AroundBlocks(lane, Vec2(1.2f), {&view}), Vec2(1))};
     co_await ShowHint(token);
     SwipeDown(*safe);
 
