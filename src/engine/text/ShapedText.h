@@ -61,4 +61,9 @@ struct ShapedText {
 
 ShapedText Shape(const RichText& text, const Font& font);
 
+/// The language that texts are written in, as a code such as "fr": some rules of where a line may break are its own.
+/// Text shaped before a change keeps the rules it was shaped with.
+void SetTextLanguage(std::string_view code);
+const std::string& TextLanguage();
+
 } // namespace Engine
