@@ -555,6 +555,16 @@ TEST_F(TextTableTest, ArabicLinesReadFromTheRightAndTheirNumbersFromTheLeft) {
     EXPECT_GT(runs, 10);
 }
 
+/// The first character of each line, by its baseline.
+std::map<float, int> LineStarts(const TextLayout& layout) {
+    std::map<float, int> starts;
+    for (const TextQuad& quad : layout.Quads) {
+        const auto [start, added] = starts.try_emplace(quad.Baseline, quad.Character);
+        start->second = std::min(start->second, quad.Character);
+    }
+    return starts;
+}
+
 // Korean puts spaces between its words and breaks lines only there: at a narrow phone's width, a middling one and a
 // tablet's, no line of any Korean text begins between two syllables, unless a single word is longer than the line.
 TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
@@ -568,11 +578,7 @@ TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
             const ShapedText shaped = Shape(rich, font);
             for (const float ems : {7.0f, 11.0f, 16.0f}) {
                 const TextLayout layout = LayOutText(shaped, format, {0, 0, ems * format.FontSize, 1e6f});
-                std::map<float, int> lineStarts;
-                for (const TextQuad& quad : layout.Quads) {
-                    const auto [start, added] = lineStarts.try_emplace(quad.Baseline, quad.Character);
-                    start->second = std::min(start->second, quad.Character);
-                }
+                const std::map<float, int> lineStarts = LineStarts(layout);
                 broken += layout.LineCount > 1;
                 for (const auto& [baseline, start] : lineStarts) {
                     const auto at = std::size_t(start);
@@ -615,11 +621,7 @@ TEST_F(TextTableTest, FrenchEndsNoLineOnAWordOfOneLetter) {
             const ShapedText shaped = Shape(rich, font);
             for (const float ems : {7.0f, 11.0f, 16.0f}) {
                 const TextLayout layout = LayOutText(shaped, format, {0, 0, ems * format.FontSize, 1e6f});
-                std::map<float, int> lineStarts;
-                for (const TextQuad& quad : layout.Quads) {
-                    const auto [start, added] = lineStarts.try_emplace(quad.Baseline, quad.Character);
-                    start->second = std::min(start->second, quad.Character);
-                }
+                const std::map<float, int> lineStarts = LineStarts(layout);
                 for (const auto& [baseline, start] : lineStarts) {
                     // The end of the line above: its last letter, before the spaces that the break leaves.
                     std::size_t end = std::size_t(start);
