@@ -60,14 +60,12 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
 
     RestrictTo(safe);
     const Tile start = safe->Position();
-    // The safe and the cell below it, which it is pushed into; the blocks and exits around them are seen whole or not
-    // at all.
+    // The safe itself, as the other lessons show what they teach: the blocks and exits around it are seen whole or not
+    // at all, and the hand shows where it goes.
     const BlockView& view = *ViewOf(safe);
-    const Rect cells = view.GetWorldCells();
-    const Rect lane = Rect::FromCorners({cells.Min().x, cells.Min().y - cells.height},
-                                        {cells.Max().x, view.GetWorldBounds().Max().y});
+    const Rect area = WithoutBottom(view.GetWorldBounds(), FrontFaceShare);
     NewHint(TextAnchor::Top, Config().FirstHint).Holes = {
-        HoleOverWorld(AroundBlocks(lane, Vec2(1.2f), {&view}), Vec2(1))};
+        HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {&view}), Vec2(1))};
     co_await ShowHint(token);
     SwipeDown(*safe);
 
