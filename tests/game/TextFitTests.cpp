@@ -175,6 +175,31 @@ private:
         });
     }
 
+    /// Some line ends on a word of one letter, such as "à", which French keeps with the word after it.
+    static bool EndsALineOnAWordOfOneLetter(TextBlock& label) {
+        const TextLayout& layout = label.Layout();
+        if (layout.LineCount < 2 || label.Text().find_first_of("<&") != std::string::npos) {
+            return false;
+        }
+        const std::u32string characters = DecodeUtf8(label.Text());
+        std::map<float, int> lineStarts;
+        for (const TextQuad& quad : layout.Quads) {
+            const auto [start, added] = lineStarts.try_emplace(quad.Baseline, quad.Character);
+            start->second = std::min(start->second, quad.Character);
+        }
+        const auto isSpace = [](char32_t code) { return code == U' ' || code == U'\u00A0' || code == U'\n'; };
+        return std::ranges::any_of(lineStarts, [&](const auto& line) {
+            auto end = std::size_t(line.second);
+            while (end > 0 && characters[end - 1] == U' ') {
+                --end;
+            }
+            const char32_t last = end > 0 ? characters[end - 1] : U' ';
+            const bool letter = (last >= U'a' && last <= U'z') || (last >= U'A' && last <= U'Z') ||
+                                (last >= U'\u00C0' && last <= U'\u024F' && last != U'\u00D7' && last != U'\u00F7');
+            return letter && end < std::size_t(line.second) && (end == 1 || isSpace(characters[end - 2]));
+        });
+    }
+
     /// The bounds of `corners`, which are in the space of `from`, in the space of `to` above it. The walk stops at
     /// `to`, since a window that is still opening stands at a scale of zero, which would collapse every point.
     template <typename Corners>
@@ -282,6 +307,9 @@ private:
         }
         if (Get<LocalizationManager>().GetLocale() == Locale::KO) {
             EXPECT_FALSE(BreaksInsideAKoreanWord(label)) << "A line breaks inside a word";
+        }
+        if (Get<LocalizationManager>().GetLocale() == Locale::FR) {
+            EXPECT_FALSE(EndsALineOnAWordOfOneLetter(label)) << "A line ends on a word of one letter";
         }
         for (Entity* entity : hidden) {
             entity->SetActive(false);

@@ -875,10 +875,6 @@ protected:
             narrowest = std::min({narrowest, drawn.width, drawn.height});
         }
         for (const auto& [id, view] : views) {
-            // The lessons of the free exit and the safe open a border and a lane, across blocks.
-            if (tutorial == "CoreFreeExit" || tutorial == "CoreSafe") {
-                break;
-            }
             const Rect bounds = view->GetWorldBounds();
             const Rect cells = view->GetWorldCells();
             const Rect seen = Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y});

@@ -61,6 +61,21 @@ bool JoinsKoreanWord(char32_t before, char32_t after) {
     return (IsHangul(before) && IsWordCharacter(after)) || (IsWordCharacter(before) && IsHangul(after));
 }
 
+/// French keeps a word of a single letter ("à", "y", "a") with the word after it, so that no line ends on one.
+bool EndsFrenchLetterWord(const std::vector<std::uint32_t>& codes, std::size_t space) {
+    if (codes[space] != U' ' || space == 0 || !FRIBIDI_IS_LETTER(fribidi_get_bidi_type(codes[space - 1]))) {
+        return false;
+    }
+    // Not the end of a longer word, nor of one joined by an apostrophe or a hyphen, as "jusqu’à".
+    const char32_t before = space > 1 ? codes[space - 2] : U' ';
+    return !IsWordCharacter(before) && before != U'’' && before != U'\'' && before != U'-';
+}
+
+std::string& Language() {
+    static std::string language = "en";
+    return language;
+}
+
 /// A space between two digits parts the groups of one number, as in "1 234 567".
 bool IsNumberGroupSpace(const std::vector<std::uint32_t>& codes, std::size_t at) {
     return codes[at] == U' ' && at > 0 && at + 1 < codes.size() && IsDigit(codes[at - 1]) && IsDigit(codes[at + 1]);
@@ -180,6 +195,7 @@ private:
         [[maybe_unused]] static const bool started = (init_linebreak(), true);
         std::vector<char> breaks(_codes.size());
         set_linebreaks_utf32(_codes.data(), _codes.size(), nullptr, breaks.data());
+        const bool french = Language() == "fr";
         for (std::size_t i = 0; i < breaks.size(); ++i) {
             ShapedCharacter& character = _text.Characters[_paragraph.Begin + i];
             character.MayBreakAfter = breaks[i] != LINEBREAK_NOBREAK;
@@ -189,7 +205,7 @@ private:
                 if (IsDigit(_codes[i]) && !FRIBIDI_IS_SPACE(fribidi_get_bidi_type(next))) {
                     character.MayBreakAfter = false;
                 }
-                if (JoinsKoreanWord(_codes[i], next)) {
+                if (JoinsKoreanWord(_codes[i], next) || (french && EndsFrenchLetterWord(_codes, i))) {
                     character.MayBreakAfter = false;
                 }
                 character.WeakBreakAfter = character.MayBreakAfter && IsWeakBreak(_codes[i], next);
@@ -296,6 +312,14 @@ ShapedText Shape(const RichText& text, const Font& font, float outline) {
     }
     shaped.EmptyLine = {font.Ascent(), font.Descent()};
     return shaped;
+}
+
+void SetTextLanguage(std::string_view code) {
+    Language() = code;
+}
+
+const std::string& TextLanguage() {
+    return Language();
 }
 
 } // namespace Engine

@@ -63,4 +63,9 @@ struct ShapedText {
 /// number's digits is the room that shows.
 ShapedText Shape(const RichText& text, const Font& font, float outline = 0);
 
+/// The language that texts are written in, as a code such as "fr": some rules of where a line may break are its own.
+/// Text shaped before a change keeps the rules it was shaped with.
+void SetTextLanguage(std::string_view code);
+const std::string& TextLanguage();
+
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "ui/Core.Localization/FontManager.h"
 
+#include "engine/text/ShapedText.h"
+
 namespace Core::Localization {
 
 void FontManager::Inject(Injector& in) {
@@ -7,6 +9,7 @@ void FontManager::Inject(Injector& in) {
 }
 
 Task<> FontManager::SetupFontFallbacks(Locale locale) {
+    SetTextLanguage(LanguageCode(locale));
     std::vector<Task<>> setups;
     if (_settings) {
         for (const FontConfig& config : _settings->Configs) {

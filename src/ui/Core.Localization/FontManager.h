@@ -10,7 +10,8 @@ class FontManager final : public Object {
 
     void Inject(Injector& in) override;
 
-    /// A font that has no fallbacks listed for the locale keeps those it has.
+    /// A font that has no fallbacks listed for the locale keeps those it has. The locale's own rules for lines hold
+    /// for the text shaped from then on.
     Task<> SetupFontFallbacks(Locale locale);
 
 private:

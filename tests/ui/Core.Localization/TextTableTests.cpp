@@ -555,6 +555,16 @@ TEST_F(TextTableTest, ArabicLinesReadFromTheRightAndTheirNumbersFromTheLeft) {
     EXPECT_GT(runs, 10);
 }
 
+/// The first character of each line, by its baseline.
+std::map<float, int> LineStarts(const TextLayout& layout) {
+    std::map<float, int> starts;
+    for (const TextQuad& quad : layout.Quads) {
+        const auto [start, added] = starts.try_emplace(quad.Baseline, quad.Character);
+        start->second = std::min(start->second, quad.Character);
+    }
+    return starts;
+}
+
 // Korean puts spaces between its words and breaks lines only there: at a narrow phone's width, a middling one and a
 // tablet's, no line of any Korean text begins between two syllables, unless a single word is longer than the line.
 TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
@@ -568,11 +578,7 @@ TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
             const ShapedText shaped = Shape(rich, font);
             for (const float ems : {7.0f, 11.0f, 16.0f}) {
                 const TextLayout layout = LayOutText(shaped, format, {0, 0, ems * format.FontSize, 1e6f});
-                std::map<float, int> lineStarts;
-                for (const TextQuad& quad : layout.Quads) {
-                    const auto [start, added] = lineStarts.try_emplace(quad.Baseline, quad.Character);
-                    start->second = std::min(start->second, quad.Character);
-                }
+                const std::map<float, int> lineStarts = LineStarts(layout);
                 broken += layout.LineCount > 1;
                 for (const auto& [baseline, start] : lineStarts) {
                     const auto at = std::size_t(start);
@@ -585,6 +591,51 @@ TEST_F(TextTableTest, KoreanLinesBreakOnlyBetweenWords) {
         }
     }
     EXPECT_GT(broken, 50) << "Too few texts need more than a line to show anything";
+}
+
+// French keeps a word of one letter with the next: at a narrow phone's width, a middling one and a tablet's, no line of
+// any French text ends on "à", "y" or "a".
+TEST_F(TextTableTest, FrenchEndsNoLineOnAWordOfOneLetter) {
+    const Font font("Comfortaa", "Bold");
+    const TextFormat format{.FontSize = 50, .AutoSize = false};
+    const std::string before = TextLanguage();
+    const Finally restore([&before] { SetTextLanguage(before); });
+    SetTextLanguage("fr");
+    int alones = 0;
+    for (const auto& config : Configs()) {
+        for (const auto& [key, text] : Read(config->Get(Locale::FR))) {
+            const RichText rich = RichText::Parse(text);
+            const std::u32string& characters = rich.Characters;
+            // A letter that stands alone as a word: after a space or an opening mark, before a space.
+            const auto alone = [&](std::size_t at) {
+                const char32_t code = characters[at];
+                const bool letter = (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') ||
+                                    (code >= U'\u00C0' && code <= U'\u024F' && code != U'\u00D7' && code != U'\u00F7');
+                return letter && at + 1 < characters.size() && characters[at + 1] == U' ' &&
+                       (at == 0 ||
+                        std::u32string_view(U" \u00A0\n«(\"").find(characters[at - 1]) != std::u32string_view::npos);
+            };
+            for (std::size_t at = 0; at < characters.size(); ++at) {
+                alones += alone(at);
+            }
+            const ShapedText shaped = Shape(rich, font);
+            for (const float ems : {7.0f, 11.0f, 16.0f}) {
+                const TextLayout layout = LayOutText(shaped, format, {0, 0, ems * format.FontSize, 1e6f});
+                const std::map<float, int> lineStarts = LineStarts(layout);
+                for (const auto& [baseline, start] : lineStarts) {
+                    // The end of the line above: its last letter, before the spaces that the break leaves.
+                    std::size_t end = std::size_t(start);
+                    while (end > 0 && characters[end - 1] == U' ') {
+                        --end;
+                    }
+                    EXPECT_FALSE(end > 0 && end < std::size_t(start) && alone(end - 1))
+                        << key << " at " << ems << " ems: " << EncodeUtf8(characters.substr(0, end)) << " / "
+                        << EncodeUtf8(characters.substr(std::size_t(start)));
+                }
+            }
+        }
+    }
+    EXPECT_GT(alones, 20) << "Too few French texts hold a word of one letter";
 }
 
 TEST_F(TextTableTest, EveryLocaleHasItsTablesAndTheGlyphsForThem) {

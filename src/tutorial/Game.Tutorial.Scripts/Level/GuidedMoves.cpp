@@ -60,9 +60,12 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
 
     RestrictTo(safe);
     const Tile start = safe->Position();
-    const Rect bounds = ViewOf(safe)->GetWorldBounds();
-    const Rect lane{bounds.x, bounds.y - 2 * bounds.height, bounds.width + 0.8f, 3 * bounds.height};
-    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {HoleOverBoard(lane, Vec2(1.2f))};
+    // The safe itself, as the other lessons show what they teach: the blocks and exits around it are seen whole or not
+    // at all, and the hand shows where it goes.
+    const BlockView& view = *ViewOf(safe);
+    const Rect area = WithoutBottom(view.GetWorldBounds(), FrontFaceShare);
+    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {
+        HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {&view}), Vec2(1))};
     co_await ShowHint(token);
     SwipeDown(*safe);
 

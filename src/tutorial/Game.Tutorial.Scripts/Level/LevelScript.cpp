@@ -92,18 +92,21 @@ Rect InInterface(const CameraManager& cameras, const Rect& world) {
     return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
 }
 
+std::optional<Rect> DrawnBounds(const Entity& entity) {
+    std::optional<Rect> drawn;
+    for (const auto& renderer : entity.GetComponentsInChildren<SpriteRenderer>()) {
+        const Rect bounds = renderer.Lock()->Bounds();
+        drawn = drawn ? drawn->Union(bounds) : bounds;
+    }
+    return drawn;
+}
+
 std::vector<Rect> DrawnExits(const ViewManager& views) {
     std::vector<Rect> exits;
     for (const auto& [id, exit] : views.GetLevelModel().Layer().Exits()) {
-        if (const auto* view = views.TryGetView<ExitView>(*exit)) {
-            std::optional<Rect> drawn;
-            for (const auto& renderer : view->Owner().GetComponentsInChildren<SpriteRenderer>()) {
-                const Rect bounds = renderer.Lock()->Bounds();
-                drawn = drawn ? drawn->Union(bounds) : bounds;
-            }
-            if (drawn) {
-                exits.push_back(*drawn);
-            }
+        const auto* view = views.TryGetView<ExitView>(*exit);
+        if (const std::optional<Rect> drawn = view ? DrawnBounds(view->Owner()) : std::nullopt) {
+            exits.push_back(*drawn);
         }
     }
     return exits;
@@ -175,6 +178,13 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
             std::optional<Rect> best;
             const auto consider = [&](Vec2 low, Vec2 high) {
                 const Rect cut = Rect::FromCorners(low, high);
+                // It may not come into what is shown, where two pieces' pictures overlap, as exits side by side do.
+                const Vec2 shownLow = glm::max(hole.Min(), kept.Min());
+                const Vec2 shownHigh = glm::min(hole.Max(), kept.Max());
+                if (cut.Min().x > shownLow.x || cut.Min().y > shownLow.y || cut.Max().x < shownHigh.x ||
+                    cut.Max().y < shownHigh.y) {
+                    return;
+                }
                 // Nor may it come into what has been taken in whole.
                 for (std::size_t other = 0; other < pieces.size(); ++other) {
                     const Rect& whole = pieces[other].counted;

@@ -17,6 +17,8 @@ constexpr float FrontFaceShare = 0.15f;
 constexpr float BlockSlack = 0.1f;
 /// The rectangle without that share of its height at its foot.
 Rect WithoutBottom(const Rect& rect, float share);
+/// In the gameplay's world, as the entity and its children are drawn; nothing if none of them is.
+std::optional<Rect> DrawnBounds(const Entity& entity);
 /// In the gameplay's world, as each exit of the board is drawn.
 std::vector<Rect> DrawnExits(const ViewManager& views);
 /// A rectangle of the gameplay's world in the interface's world.

@@ -143,10 +143,13 @@ Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {
     Holes holes;
     for (const auto& feature : Level().Layer().GetFeatures<FreeExitFeatureModel>()) {
         const auto* exit = Level().Layer().Exits().Find(feature->OwnerID());
-        if (const auto* view = exit ? _viewManager->TryGetView<ExitView>(**exit) : nullptr) {
+        const auto* view = exit ? _viewManager->TryGetView<ExitView>(**exit) : nullptr;
+        if (const std::optional<Rect> drawn = view ? DrawnBounds(view->Owner()) : std::nullopt) {
+            // The settings give the hole's size in the canvas's units; it starts at that size around the exit.
             const bool liesAcross = (*exit)->DirectionVector().x == 0;
-            holes.push_back(TakingInExits({_cameraManager->WorldToUIPos(view->Arrow().Owner().Position()),
-                                           liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical}));
+            const Vec2 size = liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical;
+            const Vec2 drawnSize = _cameraManager->WorldToUIRect(*drawn).Size();
+            holes.push_back(HoleOverWorld(AroundBlocks(*drawn, size / glm::max(drawnSize, Vec2(1)), {}), Vec2(1)));
         }
     }
     co_await Explain(TextAnchor::Bottom, Config().FirstHint, holes, token);
