@@ -58,6 +58,18 @@ TEST_F(BankTest, APurchaseLeftOnItsScreenIsShownWithItsThanksAfterARestart) {
     EXPECT_EQ(Amount("Gem"), 180);
 }
 
+/// The first price of the shop's list whose middle is in sight, or null.
+const Engine::Entity* PriceInSight() {
+    Engine::Entity& scroll = Kit::EngineTest::Find("BankWindow/Frame/Safe/Scroll");
+    const Engine::Rect list = ScreenRectOf(scroll.GetRect());
+    for (const auto& button : scroll.GetComponentsInChildren<Engine::Button>()) {
+        if (button->Owner().Name() == "Buy" && list.Contains(Kit::EngineTest::ScreenPointOf(button->Owner()))) {
+            return &button->Owner();
+        }
+    }
+    return nullptr;
+}
+
 /// How strongly the entity is drawn, through the groups above it.
 float DrawnAlpha(const Engine::Entity& entity) {
     float alpha = 1;
@@ -200,12 +212,7 @@ TEST_F(BankTest, TheListSellsNothingThatGlidesUnderTheFinger) {
     EXPECT_EQ(Store().PendingCount(), 0);
 
     RunFor(3);
-    const Engine::Entity* still = nullptr;
-    for (const auto& button : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::Button>()) {
-        if (!still && button->Owner().Name() == "Buy" && list.Contains(ScreenPointOf(button->Owner()))) {
-            still = &button->Owner();
-        }
-    }
+    const Engine::Entity* still = PriceInSight();
     ASSERT_TRUE(still) << "no price in sight";
     Tap(ScreenPointOf(*still));
     WaitUntil(bought);
@@ -223,18 +230,14 @@ TEST_F(BankTest, TheListSellsNothingThatScrollsToASectionUnderTheFinger) {
     const auto tapAsItScrolls = [&] {
         const Engine::RectTransform& content =
             Require(Find<Engine::ScrollView>("BankWindow/Frame/Safe/Scroll").Content());
-        const Engine::Rect list = ScreenRectOf(Find("BankWindow/Frame/Safe/Scroll").GetRect());
         for (int frame = 0; frame < Patience * 60; ++frame) {
             const Engine::Vec2 before = content.AnchoredPosition();
             Step();
-            if (content.AnchoredPosition() == before || Require(EventSystemContainer::Instance()).Counter() != 0) {
-                continue;
-            }
-            for (const auto& button : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::Button>()) {
-                if (button->Owner().Name() == "Buy" && list.Contains(ScreenPointOf(button->Owner()))) {
-                    Tap(ScreenPointOf(button->Owner()));
-                    return true;
-                }
+            const Engine::Entity* price = PriceInSight();
+            if (content.AnchoredPosition() != before && Require(EventSystemContainer::Instance()).Counter() == 0 &&
+                price) {
+                Tap(ScreenPointOf(*price));
+                return true;
             }
         }
         return false;
@@ -256,12 +259,7 @@ TEST_F(BankTest, TheListSellsNothingThatScrollsToASectionUnderTheFinger) {
     EXPECT_EQ(Store().PendingCount(), 0);
 
     RunFor(2);
-    const Engine::Entity* still = nullptr;
-    for (const auto& button : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::Button>()) {
-        if (!still && button->Owner().Name() == "Buy" && list.Contains(ScreenPointOf(button->Owner()))) {
-            still = &button->Owner();
-        }
-    }
+    const Engine::Entity* still = PriceInSight();
     ASSERT_TRUE(still) << "no price in sight";
     Tap(ScreenPointOf(*still));
     WaitUntil(bought);
