@@ -4,9 +4,11 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/GridLayoutGroup.h"
+#include "engine/canvas/ScrollView.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "foundation/Core.Common/EventSystemContainer.h"
 #include "interfaces/Game.Interface.Bank/IBankManager.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "shop/Game.Bank.Offer/BankOfferProcessor.h"
@@ -54,6 +56,18 @@ TEST_F(BankTest, APurchaseLeftOnItsScreenIsShownWithItsThanksAfterARestart) {
     EXPECT_EQ(Find<Label>("RewardScreen/Title").Text(), "Thank you!");
     Collect();
     EXPECT_EQ(Amount("Gem"), 180);
+}
+
+/// The first price of the shop's list whose middle is in sight, or null.
+const Engine::Entity* PriceInSight() {
+    Engine::Entity& scroll = Kit::EngineTest::Find("BankWindow/Frame/Safe/Scroll");
+    const Engine::Rect list = ScreenRectOf(scroll.GetRect());
+    for (const auto& button : scroll.GetComponentsInChildren<Engine::Button>()) {
+        if (button->Owner().Name() == "Buy" && list.Contains(Kit::EngineTest::ScreenPointOf(button->Owner()))) {
+            return &button->Owner();
+        }
+    }
+    return nullptr;
 }
 
 /// How strongly the entity is drawn, through the groups above it.
@@ -198,16 +212,57 @@ TEST_F(BankTest, TheListSellsNothingThatGlidesUnderTheFinger) {
     EXPECT_EQ(Store().PendingCount(), 0);
 
     RunFor(3);
-    const Engine::Entity* still = nullptr;
-    for (const auto& button : Find("BankWindow/Frame/Safe/Scroll").GetComponentsInChildren<Engine::Button>()) {
-        if (!still && button->Owner().Name() == "Buy" && list.Contains(ScreenPointOf(button->Owner()))) {
-            still = &button->Owner();
-        }
-    }
+    const Engine::Entity* still = PriceInSight();
     ASSERT_TRUE(still) << "no price in sight";
     Tap(ScreenPointOf(*still));
     WaitUntil(bought);
     PayAndCollect();
+}
+
+// The shop scrolls by itself to the section that the player asked for: as it opens on the gems, and when the gems' add
+// is tapped in the shop. A tap on a price that scrolls under the finger buys nothing; once still, the pack under it.
+TEST_F(BankTest, TheListSellsNothingThatScrollsToASectionUnderTheFinger) {
+    Boot();
+    WaitForInput();
+    // A price in gems opens the reward, one in money the payment sheet, the free coins an advert.
+    const auto bought = [&] { return TryFind("TestSheet") || TryFind("RewardScreen") || TryFind("TestAdvert"); };
+    // Through the frames of the scroll, the first price in sight as the list moves is where the finger lands.
+    const auto tapAsItScrolls = [&] {
+        const Engine::RectTransform& content =
+            Require(Find<Engine::ScrollView>("BankWindow/Frame/Safe/Scroll").Content());
+        for (int frame = 0; frame < Patience * 60; ++frame) {
+            const Engine::Vec2 before = content.AnchoredPosition();
+            Step();
+            const Engine::Entity* price = PriceInSight();
+            if (content.AnchoredPosition() != before && Require(EventSystemContainer::Instance()).Counter() == 0 &&
+                price) {
+                Tap(ScreenPointOf(*price));
+                return true;
+            }
+        }
+        return false;
+    };
+    Tap("GemWidget/Add");
+    WaitFor("BankWindow");
+    ASSERT_TRUE(tapAsItScrolls()) << "the shop did not scroll to the gems as it opened";
+    RunFor(1);
+    EXPECT_FALSE(bought()) << "a pack that scrolled under the finger as the shop opened took its tap";
+
+    const Engine::Rect list = ScreenRectOf(Find("BankWindow/Frame/Safe/Scroll").GetRect());
+    Drag(Engine::Vec2(list.Center().x, list.Min().y + list.height * 0.2f),
+         Engine::Vec2(list.Center().x, list.Min().y + list.height * 0.9f), 12);
+    RunFor(2);
+    Tap("GemWidget/Add");
+    ASSERT_TRUE(tapAsItScrolls()) << "the shop did not scroll to the gems";
+    RunFor(1);
+    EXPECT_FALSE(bought()) << "a pack that scrolled under the finger in the shop took its tap";
+    EXPECT_EQ(Store().PendingCount(), 0);
+
+    RunFor(2);
+    const Engine::Entity* still = PriceInSight();
+    ASSERT_TRUE(still) << "no price in sight";
+    Tap(ScreenPointOf(*still));
+    WaitUntil(bought);
 }
 
 // A grid of the shop closes up when a card goes, as a bought offer does. A quick tap aimed at the card that has gone

@@ -2,9 +2,14 @@
 
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Core.Rewards/RewardProfile.h"
+#include "engine/canvas/ScrollView.h"
+#include "engine/scene/Scene.h"
+#include "engine/tasks/FrameLoop.h"
 #include "shop/Core.Purchasing/PaymentProfile.h"
 #include "standins/Payments/PaymentStandIn.h"
 #include "tests/kit/game/ServicesTest.h"
+
+#include <algorithm>
 
 namespace Kit {
 
@@ -23,6 +28,18 @@ public:
         WaitForInput();
         Tap(button);
         WaitForWindow("BankWindow", picture);
+        WaitUntilListsStill();
+    }
+
+    /// Until every list has stood still for as long as a tap needs to reach what it shows: a list that scrolls to a
+    /// section by itself takes no tap while it moves, nor for a moment after.
+    void WaitUntilListsStill() {
+        constexpr double still = 0.5;
+        WaitUntil([] {
+            const double now = Engine::Time::UnscaledElapsed();
+            return std::ranges::all_of(Engine::Scene::Current().FindComponents<Engine::ScrollView>(),
+                                       [now](const auto& view) { return view->LastMovedAt() < now - still; });
+        });
     }
 
     /// Whatever a Buy opened: the payment sheet and the reward, or the reward alone.

@@ -53,8 +53,8 @@ class ScrollView final : public Component, public IDragHandler, public IWheelHan
 
     /// When the content last glided or sprang back, or when `MarkMoved` was last called.
     double LastMovedAt() const override { return _movedAt; }
-    /// For what moves the content by itself, such as a carousel that turns: not for a jump to a place, which the
-    /// player has asked for or watches come.
+    /// For what moves the content by itself over a while, such as a carousel that turns or a scroll to a section: not
+    /// for a jump to a place at once, which moves nothing under a finger.
     void MarkMoved();
 
 protected:

@@ -1,3 +1,4 @@
+#include "engine/canvas/Button.h"
 #include "tests/ui/Core.UI/WidgetKitTest.h"
 #include "ui/Core.UI/Scrolling/InfiniteScroll.h"
 #include "ui/Core.UI/Scrolling/ScrollRectExtensions.h"
@@ -115,6 +116,34 @@ TEST_F(CarouselTest, ScrollingToAnItemCentresItAsFarAsTheEndsAllow) {
     EXPECT_NEAR(ScreenPointOf(Find("Middle")).y, 480, 0.1);
     Await(ScrollRectExtensions::ScrollToCenter(list, Find("Last").GetRect(), 0, Ease::Linear));
     EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-4);
+}
+
+// A list put at an item at once takes a tap there at once. One that scrolls there over a while moves under a finger
+// that stays still: what passes under it, or has only just stopped there, takes no tap; once still, it does.
+TEST_F(CarouselTest, AnItemThatAScrollBringsUnderTheFingerTakesNoQuickTap) {
+    auto& list = Show<ScrollView>(R"({"extends": "templates/kit/ScrollList", "children": {"Items": {"children": {
+        "First": {"size": 1000, "Image": {}, "Button": {}}, "Middle": {"size": 2000, "Image": {}, "Button": {}},
+        "Last": {"size": 1000, "Image": {}, "Button": {}}}}}})");
+    std::string clicks;
+    for (const auto& button : list.Owner().GetComponentsInChildren<Button>()) {
+        button->Clicked.Connect([&clicks, name = button->Owner().Name()] { clicks += name; });
+    }
+    const auto clicksAt = [&](Vec2 point) {
+        Tap(point);
+        return std::exchange(clicks, {});
+    };
+    Await(ScrollRectExtensions::ScrollToCenter(list, Find("Middle").GetRect(), 0, Ease::Linear));
+    Step();
+    const Vec2 finger = ScreenPointOf(Find("Middle"));
+    EXPECT_EQ(clicksAt(finger), "Middle");
+
+    const Task<> scrolling = ScrollRectExtensions::ScrollToCenter(list, Find("Last").GetRect(), 0.5f, Ease::Linear);
+    RunFor(0.25);
+    EXPECT_EQ(clicksAt(finger), "") << "as it scrolls";
+    Await(scrolling);
+    EXPECT_EQ(clicksAt(finger), "") << "as it stops";
+    RunFor(1);
+    EXPECT_EQ(clicksAt(ScreenPointOf(Find("Last"))), "Last");
 }
 
 } // namespace

@@ -43,11 +43,15 @@ Task<> ScrollRectExtensions::ScrollToCenter(ScrollView& view, const RectTransfor
     const int axis = AxisOf(view);
     const float start = view.NormalizedPosition()[axis];
     const float end = Clamp01(start - NormalizeScrollDistance(view, axis, DistanceToCenter(view, target)));
-    const auto scroll = [&view, axis](float position) { view.SetNormalizedPosition(axis, position); };
     if (duration <= 0) {
-        scroll(end);
+        view.SetNormalizedPosition(axis, end);
         return {};
     }
+    // Over a while, the list moves under a finger that may be aimed at what it showed.
+    const auto scroll = [&view, axis](float position) {
+        view.SetNormalizedPosition(axis, position);
+        view.MarkMoved();
+    };
     return Tween::Between(start, end, duration, scroll).SetEase(ease).SetTarget(view).Wait(std::move(token));
 }
 

@@ -13,7 +13,8 @@ namespace ScrollRectExtensions {
 float NormalizeScrollDistance(const ScrollView& view, int axis, float distance);
 /// How far the content must move to bring the target wholly into view.
 float TestViewport(const ScrollView& view, const RectTransform& target);
-/// As near to the centre as the content's ends allow; at once for a duration of 0.
+/// As near to the centre as the content's ends allow; at once for a duration of 0, which places the list, where a
+/// longer scroll moves it under the finger.
 Task<> ScrollToCenter(ScrollView& view, const RectTransform& target, float duration, Ease ease,
                       CancellationToken token = {});
 
