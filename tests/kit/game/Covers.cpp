@@ -11,7 +11,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
-#include "tutorial/Game.Advisor/VeilWindows.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
@@ -76,12 +75,9 @@ Covers ShownCovers() {
         covers.Still.push_back(card);
         covers.Shown = DrawnBoard();
         // The veil of a lesson's card dims the scene, or lies clear over it.
-        bool dimmed = false;
-        for (const auto& window : Scene::Current().FindComponents<Game::Advisor::HoleTextWindow>()) {
-            const auto& veil = window->Veil();
-            dimmed = dimmed || (window->Owner().IsActiveInHierarchy() && veil && veil->Owner().IsActiveInHierarchy() &&
-                                veil->GetColor().a > 0.5f);
-        }
+        const Entity* veil = EngineTest::TryFind("HoleTextWindow/Veil");
+        const auto shade = veil ? veil->GetComponent<Core::UI::UIVeil>() : nullptr;
+        const bool dimmed = veil && veil->IsActiveInHierarchy() && shade && shade->GetColor().a > 0.5f;
         if (!dimmed) {
             covers.OverClearScene.push_back(card);
         }
