@@ -1,8 +1,11 @@
 #include "tutorial/Game.Advisor/VeilWindows.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/input/Raycaster.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/WiredEvent.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
@@ -169,7 +172,39 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * unit);
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
     }
-    const std::vector<Rect>& inSight = Model().InSight;
+    std::vector<Rect> inSight = Model().InSight;
+    // Where no veil dims the scene, every button that shows in it looks as usable as ever, whatever takes its taps:
+    // the card keeps off them as off what the lesson shows, so that none seems to wait under it for a tap. A button
+    // shows where, past this window and those that are leaving, a touch at its middle would reach it first; one under
+    // another window does not, nor
+    // is a window's veil, which takes the taps beside the window, a button that the player sees.
+    if (Model().VeilStatus != VeilStatus::Full) {
+        const auto within = [](const Entity* entity, const Entity& outer) {
+            for (const Entity* at = entity; at; at = at->Parent()) {
+                if (at == &outer) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& button : Scene::Current().FindComponents<Button>()) {
+            const RectTransform* rect = button->Owner().FindRect();
+            if (!rect || !button->IsActiveAndEnabled() || !button->IsInteractable() ||
+                within(&button->Owner(), Owner()) || button->Owner().GetComponent<UI::UIVeil>()) {
+                continue;
+            }
+            for (const RaycastHit& hit : Raycaster::CastAll(ScreenRectOf(*rect).Center())) {
+                const Entity* target = hit.Target.Get();
+                const auto* window = target ? target->GetComponentInParents<UI::Window>() : nullptr;
+                if (target && !within(target, Owner()) && !(window && window->IsHiding())) {
+                    if (within(target, button->Owner())) {
+                        inSight.push_back(rect->WorldRect());
+                    }
+                    break;
+                }
+            }
+        }
+    }
     const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
