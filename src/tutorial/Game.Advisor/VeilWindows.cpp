@@ -144,19 +144,19 @@ Task<> HoleTextWindow::ShowCompletion(CancellationToken token) {
 }
 
 void HoleTextWindow::OnRefresh() {
-    ShowVeil();
     _stateViewContainer->SetState(Model().AppriserState);
     _tapStateViewContainer->SetState(Model().TapToContinue ? "Active" : "Inactive");
     _textRect->Owner().SetActive(Model().ShowText);
     if (Model().ShowText) {
         _textRect->Owner().SetPosition(Vec2(Model().TextRectTransform->Owner().Position()));
-        KeepTextClearOfHoles();
     }
+    _hidesSeenButton = Model().ShowText && KeepTextClearOfHoles();
+    ShowVeil();
     _touchZone->SetRaycastTarget(Model().FullRaycastBlock);
     LockInput().Forget();
 }
 
-void HoleTextWindow::KeepTextClearOfHoles() {
+bool HoleTextWindow::KeepTextClearOfHoles() {
     // The anchors are fixed on the screen while the holes follow the board, whose size and place change with the
     // level and the screen's shape; so the text slides up or down, by the least that will do, until it leaves every
     // hole open, and what the lesson shows besides, such as the board's frame and its exits, in sight. Where no place
@@ -173,6 +173,7 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
     }
     std::vector<Rect> inSight = Model().InSight;
+    std::vector<Rect> seen;
     // Where no veil dims the scene, every button that shows in it looks as usable as ever, whatever takes its taps:
     // the card keeps off them as off what the lesson shows, so that none seems to wait under it for a tap. A button
     // shows where, past this window and those that are leaving, a touch at its middle would reach it first; one under
@@ -198,13 +199,14 @@ void HoleTextWindow::KeepTextClearOfHoles() {
                 const auto* window = target ? target->GetComponentInParents<UI::Window>() : nullptr;
                 if (target && !within(target, Owner()) && !(window && window->IsHiding())) {
                     if (within(target, button->Owner())) {
-                        inSight.push_back(rect->WorldRect());
+                        seen.push_back(rect->WorldRect());
                     }
                     break;
                 }
             }
         }
     }
+    inSight.insert(inSight.end(), seen.begin(), seen.end());
     const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
@@ -236,8 +238,12 @@ void HoleTextWindow::KeepTextClearOfHoles() {
                  std::ranges::any_of(inSight, [&](const Rect& area) { return area.Overlaps(movedFigure); })) &&
                (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
+    const auto hidesSeen = [&](float shift) {
+        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
+        return std::ranges::any_of(seen, [&](const Rect& area) { return area.Overlaps(movedFigure); });
+    };
     if (isClear(0, true)) {
-        return;
+        return false;
     }
     std::vector<float> shifts{0};
     for (const Rect& area : holes) {
@@ -268,14 +274,19 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         }
         if (best) {
             _textRect->Owner().SetPosition(Vec2(_textRect->Owner().Position()) + Vec2(0, *best));
-            return;
+            return hidesSeen(*best);
         }
     }
+    return hidesSeen(0);
 }
 
 void HoleTextWindow::ShowVeil() {
     Color color = Veil()->GetColor();
-    color.a = Model().VeilStatus == VeilStatus::Full ? 230.0f / 255 : 0;
+    // A clear veil dims after all where its card cannot help hiding a button that shows: what lies under the card
+    // then looks as out of reach as it is, and what the holes leave usable stands out.
+    const bool dims =
+        Model().VeilStatus == VeilStatus::Full || (Model().VeilStatus == VeilStatus::OnlyRaycast && _hidesSeenButton);
+    color.a = dims ? 230.0f / 255 : 0;
     Veil()->SetColor(color);
     Veil()->Show({}, false).Forget();
     _image->SetEnabled(Model().VeilStatus != VeilStatus::None);
