@@ -179,7 +179,8 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
     // shows where, past this window and those that are leaving, a touch at its middle would reach it first; one under
     // another window does not, nor
     // is a window's veil, which takes the taps beside the window, a button that the player sees.
-    if (Model().VeilStatus != VeilStatus::Full) {
+    // Without a veil what shows under the card takes taps, and the card keeps off it as off any live part.
+    if (Model().VeilStatus == VeilStatus::OnlyRaycast) {
         const auto within = [](const Entity* entity, const Entity& outer) {
             for (const Entity* at = entity; at; at = at->Parent()) {
                 if (at == &outer) {
