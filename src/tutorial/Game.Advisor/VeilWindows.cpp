@@ -172,14 +172,13 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
         const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * unit);
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
     }
-    std::vector<Rect> inSight = Model().InSight;
+    const std::vector<Rect>& inSight = Model().InSight;
     std::vector<Rect> seen;
-    // Where no veil dims the scene, every button that shows in it looks as usable as ever, whatever takes its taps:
-    // the card keeps off them as off what the lesson shows, so that none seems to wait under it for a tap. A button
-    // shows where, past this window and those that are leaving, a touch at its middle would reach it first; one under
-    // another window does not, nor
-    // is a window's veil, which takes the taps beside the window, a button that the player sees.
-    // Without a veil what shows under the card takes taps, and the card keeps off it as off any live part.
+    // Where a clear veil takes the taps, every button that shows through it looks as usable as ever: the card keeps
+    // off them too where it can, so that none seems to wait under it for a tap, before it gives up the rest of what
+    // the lesson shows. A button shows where, past this window and those that are leaving, a touch at its middle
+    // would reach it first; one under another window does not, nor is a window's veil, which takes the taps beside
+    // the window, a button that the player sees.
     if (Model().VeilStatus == VeilStatus::OnlyRaycast) {
         const auto within = [](const Entity* entity, const Entity& outer) {
             for (const Entity* at = entity; at; at = at->Parent()) {
@@ -207,7 +206,6 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
             }
         }
     }
-    inSight.insert(inSight.end(), seen.begin(), seen.end());
     const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
@@ -230,29 +228,35 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
         }
         return drawn;
     }();
-    const auto isClear = [&](float shift, bool keepingInSight) {
+    const auto hides = [&](const std::vector<Rect>& areas, float shift) {
+        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
+        return std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(movedFigure); });
+    };
+    // Kept in sight, from the most to the least: what the lesson shows and the buttons that show, what the lesson
+    // shows, nothing but the holes.
+    enum class Keeping { All, Shown, Holes };
+    const auto isClear = [&](float shift, Keeping keeping) {
         const Rect moved{text.x, text.y + shift, text.width, text.height};
         const Rect movedCard{card.x, card.y + shift, card.width, card.height};
-        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
         return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); }) &&
-               !(keepingInSight &&
-                 std::ranges::any_of(inSight, [&](const Rect& area) { return area.Overlaps(movedFigure); })) &&
+               (keeping == Keeping::Holes || !hides(inSight, shift)) &&
+               (keeping != Keeping::All || !hides(seen, shift)) &&
                (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
-    const auto hidesSeen = [&](float shift) {
-        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
-        return std::ranges::any_of(seen, [&](const Rect& area) { return area.Overlaps(movedFigure); });
-    };
-    if (isClear(0, true)) {
+    if (isClear(0, Keeping::All)) {
         return false;
     }
     std::vector<float> shifts{0};
     for (const Rect& area : holes) {
         shifts.insert(shifts.end(), {area.Max().y - text.y + unit, area.y - text.Max().y - unit});
     }
-    for (const Rect& area : inSight) {
-        shifts.insert(shifts.end(), {area.Max().y - figure.y + unit, area.y - figure.Max().y - unit});
-    }
+    const auto edgesOf = [&](const std::vector<Rect>& areas) {
+        for (const Rect& area : areas) {
+            shifts.insert(shifts.end(), {area.Max().y - figure.y + unit, area.y - figure.Max().y - unit});
+        }
+    };
+    edgesOf(inSight);
+    edgesOf(seen);
     if (boosters) {
         shifts.insert(shifts.end(), {boosters->Max().y - card.y + unit, boosters->y - card.Max().y - unit});
         if (card.height >= boosters->height) {
@@ -263,22 +267,22 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
     const Rect safe = UI::SafeArea::GetSafeArea();
     const float floor = screen.y + screen.height * safe.y / pixels;
     const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
-    for (const bool keepingInSight : {true, false}) {
+    for (const Keeping keeping : {Keeping::All, Keeping::Shown, Keeping::Holes}) {
         // Kept off the board, it is placed by what it draws, not by the room that its frame keeps for a taller head.
-        const Rect& kept = keepingInSight ? figure : text;
+        const Rect& kept = keeping == Keeping::Holes ? text : figure;
         std::optional<float> best;
         for (const float shift : shifts) {
             const bool fits = kept.y + shift >= floor && kept.Max().y + shift <= ceiling;
-            if (fits && isClear(shift, keepingInSight) && (!best || std::abs(shift) < std::abs(*best))) {
+            if (fits && isClear(shift, keeping) && (!best || std::abs(shift) < std::abs(*best))) {
                 best = shift;
             }
         }
         if (best) {
             _textRect->Owner().SetPosition(Vec2(_textRect->Owner().Position()) + Vec2(0, *best));
-            return hidesSeen(*best);
+            return hides(seen, *best);
         }
     }
-    return hidesSeen(0);
+    return hides(seen, 0);
 }
 
 void HoleTextWindow::ShowVeil() {
