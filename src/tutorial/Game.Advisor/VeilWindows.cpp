@@ -1,8 +1,11 @@
 #include "tutorial/Game.Advisor/VeilWindows.h"
 
+#include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/input/Raycaster.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/WiredEvent.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
@@ -141,19 +144,19 @@ Task<> HoleTextWindow::ShowCompletion(CancellationToken token) {
 }
 
 void HoleTextWindow::OnRefresh() {
-    ShowVeil();
     _stateViewContainer->SetState(Model().AppriserState);
     _tapStateViewContainer->SetState(Model().TapToContinue ? "Active" : "Inactive");
     _textRect->Owner().SetActive(Model().ShowText);
     if (Model().ShowText) {
         _textRect->Owner().SetPosition(Vec2(Model().TextRectTransform->Owner().Position()));
-        KeepTextClearOfHoles();
     }
+    _hidesSeenButton = Model().ShowText && KeepTextClearOfHoles();
+    ShowVeil();
     _touchZone->SetRaycastTarget(Model().FullRaycastBlock);
     LockInput().Forget();
 }
 
-void HoleTextWindow::KeepTextClearOfHoles() {
+bool HoleTextWindow::KeepTextClearOfHoles() {
     // The anchors are fixed on the screen while the holes follow the board, whose size and place change with the
     // level and the screen's shape; so the text slides up or down, by the least that will do, until it leaves every
     // hole open, and what the lesson shows besides, such as the board's frame and its exits, in sight. Where no place
@@ -170,6 +173,39 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
     }
     const std::vector<Rect>& inSight = Model().InSight;
+    std::vector<Rect> seen;
+    // Where a clear veil takes the taps, every button that shows through it looks as usable as ever: the card keeps
+    // off them too where it can, so that none seems to wait under it for a tap, before it gives up the rest of what
+    // the lesson shows. A button shows where, past this window and those that are leaving, a touch at its middle
+    // would reach it first; one under another window does not, nor is a window's veil, which takes the taps beside
+    // the window, a button that the player sees.
+    if (Model().VeilStatus == VeilStatus::OnlyRaycast) {
+        const auto within = [](const Entity* entity, const Entity& outer) {
+            for (const Entity* at = entity; at; at = at->Parent()) {
+                if (at == &outer) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        for (const auto& button : Scene::Current().FindComponents<Button>()) {
+            const RectTransform* rect = button->Owner().FindRect();
+            if (!rect || !button->IsActiveAndEnabled() || !button->IsInteractable() ||
+                within(&button->Owner(), Owner()) || button->Owner().GetComponent<UI::UIVeil>()) {
+                continue;
+            }
+            for (const RaycastHit& hit : Raycaster::CastAll(ScreenRectOf(*rect).Center())) {
+                const Entity* target = hit.Target.Get();
+                const auto* window = target ? target->GetComponentInParents<UI::Window>() : nullptr;
+                if (target && !within(target, Owner()) && !(window && window->IsHiding())) {
+                    if (within(target, button->Owner())) {
+                        seen.push_back(rect->WorldRect());
+                    }
+                    break;
+                }
+            }
+        }
+    }
     const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
@@ -192,25 +228,35 @@ void HoleTextWindow::KeepTextClearOfHoles() {
         }
         return drawn;
     }();
-    const auto isClear = [&](float shift, bool keepingInSight) {
+    const auto hides = [&](const std::vector<Rect>& areas, float shift) {
+        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
+        return std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(movedFigure); });
+    };
+    // Kept in sight, from the most to the least: what the lesson shows and the buttons that show, what the lesson
+    // shows, nothing but the holes.
+    enum class Keeping { All, Shown, Holes };
+    const auto isClear = [&](float shift, Keeping keeping) {
         const Rect moved{text.x, text.y + shift, text.width, text.height};
         const Rect movedCard{card.x, card.y + shift, card.width, card.height};
-        const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
         return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); }) &&
-               !(keepingInSight &&
-                 std::ranges::any_of(inSight, [&](const Rect& area) { return area.Overlaps(movedFigure); })) &&
+               (keeping == Keeping::Holes || !hides(inSight, shift)) &&
+               (keeping != Keeping::All || !hides(seen, shift)) &&
                (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
-    if (isClear(0, true)) {
-        return;
+    if (isClear(0, Keeping::All)) {
+        return false;
     }
     std::vector<float> shifts{0};
     for (const Rect& area : holes) {
         shifts.insert(shifts.end(), {area.Max().y - text.y + unit, area.y - text.Max().y - unit});
     }
-    for (const Rect& area : inSight) {
-        shifts.insert(shifts.end(), {area.Max().y - figure.y + unit, area.y - figure.Max().y - unit});
-    }
+    const auto edgesOf = [&](const std::vector<Rect>& areas) {
+        for (const Rect& area : areas) {
+            shifts.insert(shifts.end(), {area.Max().y - figure.y + unit, area.y - figure.Max().y - unit});
+        }
+    };
+    edgesOf(inSight);
+    edgesOf(seen);
     if (boosters) {
         shifts.insert(shifts.end(), {boosters->Max().y - card.y + unit, boosters->y - card.Max().y - unit});
         if (card.height >= boosters->height) {
@@ -221,26 +267,31 @@ void HoleTextWindow::KeepTextClearOfHoles() {
     const Rect safe = UI::SafeArea::GetSafeArea();
     const float floor = screen.y + screen.height * safe.y / pixels;
     const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
-    for (const bool keepingInSight : {true, false}) {
+    for (const Keeping keeping : {Keeping::All, Keeping::Shown, Keeping::Holes}) {
         // Kept off the board, it is placed by what it draws, not by the room that its frame keeps for a taller head.
-        const Rect& kept = keepingInSight ? figure : text;
+        const Rect& kept = keeping == Keeping::Holes ? text : figure;
         std::optional<float> best;
         for (const float shift : shifts) {
             const bool fits = kept.y + shift >= floor && kept.Max().y + shift <= ceiling;
-            if (fits && isClear(shift, keepingInSight) && (!best || std::abs(shift) < std::abs(*best))) {
+            if (fits && isClear(shift, keeping) && (!best || std::abs(shift) < std::abs(*best))) {
                 best = shift;
             }
         }
         if (best) {
             _textRect->Owner().SetPosition(Vec2(_textRect->Owner().Position()) + Vec2(0, *best));
-            return;
+            return hides(seen, *best);
         }
     }
+    return hides(seen, 0);
 }
 
 void HoleTextWindow::ShowVeil() {
     Color color = Veil()->GetColor();
-    color.a = Model().VeilStatus == VeilStatus::Full ? 230.0f / 255 : 0;
+    // A clear veil dims after all where its card cannot help hiding a button that shows: what lies under the card
+    // then looks as out of reach as it is, and what the holes leave usable stands out.
+    const bool dims =
+        Model().VeilStatus == VeilStatus::Full || (Model().VeilStatus == VeilStatus::OnlyRaycast && _hidesSeenButton);
+    color.a = dims ? 230.0f / 255 : 0;
     Veil()->SetColor(color);
     Veil()->Show({}, false).Forget();
     _image->SetEnabled(Model().VeilStatus != VeilStatus::None);

@@ -64,8 +64,9 @@ class HoleTextWindow final : public UI::UIComponentOf<HoleTextWindowModel, BaseH
 private:
     Task<> ShowCompletion(CancellationToken token) override;
     void OnRefresh() override;
-    /// Moves the text off the holes, and its card off the bar of boosters or over it whole.
-    void KeepTextClearOfHoles();
+    /// Moves the text off the holes, and its card off the bar of boosters or over it whole, and over a scene that the
+    /// veil leaves clear, off the buttons that show. Whether the card, as placed, still hides one of those.
+    bool KeepTextClearOfHoles();
     void ShowVeil();
     /// Keeps a hasty tap from skipping a text unread.
     Task<> LockInput();
@@ -76,6 +77,7 @@ private:
     Ref<Graphic> _touchZone;
     Ref<UI::StateViewContainer> _stateViewContainer;
     Ref<UI::StateViewContainer> _tapStateViewContainer;
+    bool _hidesSeenButton = false;
 };
 
 } // namespace Game::Advisor

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
+#include "ui/Core.UI/Veils/UIVeil.h"
 
 #include <fmt/format.h>
 
@@ -73,6 +74,13 @@ Covers ShownCovers() {
     if (Entity* card = EngineTest::TryFind("HoleTextWindow/Speech")) {
         covers.Still.push_back(card);
         covers.Shown = DrawnBoard();
+        // The veil of a lesson's card dims the scene, or lies clear over it.
+        const Entity* veil = EngineTest::TryFind("HoleTextWindow/Veil");
+        const auto shade = veil ? veil->GetComponent<Core::UI::UIVeil>() : nullptr;
+        const bool dimmed = veil && veil->IsActiveInHierarchy() && shade && shade->GetColor().a > 0.5f;
+        if (!dimmed) {
+            covers.OverClearScene.push_back(card);
+        }
     }
     for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
         if (tooltip->Owner().IsActiveInHierarchy() && tooltip->HasModel()) {
@@ -158,6 +166,58 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
             }
         });
     }
+    // Where a part's own pictures show with the given covers away.
+    const auto seenWithout = [&](std::vector<Entity*> away, const Entity& part) {
+        std::vector<Vec3> scales;
+        for (Entity* cover : away) {
+            scales.push_back(cover->LocalScale());
+            cover->SetLocalScale(0);
+        }
+        Entity& owner = const_cast<Entity&>(part);
+        const Bitmap seen = test.Capture();
+        const Vec3 scale = owner.LocalScale();
+        owner.SetLocalScale(0);
+        const Bitmap gone = test.Capture();
+        owner.SetLocalScale(scale);
+        for (std::size_t index = 0; index < away.size(); ++index) {
+            away[index]->SetLocalScale(scales[index]);
+        }
+        std::vector<bool> lit(std::size_t(gone.Width * gone.Height));
+        for (int row = 0; row < gone.Height; ++row) {
+            for (int column = 0; column < gone.Width; ++column) {
+                lit[std::size_t(row * gone.Width + column)] = Differ(seen.At(column, row), gone.At(column, row));
+            }
+        }
+        return std::pair(gone.Width, std::move(lit));
+    };
+    // The buttons that a card over a clear scene hides: each whose own pictures show, with the card and the hand away,
+    // where the card draws.
+    for (Entity* card : covers.OverClearScene) {
+        std::vector<Entity*> away{card};
+        if (covers.Hand) {
+            away.push_back(covers.Hand);
+        }
+        std::map<const Entity*, std::pair<int, std::vector<bool>>> seen;
+        drawnBy({card}, [&](int x, int y) {
+            const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
+            for (const auto& held : Scene::Current().FindComponents<Button>()) {
+                const Button* button = held.Get();
+                if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable() ||
+                    (covers.OwnPart && covers.OwnPart(button->Owner())) ||
+                    !ScreenRectOf(button->Owner().GetRect()).Contains(point)) {
+                    continue;
+                }
+                auto found = seen.find(&button->Owner());
+                if (found == seen.end()) {
+                    found = seen.emplace(&button->Owner(), seenWithout(away, button->Owner())).first;
+                }
+                const auto& [width, lit] = found->second;
+                if (lit[std::size_t(y * width + x)]) {
+                    covered.insert(NameOf(*button) + " under the card");
+                }
+            }
+        });
+    }
     std::vector<Entity*> looked = covers.Still;
     if (covers.Hand) {
         looked.push_back(covers.Hand);
@@ -168,22 +228,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
     const auto seenAt = [&](const Entity& part, int x, int y) {
         auto found = shows.find(&part);
         if (found == shows.end()) {
-            Entity& owner = const_cast<Entity&>(part);
-            const Vec3 handScale = covers.Hand->LocalScale();
-            const Vec3 scale = owner.LocalScale();
-            covers.Hand->SetLocalScale(0);
-            const Bitmap seen = test.Capture();
-            owner.SetLocalScale(0);
-            const Bitmap gone = test.Capture();
-            owner.SetLocalScale(scale);
-            covers.Hand->SetLocalScale(handScale);
-            std::vector<bool> lit(std::size_t(gone.Width * gone.Height));
-            for (int row = 0; row < gone.Height; ++row) {
-                for (int column = 0; column < gone.Width; ++column) {
-                    lit[std::size_t(row * gone.Width + column)] = Differ(seen.At(column, row), gone.At(column, row));
-                }
-            }
-            found = shows.emplace(&part, std::pair(gone.Width, std::move(lit))).first;
+            found = shows.emplace(&part, seenWithout({covers.Hand}, part)).first;
         }
         const auto& [width, lit] = found->second;
         return bool(lit[std::size_t(y * width + x)]);

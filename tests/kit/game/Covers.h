@@ -26,6 +26,9 @@ struct Covers {
     /// On the screen, what a lesson shows beyond its holes, which no card or tooltip may lie over: the board's frame
     /// with its exits, each by its name.
     std::vector<std::pair<std::string, Engine::Rect>> Shown;
+    /// The cards drawn over a scene that no veil dims: the buttons seen around them look live, so none may lie under
+    /// them, whatever takes their taps.
+    std::vector<Engine::Entity*> OverClearScene;
 };
 
 /// Every card, hand and tooltip that the game shows at this moment, by the names it gives them.
@@ -37,7 +40,8 @@ Covers ShownCovers();
 /// seen, even where a clear veil takes its taps: it looks live all the same, nor over the words of the button that it
 /// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent", nor
 /// over the words of a card or tooltip shown with it: each named "\"Words\" of Label". All that the hand draws counts,
-/// the ring round its fingertip too, looked at all through its tap.
+/// the ring round its fingertip too, looked at all through its tap. Nor may a card over a scene that is not dimmed
+/// hide a button that is seen around it: each named "Button of Parent under the card".
 /// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 
