@@ -352,6 +352,7 @@ TEST_F(BankTest, ABoosterThatCannotBePaidOpensTheShopAtTheCoins) {
     WaitForWindow("BuyTrickWindow");
     Tap("BuyTrickWindow/Buy");
     WaitForWindow("BankWindow");
+    WaitUntilListsStill();
     EXPECT_TRUE(TryFind("BankWindow/Close"));
     const float height = float(Platform::Current().Screen.Size.y);
     EXPECT_NEAR(ScreenPointOf(Find("Coins/Buy")).y, height / 2, height / 4);
