@@ -70,6 +70,20 @@ const Engine::Entity* PriceInSight() {
     return nullptr;
 }
 
+/// A tap aimed at a price as the list moved under it buys nothing; once the list has stood still for `settle` seconds,
+/// a tap on the price in sight buys its pack.
+void ExpectOnlyAStillPriceToSell(Kit::ShopTest& test, const std::function<bool()>& bought, std::string_view moved,
+                                 double settle) {
+    test.RunFor(1);
+    EXPECT_FALSE(bought()) << "a pack that " << moved << " under the finger took its tap";
+    EXPECT_EQ(test.Store().PendingCount(), 0);
+    test.RunFor(settle);
+    const Engine::Entity* still = PriceInSight();
+    ASSERT_TRUE(still) << "no price in sight";
+    test.Tap(*still);
+    test.WaitUntil(bought);
+}
+
 /// How strongly the entity is drawn, through the groups above it.
 float DrawnAlpha(const Engine::Entity& entity) {
     float alpha = 1;
@@ -207,15 +221,7 @@ TEST_F(BankTest, TheListSellsNothingThatGlidesUnderTheFinger) {
         }
     }
     ASSERT_TRUE(tapped) << "no price glided under the finger";
-    RunFor(1);
-    EXPECT_FALSE(bought()) << "a pack that glided under the finger took its tap";
-    EXPECT_EQ(Store().PendingCount(), 0);
-
-    RunFor(3);
-    const Engine::Entity* still = PriceInSight();
-    ASSERT_TRUE(still) << "no price in sight";
-    Tap(ScreenPointOf(*still));
-    WaitUntil(bought);
+    ExpectOnlyAStillPriceToSell(*this, bought, "glided", 3);
     PayAndCollect();
 }
 
@@ -254,15 +260,7 @@ TEST_F(BankTest, TheListSellsNothingThatScrollsToASectionUnderTheFinger) {
     RunFor(2);
     Tap("GemWidget/Add");
     ASSERT_TRUE(tapAsItScrolls()) << "the shop did not scroll to the gems";
-    RunFor(1);
-    EXPECT_FALSE(bought()) << "a pack that scrolled under the finger in the shop took its tap";
-    EXPECT_EQ(Store().PendingCount(), 0);
-
-    RunFor(2);
-    const Engine::Entity* still = PriceInSight();
-    ASSERT_TRUE(still) << "no price in sight";
-    Tap(ScreenPointOf(*still));
-    WaitUntil(bought);
+    ExpectOnlyAStillPriceToSell(*this, bought, "scrolled in the shop", 2);
 }
 
 // A grid of the shop closes up when a card goes, as a bought offer does. A quick tap aimed at the card that has gone
