@@ -31,6 +31,10 @@ set(app_tests_link engine-kit frame-layer)
 set(kernel_tests_link puzzle-kit)
 
 set(TINTROVE_TEST_SHARDS 4 CACHE STRING "Into how many processes each test program is split")
+# The lessons' and the shop's programs drive whole screens at every look shape: they get more processes, so that
+# each stays well inside its time limit on a loaded machine.
+set(tutorial_tests_shards 8)
+set(shop_tests_shards 6)
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM folders kit fuzz data window)
 foreach(folder IN LISTS folders)
@@ -40,11 +44,15 @@ foreach(folder IN LISTS folders)
     tintrove_program(${folder}-tests SOURCES tests/${folder}/*.cpp LINK ${${folder}_tests_link}
         PRECOMPILED precompiled-tests)
     if(TARGET ${folder}-tests)
-        foreach(shard RANGE 1 ${TINTROVE_TEST_SHARDS})
+        set(shards ${TINTROVE_TEST_SHARDS})
+        if(DEFINED ${folder}_tests_shards)
+            set(shards ${${folder}_tests_shards})
+        endif()
+        foreach(shard RANGE 1 ${shards})
             math(EXPR index "${shard} - 1")
             add_test(NAME ${folder}-${shard} COMMAND ${folder}-tests --gtest_brief=1)
             set_tests_properties(${folder}-${shard} PROPERTIES TIMEOUT 1500
-                ENVIRONMENT "GTEST_TOTAL_SHARDS=${TINTROVE_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+                ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
         endforeach()
     endif()
 endforeach()
