@@ -1,0 +1,116 @@
+#include "tests/kit/game/Amounts.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace Kit {
+
+namespace {
+
+using namespace Engine;
+
+struct Amount {
+    std::string Text;
+    std::string Path;
+    /// In screen pixels, outline included.
+    Rect Ink;
+    /// The widest empty room between two groups of its digits, in screen pixels.
+    float WidestGroupRoom = 0;
+};
+
+bool IsDigit(char32_t code) {
+    return code >= U'0' && code <= U'9';
+}
+
+/// A number, with a sign or a times in front of it at most: what the player reads as an amount.
+bool IsAmount(std::string_view text) {
+    const std::u32string codes = DecodeUtf8(text);
+    std::size_t at = 0;
+    if (at < codes.size() && (codes[at] == U'+' || codes[at] == U'-' || codes[at] == U'x' || codes[at] == U'\u00D7')) {
+        ++at;
+    }
+    if (at >= codes.size() || !IsDigit(codes[at])) {
+        return false;
+    }
+    return std::all_of(codes.begin() + std::ptrdiff_t(at), codes.end(), [](char32_t code) {
+        return IsDigit(code) || code == U' ' || code == U'\u00A0' || code == U'\u202F';
+    });
+}
+
+std::optional<Amount> AmountOf(Label& label) {
+    if (!IsAmount(label.Text()) || label.Layout().Quads.empty()) {
+        return std::nullopt;
+    }
+    const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+    std::vector<Rect> letters;
+    float outline = 0;
+    for (const TextQuad& quad : label.Layout().Quads) {
+        std::optional<Rect> ink;
+        for (const Vec2& corner : quad.Corners) {
+            const Vec2 world(label.Owner().TransformPoint(Vec3(corner, 0)));
+            ink = ink ? ink->Union(Rect::FromCorners(world, world)) : Rect::FromCorners(world, world);
+        }
+        letters.push_back(camera ? BoundsOf(*ink, camera->WorldToScreenMatrix()) : *ink);
+        // The outline in screen pixels: the letter's ink scales as its size does.
+        const float local = std::abs(quad.Corners[2].x - quad.Corners[0].x);
+        if (local > 0) {
+            outline = std::max(outline, label.GetTextMaterial().OutlineWidth * quad.Size * letters.back().width / local);
+        }
+    }
+    std::ranges::sort(letters, {}, [](const Rect& letter) { return letter.Min().x; });
+    Amount amount{label.Text(), label.Owner().PathInScene(), letters.front()};
+    for (std::size_t index = 1; index < letters.size(); ++index) {
+        amount.Ink = amount.Ink.Union(letters[index]);
+        amount.WidestGroupRoom =
+            std::max(amount.WidestGroupRoom, letters[index].Min().x - letters[index - 1].Max().x - 2 * outline);
+    }
+    amount.Ink = Rect::FromCorners(amount.Ink.Min() - Vec2(outline, 0), amount.Ink.Max() + Vec2(outline, 0));
+    return amount;
+}
+
+/// In one line: their ink overlaps by half the lower one's height at least.
+bool InOneLine(const Rect& one, const Rect& other) {
+    const float shared = std::min(one.Max().y, other.Max().y) - std::max(one.Min().y, other.Min().y);
+    return shared >= std::min(one.height, other.height) / 2;
+}
+
+} // namespace
+
+std::vector<std::string> AmountsReadAsOne(const Entity& root) {
+    std::vector<Amount> amounts;
+    for (const auto& label : root.GetComponentsInChildren<Label>()) {
+        if (auto amount = AmountOf(*label)) {
+            amounts.push_back(std::move(*amount));
+        }
+    }
+    std::ranges::sort(amounts, {}, [](const Amount& amount) { return amount.Ink.Min().x; });
+    std::vector<std::string> together;
+    for (std::size_t index = 0; index < amounts.size(); ++index) {
+        const Amount& left = amounts[index];
+        // Its neighbour on the right: the next one along the same line.
+        const auto right = std::find_if(amounts.begin() + std::ptrdiff_t(index) + 1, amounts.end(),
+                                        [&](const Amount& other) { return InOneLine(left.Ink, other.Ink); });
+        if (right == amounts.end()) {
+            continue;
+        }
+        const float apart = right->Ink.Min().x - left.Ink.Max().x;
+        const float groups = std::max(left.WidestGroupRoom, right->WidestGroupRoom);
+        if (apart <= 0 || apart < AmountsApartOverGroupsApart * groups) {
+            together.push_back(fmt::format("\"{}\" and \"{}\" in {}: {:.1f} px apart, {:.1f} px between groups",
+                                           left.Text, right->Text, left.Path, apart, groups));
+        }
+    }
+    return together;
+}
+
+} // namespace Kit
