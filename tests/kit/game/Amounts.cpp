@@ -1,11 +1,11 @@
 #include "tests/kit/game/Amounts.h"
 
 #include "engine/canvas/Canvas.h"
-#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/text/Label.h"
 #include "engine/text/TextLayout.h"
+#include "ui/Core.UI/Layout/AmountRow.h"
 
 #include <fmt/format.h>
 
@@ -27,27 +27,8 @@ struct Amount {
     float WidestGroupRoom = 0;
 };
 
-bool IsDigit(char32_t code) {
-    return code >= U'0' && code <= U'9';
-}
-
-/// A number, with a sign or a times in front of it at most: what the player reads as an amount.
-bool IsAmount(std::string_view text) {
-    const std::u32string codes = DecodeUtf8(text);
-    std::size_t at = 0;
-    if (at < codes.size() && (codes[at] == U'+' || codes[at] == U'-' || codes[at] == U'x' || codes[at] == U'\u00D7')) {
-        ++at;
-    }
-    if (at >= codes.size() || !IsDigit(codes[at])) {
-        return false;
-    }
-    return std::all_of(codes.begin() + std::ptrdiff_t(at), codes.end(), [](char32_t code) {
-        return IsDigit(code) || code == U' ' || code == U'\u00A0' || code == U'\u202F';
-    });
-}
-
 std::optional<Amount> AmountOf(Label& label) {
-    if (!IsAmount(label.Text()) || label.Layout().Quads.empty()) {
+    if (!Core::UI::AmountRow::IsAmount(label.Text()) || label.Layout().Quads.empty()) {
         return std::nullopt;
     }
     const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
