@@ -28,8 +28,11 @@ struct Amount {
 };
 
 std::optional<Amount> AmountOf(Label& label) {
-    if (!Core::UI::AmountRow::IsAmount(label.Text()) || label.Layout().Quads.empty()) {
+    if (!Core::UI::AmountRow::IsAmount(label.Text())) {
         return std::nullopt;
+    }
+    if (label.Layout().Quads.empty()) {
+        return Amount{label.Text(), label.Owner().PathInScene()};
     }
     const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
     const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
@@ -69,13 +72,15 @@ bool InOneLine(const Rect& one, const Rect& other) {
 
 std::vector<std::string> AmountsReadAsOne(const Entity& root) {
     std::vector<Amount> amounts;
+    std::vector<std::string> together;
     for (const auto& label : root.GetComponentsInChildren<Label>()) {
-        if (auto amount = AmountOf(*label)) {
+        if (auto amount = AmountOf(*label); amount && amount->Ink.width <= 0) {
+            together.push_back(fmt::format("\"{}\" in {} shows no ink", amount->Text, amount->Path));
+        } else if (amount) {
             amounts.push_back(std::move(*amount));
         }
     }
     std::ranges::sort(amounts, {}, [](const Amount& amount) { return amount.Ink.Min().x; });
-    std::vector<std::string> together;
     for (std::size_t index = 0; index < amounts.size(); ++index) {
         const Amount& left = amounts[index];
         // Its neighbour on the right: the next one along the same line.

@@ -98,6 +98,11 @@ void AmountRow::OnLateUpdate() {
         designed[&label] = known != _designed.end() ? known->second : label.Format().LargestSize();
         if (auto measured = Measure(Owner(), label)) {
             amounts.push_back(*measured);
+        } else if (label.Format().LargestSize() < designed[&label]) {
+            // Nothing to measure it by: it starts again from its own size.
+            Engine::TextFormat format = label.Format();
+            (format.AutoSize && format.MaxFontSize ? *format.MaxFontSize : format.FontSize) = designed[&label];
+            label.SetFormat(format);
         }
     }
     _designed = std::move(designed);
@@ -115,15 +120,17 @@ void AmountRow::OnLateUpdate() {
         }
         const float taken = (left->Width + right->Width) / 2 + left->Outline + right->Outline +
                             ApartOverGroups * std::max(left->Groups, right->Groups);
-        if (taken > 0) {
+        // Two that stand at one spot, as a row does before it is first laid out, are not yet side by side.
+        if (taken > 0 && right->Centre > left->Centre) {
             share = std::min(share, (right->Centre - left->Centre) / taken);
         }
     }
     for (const Measured& amount : amounts) {
         Engine::Label& label = *amount.Label;
         // A hair under the exact share, so that rounding leaves the room whole.
-        const float size = std::min(_designed[&label], label.FontSize() * share * 0.995f);
         Engine::TextFormat format = label.Format();
+        const float size =
+            std::clamp(label.FontSize() * share * 0.995f, std::min(format.MinFontSize, _designed[&label]), _designed[&label]);
         float& largest = format.AutoSize && format.MaxFontSize ? *format.MaxFontSize : format.FontSize;
         if (std::abs(largest - size) > 0.25f && (share < 1 || largest < _designed[&label])) {
             largest = size;
