@@ -96,7 +96,14 @@ TEST_P(LessonCoverTest, TheHandsThatPointHomeLeaveAnotherFindsAppraisalInSight) 
     TakeTheVerdictToTheLessonsEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LessonCoverTest, LookShapes, testing::PrintToStringParamName());
+/// And the tablet in Korean, whose lines run longer and make the sale's card taller than the title's room allows.
+std::vector<Kit::ScreenShape> LessonShapes() {
+    std::vector<Kit::ScreenShape> shapes = Kit::LookShapes();
+    shapes.push_back({"TabletKorean", {720, 960}, 0, "ko"});
+    return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonCoverTest, testing::ValuesIn(LessonShapes()), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Game::Tutorial
