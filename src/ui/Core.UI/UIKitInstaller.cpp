@@ -50,8 +50,8 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               EnableWithSfxComponent, ListView>();
     types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, ScrollCue, UIParticleSystem,
               SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
-    types.Add<AmountRow, Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
-              SizeConstraint>();
+    types.Add<AmountRow, Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout,
+              RectTransformDimensions, SizeConstraint>();
     types.Add<SafeArea, SafeEdge, ScreenTitle, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent,
               AnimationCurveScaler, Autoscale, ShrinkToFit>();
     types.Add<AlphaGroup, ColorGroup, DependentActivity, CanvasSortOrderController, CameraUI,

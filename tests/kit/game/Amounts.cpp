@@ -48,7 +48,8 @@ std::optional<Amount> AmountOf(Label& label) {
         // The outline in screen pixels: the letter's ink scales as its size does.
         const float local = std::abs(quad.Corners[2].x - quad.Corners[0].x);
         if (local > 0) {
-            outline = std::max(outline, label.GetTextMaterial().OutlineWidth * quad.Size * letters.back().width / local);
+            outline =
+                std::max(outline, label.GetTextMaterial().OutlineWidth * quad.Size * letters.back().width / local);
         }
     }
     std::ranges::sort(letters, {}, [](const Rect& letter) { return letter.Min().x; });

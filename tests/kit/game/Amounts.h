@@ -12,10 +12,10 @@ namespace Kit {
 constexpr float AmountsApartOverGroupsApart = 2;
 
 /// Every pair of amounts under `root` that stand side by side in one line on the screen, such as the rewards of an
-/// offer under their icons, where the empty room between their ink, outlines counted, is not `AmountsApartOverGroupsApart`
-/// times the widest room between two groups of digits inside either: each as "\"15 000\" and \"1 500\" in Path: 7 px
-/// apart, 4 px between groups"; and every amount that draws no ink, as "\"8\" in Path shows no ink". An amount is a
-/// label that shows a number alone, as "1 500", "+25" or "x3".
+/// offer under their icons, where the empty room between their ink, outlines counted, is not
+/// `AmountsApartOverGroupsApart` times the widest room between two groups of digits inside either: each as "\"15 000\"
+/// and \"1 500\" in Path: 7 px apart, 4 px between groups"; and every amount that draws no ink, as "\"8\" in Path shows
+/// no ink". An amount is a label that shows a number alone, as "1 500", "+25" or "x3".
 std::vector<std::string> AmountsReadAsOne(const Engine::Entity& root);
 
 } // namespace Kit

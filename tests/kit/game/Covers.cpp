@@ -243,7 +243,8 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                 const auto& [width, lit] = found->second;
                 if (lit[std::size_t(y * width + x)]) {
                     const auto label = title.GetComponent<Label>();
-                    covered.insert(fmt::format("the title \"{}\" under the card", label ? label->Text() : title.Name()));
+                    covered.insert(
+                        fmt::format("the title \"{}\" under the card", label ? label->Text() : title.Name()));
                 }
             }
         });

@@ -81,9 +81,9 @@ bool AmountRow::IsAmount(std::string_view text) {
         ++at;
     }
     return at < codes.size() && IsDigit(codes[at]) &&
-           std::all_of(codes.begin() + std::ptrdiff_t(at), codes.end(), [](char32_t code) {
-               return IsDigit(code) || code == U' ' || code == U'\u00A0' || code == U'\u202F';
-           });
+           std::all_of(
+               codes.begin() + std::ptrdiff_t(at), codes.end(),
+               [](char32_t code) { return IsDigit(code) || code == U' ' || code == U'\u00A0' || code == U'\u202F'; });
 }
 
 void AmountRow::OnLateUpdate() {
@@ -113,8 +113,8 @@ void AmountRow::OnLateUpdate() {
     float share = std::numeric_limits<float>::max();
     for (auto left = amounts.begin(); left != amounts.end(); ++left) {
         // Its neighbour: the next one along the same line.
-        const auto right =
-            std::find_if(std::next(left), amounts.end(), [&](const Measured& other) { return InOneLine(*left, other); });
+        const auto right = std::find_if(std::next(left), amounts.end(),
+                                        [&](const Measured& other) { return InOneLine(*left, other); });
         if (right == amounts.end()) {
             continue;
         }
@@ -129,8 +129,8 @@ void AmountRow::OnLateUpdate() {
         Engine::Label& label = *amount.Label;
         // A hair under the exact share, so that rounding leaves the room whole.
         Engine::TextFormat format = label.Format();
-        const float size =
-            std::clamp(label.FontSize() * share * 0.995f, std::min(format.MinFontSize, _designed[&label]), _designed[&label]);
+        const float size = std::clamp(label.FontSize() * share * 0.995f,
+                                      std::min(format.MinFontSize, _designed[&label]), _designed[&label]);
         float& largest = format.AutoSize && format.MaxFontSize ? *format.MaxFontSize : format.FontSize;
         if (std::abs(largest - size) > 0.25f && (share < 1 || largest < _designed[&label])) {
             largest = size;
