@@ -98,11 +98,6 @@ void AmountRow::OnLateUpdate() {
         designed[&label] = known != _designed.end() ? known->second : label.Format().LargestSize();
         if (auto measured = Measure(Owner(), label)) {
             amounts.push_back(*measured);
-        } else if (label.Format().LargestSize() < designed[&label]) {
-            // Nothing to measure it by: it starts again from its own size.
-            Engine::TextFormat format = label.Format();
-            (format.AutoSize && format.MaxFontSize ? *format.MaxFontSize : format.FontSize) = designed[&label];
-            label.SetFormat(format);
         }
     }
     _designed = std::move(designed);
