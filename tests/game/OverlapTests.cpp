@@ -88,6 +88,11 @@ TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree
     RunFor(1);
     Look("booster");
     EXPECT_THAT(Kit::AmountsReadAsOne(Find("BuyTrickWindow")), testing::IsEmpty());
+    // The level's counters beside each other, and the boosters' amounts and prices in their bar.
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("Top")), testing::IsEmpty());
+    EXPECT_THAT(
+        Kit::AmountsReadAsOne(Find("HammerButton").Parent() ? *Find("HammerButton").Parent() : Find("HammerButton")),
+        testing::IsEmpty());
     for (const char* counter : {"Top/Progress", "Top/Timer", "Top/Gems", "Top/Settings"}) {
         ExpectApart("Top/Coins", counter);
     }
@@ -139,6 +144,8 @@ TEST_P(OverlapTest, TheTownLeavesNoSliverOfItsRiverAboveTheTabs) {
     WaitForInput();
     RunFor(1);
     Look("town");
+    // The counters side by side at the top, the play button's price and the building's.
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("MetaHUD")), testing::IsEmpty());
     const Bitmap picture = Capture();
     const Rect dock = ScreenRect("Menu/Dock");
     int water = 0;
