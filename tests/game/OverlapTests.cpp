@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "tests/kit/game/Amounts.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
@@ -86,6 +87,12 @@ TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree
     WaitForWindow("BuyTrickWindow");
     RunFor(1);
     Look("booster");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("BuyTrickWindow")), testing::IsEmpty());
+    // The level's counters beside each other, and the boosters' amounts and prices in their bar.
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("Top")), testing::IsEmpty());
+    EXPECT_THAT(
+        Kit::AmountsReadAsOne(Find("HammerButton").Parent() ? *Find("HammerButton").Parent() : Find("HammerButton")),
+        testing::IsEmpty());
     for (const char* counter : {"Top/Progress", "Top/Timer", "Top/Gems", "Top/Settings"}) {
         ExpectApart("Top/Coins", counter);
     }
@@ -137,6 +144,8 @@ TEST_P(OverlapTest, TheTownLeavesNoSliverOfItsRiverAboveTheTabs) {
     WaitForInput();
     RunFor(1);
     Look("town");
+    // The counters side by side at the top, the play button's price and the building's.
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("MetaHUD")), testing::IsEmpty());
     const Bitmap picture = Capture();
     const Rect dock = ScreenRect("Menu/Dock");
     int water = 0;
@@ -160,6 +169,7 @@ TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
     WaitForWindow("BankWindow");
     RunFor(1);
     Look("shop");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("BankWindow")), testing::IsEmpty());
     for (const char* tab : {"BankTab/Body", "BankTab/Icon", "HomeTab/Body", "AuctionTab/Body"}) {
         ExpectApart("BankWindow/Scroll", tab);
     }
@@ -187,6 +197,8 @@ TEST_P(OverlapTest, TheFindsPanelLeavesEveryShelfAndItsPriceInSight) {
     }
     EXPECT_GE(buttons, 8);
     ExpectInSight("Shelves/Slot4/Trade/Unlock");
+    // The shelves' prices stand in rows, each shelf's beside the next one's, and beside the counters above them.
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("AuctionWindow")), testing::IsEmpty());
 }
 
 // Lessons send the player to a tab by its word, so every tab carries it, lit or not, clear of its icon and its lock.
@@ -243,6 +255,8 @@ TEST_P(OverlapTest, TheFirstWinsCardLeavesNoHoleAboveItsClaimAndItsHintAboveABan
     ASSERT_TRUE(TryFind("WinWindow/Claim"));
     RunFor(0.5);
     Look("win");
+    // The bill's amounts, the bonus's and the counters'.
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("WinWindow")), testing::IsEmpty());
     EXPECT_GT(height, heldHeight + bill / 4) << "the card did not grow";
     EXPECT_LT(largestStep, (height - heldHeight) / 4) << "the card grew at a jump";
     ASSERT_TRUE(TryFind("WinWindow/Hint"));

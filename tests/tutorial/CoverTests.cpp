@@ -76,7 +76,12 @@ TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInS
 INSTANTIATE_TEST_SUITE_P(, CoverTest, LookShapes, testing::PrintToStringParamName());
 
 /// The auction's lessons on each shape, for a player who holds more finds than the lesson's own.
-class LessonCoverTest : public Kit::OnEachShape<TutorialTest> {};
+class LessonCoverTest : public Kit::OnEachShape<TutorialTest> {
+protected:
+    std::string CaptureName(const std::string& key) override {
+        return fmt::format("tutorial-{}-{}", key, GetParam().Name);
+    }
+};
 
 // Both hands that point home, the first sale's and the first appraisal's, leave another find's card usable: its
 // Appraise stays in sight while the player holds an appraiser for it.
@@ -96,7 +101,14 @@ TEST_P(LessonCoverTest, TheHandsThatPointHomeLeaveAnotherFindsAppraisalInSight) 
     TakeTheVerdictToTheLessonsEnd();
 }
 
-INSTANTIATE_TEST_SUITE_P(, LessonCoverTest, LookShapes, testing::PrintToStringParamName());
+/// And the tablet in Korean, whose lines run longer and make the sale's card taller than the title's room allows.
+std::vector<Kit::ScreenShape> LessonShapes() {
+    std::vector<Kit::ScreenShape> shapes = Kit::LookShapes();
+    shapes.push_back({"TabletKorean", {720, 960}, 0, "ko"});
+    return shapes;
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonCoverTest, testing::ValuesIn(LessonShapes()), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace Game::Tutorial

@@ -9,6 +9,7 @@
 #include "engine/scene/WiredEvent.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Screen/ScreenTitle.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
 namespace Game::Advisor {
@@ -206,6 +207,9 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
             }
         }
     }
+    // The player still sees where he is: the card keeps off the screen's title before it keeps off the buttons that
+    // show, and gives it up only with the rest of what the lesson shows.
+    const std::vector<Rect> titles = UI::ScreenTitle::Shown(Owner());
     const std::optional<Rect> boosters = DrawnBoosters();
     const Rect text = _textRect->WorldRect();
     // As it stands once its entrance, which scales it about its middle, has played.
@@ -232,14 +236,15 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
         const Rect movedFigure{figure.x, figure.y + shift, figure.width, figure.height};
         return std::ranges::any_of(areas, [&](const Rect& area) { return area.Overlaps(movedFigure); });
     };
-    // Kept in sight, from the most to the least: what the lesson shows and the buttons that show, what the lesson
-    // shows, nothing but the holes.
-    enum class Keeping { All, Shown, Holes };
+    // Kept in sight, from the most to the least: what the lesson shows, the titles and the buttons that show; what
+    // the lesson shows and the titles; what the lesson shows; nothing but the holes.
+    enum class Keeping { All, Titles, Shown, Holes };
     const auto isClear = [&](float shift, Keeping keeping) {
         const Rect moved{text.x, text.y + shift, text.width, text.height};
         const Rect movedCard{card.x, card.y + shift, card.width, card.height};
         return std::ranges::none_of(holes, [&](const Rect& hole) { return hole.Overlaps(moved); }) &&
                (keeping == Keeping::Holes || !hides(inSight, shift)) &&
+               ((keeping != Keeping::All && keeping != Keeping::Titles) || !hides(titles, shift)) &&
                (keeping != Keeping::All || !hides(seen, shift)) &&
                (!boosters || !movedCard.Overlaps(*boosters) || Encloses(movedCard, *boosters));
     };
@@ -256,6 +261,7 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
         }
     };
     edgesOf(inSight);
+    edgesOf(titles);
     edgesOf(seen);
     if (boosters) {
         shifts.insert(shifts.end(), {boosters->Max().y - card.y + unit, boosters->y - card.Max().y - unit});
@@ -267,7 +273,7 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
     const Rect safe = UI::SafeArea::GetSafeArea();
     const float floor = screen.y + screen.height * safe.y / pixels;
     const float ceiling = screen.y + screen.height * safe.Max().y / pixels;
-    for (const Keeping keeping : {Keeping::All, Keeping::Shown, Keeping::Holes}) {
+    for (const Keeping keeping : {Keeping::All, Keeping::Titles, Keeping::Shown, Keeping::Holes}) {
         // Kept off the board, it is placed by what it draws, not by the room that its frame keeps for a taller head.
         const Rect& kept = keeping == Keeping::Holes ? text : figure;
         std::optional<float> best;

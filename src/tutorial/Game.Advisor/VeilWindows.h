@@ -64,8 +64,9 @@ class HoleTextWindow final : public UI::UIComponentOf<HoleTextWindowModel, BaseH
 private:
     Task<> ShowCompletion(CancellationToken token) override;
     void OnRefresh() override;
-    /// Moves the text off the holes, and its card off the bar of boosters or over it whole, and over a scene that the
-    /// veil leaves clear, off the buttons that show. Whether the card, as placed, still hides one of those.
+    /// Moves the text off the holes, and its card off the bar of boosters or over it whole, off the screen's title, and
+    /// over a scene that the veil leaves clear, off the buttons that show. Whether the card, as placed, still hides one
+    /// of those buttons.
     bool KeepTextClearOfHoles();
     void ShowVeil();
     /// Keeps a hasty tap from skipping a text unread.

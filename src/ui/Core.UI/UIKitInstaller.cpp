@@ -16,6 +16,7 @@
 #include "ui/Core.UI/Helpers/Overlay.h"
 #include "ui/Core.UI/Helpers/SkeletalAnimationRandomizer.h"
 #include "ui/Core.UI/Helpers/UIParticleSystem.h"
+#include "ui/Core.UI/Layout/AmountRow.h"
 #include "ui/Core.UI/Layout/Anchor.h"
 #include "ui/Core.UI/Layout/CurvedLayoutGroup.h"
 #include "ui/Core.UI/Layout/DynamicLayout.h"
@@ -27,6 +28,7 @@
 #include "ui/Core.UI/Screen/Autoscale.h"
 #include "ui/Core.UI/Screen/CanvasScalerCurve.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Screen/ScreenTitle.h"
 #include "ui/Core.UI/Scrolling/InfiniteScroll.h"
 #include "ui/Core.UI/Scrolling/ScrollCue.h"
 #include "ui/Core.UI/Scrolling/ScrollCulling.h"
@@ -48,9 +50,9 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               EnableWithSfxComponent, ListView>();
     types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, ScrollCue, UIParticleSystem,
               SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
-    types.Add<Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout, RectTransformDimensions,
-              SizeConstraint>();
-    types.Add<SafeArea, SafeEdge, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent,
+    types.Add<AmountRow, Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout,
+              RectTransformDimensions, SizeConstraint>();
+    types.Add<SafeArea, SafeEdge, ScreenTitle, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent,
               AnimationCurveScaler, Autoscale, ShrinkToFit>();
     types.Add<AlphaGroup, ColorGroup, DependentActivity, CanvasSortOrderController, CameraUI,
               SkeletalAnimationRandomizer>();

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "ui/Core.UI/Screen/ScreenTitle.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
@@ -73,6 +74,7 @@ Covers ShownCovers() {
     Covers covers;
     if (Entity* card = EngineTest::TryFind("HoleTextWindow/Speech")) {
         covers.Still.push_back(card);
+        covers.Card = card;
         covers.Shown = DrawnBoard();
         // The veil of a lesson's card dims the scene, or lies clear over it.
         const Entity* veil = EngineTest::TryFind("HoleTextWindow/Veil");
@@ -214,6 +216,35 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                 const auto& [width, lit] = found->second;
                 if (lit[std::size_t(y * width + x)]) {
                     covered.insert(NameOf(*button) + " under the card");
+                }
+            }
+        });
+    }
+    // The titles that a lesson's card hides: each whose own letters show, with the card and the hand away, where the
+    // card draws.
+    if (covers.Card) {
+        std::vector<Entity*> away{covers.Card};
+        if (covers.Hand) {
+            away.push_back(covers.Hand);
+        }
+        std::map<const Entity*, std::pair<int, std::vector<bool>>> seen;
+        drawnBy({covers.Card}, [&](int x, int y) {
+            const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
+            for (const auto& held : Scene::Current().FindComponents<Core::UI::ScreenTitle>()) {
+                const Entity& title = held->Owner();
+                const RectTransform* rect = title.FindRect();
+                if (!rect || !held->IsActiveAndEnabled() || !ScreenRectOf(*rect).Contains(point)) {
+                    continue;
+                }
+                auto found = seen.find(&title);
+                if (found == seen.end()) {
+                    found = seen.emplace(&title, seenWithout(away, title)).first;
+                }
+                const auto& [width, lit] = found->second;
+                if (lit[std::size_t(y * width + x)]) {
+                    const auto label = title.GetComponent<Label>();
+                    covered.insert(
+                        fmt::format("the title \"{}\" under the card", label ? label->Text() : title.Name()));
                 }
             }
         });

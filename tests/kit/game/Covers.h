@@ -29,6 +29,8 @@ struct Covers {
     /// The cards drawn over a scene that no veil dims: the buttons seen around them look live, so none may lie under
     /// them, whatever takes their taps.
     std::vector<Engine::Entity*> OverClearScene;
+    /// A lesson's card, which leaves the screen's title in sight.
+    Engine::Entity* Card = nullptr;
 };
 
 /// Every card, hand and tooltip that the game shows at this moment, by the names it gives them.
@@ -40,7 +42,8 @@ Covers ShownCovers();
 /// seen, even where a clear veil takes its taps: it looks live all the same, nor over the words of the button that it
 /// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent". Nor
 /// may a card over a scene that is not dimmed hide a button that is seen around it: each named "Button of Parent
-/// under the card".
+/// under the card". Nor may a lesson's card hide the title of the screen that it stands over, which tells the player
+/// where he is: each named "the title \"Auction\" under the card".
 /// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 

@@ -16,6 +16,7 @@
 #include "meta/Game.Saga/View/BiomeView.h"
 #include "meta/Game.Saga/View/SagaViewManager.h"
 #include "shop/Game.Offers/UI/OfferWidget.h"
+#include "tests/kit/game/Amounts.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/shop/ShippedOfferTest.h"
 #include "ui/Core.Localization/LocalizationManager.h"
@@ -95,54 +96,15 @@ float DrawnSize(Label& label) {
     return label.FontSize() * pixelsPerLocal / PixelsPerUnit(label.Owner());
 }
 
-/// The ink of each letter of the label, in the canvas's world, from the left.
-std::vector<Rect> LettersOf(Label& label) {
-    std::vector<Rect> letters;
-    for (const TextQuad& quad : label.Layout().Quads) {
-        std::optional<Rect> ink;
-        for (const Vec2& corner : quad.Corners) {
-            const Vec2 world = label.Owner().TransformPoint(Vec3(corner, 0));
-            ink = ink ? ink->Union(Rect::FromCorners(world, world)) : Rect::FromCorners(world, world);
-        }
-        letters.push_back(*ink);
-    }
-    std::ranges::sort(letters, {}, [](const Rect& letter) { return letter.Min().x; });
-    return letters;
-}
-
-/// Amounts that stand side by side, such as "1 500" and "15 000", read as two only if the room between them is clearly
-/// wider than any gap within either, such as the one between groups of digits: by a quarter at least. Nor may the room
-/// be won by shrinking them past the least size of text.
+/// Amounts that stand side by side, such as "1 500" and "15 000", read as two, and the room is not won by shrinking
+/// them past the least size of text.
 void ExpectAmountsReadApart(const Entity& row) {
-    struct Amount {
-        std::string text;
-        Rect ink;
-        float widestGap = 0;
-    };
-    std::vector<Amount> amounts;
     for (const auto& label : row.GetComponentsInChildren<Label>()) {
-        const std::vector<Rect> letters = LettersOf(*label);
-        if (letters.empty()) {
-            continue;
-        }
-        EXPECT_GE(DrawnSize(*label), SmallestText - 0.01F) << row.PathInScene() << ": " << label->Text();
-        Amount amount{label->Text(), letters.front()};
-        for (std::size_t index = 1; index < letters.size(); ++index) {
-            amount.ink = amount.ink.Union(letters[index]);
-            amount.widestGap = std::max(amount.widestGap, letters[index].Min().x - letters[index - 1].Max().x);
-        }
-        amounts.push_back(amount);
-    }
-    std::ranges::sort(amounts, {}, [](const Amount& amount) { return amount.ink.Min().x; });
-    for (std::size_t index = 1; index < amounts.size(); ++index) {
-        const Amount& left = amounts[index - 1];
-        const Amount& right = amounts[index];
-        const bool sameLine = left.ink.Min().y < right.ink.Max().y && right.ink.Min().y < left.ink.Max().y;
-        if (sameLine) {
-            EXPECT_GE(right.ink.Min().x - left.ink.Max().x, 1.25F * std::max(left.widestGap, right.widestGap))
-                << "\"" << left.text << "\" and \"" << right.text << "\" in " << row.PathInScene() << " read as one";
+        if (!label->Layout().Quads.empty()) {
+            EXPECT_GE(DrawnSize(*label), SmallestText - 0.01F) << row.PathInScene() << ": " << label->Text();
         }
     }
+    EXPECT_THAT(Kit::AmountsReadAsOne(row), testing::IsEmpty());
 }
 
 /// How far the pointer can stray from the button's middle, across and up and down, and still press it; in canvas
@@ -293,11 +255,18 @@ TEST_P(OfferShapeTest, TheWindowsWidgetsAndShopCardKeepTheirButtonsWithinReach) 
     OpenShop();
     RunFor(1);
     Look("Offers/BankOfferCard", "shop");
-    // Every card of the shop that lists packs side by side, the offer's and the shop's own.
+    // Every card of the shop that lists packs side by side, the offer's and the shop's own, in every language.
     const auto rows = Find("Scroll/Items").GetComponentsInChildren<Core::Items::PackListView>();
     EXPECT_GT(rows.size(), 1U);
-    for (const auto& row : rows) {
-        ExpectAmountsReadApart(row->Owner());
+    for (const EnumEntry& locale : EnumTableOf<Core::Localization::Locale>()) {
+        SCOPED_TRACE(locale.name);
+        Await(Get<Core::Localization::LocalizationManager>().Apply(
+            static_cast<Core::Localization::Locale>(locale.value)));
+        RunFor(0.5);
+        for (const auto& row : rows) {
+            ExpectAmountsReadApart(row->Owner());
+        }
+        EXPECT_THAT(Kit::AmountsReadAsOne(Find("BankWindow")), testing::IsEmpty());
     }
 }
 
