@@ -65,7 +65,7 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
     const BlockView& view = *ViewOf(safe);
     const Rect area = WithoutBottom(view.GetWorldBounds(), FrontFaceShare);
     NewHint(TextAnchor::Top, Config().FirstHint).Holes = {
-        HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {&view}), Vec2(1))};
+        HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {&view}))};
     co_await ShowHint(token);
     SwipeDown(*safe);
 
