@@ -9,6 +9,7 @@
 #include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
+#include "meta/Game.Saga/View/BiomeView.h"
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/kit/game/OfferWindows.h"
@@ -279,6 +280,21 @@ protected:
         return area;
     }
 
+    /// The district's truck, parked below the buildings, is seen whole through the veil or not at all.
+    void ExpectTheTruckWholeOrHidden(const std::string& key) {
+        Read(key);
+        const auto biomes = Scene::Current().FindComponents<Saga::BiomeView>();
+        ASSERT_FALSE(biomes.empty()) << key;
+        const Entity& truck = Require(biomes.front()->Owner().Find("Truck"));
+        const Rect drawn = Grow(BoundsOf(Require(truck.GetComponent<SpriteRenderer>()).Bounds(),
+                                         Get<CameraManager>().GameplayCamera().WorldToScreenMatrix()),
+                                -0.5f);
+        const float open = AreaIn(drawn, VeilCuts());
+        EXPECT_TRUE(open == 0 || open >= drawn.width * drawn.height * (1 - 1e-4f))
+            << key << ": " << open << " of the truck's " << drawn.width * drawn.height << " px show, the holes "
+            << Listed(VeilCuts()) << ", the truck " << Listed({drawn});
+    }
+
     /// Each element that the lesson opens a hole for shows whole in one of its holes.
     void ExpectShownWhole(const std::string& key, std::initializer_list<std::string_view> anchors) {
         Read(key);
@@ -312,11 +328,14 @@ const auto FourShapesBothWays =
 TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
     Hold("Brick", 20);
     StartAfter(1);
+    ExpectTheTruckWholeOrHidden("city.01");
     TapThrough("city.01");
     ExpectShownWhole("city.02", {"collect_tutorial_button"});
     TapHand();
     ExpectShownWhole("city.03", {"1_building_widget"});
+    ExpectTheTruckWholeOrHidden("city.03");
     TapHand();
+    ExpectTheTruckWholeOrHidden("city.04");
     TapThrough("city.04");
     Read("city.05");
     TapHand();

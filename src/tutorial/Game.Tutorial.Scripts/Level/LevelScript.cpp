@@ -291,10 +291,17 @@ LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
         }
     }
 
-    // What is shown stays open where it stands past the rectangle, as far as blocks are seen.
+    WorldHole result{hole, {}};
+    // What is shown stays open where it stands past the rectangle, as far as blocks are seen. What stands in the
+    // frame, as an exit does, has the rim round itself, and the rectangle inside the field shows beside it.
     std::vector<Rect> open;
-    if (const Rect inField = shown.Intersection(field);
-        inField.width > 0 && inField.height > 0 && !Encloses(hole, inField)) {
+    if (!field.Contains(shown.Center())) {
+        result.Main = shown;
+        if (hole.width > 0 && hole.height > 0 && !Encloses(shown, hole)) {
+            open.push_back(hole);
+        }
+    } else if (const Rect inField = shown.Intersection(field);
+               inField.width > 0 && inField.height > 0 && !Encloses(hole, inField)) {
         open.push_back(inField);
     }
     // What is shown beside the rectangle keeps off every piece that the hole leaves out, as the rectangle's edges do:
@@ -321,7 +328,6 @@ LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
         }
         return part;
     };
-    WorldHole result{hole, {}};
     for (bool changed = true; changed;) {
         changed = false;
         result.Beside = open;
