@@ -4,6 +4,9 @@
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Common/TimeText.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/BombFeatureModel.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreeExitFeatureModel.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
 #include "meta/Game.Auction/InventoryController.h"
 #include "meta/Game.Auction/TradeController.h"
 #include "meta/Game.Auction/UI/AuctionWindow.h"
@@ -15,9 +18,6 @@
 #include "tests/kit/game/OfferWindows.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/tutorial/TutorialTest.h"
-#include "kernel/Game.CoreKernel.Tintrove/Features/BombFeatureModel.h"
-#include "kernel/Game.CoreKernel.Tintrove/Features/FreeExitFeatureModel.h"
-#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
 #include "tutorial/Game.Advisor/HoleImage.h"
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
@@ -84,8 +84,8 @@ float AreaIn(const Rect& area, const std::vector<Rect>& parts, const std::vector
 std::string Listed(const std::vector<Rect>& rects) {
     std::string text;
     for (const Rect& rect : rects) {
-        text += fmt::format("{}({}, {}) to ({}, {})", text.empty() ? "" : ", ", rect.Min().x, rect.Min().y, rect.Max().x,
-                            rect.Max().y);
+        text += fmt::format("{}({}, {}) to ({}, {})", text.empty() ? "" : ", ", rect.Min().x, rect.Min().y,
+                            rect.Max().x, rect.Max().y);
     }
     return text;
 }
@@ -995,7 +995,8 @@ protected:
             const Rect drawn = BoundsOf(view->GetWorldBounds(), toScreen);
             narrowest = std::min({narrowest, drawn.width, drawn.height});
         }
-        const auto& level = Require(Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>().front().Lock());
+        const auto& level =
+            Require(Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>().front().Lock());
         const Rect frame = BoundsOf(level.OutlineRect(), toScreen);
         const Rect field = Grow(BoundsOf(level.InnerBorderRect(), toScreen), 1);
         // What the hole may show besides what it teaches: every block it touches, drawn cell by cell, and the exits.
@@ -1003,9 +1004,9 @@ protected:
         for (const auto& [id, view] : views) {
             const Rect bounds = view->GetWorldBounds();
             const Rect cells = view->GetWorldCells();
-            const Rect face = BoundsOf(Lessons::WithoutBottom(
-                                           Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y}),
-                                           Lessons::FrontFaceShare),
+            const Rect face = BoundsOf(Lessons::WithoutBottom(Rect::FromCorners({cells.Min().x, bounds.Min().y},
+                                                                                {cells.Max().x, bounds.Max().y}),
+                                                              Lessons::FrontFaceShare),
                                        toScreen);
             // Each of its cells shows with the top that the block raises into the cell above, inside the borders; as
             // much of its foot lies under the top of the block below.
@@ -1018,9 +1019,10 @@ protected:
             const auto touches = [&](const Rect& hole) {
                 return std::ranges::any_of(faces, [&](const Rect& cell) { return Grow(hole, -0.5f).Overlaps(cell); });
             };
-            const bool sliced = std::ranges::any_of(holes, touches) && !std::ranges::all_of(faces, [&](const Rect& cell) {
-                return inside(Grow(cell, -2 * Lessons::BlockSlack * narrowest));
-            });
+            const bool sliced =
+                std::ranges::any_of(holes, touches) && !std::ranges::all_of(faces, [&](const Rect& cell) {
+                    return inside(Grow(cell, -2 * Lessons::BlockSlack * narrowest));
+                });
             EXPECT_FALSE(sliced) << tutorial << ": a hole's edge crosses the block at (" << face.Min().x << ", "
                                  << face.Min().y << ") to (" << face.Max().x << ", " << face.Max().y << "), its cells "
                                  << Listed(faces) << ", the holes " << Listed(holes);
@@ -1077,9 +1079,9 @@ protected:
                 << ", and the blocks and exits they touch, whose area is " << AreaIn(all, holes) << " px";
         }
         if (tutorial == "CoreLockkey") {
-            EXPECT_TRUE(inside(frame)) << "the holes " << Listed(holes) << ", the board's frame from ("
-                                       << frame.Min().x << ", " << frame.Min().y << ") to (" << frame.Max().x << ", "
-                                       << frame.Max().y << ")";
+            EXPECT_TRUE(inside(frame)) << "the holes " << Listed(holes) << ", the board's frame from (" << frame.Min().x
+                                       << ", " << frame.Min().y << ") to (" << frame.Max().x << ", " << frame.Max().y
+                                       << ")";
         }
     }
 };

@@ -50,7 +50,8 @@ void HoleImage::RoundCorners(Mesh& mesh, const Rect& hole) const {
     for (const Vec2& outwards : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec2 corner = hole.Center() + outwards * hole.Size() / 2.0f;
         // Only where the holes together turn outwards: a corner that another hole meets or overlaps stays square.
-        if (HolesAt(corner - outwards) > 1 || HolesAt(corner + outwards * 0.5f) > 0 || HolesAt(corner + Vec2(outwards.x, -outwards.y) * 0.5f) > 0 ||
+        if (HolesAt(corner - outwards) > 1 || HolesAt(corner + outwards * 0.5f) > 0 ||
+            HolesAt(corner + Vec2(outwards.x, -outwards.y) * 0.5f) > 0 ||
             HolesAt(corner + Vec2(-outwards.x, outwards.y) * 0.5f) > 0) {
             continue;
         }
