@@ -1058,6 +1058,17 @@ protected:
         // What a hole shows stays about what it teaches, with room round it of a tenth of its size on each side and
         // half a cell, and the blocks and exits that it touches.
         if (const std::vector<Rect> taught = Taught(tutorial, toScreen); !taught.empty()) {
+            // The rim goes round what the lesson teaches.
+            std::vector<Rect> rims;
+            for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
+                if (Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name))) {
+                    rims.push_back(Grow(ScreenRectOf(hole->GetRect()), 1));
+                }
+            }
+            for (const Rect& piece : taught) {
+                EXPECT_TRUE(std::ranges::any_of(rims, [&](const Rect& rim) { return rim.Contains(piece.Center()); }))
+                    << tutorial << ": no rim goes round " << Listed({piece}) << ", the rims " << Listed(rims);
+            }
             std::vector<Rect> allowed = touched;
             const float cell = BoundsOf(views.begin()->second->GetWorldCellRects().front(), toScreen).width;
             for (const Rect& piece : taught) {
