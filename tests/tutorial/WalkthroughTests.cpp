@@ -4,16 +4,21 @@
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Common/TimeText.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/BombFeatureModel.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreeExitFeatureModel.h"
+#include "kernel/Game.CoreKernel.Tintrove/Features/FreezeFeatureModel.h"
 #include "meta/Game.Auction/InventoryController.h"
 #include "meta/Game.Auction/TradeController.h"
 #include "meta/Game.Auction/UI/AuctionWindow.h"
 #include "meta/Game.Auction/UI/AuctionWindowModel.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
+#include "meta/Game.Saga/View/BiomeView.h"
 #include "services/Core.Notifications/NotificationProfile.h"
 #include "shop/Game.Offers/UI/OfferWindow.h"
 #include "tests/kit/game/OfferWindows.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/tutorial/TutorialTest.h"
+#include "tutorial/Game.Advisor/HoleImage.h"
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
@@ -46,6 +51,60 @@ Rect Grow(const Rect& rect, float by) {
 bool Contains(const Rect& outer, const Rect& inner) {
     return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && outer.Max().x >= inner.Max().x &&
            outer.Max().y >= inner.Max().y;
+}
+
+/// Of `area`, how much lies in one of `parts` and outside all of `outside`, cut into the cells that their edges make.
+float AreaIn(const Rect& area, const std::vector<Rect>& parts, const std::vector<Rect>& outside = {}) {
+    std::vector<float> columns{area.Min().x, area.Max().x}, rows{area.Min().y, area.Max().y};
+    for (const auto* list : {&parts, &outside}) {
+        for (const Rect& rect : *list) {
+            columns.insert(columns.end(), {std::clamp(rect.Min().x, area.Min().x, area.Max().x),
+                                           std::clamp(rect.Max().x, area.Min().x, area.Max().x)});
+            rows.insert(rows.end(), {std::clamp(rect.Min().y, area.Min().y, area.Max().y),
+                                     std::clamp(rect.Max().y, area.Min().y, area.Max().y)});
+        }
+    }
+    std::ranges::sort(columns);
+    std::ranges::sort(rows);
+    const auto within = [](const std::vector<Rect>& rects, Vec2 point) {
+        return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(point); });
+    };
+    float sum = 0;
+    for (std::size_t x = 1; x < columns.size(); ++x) {
+        for (std::size_t y = 1; y < rows.size(); ++y) {
+            const Rect cell = Rect::FromCorners({columns[x - 1], rows[y - 1]}, {columns[x], rows[y]});
+            if (cell.width > 0 && cell.height > 0 && within(parts, cell.Center()) && !within(outside, cell.Center())) {
+                sum += cell.width * cell.height;
+            }
+        }
+    }
+    return sum;
+}
+
+std::string Listed(const std::vector<Rect>& rects) {
+    std::string text;
+    for (const Rect& rect : rects) {
+        text += fmt::format("{}({}, {}) to ({}, {})", text.empty() ? "" : ", ", rect.Min().x, rect.Min().y,
+                            rect.Max().x, rect.Max().y);
+    }
+    return text;
+}
+
+/// What the veil leaves open on the screen: its holes may each be several rectangles side by side.
+std::vector<Rect> VeilCuts() {
+    std::vector<Rect> cuts;
+    Entity* shade = MetaTest::TryFind("HoleTextWindow/Shade");
+    const auto* image = shade ? shade->GetComponent<Advisor::HoleImage>() : nullptr;
+    const Canvas* canvas = shade ? shade->GetComponentInParents<Canvas>() : nullptr;
+    if (!image || !canvas) {
+        return cuts;
+    }
+    for (const Rect& cut : image->Holes()) {
+        const Vec2 low = canvas->WorldToScreen(shade->TransformPoint(Vec3(cut.Min(), 0)));
+        const Vec2 high = canvas->WorldToScreen(shade->TransformPoint(Vec3(cut.Max(), 0)));
+        cuts.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+    }
+    return cuts;
 }
 
 /// The walks through the map and the auction on a phone, a tall phone and a tablet, where the hints and holes find
@@ -221,6 +280,21 @@ protected:
         return area;
     }
 
+    /// The district's truck, parked below the buildings, is seen whole through the veil or not at all.
+    void ExpectTheTruckWholeOrHidden(const std::string& key) {
+        Read(key);
+        const auto biomes = Scene::Current().FindComponents<Saga::BiomeView>();
+        ASSERT_FALSE(biomes.empty()) << key;
+        const Entity& truck = Require(biomes.front()->Owner().Find("Truck"));
+        const Rect drawn = Grow(BoundsOf(Require(truck.GetComponent<SpriteRenderer>()).Bounds(),
+                                         Get<CameraManager>().GameplayCamera().WorldToScreenMatrix()),
+                                -0.5f);
+        const float open = AreaIn(drawn, VeilCuts());
+        EXPECT_TRUE(open == 0 || open >= drawn.width * drawn.height * (1 - 1e-4f))
+            << key << ": " << open << " of the truck's " << drawn.width * drawn.height << " px show, the holes "
+            << Listed(VeilCuts()) << ", the truck " << Listed({drawn});
+    }
+
     /// Each element that the lesson opens a hole for shows whole in one of its holes.
     void ExpectShownWhole(const std::string& key, std::initializer_list<std::string_view> anchors) {
         Read(key);
@@ -254,11 +328,14 @@ const auto FourShapesBothWays =
 TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
     Hold("Brick", 20);
     StartAfter(1);
+    ExpectTheTruckWholeOrHidden("city.01");
     TapThrough("city.01");
     ExpectShownWhole("city.02", {"collect_tutorial_button"});
     TapHand();
     ExpectShownWhole("city.03", {"1_building_widget"});
+    ExpectTheTruckWholeOrHidden("city.03");
     TapHand();
+    ExpectTheTruckWholeOrHidden("city.04");
     TapThrough("city.04");
     Read("city.05");
     TapHand();
@@ -843,23 +920,67 @@ protected:
             << drawn->Min().y << " to " << drawn->Max().y << " px";
     }
 
+    /// On the screen, what a lesson on the board teaches: the blocks or exits it speaks of, as they are drawn. Nothing
+    /// for the lessons that speak of the whole board or of a part of the screen.
+    std::vector<Rect> Taught(std::string_view tutorial, const Mat4& toScreen) {
+        using namespace CoreKernel::TintroveCore;
+        const LayerModel& layer = _player.Level().Layer();
+        const ViewManager& views = Get<ViewManager>();
+        std::vector<Rect> taught;
+        const auto block = [&](const std::shared_ptr<BlockModel>& model) {
+            if (const auto* view = model ? views.TryGetView<BlockView>(*model) : nullptr) {
+                taught.push_back(BoundsOf(view->GetWorldBounds(), toScreen));
+            }
+        };
+        const auto featured = [&]<class Feature>(std::type_identity<Feature>) {
+            for (const auto& feature : layer.GetFeatures<Feature>()) {
+                block(layer.TryGetBlock(feature->OwnerID()));
+            }
+        };
+        if (tutorial == "CoreSafe") {
+            block(layer.TryGetSafe());
+        } else if (tutorial == "CoreFreeze") {
+            featured(std::type_identity<FreezeFeatureModel>{});
+        } else if (tutorial == "CoreBomb") {
+            featured(std::type_identity<BombFeatureModel>{});
+        } else if (tutorial == "CoreGum") {
+            for (const auto& group : views.LinkedBlocksList()) {
+                for (const auto& view : group->BlockViews()) {
+                    taught.push_back(BoundsOf(view->GetWorldBounds(), toScreen));
+                }
+            }
+        } else if (tutorial == "CoreFreeExit") {
+            for (const auto& feature : layer.GetFeatures<FreeExitFeatureModel>()) {
+                const auto* exit = layer.Exits().Find(feature->OwnerID());
+                if (const auto* view = exit ? views.TryGetView<ExitView>(**exit) : nullptr) {
+                    taught.push_back(ScreenRectOfExit(view->Owner()));
+                }
+            }
+        }
+        return taught;
+    }
+
     /// No hole's edge runs across an exit: each exit is wholly inside a hole or wholly outside them all. The lock's
     /// lesson speaks of the whole board, so its hole also takes in every block and the frame with its corners.
     void ExpectHolesFrameWhatTheyShow(std::string_view tutorial) {
-        std::vector<Rect> holes;
-        for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
-            if (Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name))) {
-                holes.push_back(ScreenRectOf(hole->GetRect()));
-            }
+        const std::vector<Rect> holes = VeilCuts();
+        if (holes.empty()) {
+            return;
         }
         // Half a pixel either way is rounding, not a cut.
-        const auto inside = [](const Rect& outer, const Rect& inner) { return Contains(Grow(outer, 0.5f), inner); };
-        const auto cuts = [&](const Rect& piece) {
-            return std::ranges::any_of(
-                holes, [&](const Rect& hole) { return Grow(hole, -0.5f).Overlaps(piece) && !inside(hole, piece); });
+        const auto inside = [&](const Rect& piece) {
+            const Rect whole = Grow(piece, -0.5f);
+            return whole.width <= 0 || whole.height <= 0 ||
+                   AreaIn(whole, holes) >= whole.width * whole.height * (1 - 1e-4f);
         };
+        const auto cuts = [&](const Rect& piece) {
+            return std::ranges::any_of(holes, [&](const Rect& hole) { return Grow(hole, -0.5f).Overlaps(piece); }) &&
+                   !inside(piece);
+        };
+        std::vector<Rect> exits;
         for (const auto& view : Scene::Current().FindComponents<CoreKernel::TintroveCore::ExitView>()) {
             const Rect exit = ScreenRectOfExit(view->Owner());
+            exits.push_back(exit);
             EXPECT_FALSE(cuts(exit)) << tutorial << ": a hole's edge crosses the exit at (" << exit.Min().x << ", "
                                      << exit.Min().y << ") to (" << exit.Max().x << ", " << exit.Max().y << ")";
         }
@@ -874,29 +995,104 @@ protected:
             const Rect drawn = BoundsOf(view->GetWorldBounds(), toScreen);
             narrowest = std::min({narrowest, drawn.width, drawn.height});
         }
+        const auto& level =
+            Require(Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>().front().Lock());
+        const Rect frame = BoundsOf(level.OutlineRect(), toScreen);
+        const Rect field = Grow(BoundsOf(level.InnerBorderRect(), toScreen), 1);
+        // What the hole may show besides what it teaches: every block it touches, drawn cell by cell, and the exits.
+        std::vector<Rect> touched = exits;
         for (const auto& [id, view] : views) {
             const Rect bounds = view->GetWorldBounds();
             const Rect cells = view->GetWorldCells();
-            const Rect seen = Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y});
-            const Rect face = BoundsOf(Lessons::WithoutBottom(seen, Lessons::FrontFaceShare), toScreen);
-            const Rect whole = Grow(face, -2 * Lessons::BlockSlack * narrowest - 0.5f);
-            const bool sliced = std::ranges::any_of(
-                holes, [&](const Rect& hole) { return Grow(hole, -0.5f).Overlaps(face) && !inside(hole, whole); });
+            const Rect face = BoundsOf(Lessons::WithoutBottom(Rect::FromCorners({cells.Min().x, bounds.Min().y},
+                                                                                {cells.Max().x, bounds.Max().y}),
+                                                              Lessons::FrontFaceShare),
+                                       toScreen);
+            // Each of its cells shows with the top that the block raises into the cell above, inside the borders; as
+            // much of its foot lies under the top of the block below.
+            const Vec2 below = cells.Min() - bounds.Min(), above = bounds.Max() - cells.Max();
+            std::vector<Rect> faces;
+            for (const Rect& cell : view->GetWorldCellRects()) {
+                const Rect raised(cell.x, cell.y + above.y, cell.width, cell.height);
+                faces.push_back(BoundsOf(raised, toScreen).Intersection(field));
+            }
+            const auto touches = [&](const Rect& hole) {
+                return std::ranges::any_of(faces, [&](const Rect& cell) { return Grow(hole, -0.5f).Overlaps(cell); });
+            };
+            const bool sliced =
+                std::ranges::any_of(holes, touches) && !std::ranges::all_of(faces, [&](const Rect& cell) {
+                    return inside(Grow(cell, -2 * Lessons::BlockSlack * narrowest));
+                });
             EXPECT_FALSE(sliced) << tutorial << ": a hole's edge crosses the block at (" << face.Min().x << ", "
-                                 << face.Min().y << ") to (" << face.Max().x << ", " << face.Max().y << "), the holes "
-                                 << testing::PrintToString(holes);
+                                 << face.Min().y << ") to (" << face.Max().x << ", " << face.Max().y << "), its cells "
+                                 << Listed(faces) << ", the holes " << Listed(holes);
+            if (std::ranges::any_of(holes, touches)) {
+                // Outline and shadow reach past the cells by the picture's own margins.
+                for (const Rect& cell : view->GetWorldCellRects()) {
+                    touched.push_back(
+                        Grow(BoundsOf(Rect::FromCorners(cell.Min() - below, cell.Max() + above), toScreen), 0.5f));
+                }
+            }
+        }
+        // The frame's borders are taken in whole or left whole: no hole reaches into one, but where an exit stands in
+        // it.
+        if (!inside(frame)) {
+            std::vector<Rect> clear = exits;
+            for (Rect& exit : clear) {
+                exit = Grow(exit, 1);
+            }
+            clear.push_back(field);
+            std::vector<Rect> overFrame;
+            for (const Rect& hole : holes) {
+                if (const Rect part = hole.Intersection(frame); part.width > 0 && part.height > 0) {
+                    overFrame.push_back(part);
+                }
+            }
+            const float onBorder = AreaIn(frame, overFrame, clear);
+            EXPECT_EQ(onBorder, 0) << tutorial << ": the holes " << Listed(holes)
+                                   << " take in that many px of the frame's borders, from " << frame.Min().x << ", "
+                                   << frame.Min().y << " to " << frame.Max().x << ", " << frame.Max().y
+                                   << ", its field from " << field.Min().x << ", " << field.Min().y << " to "
+                                   << field.Max().x << ", " << field.Max().y;
+        }
+        // What a hole shows stays about what it teaches, with room round it of a tenth of its size on each side and
+        // half a cell, and the blocks and exits that it touches.
+        if (const std::vector<Rect> taught = Taught(tutorial, toScreen); !taught.empty()) {
+            // The rim goes round what the lesson teaches.
+            std::vector<Rect> rims;
+            for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
+                if (Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name))) {
+                    rims.push_back(Grow(ScreenRectOf(hole->GetRect()), 1));
+                }
+            }
+            for (const Rect& piece : taught) {
+                EXPECT_TRUE(std::ranges::any_of(rims, [&](const Rect& rim) { return rim.Contains(piece.Center()); }))
+                    << tutorial << ": no rim goes round " << Listed({piece}) << ", the rims " << Listed(rims);
+            }
+            std::vector<Rect> allowed = touched;
+            const float cell = BoundsOf(views.begin()->second->GetWorldCellRects().front(), toScreen).width;
+            for (const Rect& piece : taught) {
+                allowed.push_back(Rect::FromCorners(piece.Min() - 0.1f * piece.Size() - cell / 2,
+                                                    piece.Max() + 0.1f * piece.Size() + cell / 2));
+            }
+            float taughtArea = 0;
+            for (const Rect& piece : taught) {
+                taughtArea += piece.width * piece.height;
+            }
+            Rect all = holes.front();
+            for (const Rect& hole : holes) {
+                all = all.Union(hole);
+            }
+            const float shown = AreaIn(all, holes, allowed);
+            EXPECT_LE(shown, 0.02f * taughtArea)
+                << tutorial << ": the holes " << Listed(holes) << " show " << shown
+                << " px beyond what the lesson teaches, " << Listed(taught)
+                << ", and the blocks and exits they touch, whose area is " << AreaIn(all, holes) << " px";
         }
         if (tutorial == "CoreLockkey") {
-            ASSERT_EQ(holes.size(), 1u);
-            const auto levels = Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>();
-            ASSERT_EQ(levels.size(), 1u);
-            const auto& level = *levels.front().Lock();
-            const Rect frame =
-                BoundsOf(level.OutlineRect(), Get<CameraManager>().GameplayCamera().WorldToScreenMatrix());
-            EXPECT_TRUE(inside(holes.front(), frame))
-                << "the hole runs from (" << holes.front().Min().x << ", " << holes.front().Min().y << ") to ("
-                << holes.front().Max().x << ", " << holes.front().Max().y << "), the board's frame from ("
-                << frame.Min().x << ", " << frame.Min().y << ") to (" << frame.Max().x << ", " << frame.Max().y << ")";
+            EXPECT_TRUE(inside(frame)) << "the holes " << Listed(holes) << ", the board's frame from (" << frame.Min().x
+                                       << ", " << frame.Min().y << ") to (" << frame.Max().x << ", " << frame.Max().y
+                                       << ")";
         }
     }
 };

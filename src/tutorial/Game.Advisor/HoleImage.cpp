@@ -49,7 +49,10 @@ void HoleImage::RoundCorners(Mesh& mesh, const Rect& hole) const {
     const float radius = std::min({_cornerRadius, hole.width / 2, hole.height / 2});
     for (const Vec2& outwards : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec2 corner = hole.Center() + outwards * hole.Size() / 2.0f;
-        if (HolesAt(corner - outwards) > 1) {
+        // Only where the holes together turn outwards: a corner that another hole meets or overlaps stays square.
+        if (HolesAt(corner - outwards) > 1 || HolesAt(corner + outwards * 0.5f) > 0 ||
+            HolesAt(corner + Vec2(outwards.x, -outwards.y) * 0.5f) > 0 ||
+            HolesAt(corner + Vec2(-outwards.x, outwards.y) * 0.5f) > 0) {
             continue;
         }
         const auto tip = std::uint32_t(mesh.Vertices.size());

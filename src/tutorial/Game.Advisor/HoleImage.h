@@ -13,6 +13,7 @@ class HoleImage final : public Image, public IRaycastFilter {
 
     /// In its own space. They may overlap.
     void SetHoles(std::vector<Rect> holes);
+    const std::vector<Rect>& Holes() const { return _holes; }
     bool LetsHit(Vec2 screenPoint) const override;
 
 private:

@@ -42,6 +42,9 @@ struct HoleInfo {
     Vec3 Position;
     /// In canvas units.
     Vec2 HoleSize;
+    /// More of the same hole, in the interface's world, such as the cells of a block that reaches into it whole: the
+    /// veil is open there too, and the rim goes round the rectangle alone.
+    std::vector<Rect> Beside;
 };
 
 /// It may be changed while it shows; `Refresh` then applies the changes.

@@ -116,6 +116,11 @@ void BaseHoleWindow::PlaceHoles() {
             _holes[index]->SetSize(holes[index].HoleSize);
             cuts.push_back(
                 Rect::FromCenter(_image->Owner().InverseTransformPoint(frame.Position()), holes[index].HoleSize));
+            for (const Rect& part : holes[index].Beside) {
+                const Vec2 low = _image->Owner().InverseTransformPoint(Vec3(part.Min(), 0));
+                const Vec2 high = _image->Owner().InverseTransformPoint(Vec3(part.Max(), 0));
+                cuts.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
+            }
         }
     }
     _image->SetHoles(std::move(cuts));
@@ -172,6 +177,9 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
     for (const HoleInfo& hole : Model().Holes) {
         const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * unit);
         holes.push_back(Rect::FromCenter(area.Center(), area.Size() + Vec2(0, 2 * clearance)));
+        for (const Rect& part : hole.Beside) {
+            holes.push_back(Rect::FromCenter(part.Center(), part.Size() + Vec2(0, 2 * clearance)));
+        }
     }
     const std::vector<Rect>& inSight = Model().InSight;
     std::vector<Rect> seen;

@@ -137,18 +137,29 @@ Vec2 BlockView::GetCenter(Vec2 offset) const {
 }
 
 Rect BlockView::GetWorldCells() const {
+    const std::vector<Rect> cells = GetWorldCellRects();
+    if (cells.empty()) {
+        return GetWorldBounds();
+    }
+    Rect bounds = cells.front();
+    for (const Rect& cell : cells) {
+        bounds = bounds.Union(cell);
+    }
+    return bounds;
+}
+
+std::vector<Rect> BlockView::GetWorldCellRects() const {
     // A part stands in the middle of its cell, and the parts lie a cell apart, active or not.
     const Vec2 half = glm::abs(Vec2(_parts[1]->LocalPosition() - _parts[0]->LocalPosition()).x) * Vec2(0.5f);
-    std::optional<Rect> cells;
+    std::vector<Rect> cells;
     for (const Ref<Entity>& part : _parts) {
         if (part->IsActiveSelf()) {
             const Vec2 low = part->TransformPoint(Vec3(-half, 0));
             const Vec2 high = part->TransformPoint(Vec3(half, 0));
-            const Rect cell = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-            cells = cells ? cells->Union(cell) : cell;
+            cells.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
         }
     }
-    return cells.value_or(GetWorldBounds());
+    return cells;
 }
 
 std::vector<Vec3> BlockView::ActivePartPositions() const {

@@ -55,6 +55,8 @@ class BlockView : public GraphObjectView, public IBlockView {
     /// The cells of its figure, in the world. Across, its picture lies within them, while its outline and shadow
     /// reach past them over the neighbours'; its top reaches into the cell above.
     Rect GetWorldCells() const;
+    /// Each cell of its figure on its own, in the world, as `GetWorldCells` bounds them.
+    std::vector<Rect> GetWorldCellRects() const;
     /// In cells.
     int CalculateWidth() const { return Extent().x; }
     int CalculateHeight() const { return Extent().y; }

@@ -64,8 +64,7 @@ Task<> TutorialCoreSafe::Step1(CancellationToken token) {
     // at all, and the hand shows where it goes.
     const BlockView& view = *ViewOf(safe);
     const Rect area = WithoutBottom(view.GetWorldBounds(), FrontFaceShare);
-    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {
-        HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {&view}), Vec2(1))};
+    NewHint(TextAnchor::Top, Config().FirstHint).Holes = {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {&view}))};
     co_await ShowHint(token);
     SwipeDown(*safe);
 

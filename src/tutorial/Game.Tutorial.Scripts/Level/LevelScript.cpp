@@ -124,26 +124,69 @@ Rect WithoutBottom(const Rect& rect, float share) {
     return {rect.x, rect.y + share * rect.height, rect.width, (1 - share) * rect.height};
 }
 
-Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<const BlockView*>& taught) const {
+Advisor::HoleInfo LevelScript::HoleOverWorld(const WorldHole& world) const {
+    Advisor::HoleInfo hole = HoleOverWorld(world.Main, Vec2(1));
+    for (const Rect& part : world.Beside) {
+        hole.Beside.push_back(InInterface(*_cameraManager, part));
+    }
+    return hole;
+}
+
+namespace {
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && outer.Max().x >= inner.Max().x &&
+           outer.Max().y >= inner.Max().y;
+}
+
+/// Of the rectangle, the most that lies clear of `away` on one side of it; nothing where no side keeps any.
+std::optional<Rect> ClearOf(const Rect& rect, const Rect& away) {
+    std::optional<Rect> best;
+    for (const Rect& cut : {Rect::FromCorners(rect.Min(), {std::min(rect.Max().x, away.Min().x), rect.Max().y}),
+                            Rect::FromCorners({std::max(rect.Min().x, away.Max().x), rect.Min().y}, rect.Max()),
+                            Rect::FromCorners(rect.Min(), {rect.Max().x, std::min(rect.Max().y, away.Min().y)}),
+                            Rect::FromCorners({rect.Min().x, std::max(rect.Min().y, away.Max().y)}, rect.Max())}) {
+        if (cut.width > 0 && cut.height > 0 && (!best || cut.width * cut.height > best->width * best->height)) {
+            best = cut;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
+                                                 const std::vector<const BlockView*>& taught) const {
     // A picture reaches past its cells by its outline and shadow, over those of its neighbours: the tenth of the
     // narrowest block that may be cut on either side of a hole's edge without slicing what anyone sees.
     float narrowest = std::numeric_limits<float>::infinity();
+    std::optional<Rect> aCell;
     for (const auto& [id, view] : _viewManager->GetBlockViews()) {
         if (view) {
             const Rect bounds = view->GetWorldBounds();
             narrowest = std::min({narrowest, bounds.width, bounds.height});
+            if (const std::vector<Rect> cells = view->GetWorldCellRects(); !aCell && !cells.empty()) {
+                aCell = cells.front();
+            }
         }
     }
     const float slack = std::isfinite(narrowest) ? BlockSlack * narrowest : 0;
+    // Blocks are seen only inside the frame's borders.
+    const Rect field = _viewManager->GetLevelView().InnerBorderRect();
     // The blocks beside the ones taught, and the exits: what a hole's edge must not slice. Across, a block is seen
     // within its cells, and what reaches past them is outline and shadow. A block's front face lies under the raised
     // top of the block below it, so only the rest of it counts.
     struct Piece {
-        Rect drawn;
         /// What shows of it: no strip of this may lie in a hole that does not take it in.
         Rect face;
         /// What must be in a hole that takes it in; what lies around it may be cut.
         Rect counted;
+        /// What a hole that takes it in shows: each of its cells with its outline and shadow, or an exit whole.
+        std::vector<Rect> parts;
+        /// Each of its cells raised by the top that it raises into the cell above, whose foot lies under the top of
+        /// the block below, or an exit whole: what shows of it beside a hole's rectangle.
+        std::vector<Rect> faces;
+        bool exit = false;
     };
     std::vector<Piece> pieces;
     for (const auto& [id, view] : _viewManager->GetBlockViews()) {
@@ -152,27 +195,64 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
             const Rect cells = view->GetWorldCells();
             const Rect face = WithoutBottom(
                 Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y}), FrontFaceShare);
-            pieces.push_back({bounds, face,
-                              Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack))});
+            std::vector<Rect> parts, faces;
+            const Vec2 below = cells.Min() - bounds.Min(), above = bounds.Max() - cells.Max();
+            for (const Rect& cell : view->GetWorldCellRects()) {
+                const Rect drawn = Rect::FromCorners(cell.Min() - below, cell.Max() + above).Intersection(field);
+                if (drawn.width > 0 && drawn.height > 0) {
+                    parts.push_back(drawn);
+                }
+                faces.push_back({cell.x, cell.y + above.y, cell.width, cell.height});
+            }
+            pieces.push_back({face,
+                              Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack)),
+                              std::move(parts), std::move(faces)});
         }
     }
     for (const Rect& exit : DrawnExits(*_viewManager)) {
-        pieces.push_back({exit, exit, exit});
+        pieces.push_back({exit, exit, {exit}, {exit}, true});
     }
+
     Rect hole = Rect::FromCenter(shown.Center(), shown.Size() * scale);
-    Rect kept = shown;
-    // A side may come in to the edge of what shows of a piece, but not into what must be kept; the cut that keeps the
-    // most of the hole is taken. The edge stops there even where it then leaves out the outline and shadow of what is
-    // kept, which lie over the piece: no strip of the piece shows. A piece that no such cut leaves out is taken in
-    // whole, and may then reach the next, so it goes round.
+    // The frame's borders are left whole, and so is every cell of the floor that the hole would end across: each edge
+    // that lies beyond what is shown goes to the nearest line between cells, never past the field nor into what is
+    // shown.
+    if (const Rect inField = hole.Intersection(field); inField.width > 0 && inField.height > 0) {
+        hole = inField;
+    }
+    if (aCell) {
+        const Vec2 pitch = aCell->Size(), origin = aCell->Min();
+        const auto line = [&](float at, int axis) {
+            return origin[axis] + std::round((at - origin[axis]) / pitch[axis]) * pitch[axis];
+        };
+        Vec2 low = hole.Min(), high = hole.Max();
+        for (int axis = 0; axis < 2; ++axis) {
+            if (low[axis] < shown.Min()[axis]) {
+                low[axis] = std::clamp(line(low[axis], axis), std::min(field.Min()[axis], shown.Min()[axis]),
+                                       shown.Min()[axis]);
+            }
+            if (high[axis] > shown.Max()[axis]) {
+                high[axis] = std::clamp(line(high[axis], axis), shown.Max()[axis],
+                                        std::max(field.Max()[axis], shown.Max()[axis]));
+            }
+        }
+        hole = Rect::FromCorners(low, high);
+    }
+    const Rect kept = shown;
+    // A side may come in to the edge of what shows of a piece, but not into what is shown; the cut that keeps the most
+    // of the hole is taken. The edge stops there even where it then leaves out the outline and shadow of what is
+    // shown, which lie over the piece: no strip of the piece shows. A piece that no such cut leaves out is shown whole
+    // beside the rectangle. Each cut may leave another piece astride the new edge, so it goes round.
     std::vector<bool> taken(pieces.size(), false);
+    // An exit that is what the lesson shows is shown whole, wherever the rectangle ends.
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        taken[index] = pieces[index].exit && pieces[index].face.Overlaps(shown);
+    }
     for (bool changed = true; changed;) {
         changed = false;
         for (std::size_t index = 0; index < pieces.size(); ++index) {
-            const auto& [drawn, face, piece] = pieces[index];
-            const bool inside = hole.Min().x <= piece.Min().x && hole.Min().y <= piece.Min().y &&
-                                hole.Max().x >= piece.Max().x && hole.Max().y >= piece.Max().y;
-            if (taken[index] || inside || !hole.Overlaps(face)) {
+            const auto& [face, piece, parts, faces, exit] = pieces[index];
+            if (taken[index] || Encloses(hole, piece) || !hole.Overlaps(face)) {
                 continue;
             }
             std::optional<Rect> best;
@@ -184,14 +264,6 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
                 if (cut.Min().x > shownLow.x || cut.Min().y > shownLow.y || cut.Max().x < shownHigh.x ||
                     cut.Max().y < shownHigh.y) {
                     return;
-                }
-                // Nor may it come into what has been taken in whole.
-                for (std::size_t other = 0; other < pieces.size(); ++other) {
-                    const Rect& whole = pieces[other].counted;
-                    if (taken[other] && (whole.Min().x < cut.Min().x || whole.Min().y < cut.Min().y ||
-                                         whole.Max().x > cut.Max().x || whole.Max().y > cut.Max().y)) {
-                        return;
-                    }
                 }
                 if (cut.width > 0 && cut.height > 0 && (!best || cut.width * cut.height > best->width * best->height)) {
                     best = cut;
@@ -210,16 +282,72 @@ Rect LevelScript::AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<
                 consider(hole.Min(), {hole.Max().x, face.Min().y});
             }
             if (best) {
+                changed = changed || *best != hole;
                 hole = *best;
             } else {
-                kept = kept.Union(drawn);
-                hole = hole.Union(drawn);
                 taken[index] = true;
                 changed = true;
             }
         }
     }
-    return hole;
+
+    WorldHole result{hole, {}};
+    // What is shown stays open where it stands past the rectangle, as far as blocks are seen. What stands in the
+    // frame, as an exit does, has the rim round itself, and the rectangle inside the field shows beside it.
+    std::vector<Rect> open;
+    if (!field.Contains(shown.Center())) {
+        result.Main = shown;
+        if (hole.width > 0 && hole.height > 0 && !Encloses(shown, hole)) {
+            open.push_back(hole);
+        }
+    } else if (const Rect inField = shown.Intersection(field);
+               inField.width > 0 && inField.height > 0 && !Encloses(hole, inField)) {
+        open.push_back(inField);
+    }
+    // What is shown beside the rectangle keeps off every piece that the hole leaves out, as the rectangle's edges do:
+    // a neighbour's outline and shadow reach over the next block, and its top over the front of the block above.
+    // Where keeping off would cut into what must be kept of it, the other is shown whole too, and so on round.
+    const auto leftOut = [&](std::size_t index) { return !taken[index] && !Encloses(hole, pieces[index].counted); };
+    const auto clearOfTheRest = [&](std::size_t index, Rect part) -> std::optional<Rect> {
+        for (std::size_t other = 0; other < pieces.size() && part.width > 0; ++other) {
+            if (other == index || !leftOut(other)) {
+                continue;
+            }
+            for (const Rect& face : pieces[other].faces) {
+                if (!part.Overlaps(face)) {
+                    continue;
+                }
+                const Rect kept = part.Intersection(pieces[index].counted);
+                const std::optional<Rect> clear = ClearOf(part, face);
+                if (kept.width > 0 && kept.height > 0 && (!clear || !Encloses(*clear, kept))) {
+                    taken[other] = true;
+                    return std::nullopt;
+                }
+                part = clear.value_or(Rect{});
+            }
+        }
+        return part;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        result.Beside = open;
+        for (std::size_t index = 0; index < pieces.size() && !changed; ++index) {
+            if (!taken[index]) {
+                continue;
+            }
+            for (const Rect& part : pieces[index].parts) {
+                const std::optional<Rect> clear = clearOfTheRest(index, part);
+                if (!clear) {
+                    changed = true;
+                    break;
+                }
+                if (clear->width > 0 && clear->height > 0) {
+                    result.Beside.push_back(*clear);
+                }
+            }
+        }
+    }
+    return result;
 }
 
 void LevelScript::RestrictTo(const std::shared_ptr<BlockModel>& block) {

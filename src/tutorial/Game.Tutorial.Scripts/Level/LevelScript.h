@@ -49,6 +49,11 @@ class LevelScript : public GuidedScript {
 
 protected:
     using Holes = std::vector<Advisor::HoleInfo>;
+    /// A hole in the gameplay's world: its rectangle, and what it shows whole beside it.
+    struct WorldHole {
+        Rect Main;
+        std::vector<Rect> Beside;
+    };
 
     void OnTrigger() final { LockUI(); }
     void OnDisposed() override;
@@ -75,17 +80,19 @@ protected:
     Advisor::HoleInfo HoleOverWorld(const Rect& world, Vec2 scale) const {
         return HoleOver(_cameraManager->WorldToUIRect(world), scale);
     }
+    Advisor::HoleInfo HoleOverWorld(const WorldHole& world) const;
     /// The same, scaled about its middle in the world, and grown to take in whole every exit of the board that its
     /// edge would cross; a hole that cuts an exit in two reads as pointing at it.
     Advisor::HoleInfo HoleOverBoard(const Rect& world, Vec2 scale) const;
     /// The hole, grown to take in whole every exit of the board that its edge would cross.
     Advisor::HoleInfo TakingInExits(const Advisor::HoleInfo& hole) const;
     std::vector<Rect> InSight() const override { return BoardInSight(*_viewManager, *_cameraManager); }
-    /// A hole in the world around what a lesson shows, scaled about its middle and then cut back, side by side, to
-    /// the edge of every other block and exit that it would slice, as far as `shown` allows; what no cut leaves out
-    /// it takes in whole, so that each is seen whole or not at all. `taught` are the blocks that the lesson speaks of,
-    /// which stay in the hole.
-    Rect AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<const BlockView*>& taught) const;
+    /// A hole in the world around what a lesson shows, scaled about its middle, kept to the field inside the frame's
+    /// borders and to whole cells where it ends on the floor, and then cut back, side by side, to the edge of every
+    /// other block and exit that it would slice, as far as `shown` allows. What no cut leaves out it shows whole beside
+    /// its rectangle, cell by cell, so that each is seen whole or not at all and the hole stays about the size of what
+    /// it shows. `taught` are the blocks that the lesson speaks of, which stay in the hole.
+    WorldHole AroundBlocks(const Rect& shown, Vec2 scale, const std::vector<const BlockView*>& taught) const;
 
     Ref<GameplayManager> _gameplayManager;
     Ref<ViewManager> _viewManager;

@@ -81,7 +81,7 @@ Task<> TutorialCoreFreeze::Step1(CancellationToken token) {
     if (const BlockView* block = ViewOf(FirstBlockWith<FreezeFeatureModel>(Level().Layer()))) {
         const Rect area = WithoutBottom(block->GetWorldBounds(), FrontFaceShare);
         co_await Explain(TextAnchor::Middle, Config().FirstHint,
-                         {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {block}), Vec2(1))}, token);
+                         {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {block}))}, token);
     }
 }
 
@@ -93,7 +93,7 @@ Task<> TutorialCoreBomb::Step1(CancellationToken token) {
         Rect area = WithoutBottom(block->GetWorldBounds(), 0.2f);
         area.height *= 1.1f;
         co_await Explain(TextAnchor::Middle, Config().FirstHint,
-                         {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {block}), Vec2(1))}, token);
+                         {HoleOverWorld(AroundBlocks(area, Vec2(1.2f), {block}))}, token);
     }
 }
 
@@ -130,10 +130,10 @@ Advisor::HoleInfo TutorialCoreGum::HoleOverGroup(const LinkedBlocksView& group) 
         taught.push_back(block.Get());
     }
     if (apart.x > apart.y) {
-        return HoleOverWorld(AroundBlocks(WithoutBottom(area, 0.2f), Config().HoleSizeHorizontal, taught), Vec2(1));
+        return HoleOverWorld(AroundBlocks(WithoutBottom(area, 0.2f), Config().HoleSizeHorizontal, taught));
     }
     area.height -= Config().Hole01YMaxOffset;
-    return HoleOverWorld(AroundBlocks(area, Config().HoleSizeVertical, taught), Vec2(1));
+    return HoleOverWorld(AroundBlocks(area, Config().HoleSizeVertical, taught));
 }
 
 Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {
@@ -149,7 +149,7 @@ Task<> TutorialCoreFreeExit::Step1(CancellationToken token) {
             const bool liesAcross = (*exit)->DirectionVector().x == 0;
             const Vec2 size = liesAcross ? Config().HoleSizeHorizontal : Config().HoleSizeVertical;
             const Vec2 drawnSize = _cameraManager->WorldToUIRect(*drawn).Size();
-            holes.push_back(HoleOverWorld(AroundBlocks(*drawn, size / glm::max(drawnSize, Vec2(1)), {}), Vec2(1)));
+            holes.push_back(HoleOverWorld(AroundBlocks(*drawn, size / glm::max(drawnSize, Vec2(1)), {})));
         }
     }
     co_await Explain(TextAnchor::Bottom, Config().FirstHint, holes, token);

@@ -15,6 +15,9 @@ constexpr int TaughtBuilding = 1;
 constexpr std::string_view WidgetAnchor = "1_building_widget";
 constexpr std::string_view CollectAnchor = "collect_tutorial_button";
 
+/// How much a parked truck's height changes as it sways.
+constexpr float TruckSway = 0.02f;
+
 Rect BoundsOfPicture(const Entity& plot) {
     return Require(plot.GetComponentInChildren<SpriteRenderer>()).Bounds();
 }
@@ -54,7 +57,8 @@ Task<> TutorialMetaCity::Step1(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[0]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f))};
+    hint.Holes = {WithTheTruckWhole(
+        HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f)))};
     co_await ShowHint(token);
     co_await WaitForTap(token);
     _funnelTracker->Track("MetaTutorial02_tap01");
@@ -77,7 +81,7 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
         co_return;
     }
     // The building's level stands in dots above the widget's pill.
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {HoleAround(AnchorOf(WidgetAnchor), 1.3f)};
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {WithTheTruckWhole(HoleAround(AnchorOf(WidgetAnchor), 1.3f))};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
@@ -90,7 +94,7 @@ Task<> TutorialMetaCity::Step3(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[3]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {HoleOverBuildings()};
+    hint.Holes = {WithTheTruckWhole(HoleOverBuildings())};
     co_await ShowHint(token);
     HighlightWidgets(_highlightWidgets = true);
     co_await WaitForTap(token);
@@ -142,6 +146,29 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     Advisor::HoleInfo hole = HoleOver(_cameraManager->WorldToUIRect(area), Vec2(1));
     hole.HoleSize.y += headroom;
     hole.Position += layer.TransformVector({0, headroom / 2, 0});
+    return hole;
+}
+
+Advisor::HoleInfo TutorialMetaCity::WithTheTruckWhole(Advisor::HoleInfo hole) const {
+    const Entity* truck = _viewManager->GetBiomeView().Owner().Find("Truck");
+    const auto* picture = truck && truck->IsActiveInHierarchy() ? truck->GetComponent<SpriteRenderer>() : nullptr;
+    if (!picture) {
+        return hole;
+    }
+    // The hole's place is in the interface's world and its size in the canvas's units.
+    const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
+    const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas);
+    const Rect bounds = picture->Bounds();
+    const Vec2 low = _cameraManager->WorldToUIPos({bounds.Min(), 0});
+    const Vec2 high = _cameraManager->WorldToUIPos({bounds.Max(), 0});
+    // Parked, it sways in height by less than a fiftieth, both ways from where its picture stands now.
+    const Rect now = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    const Rect drawn = Rect::FromCenter(now.Center(), now.Size() * Vec2(1, 1 + 2 * TruckSway));
+    const bool within = area.Min().x <= drawn.Min().x && area.Min().y <= drawn.Min().y &&
+                        area.Max().x >= drawn.Max().x && area.Max().y >= drawn.Max().y;
+    if (area.Overlaps(drawn) && !within) {
+        hole.Beside.push_back(drawn);
+    }
     return hole;
 }
 
