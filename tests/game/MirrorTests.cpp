@@ -96,6 +96,8 @@ TEST_P(MirrorTest, ArabicReadsTheHUDsTheMenuTheWindowsTheShopTheAuctionAndEveryC
                  {&Find("MetaHUD/CoinWidget/Icon"), &Find("MetaHUD/CoinWidget/Value")},
                  {&Find("Menu/Tabs/BankTab"), &Find("Menu/Tabs/HomeTab")},
                  {&Find("Menu/Tabs/HomeTab"), &Find("Menu/Tabs/AuctionTab")},
+                 // The pawnshop's till stands over the shop's tab, whichever way the tabs run.
+                 {&Inside("MetaHUD", "CollectButton"), &Find("MetaHUD/PlayButton")},
                  {&Find("PlayButton/Body/Price/Icon"), &Find("PlayButton/Body/Price/Value")},
              };
          }},

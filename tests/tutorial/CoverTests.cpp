@@ -37,13 +37,9 @@ TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInS
          }},
     };
     // Where no place by its target is yet clear of every button, these stay open: the pawnshop's, whose point lies
-    // under its building's upgrade; the auction's in Arabic, whose tab stands under the pawnshop's button, and on the
-    // narrow phone under a banner; the map's gift on the tallest shapes; and the map's gift covers its island.
-    const Vec2 screen(GetParam().Size);
-    const bool arabic = std::string_view(GetParam().Language) == "ar";
+    // just under the upgrade of the building behind it, and the auction's on the narrow phone under a banner.
     const auto stillApart = [&](std::string_view name) {
-        return name == "pawnshop" || (name == "auction" && (arabic || (GetParam().Banner && screen.x < 500))) ||
-               (name == "map-gift" && screen.y > 2 * screen.x);
+        return name == "pawnshop" || (name == "auction" && GetParam().Banner && GetParam().Size.x < 500);
     };
     StartAfter(3);
     for (const auto& [name, show] : tooltips) {
@@ -56,14 +52,13 @@ TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInS
         SaveCapture(fmt::format("cover-{}-tooltip-{}", name, GetParam().Name));
         const Kit::Covers covers = Kit::ShownCovers();
         ASSERT_EQ(covers.Still.size(), 1u) << "no tooltip";
-        if (std::string_view(name) != "map-gift") {
-            const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, covers);
-            EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
-        }
+        const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, covers);
+        EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
         if (!stillApart(name)) {
             const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
             EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
         }
+        Kit::ExpectTooltipsGiveWayToWhatTheySpeakOf(*this);
         Get<Core::UI::TooltipController>().Hide();
         RunFor(0.5);
         if (TryFind("MapWindow")) {

@@ -16,6 +16,7 @@
 #include "ui/Core.UI/Veils/UIVeil.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <map>
 
@@ -90,6 +91,9 @@ Covers ShownCovers() {
             if (const Entity* target = tooltip->Target()) {
                 covers.Pointed.push_back(target);
             }
+            if (const Entity* subject = tooltip->Subject()) {
+                covers.Spoken.push_back(subject);
+            }
         }
     }
     // A lesson shows one hand at a time: one that taps, or one that shows a swipe.
@@ -126,6 +130,11 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         // The button that a tooltip points at holds the point, or lies inside it.
         for (const Entity* pointed : covers.Pointed) {
             if (Within(pointed, button->Owner()) || Within(&button->Owner(), *pointed)) {
+                return nullptr;
+            }
+        }
+        for (const Entity* spoken : covers.Spoken) {
+            if (Within(&button->Owner(), *spoken)) {
                 return nullptr;
             }
         }
@@ -356,6 +365,52 @@ std::vector<std::string> TooltipsApartFromTheirTargets() {
         }
     }
     return apart;
+}
+
+void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
+    for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
+        const Entity* subject = tooltip->Owner().IsActiveInHierarchy() ? tooltip->Subject() : nullptr;
+        if (!subject) {
+            continue;
+        }
+        const Rect bubble = ScreenRectOf(tooltip->Root());
+        // A spot of the bubble's paper over one of the subject's buttons, as far inside both as may be.
+        std::optional<std::pair<Vec2, const Button*>> spot;
+        for (const auto& button : subject->GetComponentsInChildren<Button>()) {
+            const RectTransform* rect = button->Owner().FindRect();
+            const Entity* target = tooltip->Target();
+            // What the tooltip points at answers a tap on its own.
+            if (!rect || !button->AcceptsInput() ||
+                (target && (Within(target, button->Owner()) || Within(&button->Owner(), *target)))) {
+                continue;
+            }
+            const Rect area = ScreenRectOf(*rect);
+            const Vec2 low = glm::max(area.Min(), bubble.Min());
+            const Vec2 high = glm::min(area.Max(), bubble.Max());
+            if (glm::all(glm::lessThan(low + Vec2(8), high))) {
+                const Vec2 middle = (low + high) / 2.0f;
+                const std::vector<RaycastHit> hits = Raycaster::CastAll(middle);
+                if (!hits.empty() && hits.front().Target && Within(hits.front().Target.Get(), tooltip->Owner())) {
+                    spot = std::pair(middle, button.Get());
+                }
+            }
+        }
+        if (!spot) {
+            continue;
+        }
+        const auto& [point, button] = *spot;
+        SCOPED_TRACE(NameOf(*button));
+        test.Tap(point);
+        test.RunFor(0.5);
+        for (const auto& shown : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
+            EXPECT_FALSE(shown->Owner().IsActiveInHierarchy() && shown->HasModel()) << "the tooltip stays at a tap";
+        }
+        const std::vector<RaycastHit> hits = Raycaster::CastAll(point);
+        const Entity* reached = hits.empty() ? nullptr : hits.front().Target.Get();
+        EXPECT_TRUE(reached && reached->GetComponentInParents<Button>() == button)
+            << "a tap there does not reach " << NameOf(*button);
+        return;
+    }
 }
 
 } // namespace Kit

@@ -21,6 +21,9 @@ struct Covers {
     bool Swipes = false;
     /// What a tooltip points at, which its arrow may touch.
     std::vector<const Engine::Entity*> Pointed;
+    /// What a tooltip speaks of beyond what it points at, whose buttons it may lie over where a tap on it gives way to
+    /// them.
+    std::vector<const Engine::Entity*> Spoken;
     /// The parts that belong to what covers, such as a lesson's own veil, which takes what it covers on purpose.
     std::function<bool(const Engine::Entity&)> OwnPart;
     /// On the screen, what a lesson shows beyond its holes, which no card or tooltip may lie over: the board's frame
@@ -44,8 +47,13 @@ Covers ShownCovers();
 /// may a card over a scene that is not dimmed hide a button that is seen around it: each named "Button of Parent
 /// under the card". Nor may a lesson's card hide the title of the screen that it stands over, which tells the player
 /// where he is: each named "the title \"Auction\" under the card".
-/// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names.
+/// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names. A tooltip's
+/// own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it to giving way.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
+
+/// Each tooltip shown that lies over a button of what it speaks of gives way to it: a tap on the bubble there closes
+/// it, and the next tap at that spot reaches the button. Taps, and so leaves no tooltip shown.
+void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test);
 
 /// The most that a tooltip's arrow may miss what it points at by, in pixels: it is drawn on whole pixels.
 constexpr float ArrowSlack = 2;

@@ -57,7 +57,8 @@ TEST_F(TooltipTest, TheBubbleStaysOnScreenWithItsArrowOnTheTarget) {
     }
 }
 
-TEST_F(TooltipTest, PressesOnItAndItsTargetLeaveItOpen) {
+// A bubble that answers taps stays for them; one that does not gives way to what lies under it, below.
+TEST_F(TooltipTest, PressesOnItsTargetAndOnABubbleThatAnswersThemLeaveItOpen) {
     Entity& target = TargetAt({});
     int clicks = 0;
     int buttonClicks = 0;
@@ -80,6 +81,7 @@ TEST_F(TooltipTest, ItClosesWhenThePlayerTurnsToSomethingElse) {
     Entity& target = TargetAt({});
     const std::function<void()> causes[] = {
         [&] { Tap(Corner); },
+        [&] { Tap("TextContent"); },
         [&] { RunFor(3); },
         [&] { EXPECT_TRUE(Point(target)->Token().IsCancelled()); },
         [&] { Settled(Point(TargetAt({0, 500}))); },

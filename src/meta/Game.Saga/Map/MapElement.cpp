@@ -67,8 +67,10 @@ void MapElement::OnElementClicked() {
 }
 
 void MapElement::OnRewardClicked() {
-    const auto tooltip =
-        std::make_shared<UI::TooltipModel>(UI::TooltipParameters(_giftObject, UI::TooltipPosition::Auto));
+    UI::TooltipParameters parameters(_giftObject, UI::TooltipPosition::Auto);
+    // The gift is the district's: the bubble may lie over its island.
+    parameters.Subject = Owner();
+    const auto tooltip = std::make_shared<UI::TooltipModel>(parameters);
     tooltip->AddContent(std::make_shared<Rewards::RewardTooltipContentInjection>(_model.Reward, "", INT_MAX));
     _tooltipController->Show(tooltip);
 }

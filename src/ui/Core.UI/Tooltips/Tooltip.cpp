@@ -156,6 +156,7 @@ void Tooltip::KeepOnScreen() {
 
 std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
     const Entity* target = Model().Parameters.Target.Get();
+    const Entity* subject = Model().Parameters.Subject.Get();
     const auto within = [](const Entity* inner, const Entity& outer) {
         for (; inner; inner = inner->Parent()) {
             if (inner == &outer) {
@@ -167,9 +168,9 @@ std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
     std::vector<Rect> under;
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
         const Entity& owner = button->Owner();
-        // What the bubble points at may meet its arrow.
+        // What the bubble points at may meet its arrow, and what it speaks of may lie under it.
         if (!owner.IsActiveInHierarchy() || !button->AcceptsInput() || within(&owner, Owner()) ||
-            (target && (within(&owner, *target) || within(target, owner)))) {
+            (target && (within(&owner, *target) || within(target, owner))) || (subject && within(&owner, *subject))) {
             continue;
         }
         const RectTransform* rect = owner.FindRect();

@@ -21,6 +21,8 @@ class Tooltip final : public UIComponentOf<TooltipModel> {
     RectTransform& Root() const { return *_root; }
     /// What the bubble points at, while it shows.
     const Entity* Target() const { return HasModel() ? Model().Parameters.Target.Get() : nullptr; }
+    /// What it speaks of beyond its target, if anything.
+    const Entity* Subject() const { return HasModel() ? Model().Parameters.Subject.Get() : nullptr; }
     void OnClick();
 
 private:
@@ -42,7 +44,7 @@ private:
     /// as near as it can while its arrow still touches the target; else stood off from the target, as far as the
     /// screen allows, its arrow reaching back to it where the way crosses no button.
     void KeepClearOfButtons();
-    /// The screen rectangles of those buttons, but for its target's.
+    /// The screen rectangles of those buttons, but for its target's and those of what it speaks of.
     std::vector<Rect> LiveButtonsUnder(const Rect& bubble) const;
     /// On the screen, each bubble below is kept within `area`.
     static Rect InView(const Rect& area, const Rect& bubble);

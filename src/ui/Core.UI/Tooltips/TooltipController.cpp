@@ -65,7 +65,8 @@ Task<> TooltipController::WatchInput(std::shared_ptr<TooltipModel> model, Ref<To
             (target && target->FindRect() && ContainsScreenPoint(*target->FindRect(), input.PointerPosition()))) {
             continue;
         }
-        if (!ContainsScreenPoint(tooltip->Root(), input.PointerPosition())) {
+        // A tap on a bubble that answers no tap gives way to what lies under it.
+        if (!ContainsScreenPoint(tooltip->Root(), input.PointerPosition()) || !model->ClickCallback) {
             break;
         }
         tooltip->OnClick();

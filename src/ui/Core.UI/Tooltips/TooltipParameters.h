@@ -18,6 +18,9 @@ struct TooltipParameters {
         : Target(std::move(target)), Position(position) {}
 
     Ref<Entity> Target;
+    /// What the tooltip speaks of, where that is more than what its arrow points at, such as the district whose gift
+    /// it tells: the bubble may lie over its buttons, since it gives way to them at a tap.
+    Ref<Entity> Subject;
     TooltipPosition Position;
     /// 0 for no limit.
     int MaxWidth = DEFAULT_MAX_WIDTH;
