@@ -144,6 +144,18 @@ std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight
     return slides;
 }
 
+/// In screen pixels, how far a spot lies from the nearest of the buttons and words that a hand keeps in sight.
+float RoomAround(Vec2 spot, const ButtonsInSight& buttons) {
+    float room = std::numeric_limits<float>::max();
+    for (const auto* kept : {&buttons.Others, &buttons.Words}) {
+        for (const Rect& box : *kept) {
+            const Vec2 off = glm::max(glm::abs(spot - box.Center()) - box.Size() * 0.5f, Vec2(0));
+            room = std::min(room, glm::length(off));
+        }
+    }
+    return room;
+}
+
 } // namespace
 
 void HandAdvisor::Describe(Fields& field) {
@@ -169,6 +181,9 @@ void HandAdvisor::Play(std::string_view clip) {
 
 void TapHandAdvisor::Describe(Fields& field) {
     field("_glove", _glove);
+    field("_ripple", _ripple);
+    field("_shade", _shade);
+    field("_picture", _picture);
     Super::Describe(field);
 }
 
@@ -214,6 +229,8 @@ void TapHandAdvisor::KeepInsideSafeArea() {
                             const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
                             Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
                         }
+                        FitRipple(RoomAround(fingertip + slide, buttons));
+                        FitShade();
                         return;
                     }
                     if (size == Sizes.front() && side == 0 && slide == Vec2(0) &&
@@ -227,6 +244,63 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     }
     Owner().SetLocalScale(std::get<2>(*best));
     Owner().SetLocalAngle(askedAngle);
+    FitRipple(RoomAround(fingertip, buttons));
+    FitShade();
+}
+
+float TapHandAdvisor::GlovePixelsPerUnit() const {
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (!canvas) {
+        return 0;
+    }
+    const Mat4 toWorld = _glove->Owner().LocalToWorld();
+    const Vec2 origin = canvas->WorldToScreen(Vec3(toWorld * Vec4(0, 0, 0, 1)));
+    const Vec2 along = canvas->WorldToScreen(Vec3(toWorld * Vec4(1, 0, 0, 1)));
+    return glm::length(along - origin);
+}
+
+void TapHandAdvisor::FitShade() {
+    if (!_picture) {
+        return;
+    }
+    if (!_shadeMargin) {
+        _shadeMargin = _picture->OffsetMin().x;
+    }
+    _hand->ResetToSetupPose();
+    const float perUnit = GlovePixelsPerUnit();
+    if (perUnit <= 0) {
+        return;
+    }
+    const float margin = std::max(*_shadeMargin, LeastShadePixels / perUnit);
+    _picture->SetOffsets(Vec2(margin), Vec2(-margin));
+    if (!_shade) {
+        return;
+    }
+    const auto& copies = _shade->Owner().Children();
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        RectTransform* copy = copies[index]->FindRect();
+        const float turn = glm::two_pi<float>() * float(index) / float(copies.size());
+        const Vec2 by = Vec2(std::cos(turn), std::sin(turn)) * margin;
+        if (copy) {
+            copy->SetOffsets(Vec2(margin) + by, Vec2(-margin) + by);
+        }
+    }
+}
+
+void TapHandAdvisor::FitRipple(float room) {
+    if (!_ripple) {
+        return;
+    }
+    if (!_rippleSize) {
+        _rippleSize = _ripple->Size();
+    }
+    _ripple->SetSize(*_rippleSize);
+    _hand->ResetToSetupPose();
+    // The ring is drawn at its full size as it fades: there it keeps a pixel clear of what the hand leaves in sight.
+    const float radius = ScreenRectOf(*_ripple).width * 0.5f;
+    if (radius > 0 && room - 1 < radius) {
+        _ripple->SetSize(*_rippleSize * std::max(room - 1, 0.0f) / radius);
+    }
 }
 
 Rect TapHandAdvisor::Reach() {

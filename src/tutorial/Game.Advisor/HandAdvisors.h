@@ -22,7 +22,8 @@ protected:
 /// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area, lie over
 /// another button or over the words of its target: then it turns to the other side of its fingertip, across or up,
 /// points from a side, slides along its target, or comes smaller, so that it stays whole, leaves the other buttons and
-/// the target's words in sight and points at the same thing.
+/// the target's words in sight and points at the same thing. The ring that its tap leaves round the fingertip comes
+/// smaller where it would reach them.
 class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
     ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
 
@@ -35,7 +36,26 @@ private:
     /// In screen pixels, all that the glove covers through one tap.
     Rect Reach();
 
+    /// Keeps the ring that a tap leaves round the fingertip within this many screen pixels of it, at most its own size.
+    void FitRipple(float room);
+
+    /// In screen pixels, how many the glove's own units make at its present size and turn.
+    float GlovePixelsPerUnit() const;
+    /// Sets the glove's picture inside its dark rim: as wide as it was made, and never narrower than
+    /// `LeastShadePixels` on the screen, so that a small glove still stands apart from a light picture under it.
+    void FitShade();
+
+    static constexpr float LeastShadePixels = 3;
+
     Ref<RectTransform> _glove;
+    /// The glove's own picture, over its dark rim: copies of it, drawn dark, each moved out to a side.
+    Ref<RectTransform> _picture;
+    Ref<RectTransform> _shade;
+    Ref<RectTransform> _ripple;
+    /// The rim's width in the glove's units, as it was made.
+    std::optional<float> _shadeMargin;
+    /// The ring's size as it was made, before it was fitted to any room.
+    std::optional<Vec2> _rippleSize;
 };
 
 class SwipeHandAdvisor final : public UI::UIComponentOf<SwipeHandAdvisorModel, HandAdvisor> {
