@@ -2,12 +2,14 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Veils/UIVeil.h"
 
 namespace Game::Advisor {
 
@@ -46,30 +48,62 @@ struct ButtonsInSight {
     std::vector<Rect> Words;
 };
 
-/// In screen pixels, round the ink of the words that a button shows, outline included.
-std::vector<Rect> WordsOf(const Button& button) {
-    std::vector<Rect> words;
+/// The words that a button shows, which the player reads to know where its tap takes him.
+std::vector<Label*> LabelsOf(const Button& button) {
+    std::vector<Label*> labels;
     for (const auto& held : button.Owner().GetComponentsInChildren<Label>()) {
         Label& label = *held.Lock();
         const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
-        const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-        if (!label.IsActiveAndEnabled() || !camera) {
-            continue;
+        if (label.IsActiveAndEnabled() && canvas && canvas->GetCamera()) {
+            labels.push_back(&label);
         }
-        std::optional<Rect> ink;
-        for (const TextQuad& quad : label.Layout().Quads) {
-            for (const Vec2& corner : quad.Corners) {
-                const Rect spot = Rect::FromCorners(corner, corner);
-                ink = ink ? ink->Union(spot) : spot;
-            }
-        }
-        if (ink) {
-            const float outline = label.FontSize() * 0.15f;
-            const Rect around = Rect::FromCenter(ink->Center(), ink->Size() + Vec2(2 * outline));
-            words.push_back(BoundsOf(around, camera->WorldToScreenMatrix() * label.Owner().LocalToWorld()));
+    }
+    return labels;
+}
+
+/// In screen pixels, round all that the words of a button draw.
+std::vector<Rect> WordsOf(const Button& button) {
+    std::vector<Rect> words;
+    for (Label* label : LabelsOf(button)) {
+        const Camera* camera = label->Owner().GetComponentInParents<Canvas>()->GetCamera();
+        if (const std::optional<Rect> drawn = label->DrawnBounds()) {
+            words.push_back(BoundsOf(*drawn, camera->WorldToScreenMatrix() * label->Owner().LocalToWorld()));
         }
     }
     return words;
+}
+
+/// Whether a button could take a tap, but for one of the hand's own. One that waits for the screen to settle before it
+/// takes taps looks as usable all the same.
+bool Counts(const Button& button, const Entity& hand) {
+    return button.Owner().FindRect() && button.IsActiveAndEnabled() && button.IsInteractable() &&
+           !Within(&button.Owner(), hand);
+}
+
+/// The button that a hand whose fingertip is at a screen point points at: the one that a tap there reaches, as the
+/// event system finds it, and so the one whose words the player reads there, not one that a window in front hides.
+/// Where what is in front there is a veil, which takes taps round a window or a lesson's card, or takes none (a window
+/// still fading out), the least of the buttons there.
+const Button* TargetAt(const Entity& hand, Vec2 point) {
+    const std::vector<RaycastHit> hits = Raycaster::CastAll(point);
+    const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+    const Button* tapped = hit ? hit->GetComponentInParents<Button>() : nullptr;
+    if (tapped && Counts(*tapped, hand) && !tapped->Owner().GetComponent<UI::UIVeil>()) {
+        return tapped;
+    }
+    const Button* least = nullptr;
+    float leastArea = std::numeric_limits<float>::max();
+    for (const auto& button : Scene::Current().FindComponents<Button>()) {
+        if (!Counts(*button, hand)) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*button->Owner().FindRect());
+        if (shown.Contains(point) && shown.width * shown.height < leastArea) {
+            least = button.Get();
+            leastArea = shown.width * shown.height;
+        }
+    }
+    return least;
 }
 
 /// A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand comes, as may
@@ -77,22 +111,19 @@ std::vector<Rect> WordsOf(const Button& button) {
 /// whatever lies over it as the hand comes.
 ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip) {
     ButtonsInSight seen;
+    const Button* target = TargetAt(hand, fingertip);
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
-        const Entity& owner = button->Owner();
-        const RectTransform* rect = owner.FindRect();
-        // One that waits for the screen to settle before it takes taps looks as usable all the same.
-        if (!rect || !button->IsActiveAndEnabled() || !button->IsInteractable() || Within(&owner, hand)) {
+        const RectTransform* rect = button->Owner().FindRect();
+        if (!Counts(*button, hand)) {
             continue;
         }
         const Rect shown = ScreenRectOf(*rect);
-        if (shown.Contains(fingertip)) {
-            if (!seen.Target || shown.width * shown.height < seen.Target->width * seen.Target->height) {
-                seen.Target = shown;
-                seen.Words = WordsOf(*button);
-            }
-            continue;
+        if (button.Get() == target) {
+            seen.Target = shown;
+            seen.Words = WordsOf(*button);
+        } else if (!shown.Contains(fingertip)) {
+            seen.Others.push_back(shown);
         }
-        seen.Others.push_back(shown);
     }
     return seen;
 }
@@ -156,7 +187,22 @@ float RoomAround(Vec2 spot, const ButtonsInSight& buttons) {
     return room;
 }
 
+/// Whether two lists of screen rectangles are the same but for less than a pixel's slack.
+bool SameRects(const std::vector<Rect>& one, const std::vector<Rect>& other) {
+    constexpr float Slack = 0.5f;
+    return std::ranges::equal(one, other, [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::abs(a.Min() - b.Min()), Vec2(Slack))) &&
+               glm::all(glm::lessThan(glm::abs(a.Max() - b.Max()), Vec2(Slack)));
+    });
+}
+
 } // namespace
+
+bool TapHandAdvisor::Standing::operator==(const Standing& other) const {
+    return SameRects({Safe, Rect::FromCorners(Anchor, Anchor)},
+                     {other.Safe, Rect::FromCorners(other.Anchor, other.Anchor)}) &&
+           SameRects(Buttons, other.Buttons) && Words == other.Words;
+}
 
 void HandAdvisor::Describe(Fields& field) {
     field("_hand", _hand);
@@ -173,10 +219,10 @@ void HandAdvisor::Place(const HandAdvisorModel& model) {
     Owner().SetPosition(Require(model.Target).Position());
 }
 
-void HandAdvisor::Play(std::string_view clip) {
+std::shared_ptr<TrackEntry> HandAdvisor::Play(std::string_view clip) {
     _hand->ClearTracks();
     _hand->ResetToSetupPose();
-    _hand->Play(0, clip, true);
+    return _hand->Play(0, clip, true);
 }
 
 void TapHandAdvisor::Describe(Fields& field) {
@@ -188,12 +234,70 @@ void TapHandAdvisor::Describe(Fields& field) {
 }
 
 Task<> TapHandAdvisor::ShowInitiation(CancellationToken) {
+    PlaceAtTarget();
+    _hand->Owner().SetActive(false);
+    return {};
+}
+
+void TapHandAdvisor::PlaceAtTarget() {
     Place(Model());
     Owner().SetLocalScale(Vec3(Model().LeftHanded ? -1 : 1, 1, 1) * Model().Scale);
     Owner().SetLocalAngle(Model().Rotation);
     KeepInsideSafeArea();
-    _hand->Owner().SetActive(false);
-    return {};
+}
+
+TapHandAdvisor::Standing TapHandAdvisor::StandingNow() const {
+    Standing now;
+    now.Safe = UI::SafeArea::GetSafeArea();
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (!canvas || !Model().Target) {
+        return now;
+    }
+    now.Anchor = canvas->WorldToScreen(Vec3(Model().Target->Position(), 0));
+    for (const auto& button : Scene::Current().FindComponents<Button>()) {
+        if (Counts(*button, Owner())) {
+            now.Buttons.push_back(ScreenRectOf(*button->Owner().FindRect()));
+        }
+    }
+    if (const Button* target = TargetAt(Owner(), now.Anchor)) {
+        // What its words say and the room they are laid out in; not where a button's own motion takes them.
+        for (Label* label : LabelsOf(*target)) {
+            const Rect area = label->TextArea();
+            now.Words.emplace_back(label->Text(), label->FontSize(), area.width, area.height);
+        }
+    }
+    return now;
+}
+
+bool TapHandAdvisor::StandsAsPlaced() {
+    if (!_placed) {
+        return true;
+    }
+    if (!(StandingNow() == _placed->Against)) {
+        return false;
+    }
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (!canvas) {
+        return true;
+    }
+    const ButtonsInSight buttons = SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())));
+    return CoveredArea(_placed->Reach, buttons.Others) + CoveredArea(_placed->Reach, buttons.Words) <=
+           _placed->Covered + 1;
+}
+
+void TapHandAdvisor::OnLateUpdate() {
+    if (!_glove || StandsAsPlaced()) {
+        return;
+    }
+    // Its target, or what lies round it, has moved or changed since the hand was placed: a window that lays itself
+    // out or grows as it opens, a banner that comes, words that change. The hand is placed against what shows now,
+    // and its tap goes on from where it was.
+    const float time = _tap ? _tap->Time : 0;
+    PlaceAtTarget();
+    if (_tap) {
+        _tap = Play("tap");
+        _hand->Advance(time);
+    }
 }
 
 void TapHandAdvisor::KeepInsideSafeArea() {
@@ -231,6 +335,7 @@ void TapHandAdvisor::KeepInsideSafeArea() {
                         }
                         FitRipple(RoomAround(fingertip + slide, buttons));
                         FitShade();
+                        _placed = Placed{StandingNow(), moved, 0};
                         return;
                     }
                     if (size == Sizes.front() && side == 0 && slide == Vec2(0) &&
@@ -246,6 +351,8 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     Owner().SetLocalAngle(askedAngle);
     FitRipple(RoomAround(fingertip, buttons));
     FitShade();
+    const Rect reach = Reach();
+    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Others) + CoveredArea(reach, buttons.Words)};
 }
 
 float TapHandAdvisor::GlovePixelsPerUnit() const {
@@ -319,7 +426,7 @@ Rect TapHandAdvisor::Reach() {
 }
 
 Task<> TapHandAdvisor::ShowCompletion(CancellationToken token) {
-    Play("tap");
+    _tap = Play("tap");
     co_await NextFrame(token);
     _hand->Owner().SetActive(true);
 }

@@ -14,7 +14,7 @@ class HandAdvisor : public UI::UIModelComponent {
 
 protected:
     void Place(const HandAdvisorModel& model);
-    void Play(std::string_view clip);
+    std::shared_ptr<TrackEntry> Play(std::string_view clip);
 
     Ref<Skeleton> _hand;
 };
@@ -23,16 +23,39 @@ protected:
 /// another button or over the words of its target: then it turns to the other side of its fingertip, across or up,
 /// points from a side, slides along its target, or comes smaller, so that it stays whole, leaves the other buttons and
 /// the target's words in sight and points at the same thing. The ring that its tap leaves round the fingertip comes
-/// smaller where it would reach them.
+/// smaller where it would reach them. Where its target, or what lies round it, moves or changes after that, the hand
+/// is placed again against what shows.
 class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
     ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
 
     void Describe(Fields& field) override;
 
 private:
+    /// In screen pixels, what the hand is placed against: the safe area, the point it is put at, every button that
+    /// could take a tap, and the words of the one at that point, by what they say and the room they are laid out in.
+    struct Standing {
+        Rect Safe;
+        Vec2 Anchor{0};
+        std::vector<Rect> Buttons;
+        std::vector<std::tuple<std::string, float, float, float>> Words;
+        bool operator==(const Standing& other) const;
+    };
+    struct Placed {
+        Standing Against;
+        /// In screen pixels, all that the glove covers through one tap.
+        Rect Reach;
+        /// In square pixels, how much of the other buttons and the target's words it covers, where no place is clear.
+        float Covered = 0;
+    };
+
     Task<> ShowInitiation(CancellationToken token) override;
     Task<> ShowCompletion(CancellationToken token) override;
+    void OnLateUpdate() override;
+    void PlaceAtTarget();
     void KeepInsideSafeArea();
+    Standing StandingNow() const;
+    /// Whether the hand still stands against what it was placed against, and covers no more of it than it did then.
+    bool StandsAsPlaced();
     /// In screen pixels, all that the glove covers through one tap.
     Rect Reach();
 
@@ -56,6 +79,8 @@ private:
     std::optional<float> _shadeMargin;
     /// The ring's size as it was made, before it was fitted to any room.
     std::optional<Vec2> _rippleSize;
+    std::optional<Placed> _placed;
+    std::shared_ptr<TrackEntry> _tap;
 };
 
 class SwipeHandAdvisor final : public UI::UIComponentOf<SwipeHandAdvisorModel, HandAdvisor> {
