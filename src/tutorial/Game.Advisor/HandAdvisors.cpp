@@ -199,9 +199,14 @@ bool SameRects(const std::vector<Rect>& one, const std::vector<Rect>& other) {
 } // namespace
 
 bool TapHandAdvisor::Standing::operator==(const Standing& other) const {
-    return SameRects({Safe, Rect::FromCorners(Anchor, Anchor)},
-                     {other.Safe, Rect::FromCorners(other.Anchor, other.Anchor)}) &&
-           SameRects(Buttons, other.Buttons) && Words == other.Words;
+    const auto rects = [](const Standing& standing) {
+        std::vector<Rect> all{standing.Safe, Rect::FromCorners(standing.Anchor, standing.Anchor)};
+        if (standing.Target) {
+            all.push_back(*standing.Target);
+        }
+        return all;
+    };
+    return SameRects(rects(*this), rects(other)) && Words == other.Words;
 }
 
 void HandAdvisor::Describe(Fields& field) {
@@ -254,12 +259,8 @@ TapHandAdvisor::Standing TapHandAdvisor::StandingNow() const {
         return now;
     }
     now.Anchor = canvas->WorldToScreen(Vec3(Model().Target->Position(), 0));
-    for (const auto& button : Scene::Current().FindComponents<Button>()) {
-        if (Counts(*button, Owner())) {
-            now.Buttons.push_back(ScreenRectOf(*button->Owner().FindRect()));
-        }
-    }
     if (const Button* target = TargetAt(Owner(), now.Anchor)) {
+        now.Target = ScreenRectOf(*target->Owner().FindRect());
         // What its words say and the room they are laid out in; not where a button's own motion takes them.
         for (Label* label : LabelsOf(*target)) {
             const Rect area = label->TextArea();
@@ -280,18 +281,17 @@ bool TapHandAdvisor::StandsAsPlaced() {
     if (!canvas) {
         return true;
     }
-    const ButtonsInSight buttons = SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())));
-    return CoveredArea(_placed->Reach, buttons.Others) + CoveredArea(_placed->Reach, buttons.Words) <=
-           _placed->Covered + 1;
+    const Button* target = TargetAt(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())));
+    return !target || CoveredArea(_placed->Reach, WordsOf(*target)) <= _placed->Covered + 1;
 }
 
 void TapHandAdvisor::OnLateUpdate() {
     if (!_glove || StandsAsPlaced()) {
         return;
     }
-    // Its target, or what lies round it, has moved or changed since the hand was placed: a window that lays itself
-    // out or grows as it opens, a banner that comes, words that change. The hand is placed against what shows now,
-    // and its tap goes on from where it was.
+    // Its target has moved or changed since the hand was placed: a window that lays itself out or grows as it opens, a
+    // banner that comes, words that change. The hand is placed against what shows now, and its tap goes on from where
+    // it was.
     const float time = _tap ? _tap->Time : 0;
     PlaceAtTarget();
     if (_tap) {
@@ -352,7 +352,7 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     FitRipple(RoomAround(fingertip, buttons));
     FitShade();
     const Rect reach = Reach();
-    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Others) + CoveredArea(reach, buttons.Words)};
+    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Words)};
 }
 
 float TapHandAdvisor::GlovePixelsPerUnit() const {

@@ -31,12 +31,12 @@ class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandA
     void Describe(Fields& field) override;
 
 private:
-    /// In screen pixels, what the hand is placed against: the safe area, the point it is put at, every button that
-    /// could take a tap, and the words of the one at that point, by what they say and the room they are laid out in.
+    /// In screen pixels, what the hand is placed against: the safe area, the point it is put at, the button that it
+    /// points at there, and that button's words, by what they say and the room they are laid out in.
     struct Standing {
         Rect Safe;
         Vec2 Anchor{0};
-        std::vector<Rect> Buttons;
+        std::optional<Rect> Target;
         std::vector<std::tuple<std::string, float, float, float>> Words;
         bool operator==(const Standing& other) const;
     };
@@ -44,7 +44,7 @@ private:
         Standing Against;
         /// In screen pixels, all that the glove covers through one tap.
         Rect Reach;
-        /// In square pixels, how much of the other buttons and the target's words it covers, where no place is clear.
+        /// In square pixels, how much of the target's words it covers, where no place is clear.
         float Covered = 0;
     };
 
@@ -54,7 +54,8 @@ private:
     void PlaceAtTarget();
     void KeepInsideSafeArea();
     Standing StandingNow() const;
-    /// Whether the hand still stands against what it was placed against, and covers no more of it than it did then.
+    /// Whether the hand still stands against what it was placed against, and covers no more of its target's words than
+    /// it did then.
     bool StandsAsPlaced();
     /// In screen pixels, all that the glove covers through one tap.
     Rect Reach();
