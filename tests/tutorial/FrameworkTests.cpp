@@ -1,6 +1,7 @@
 #include "app/Core.Cheats/CheatItems.h"
 #include "foundation/Core.Json/Json.h"
 #include "main/admin/AdminInstallers.h"
+#include "tests/kit/game/Covers.h"
 #include "tests/tutorial/TutorialTest.h"
 #include "tutorial/Game.Advisor/ArrowAdvisor.h"
 #include "tutorial/Game.Advisor/HandAdvisorModels.h"
@@ -106,6 +107,28 @@ TEST_F(FrameworkTest, ANoticeStaysUntilItIsHiddenAndReplayedHandsGoByThemselves)
     EXPECT_TRUE(Get<TutorialNoticeController>().HasNotice());
     notice->Hide();
     Await(notice->HideCompletion());
+}
+
+// A hand placed at a button stays on it, clear of every other button and of its words, when the button moves after the
+// hand came, as a window's does while it opens.
+TEST_F(FrameworkTest, AHandStaysOnWhatItPointsAtAndClearOfTheRestWhenThatMovesAfterItCame) {
+    StartAfter(3);
+    Entity& play = Find("PlayButton");
+    Get<Advisor::AdvisorController>().Show<Advisor::TapHandAdvisorModel>(
+        std::make_shared<Lerping::AnimationTargetTransform>(Ref<Entity>(play), true), UI::UILayer::Overlay, false, 0.0f,
+        1.0f);
+    WaitFor("TapHand");
+    Settle();
+    const Canvas& canvas = *play.GetComponentInParents<Canvas>();
+    const Vec2 from = ScreenPointOf(play);
+    const Rect shown = ScreenRectOf(play.GetRect());
+    // Up by its own height and a half, into the map, where nothing else takes a tap.
+    const Vec3 by = canvas.ScreenToWorld(from + Vec2(0, shown.height * 1.5f)) - canvas.ScreenToWorld(from);
+    play.SetPosition(Vec2(play.Position()) + Vec2(by));
+    Step(2);
+    EXPECT_TRUE(ScreenRectOf(play.GetRect()).Contains(ScreenPointOf(Find("TapHand"))));
+    const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
+    EXPECT_TRUE(covered.empty()) << fmt::format("{}", fmt::join(covered, ", "));
 }
 
 TEST_F(FrameworkTest, ElementsThatWereNeverActiveAreNotListedForLongOnceGone) {

@@ -100,13 +100,15 @@ protected:
         Step(3);
     }
 
-    /// Taps where the hand points, once it has been seen to stay whole inside the safe area all through its tap, and
-    /// to leave every other button that takes taps in sight.
+    /// Taps where the hand points, once it has been seen to stay whole inside the safe area all through its tap, to
+    /// leave every other button that takes taps in sight, and to stand out from what lies under it.
     void TapHand(std::source_location place = std::source_location::current()) {
         WaitFor("TapHand");
         Settle();
         ExpectHandInside(place);
         ExpectNoLiveButtonCovered(place);
+        EXPECT_EQ(Kit::GloveEdgesUnseen(*this, Find("TapHand")), 0)
+            << "from line " << place.line() << ", the glove's light picture meets what lies under it";
         Use("TapHand");
     }
 

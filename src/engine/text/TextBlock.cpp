@@ -119,6 +119,33 @@ std::span<TextQuad> TextBlock::EditQuads() {
     return _layout->Quads;
 }
 
+std::optional<Rect> TextBlock::DrawnBounds() {
+    const TextLayout& layout = Layout();
+    const bool shadow = _material.ShadowOffset != Vec2(0) || _material.ShadowBlur > 0;
+    std::optional<Rect> drawn;
+    const auto add = [&](const Rect& part) { drawn = drawn ? drawn->Union(part) : part; };
+    for (const TextQuad& quad : layout.Quads) {
+        if (quad.Character >= _visibleCharacters) {
+            continue;
+        }
+        Vec2 low = quad.Corners[0];
+        Vec2 high = quad.Corners[0];
+        for (const Vec2& corner : quad.Corners) {
+            low = glm::min(low, corner);
+            high = glm::max(high, corner);
+        }
+        // A sprite takes its quad; a glyph grows by its coats as the mesh draws them.
+        const float growth = quad.Style.Sprite ? 0 : (_material.OutlineWidth + quad.Weight) * quad.Size;
+        add(Rect::FromCorners(low - growth, high + growth));
+        if (shadow && !quad.Style.Sprite) {
+            const Vec2 by = _material.ShadowOffset * quad.Size;
+            const float blurred = growth + _material.ShadowBlur * 0.5f * quad.Size;
+            add(Rect::FromCorners(low + by - blurred, high + by + blurred));
+        }
+    }
+    return drawn;
+}
+
 std::string TextBlock::MissingCharacters() {
     return EncodeUtf8(Shaped().Missing);
 }

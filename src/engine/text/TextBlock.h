@@ -57,6 +57,9 @@ public:
     std::span<TextQuad> EditQuads();
 
     bool Overflows() { return Layout().Overflows; }
+    /// In the owner's own coordinates, round all that the visible letters draw: their ink, thickened by their weight
+    /// and the outline, and their shadow. None where nothing is drawn.
+    std::optional<Rect> DrawnBounds();
     /// The characters that no font of the chain can draw.
     std::string MissingCharacters();
 

@@ -9,7 +9,7 @@ enum class SwipeDirection { Up, Down, Left, Right };
 
 class HandAdvisorModel : public AdvisorModel {
 public:
-    /// Read once, when the hand appears.
+    /// Read when the hand appears, and again when what it stands against changes.
     const Lerping::AnimationTargetPtr Target;
     bool OverrideSorting = false;
     int SortingOrder = 0;

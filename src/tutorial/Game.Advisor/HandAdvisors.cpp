@@ -2,12 +2,14 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Veils/UIVeil.h"
 
 namespace Game::Advisor {
 
@@ -46,30 +48,62 @@ struct ButtonsInSight {
     std::vector<Rect> Words;
 };
 
-/// In screen pixels, round the ink of the words that a button shows, outline included.
-std::vector<Rect> WordsOf(const Button& button) {
-    std::vector<Rect> words;
+/// The words that a button shows, which the player reads to know where its tap takes him.
+std::vector<Label*> LabelsOf(const Button& button) {
+    std::vector<Label*> labels;
     for (const auto& held : button.Owner().GetComponentsInChildren<Label>()) {
         Label& label = *held.Lock();
         const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
-        const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-        if (!label.IsActiveAndEnabled() || !camera) {
-            continue;
+        if (label.IsActiveAndEnabled() && canvas && canvas->GetCamera()) {
+            labels.push_back(&label);
         }
-        std::optional<Rect> ink;
-        for (const TextQuad& quad : label.Layout().Quads) {
-            for (const Vec2& corner : quad.Corners) {
-                const Rect spot = Rect::FromCorners(corner, corner);
-                ink = ink ? ink->Union(spot) : spot;
-            }
-        }
-        if (ink) {
-            const float outline = label.FontSize() * 0.15f;
-            const Rect around = Rect::FromCenter(ink->Center(), ink->Size() + Vec2(2 * outline));
-            words.push_back(BoundsOf(around, camera->WorldToScreenMatrix() * label.Owner().LocalToWorld()));
+    }
+    return labels;
+}
+
+/// In screen pixels, round all that the words of a button draw.
+std::vector<Rect> WordsOf(const Button& button) {
+    std::vector<Rect> words;
+    for (Label* label : LabelsOf(button)) {
+        const Camera* camera = label->Owner().GetComponentInParents<Canvas>()->GetCamera();
+        if (const std::optional<Rect> drawn = label->DrawnBounds()) {
+            words.push_back(BoundsOf(*drawn, camera->WorldToScreenMatrix() * label->Owner().LocalToWorld()));
         }
     }
     return words;
+}
+
+/// Whether a button could take a tap, but for one of the hand's own. One that waits for the screen to settle before it
+/// takes taps looks as usable all the same.
+bool Counts(const Button& button, const Entity& hand) {
+    return button.Owner().FindRect() && button.IsActiveAndEnabled() && button.IsInteractable() &&
+           !Within(&button.Owner(), hand);
+}
+
+/// The button that a hand whose fingertip is at a screen point points at: the one that a tap there reaches, as the
+/// event system finds it, and so the one whose words the player reads there, not one that a window in front hides.
+/// Where what is in front there is a veil, which takes taps round a window or a lesson's card, or takes none (a window
+/// still fading out), the least of the buttons there.
+const Button* TargetAt(const Entity& hand, Vec2 point) {
+    const std::vector<RaycastHit> hits = Raycaster::CastAll(point);
+    const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+    const Button* tapped = hit ? hit->GetComponentInParents<Button>() : nullptr;
+    if (tapped && Counts(*tapped, hand) && !tapped->Owner().GetComponent<UI::UIVeil>()) {
+        return tapped;
+    }
+    const Button* least = nullptr;
+    float leastArea = std::numeric_limits<float>::max();
+    for (const auto& button : Scene::Current().FindComponents<Button>()) {
+        if (!Counts(*button, hand)) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*button->Owner().FindRect());
+        if (shown.Contains(point) && shown.width * shown.height < leastArea) {
+            least = button.Get();
+            leastArea = shown.width * shown.height;
+        }
+    }
+    return least;
 }
 
 /// A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand comes, as may
@@ -77,22 +111,19 @@ std::vector<Rect> WordsOf(const Button& button) {
 /// whatever lies over it as the hand comes.
 ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip) {
     ButtonsInSight seen;
+    const Button* target = TargetAt(hand, fingertip);
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
-        const Entity& owner = button->Owner();
-        const RectTransform* rect = owner.FindRect();
-        // One that waits for the screen to settle before it takes taps looks as usable all the same.
-        if (!rect || !button->IsActiveAndEnabled() || !button->IsInteractable() || Within(&owner, hand)) {
+        const RectTransform* rect = button->Owner().FindRect();
+        if (!Counts(*button, hand)) {
             continue;
         }
         const Rect shown = ScreenRectOf(*rect);
-        if (shown.Contains(fingertip)) {
-            if (!seen.Target || shown.width * shown.height < seen.Target->width * seen.Target->height) {
-                seen.Target = shown;
-                seen.Words = WordsOf(*button);
-            }
-            continue;
+        if (button.Get() == target) {
+            seen.Target = shown;
+            seen.Words = WordsOf(*button);
+        } else if (!shown.Contains(fingertip)) {
+            seen.Others.push_back(shown);
         }
-        seen.Others.push_back(shown);
     }
     return seen;
 }
@@ -144,7 +175,39 @@ std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight
     return slides;
 }
 
+/// In screen pixels, how far a spot lies from the nearest of the buttons and words that a hand keeps in sight.
+float RoomAround(Vec2 spot, const ButtonsInSight& buttons) {
+    float room = std::numeric_limits<float>::max();
+    for (const auto* kept : {&buttons.Others, &buttons.Words}) {
+        for (const Rect& box : *kept) {
+            const Vec2 off = glm::max(glm::abs(spot - box.Center()) - box.Size() * 0.5f, Vec2(0));
+            room = std::min(room, glm::length(off));
+        }
+    }
+    return room;
+}
+
+/// Whether two lists of screen rectangles are the same but for less than a pixel's slack.
+bool SameRects(const std::vector<Rect>& one, const std::vector<Rect>& other) {
+    constexpr float Slack = 0.5f;
+    return std::ranges::equal(one, other, [](const Rect& a, const Rect& b) {
+        return glm::all(glm::lessThan(glm::abs(a.Min() - b.Min()), Vec2(Slack))) &&
+               glm::all(glm::lessThan(glm::abs(a.Max() - b.Max()), Vec2(Slack)));
+    });
+}
+
 } // namespace
+
+bool TapHandAdvisor::Standing::operator==(const Standing& other) const {
+    const auto rects = [](const Standing& standing) {
+        std::vector<Rect> all{standing.Safe, Rect::FromCorners(standing.Anchor, standing.Anchor)};
+        if (standing.Target) {
+            all.push_back(*standing.Target);
+        }
+        return all;
+    };
+    return SameRects(rects(*this), rects(other)) && Words == other.Words;
+}
 
 void HandAdvisor::Describe(Fields& field) {
     field("_hand", _hand);
@@ -161,24 +224,80 @@ void HandAdvisor::Place(const HandAdvisorModel& model) {
     Owner().SetPosition(Require(model.Target).Position());
 }
 
-void HandAdvisor::Play(std::string_view clip) {
+std::shared_ptr<TrackEntry> HandAdvisor::Play(std::string_view clip) {
     _hand->ClearTracks();
     _hand->ResetToSetupPose();
-    _hand->Play(0, clip, true);
+    return _hand->Play(0, clip, true);
 }
 
 void TapHandAdvisor::Describe(Fields& field) {
     field("_glove", _glove);
+    field("_ripple", _ripple);
+    field("_shade", _shade);
+    field("_picture", _picture);
     Super::Describe(field);
 }
 
 Task<> TapHandAdvisor::ShowInitiation(CancellationToken) {
+    PlaceAtTarget();
+    _hand->Owner().SetActive(false);
+    return {};
+}
+
+void TapHandAdvisor::PlaceAtTarget() {
     Place(Model());
     Owner().SetLocalScale(Vec3(Model().LeftHanded ? -1 : 1, 1, 1) * Model().Scale);
     Owner().SetLocalAngle(Model().Rotation);
     KeepInsideSafeArea();
-    _hand->Owner().SetActive(false);
-    return {};
+}
+
+TapHandAdvisor::Standing TapHandAdvisor::StandingNow() const {
+    Standing now;
+    now.Safe = UI::SafeArea::GetSafeArea();
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (!canvas || !Model().Target) {
+        return now;
+    }
+    now.Anchor = canvas->WorldToScreen(Vec3(Model().Target->Position(), 0));
+    if (const Button* target = TargetAt(Owner(), now.Anchor)) {
+        now.Target = ScreenRectOf(*target->Owner().FindRect());
+        // What its words say and the room they are laid out in; not where a button's own motion takes them.
+        for (Label* label : LabelsOf(*target)) {
+            const Rect area = label->TextArea();
+            now.Words.emplace_back(label->Text(), label->FontSize(), area.width, area.height);
+        }
+    }
+    return now;
+}
+
+bool TapHandAdvisor::StandsAsPlaced() {
+    if (!_placed) {
+        return true;
+    }
+    if (!(StandingNow() == _placed->Against)) {
+        return false;
+    }
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (!canvas) {
+        return true;
+    }
+    const Button* target = TargetAt(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())));
+    return !target || CoveredArea(_placed->Reach, WordsOf(*target)) <= _placed->Covered + 1;
+}
+
+void TapHandAdvisor::OnLateUpdate() {
+    if (!_glove || StandsAsPlaced()) {
+        return;
+    }
+    // Its target has moved or changed since the hand was placed: a window that lays itself out or grows as it opens, a
+    // banner that comes, words that change. The hand is placed against what shows now, and its tap goes on from where
+    // it was.
+    const float time = _tap ? _tap->Time : 0;
+    PlaceAtTarget();
+    if (_tap) {
+        _tap = Play("tap");
+        _hand->Advance(time);
+    }
 }
 
 void TapHandAdvisor::KeepInsideSafeArea() {
@@ -214,6 +333,9 @@ void TapHandAdvisor::KeepInsideSafeArea() {
                             const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
                             Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
                         }
+                        FitRipple(RoomAround(fingertip + slide, buttons));
+                        FitShade();
+                        _placed = Placed{StandingNow(), moved, 0};
                         return;
                     }
                     if (size == Sizes.front() && side == 0 && slide == Vec2(0) &&
@@ -227,6 +349,65 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     }
     Owner().SetLocalScale(std::get<2>(*best));
     Owner().SetLocalAngle(askedAngle);
+    FitRipple(RoomAround(fingertip, buttons));
+    FitShade();
+    const Rect reach = Reach();
+    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Words)};
+}
+
+float TapHandAdvisor::GlovePixelsPerUnit() const {
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (!canvas) {
+        return 0;
+    }
+    const Mat4 toWorld = _glove->Owner().LocalToWorld();
+    const Vec2 origin = canvas->WorldToScreen(Vec3(toWorld * Vec4(0, 0, 0, 1)));
+    const Vec2 along = canvas->WorldToScreen(Vec3(toWorld * Vec4(1, 0, 0, 1)));
+    return glm::length(along - origin);
+}
+
+void TapHandAdvisor::FitShade() {
+    if (!_picture) {
+        return;
+    }
+    if (!_shadeMargin) {
+        _shadeMargin = _picture->OffsetMin().x;
+    }
+    _hand->ResetToSetupPose();
+    const float perUnit = GlovePixelsPerUnit();
+    if (perUnit <= 0) {
+        return;
+    }
+    const float margin = std::max(*_shadeMargin, LeastShadePixels / perUnit);
+    _picture->SetOffsets(Vec2(margin), Vec2(-margin));
+    if (!_shade) {
+        return;
+    }
+    const auto& copies = _shade->Owner().Children();
+    for (std::size_t index = 0; index < copies.size(); ++index) {
+        RectTransform* copy = copies[index]->FindRect();
+        const float turn = glm::two_pi<float>() * float(index) / float(copies.size());
+        const Vec2 by = Vec2(std::cos(turn), std::sin(turn)) * margin;
+        if (copy) {
+            copy->SetOffsets(Vec2(margin) + by, Vec2(-margin) + by);
+        }
+    }
+}
+
+void TapHandAdvisor::FitRipple(float room) {
+    if (!_ripple) {
+        return;
+    }
+    if (!_rippleSize) {
+        _rippleSize = _ripple->Size();
+    }
+    _ripple->SetSize(*_rippleSize);
+    _hand->ResetToSetupPose();
+    // The ring is drawn at its full size as it fades: there it keeps a pixel clear of what the hand leaves in sight.
+    const float radius = ScreenRectOf(*_ripple).width * 0.5f;
+    if (radius > 0 && room - 1 < radius) {
+        _ripple->SetSize(*_rippleSize * std::max(room - 1, 0.0f) / radius);
+    }
 }
 
 Rect TapHandAdvisor::Reach() {
@@ -245,7 +426,7 @@ Rect TapHandAdvisor::Reach() {
 }
 
 Task<> TapHandAdvisor::ShowCompletion(CancellationToken token) {
-    Play("tap");
+    _tap = Play("tap");
     co_await NextFrame(token);
     _hand->Owner().SetActive(true);
 }

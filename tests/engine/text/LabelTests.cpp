@@ -66,6 +66,47 @@ TEST_F(LabelTest, TheBackgroundShowsBetweenANumbersGroupsAroundItsOutline) {
     EXPECT_GE(emptyColumns(), 25);
 }
 
+// All that a label draws, its letters' outline and shadow too, lies inside its drawn bounds, which reach no more than a
+// few pixels past it on any side.
+TEST_F(LabelTest, ItsDrawnBoundsHoldAllThatItDrawsAndLittleMore) {
+    Show(R"("Text": {"size": [700, 300], "Label": {"text": "Été ÿq", "fontSize": 120, "color": "#FF0000"}})");
+    Label& label = Find<Label>("Text");
+    const Vec2 origin = ScreenPointOf(label.Owner());
+    const TextMaterial materials[] = {
+        {},
+        {.OutlineWidth = 0.12f, .OutlineColor = Color::Hex(0x00FF00)},
+        {.OutlineWidth = 0.1f, .OutlineColor = Color::Hex(0x00FF00), .ShadowOffset = Vec2(0.06f, -0.08f)},
+        {.OutlineWidth = 0.05f,
+         .OutlineColor = Color::Hex(0x00FF00),
+         .ShadowOffset = Vec2(-0.1f, 0.1f),
+         .ShadowBlur = 0.1f},
+    };
+    for (const TextMaterial& material : materials) {
+        SCOPED_TRACE(material.OutlineWidth);
+        label.SetTextMaterial(material);
+        const std::optional<Rect> bounds = label.DrawnBounds();
+        ASSERT_TRUE(bounds);
+        const Rect expected = Rect::FromCorners(origin + bounds->Min(), origin + bounds->Max());
+        const Bitmap picture = Capture();
+        std::optional<Rect> drawn;
+        for (int y = 0; y < picture.Height; ++y) {
+            for (int x = 0; x < picture.Width; ++x) {
+                if (!(picture.At(x, y) == Color::Black())) {
+                    const Rect pixel{float(x), float(y), 1, 1};
+                    drawn = drawn ? drawn->Union(pixel) : pixel;
+                }
+            }
+        }
+        ASSERT_TRUE(drawn);
+        for (int axis = 0; axis < 2; ++axis) {
+            EXPECT_GE(drawn->Min()[axis], expected.Min()[axis] - 1) << axis;
+            EXPECT_LE(drawn->Max()[axis], expected.Max()[axis] + 1) << axis;
+            EXPECT_LE(drawn->Min()[axis], expected.Min()[axis] + 4) << axis;
+            EXPECT_GE(drawn->Max()[axis], expected.Max()[axis] - 4) << axis;
+        }
+    }
+}
+
 TEST_F(LabelTest, AnInputTakesTheKeyboardOnlyWhileItIsSelected) {
     Show(
         R"("Field": {"size": [400, 100], "Image": {}, "TextInput": {"label": "Text", "placeholder": "Hint", "caret": "Caret"},

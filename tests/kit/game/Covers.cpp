@@ -263,7 +263,7 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         looked.push_back(covers.Hand);
     }
     std::map<std::pair<int, int>, const Button*> under;
-    // Where the pictures of a part show with the hand away, by the part, at the present look.
+    // Where the pictures of a part show with the hand away, by the part: what lies under the hand stays put.
     std::map<const Entity*, std::pair<int, std::vector<bool>>> shows;
     const auto seenAt = [&](const Entity& part, int x, int y) {
         auto found = shows.find(&part);
@@ -273,43 +273,47 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
         const auto& [width, lit] = found->second;
         return bool(lit[std::size_t(y * width + x)]);
     };
-    // A tap is looked at as it starts, presses and lifts; a swipe all along its way, which takes longer.
-    const int looks = covers.Swipes ? 9 : 3;
-    for (int look = 0; look < looks && !looked.empty(); ++look) {
-        const std::optional<Vec2> fingertip =
-            covers.Hand ? std::optional(EngineTest::ScreenPointOf(*covers.Hand)) : std::nullopt;
-        shows.clear();
-        const Button* target = nullptr;
-        // With what covers away, a tap goes where it would go past it.
-        drawnBy(
-            looked,
-            [&](int x, int y) {
-                const auto [cell, isNew] = under.try_emplace({x, y}, nullptr);
-                if (isNew) {
-                    cell->second = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
-                }
-                if (const Button* button = cell->second; button && button != target) {
-                    covered.insert(NameOf(*button));
-                }
-            },
-            [&] { target = fingertip && !covers.Swipes ? buttonAt(*fingertip) : nullptr; });
-        if (!covers.Hand) {
-            break;
-        }
-        // The words of what the hand points at, which the player reads to know where the tap takes him.
-        std::vector<const Label*> words;
-        if (target) {
-            for (const auto& label : target->Owner().GetComponentsInChildren<Label>()) {
-                if (label->IsActiveAndEnabled() && !label->Text().empty()) {
-                    words.push_back(label.Get());
-                }
+    // The words of the cards and tooltips shown with the hand, which the player reads to know what to do.
+    std::vector<std::pair<const Label*, const Entity*>> shownWords;
+    for (const Entity* still : covers.Still) {
+        for (const auto& label : still->GetComponentsInChildren<Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Text().empty()) {
+                shownWords.emplace_back(label.Get(), still);
             }
         }
-        // The buttons that are seen where the glove draws, whatever takes their taps: each whose own pictures show
-        // there with the hand away; and the words of the target that show there. The ring that a tap leaves round the
-        // fingertip is no part of the hand.
-        Entity* glove = EngineTest::TryFind(covers.Hand->Name() + "/Glove");
-        drawnBy({glove ? glove : covers.Hand}, [&](int x, int y) {
+    }
+    // A swipe is looked at all along its way; a tap all through its clip, so that the ring that it leaves round the
+    // fingertip is seen at its largest too.
+    const int looks = covers.Swipes ? 9 : 6;
+    const Button* target = nullptr;
+    const auto tapsThrough = [&](int x, int y) {
+        const auto [cell, isNew] = under.try_emplace({x, y}, nullptr);
+        if (isNew) {
+            cell->second = buttonAt(Vec2(float(x) + 0.5f, float(y) + 0.5f));
+        }
+        if (const Button* button = cell->second; button && button != target) {
+            covered.insert(NameOf(*button));
+        }
+    };
+    // With what covers away, a tap goes where it would go past it.
+    drawnBy(looked, tapsThrough, [&] {
+        target = covers.Hand && !covers.Swipes ? buttonAt(EngineTest::ScreenPointOf(*covers.Hand)) : nullptr;
+    });
+    // The words of what the hand points at, which the player reads to know where the tap takes him.
+    std::vector<const Label*> words;
+    if (target) {
+        for (const auto& label : target->Owner().GetComponentsInChildren<Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Text().empty()) {
+                words.push_back(label.Get());
+            }
+        }
+    }
+    for (int look = 0; look < looks && covers.Hand; ++look) {
+        // The buttons that are seen where the hand draws, its glove and the ring round its fingertip, whatever takes
+        // their taps: each whose own pictures show there with the hand away; and the words of the target, a card or a
+        // tooltip that show there.
+        drawnBy({covers.Hand}, [&](int x, int y) {
+            tapsThrough(x, y);
             const Vec2 point(float(x) + 0.5f, float(y) + 0.5f);
             for (const auto& held : Scene::Current().FindComponents<Button>()) {
                 const Button* button = held.Get();
@@ -329,11 +333,59 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                     covered.insert(fmt::format("\"{}\" of {}", label->Text(), NameOf(*target)));
                 }
             }
+            for (const auto& [label, still] : shownWords) {
+                if (ScreenRectOf(label->Owner().GetRect()).Contains(point) && seenAt(label->Owner(), x, y)) {
+                    covered.insert(fmt::format("\"{}\" of the card {}", label->Text(), still->Name()));
+                }
+            }
         });
-        looked = {covers.Hand};
-        test.Step(covers.Swipes ? 12 : 18);
+        test.Step(covers.Swipes ? 12 : 11);
     }
     return covered;
+}
+
+int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
+    constexpr int EdgePixels = 2;
+    Entity* glove = EngineTest::TryFind(hand.Name() + "/Glove");
+    if (!glove) {
+        return 0;
+    }
+    const Bitmap shown = test.Capture();
+    const Vec3 scale = glove->LocalScale();
+    glove->SetLocalScale(0);
+    const Bitmap gone = test.Capture();
+    glove->SetLocalScale(scale);
+    // Untouched where the glove leaves the very same colour; its light picture where it draws a light spot, plainly
+    // changed and no darker than what lies under it, which its rim, or the faint edge of its rim, never does.
+    const auto untouched = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < shown.Width && y < shown.Height && shown.At(x, y) == gone.At(x, y);
+    };
+    // The edge is at least two pixels wide, to be seen on a phone.
+    const auto nearUntouched = [&](int x, int y) {
+        for (int dy = -EdgePixels; dy <= EdgePixels; ++dy) {
+            for (int dx = -EdgePixels; dx <= EdgePixels; ++dx) {
+                if (untouched(x + dx, y + dy)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto lightness = [](const Color& color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; };
+    int unseen = 0;
+    for (int y = 0; y < shown.Height; ++y) {
+        for (int x = 0; x < shown.Width; ++x) {
+            const Color color = shown.At(x, y);
+            const Color under = gone.At(x, y);
+            const float light = lightness(color);
+            const float change =
+                std::abs(color.r - under.r) + std::abs(color.g - under.g) + std::abs(color.b - under.b);
+            if (change >= 0.15f && light >= 0.7f && light >= lightness(under) - 0.02f && nearUntouched(x, y)) {
+                ++unseen;
+            }
+        }
+    }
+    return unseen;
 }
 
 std::vector<std::string> TooltipsApartFromTheirTargets() {

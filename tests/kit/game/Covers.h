@@ -43,10 +43,12 @@ Covers ShownCovers();
 /// what covers draws over them: each named "Button of Parent". Nowhere that a card, hand or tooltip is drawn may a tap
 /// go through to a button, since the player could not see what he taps. Nor may the hand lie over a button that is
 /// seen, even where a clear veil takes its taps: it looks live all the same, nor over the words of the button that it
-/// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent". Nor
-/// may a card over a scene that is not dimmed hide a button that is seen around it: each named "Button of Parent
-/// under the card". Nor may a lesson's card hide the title of the screen that it stands over, which tells the player
-/// where he is: each named "the title \"Auction\" under the card".
+/// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent", nor
+/// over the words of a card or tooltip shown with it: each named "\"Words\" of Label". All that the hand draws counts,
+/// the ring round its fingertip too, looked at all through its tap. Nor may a card over a scene that is not dimmed
+/// hide a button that is seen around it: each named "Button of Parent under the card". Nor may a lesson's card hide
+/// the title of the screen that it stands over, which tells the player where he is: each named "the title
+/// \"Auction\" under the card".
 /// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names. A tooltip's
 /// own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it to giving way.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
@@ -54,6 +56,11 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 /// Each tooltip shown that lies over a button of what it speaks of gives way to it: a tap on the bubble there closes
 /// it, and the next tap at that spot reaches the button. Taps, and so leaves no tooltip shown.
 void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test);
+
+/// The spots at which the light picture of a hand's glove comes within two pixels of what lies under it with nothing
+/// dark between: a glove that stands out on a dark backdrop and on a light picture alike has a dark edge all round,
+/// however small it comes.
+int GloveEdgesUnseen(EngineTest& test, Engine::Entity& hand);
 
 /// The most that a tooltip's arrow may miss what it points at by, in pixels: it is drawn on whole pixels.
 constexpr float ArrowSlack = 2;
