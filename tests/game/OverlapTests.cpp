@@ -1,14 +1,20 @@
+#include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
+#include "meta/Game.Auction/AuctionManager.h"
+#include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "meta/Game.Saga/Map/MapWindow.h"
+#include "tests/kit/game/Covers.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
 
 using namespace Engine;
 
@@ -279,5 +285,105 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest, testing::ValuesIn(Kit::LookShapes()), testing::PrintToStringParamName());
+
+/// The shapes under the advert banner.
+std::vector<ScreenShape> BannerShapes() {
+    std::vector<ScreenShape> shapes;
+    std::ranges::copy_if(Kit::LookShapes(), std::back_inserter(shapes), &ScreenShape::Banner);
+    return shapes;
+}
+
+class BannerTest : public OverlapTest {
+protected:
+    /// Nothing that takes a tap lies under the banner; a part that peeks out above it counts as under it.
+    void ExpectNothingLiveUnderTheBanner(std::string_view screen) {
+        Look(fmt::format("banner-{}", screen));
+        const std::set<std::string> under = Kit::LiveButtonsUnderTheFootStrip();
+        EXPECT_TRUE(under.empty()) << screen << ": " << fmt::format("{}", fmt::join(under, ", "))
+                                   << " under the banner";
+    }
+};
+
+// A player who has played a while sees the banner on every screen and window: the town, the world map with its
+// district's gift, the shop, the saleroom, the windows over them, a level with its boosters' banners and its card.
+TEST_P(BannerTest, NoScreenOrWindowLeavesALiveButtonUnderTheAdvertBanner) {
+    Boot();
+    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(50);
+    Reboot();
+    Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
+    WaitForInput();
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("town");
+
+    Tap("BiomeProgress/Map");
+    WaitForWindow("MapWindow");
+    RunFor(1.5);
+    ASSERT_TRUE(Find("MapWindow/Gift").IsActiveInHierarchy());
+    ExpectNothingLiveUnderTheBanner("map");
+    windows.Hide<Game::Saga::MapWindow>();
+    WaitUntilGone("MapWindow");
+
+    for (const char* tab : {"BankTab", "AuctionTab"}) {
+        WaitForInput();
+        Tap(tab);
+        RunFor(1.5);
+        ExpectNothingLiveUnderTheBanner(tab);
+        Tap("HomeTab");
+        RunFor(1);
+    }
+
+    WaitForInput();
+    Tap("MetaHUD/Settings");
+    WaitForWindow("SettingsWindow");
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("settings");
+    Tap("SettingsWindow/Close");
+    WaitUntilGone("SettingsWindow");
+
+    WaitForInput();
+    Get<Game::Auction::AuctionManager>().PurchaseAppraiser().Forget();
+    WaitForWindow("AppraiserPurchaseWindow");
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("appraiser");
+    Tap("AppraiserPurchaseWindow/Close");
+    WaitUntilGone("AppraiserPurchaseWindow");
+
+    WaitForInput();
+    windows.Show<Game::Auction::AppraiserRewardScreenModel>(Core::Items::ItemReference("settings/auction/finds/Crown"),
+                                                            2500, Core::Items::ItemReference("settings/items/Coin"));
+    WaitForWindow("AppraiserRewardScreen");
+    RunFor(2);
+    ExpectNothingLiveUnderTheBanner("sold");
+    Tap("AppraiserRewardScreen/Take");
+    WaitUntilGone("AppraiserRewardScreen");
+
+    Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
+    for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
+        items.Apply({Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", booster)), 1),
+                     "test"});
+    }
+    Kit::LevelPlayer player(*this);
+    player.Enter();
+    WaitForInput();
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("level");
+    for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
+        const std::string window = fmt::format("{}Window", booster);
+        Tap(fmt::format("{}Button", booster));
+        WaitForWindow(window);
+        RunFor(1);
+        ExpectNothingLiveUnderTheBanner(window);
+        Tap(window + "/Close");
+        WaitUntilGone(window);
+        WaitForInput();
+    }
+    const auto win = windows.Show<Game::CoreKernel::TintroveCore::WinWindowModel>(100, 130, 30, 0, 3,
+                                                                                  Core::Items::ItemReference(), false);
+    Await(win->ShowCompletion(), 8);
+    RunFor(2);
+    ExpectNothingLiveUnderTheBanner("win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BannerTest, testing::ValuesIn(BannerShapes()), testing::PrintToStringParamName());
 
 } // namespace
