@@ -286,13 +286,6 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest, testing::ValuesIn(Kit::LookShapes()), testing::PrintToStringParamName());
 
-/// The shapes under the advert banner.
-std::vector<ScreenShape> BannerShapes() {
-    std::vector<ScreenShape> shapes;
-    std::ranges::copy_if(Kit::LookShapes(), std::back_inserter(shapes), &ScreenShape::Banner);
-    return shapes;
-}
-
 class BannerTest : public OverlapTest {
 protected:
     /// Nothing that takes a tap lies under the banner; a part that peeks out above it counts as under it.
@@ -305,7 +298,8 @@ protected:
 };
 
 // A player who has played a while sees the banner on every screen and window: the town, the world map with its
-// district's gift, the shop, the saleroom, the windows over them, a level with its boosters' banners and its card.
+// district's gift, the shop, the saleroom, the windows over them, a level with its boosters' banners and its card. The
+// offers' windows are looked at with the offers' tests.
 TEST_P(BannerTest, NoScreenOrWindowLeavesALiveButtonUnderTheAdvertBanner) {
     Boot();
     Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(50);
@@ -384,6 +378,7 @@ TEST_P(BannerTest, NoScreenOrWindowLeavesALiveButtonUnderTheAdvertBanner) {
     ExpectNothingLiveUnderTheBanner("win");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, BannerTest, testing::ValuesIn(BannerShapes()), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Shapes, BannerTest, testing::ValuesIn(Kit::BannerLookShapes()),
+                         testing::PrintToStringParamName());
 
 } // namespace
