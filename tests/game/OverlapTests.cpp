@@ -36,6 +36,21 @@ protected:
 
     void Look(std::string_view picture) { SaveCapture(fmt::format("overlap-{}-{}", GetParam().Name, picture)); }
 
+    /// For a player who has won the levels before it.
+    void BootAt(int level) {
+        Boot();
+        Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(level);
+        Reboot();
+    }
+
+    /// Nothing that takes a tap lies under a banner at the foot; a part that peeks out above it counts as under it.
+    void ExpectNothingLiveUnderTheBanner(std::string_view screen) {
+        Look(fmt::format("banner-{}", screen));
+        const std::set<std::string> under = Kit::LiveButtonsUnderTheFootStrip();
+        EXPECT_TRUE(under.empty()) << screen << ": " << fmt::format("{}", fmt::join(under, ", "))
+                                   << " under the banner";
+    }
+
     static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }
 
     static void ExpectApart(std::string_view one, std::string_view other) {
@@ -78,10 +93,8 @@ protected:
 };
 
 TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree) {
-    Boot();
     // The hammer is unlocked by then, and without one its button sells it.
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(4);
-    Reboot();
+    BootAt(4);
     Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
     const Core::Items::ItemReference hammer("settings/items/Hammer");
     items.Apply({Core::Items::Consumable(hammer, -items.GetAmount(hammer)), "test"});
@@ -100,10 +113,8 @@ TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree
 // The clock runs while a booster waits for its tap or its word, so its banner stands clear of it, and the clock stands
 // over the veil.
 TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
-    Boot();
     // Every booster is unlocked by then.
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(8);
-    Reboot();
+    BootAt(8);
     Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
     for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
         items.Apply({Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", booster)), 1),
@@ -118,7 +129,7 @@ TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
         Tap(fmt::format("{}Button", booster));
         WaitForWindow(window);
         RunFor(1);
-        Look(fmt::format("banner-{}", booster));
+        ExpectNothingLiveUnderTheBanner(booster);
         ExpectApart(window + "/Frame", "Top/Timer");
         ExpectInSight(window + "/Frame");
         // The hammer's and the magnet's banners name the booster and say what to tap.
@@ -159,9 +170,7 @@ TEST_P(OverlapTest, TheTownLeavesNoSliverOfItsRiverAboveTheTabs) {
 }
 
 TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
-    Reboot();
+    BootAt(12);
     Tap("BankTab");
     WaitForWindow("BankWindow");
     RunFor(1);
@@ -174,9 +183,7 @@ TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
 // The saleroom's shelves and the buttons on them, the price of a shelf still to be bought among them, stand clear of
 // the panel of finds below them, also when a banner lifts that panel.
 TEST_P(OverlapTest, TheFindsPanelLeavesEveryShelfAndItsPriceInSight) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(50);
-    Reboot();
+    BootAt(50);
     WaitForInput();
     Tap("AuctionTab");
     WaitForWindow("AuctionWindow");
@@ -286,24 +293,13 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest, testing::ValuesIn(Kit::LookShapes()), testing::PrintToStringParamName());
 
-class BannerTest : public OverlapTest {
-protected:
-    /// Nothing that takes a tap lies under the banner; a part that peeks out above it counts as under it.
-    void ExpectNothingLiveUnderTheBanner(std::string_view screen) {
-        Look(fmt::format("banner-{}", screen));
-        const std::set<std::string> under = Kit::LiveButtonsUnderTheFootStrip();
-        EXPECT_TRUE(under.empty()) << screen << ": " << fmt::format("{}", fmt::join(under, ", "))
-                                   << " under the banner";
-    }
-};
+using BannerTest = OverlapTest;
 
 // A player who has played a while sees the banner on every screen and window: the town, the world map with its
-// district's gift, the shop, the saleroom, the windows over them, a level with its boosters' banners and its card. The
-// offers' windows are looked at with the offers' tests.
+// district's gift, the shop, the saleroom, the windows over them, a level and its card. The boosters' banners are
+// looked at with the clock, and the offers' windows with the offers' tests.
 TEST_P(BannerTest, NoScreenOrWindowLeavesALiveButtonUnderTheAdvertBanner) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(50);
-    Reboot();
+    BootAt(50);
     Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
     WaitForInput();
     RunFor(1);
@@ -351,26 +347,10 @@ TEST_P(BannerTest, NoScreenOrWindowLeavesALiveButtonUnderTheAdvertBanner) {
     Tap("AppraiserRewardScreen/Take");
     WaitUntilGone("AppraiserRewardScreen");
 
-    Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
-    for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
-        items.Apply({Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", booster)), 1),
-                     "test"});
-    }
-    Kit::LevelPlayer player(*this);
-    player.Enter();
+    Kit::LevelPlayer(*this).Enter();
     WaitForInput();
     RunFor(1);
     ExpectNothingLiveUnderTheBanner("level");
-    for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
-        const std::string window = fmt::format("{}Window", booster);
-        Tap(fmt::format("{}Button", booster));
-        WaitForWindow(window);
-        RunFor(1);
-        ExpectNothingLiveUnderTheBanner(window);
-        Tap(window + "/Close");
-        WaitUntilGone(window);
-        WaitForInput();
-    }
     const auto win = windows.Show<Game::CoreKernel::TintroveCore::WinWindowModel>(100, 130, 30, 0, 3,
                                                                                   Core::Items::ItemReference(), false);
     Await(win->ShowCompletion(), 8);
