@@ -1,15 +1,21 @@
+#include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/text/Label.h"
+#include "meta/Game.Auction/AuctionManager.h"
+#include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/kit/game/Amounts.h"
+#include "tests/kit/game/Covers.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Windows/WindowManager.h"
 
 using namespace Engine;
 
@@ -30,6 +36,21 @@ protected:
     }
 
     void Look(std::string_view picture) { SaveCapture(fmt::format("overlap-{}-{}", GetParam().Name, picture)); }
+
+    /// For a player who has won the levels before it.
+    void BootAt(int level) {
+        Boot();
+        Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(level);
+        Reboot();
+    }
+
+    /// Nothing that takes a tap lies under a banner at the foot; a part that peeks out above it counts as under it.
+    void ExpectNothingLiveUnderTheBanner(std::string_view screen) {
+        Look(fmt::format("banner-{}", screen));
+        const std::set<std::string> under = Kit::LiveButtonsUnderTheFootStrip();
+        EXPECT_TRUE(under.empty()) << screen << ": " << fmt::format("{}", fmt::join(under, ", "))
+                                   << " under the banner";
+    }
 
     static Rect ScreenRect(std::string_view path) { return ScreenRectOf(Find(path).GetRect()); }
 
@@ -73,10 +94,8 @@ protected:
 };
 
 TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree) {
-    Boot();
     // The hammer is unlocked by then, and without one its button sells it.
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(4);
-    Reboot();
+    BootAt(4);
     Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
     const Core::Items::ItemReference hammer("settings/items/Hammer");
     items.Apply({Core::Items::Consumable(hammer, -items.GetAmount(hammer)), "test"});
@@ -101,10 +120,8 @@ TEST_P(OverlapTest, TheCoinsThatABoostersWindowCallsUpLeaveTheLevelsCountersFree
 // The clock runs while a booster waits for its tap or its word, so its banner stands clear of it, and the clock stands
 // over the veil.
 TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
-    Boot();
     // Every booster is unlocked by then.
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(8);
-    Reboot();
+    BootAt(8);
     Core::Items::ItemManager& items = Get<Core::Items::ItemManager>();
     for (const char* booster : {"Timer", "Hammer", "Magnet"}) {
         items.Apply({Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", booster)), 1),
@@ -119,7 +136,7 @@ TEST_P(OverlapTest, EveryBoostersBannerLeavesTheRunningClockInSight) {
         Tap(fmt::format("{}Button", booster));
         WaitForWindow(window);
         RunFor(1);
-        Look(fmt::format("banner-{}", booster));
+        ExpectNothingLiveUnderTheBanner(booster);
         ExpectApart(window + "/Frame", "Top/Timer");
         ExpectInSight(window + "/Frame");
         // The hammer's and the magnet's banners name the booster and say what to tap.
@@ -162,9 +179,7 @@ TEST_P(OverlapTest, TheTownLeavesNoSliverOfItsRiverAboveTheTabs) {
 }
 
 TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(12);
-    Reboot();
+    BootAt(12);
     Tap("BankTab");
     WaitForWindow("BankWindow");
     RunFor(1);
@@ -178,9 +193,7 @@ TEST_P(OverlapTest, TheShopsListEndsAboveItsRaisedTab) {
 // The saleroom's shelves and the buttons on them, the price of a shelf still to be bought among them, stand clear of
 // the panel of finds below them, also when a banner lifts that panel.
 TEST_P(OverlapTest, TheFindsPanelLeavesEveryShelfAndItsPriceInSight) {
-    Boot();
-    Record<Game::Progression::ProgressionProfile>().SetLevelGlobalID(50);
-    Reboot();
+    BootAt(50);
     WaitForInput();
     Tap("AuctionTab");
     WaitForWindow("AuctionWindow");
@@ -293,5 +306,73 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest, testing::ValuesIn(Kit::LookShapes()), testing::PrintToStringParamName());
+
+using BannerTest = OverlapTest;
+
+// A player who has played a while sees the banner on every screen and window: the town, the world map with its
+// district's gift, the shop, the saleroom, the windows over them, a level and its card. The boosters' banners are
+// looked at with the clock, and the offers' windows with the offers' tests.
+TEST_P(BannerTest, NoScreenOrWindowLeavesALiveButtonUnderTheAdvertBanner) {
+    BootAt(50);
+    Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
+    WaitForInput();
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("town");
+
+    Tap("BiomeProgress/Map");
+    WaitForWindow("MapWindow");
+    RunFor(1.5);
+    ASSERT_TRUE(Find("MapWindow/Gift").IsActiveInHierarchy());
+    ExpectNothingLiveUnderTheBanner("map");
+    windows.Hide<Game::Saga::MapWindow>();
+    WaitUntilGone("MapWindow");
+
+    for (const char* tab : {"BankTab", "AuctionTab"}) {
+        WaitForInput();
+        Tap(tab);
+        RunFor(1.5);
+        ExpectNothingLiveUnderTheBanner(tab);
+        Tap("HomeTab");
+        RunFor(1);
+    }
+
+    WaitForInput();
+    Tap("MetaHUD/Settings");
+    WaitForWindow("SettingsWindow");
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("settings");
+    Tap("SettingsWindow/Close");
+    WaitUntilGone("SettingsWindow");
+
+    WaitForInput();
+    Get<Game::Auction::AuctionManager>().PurchaseAppraiser().Forget();
+    WaitForWindow("AppraiserPurchaseWindow");
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("appraiser");
+    Tap("AppraiserPurchaseWindow/Close");
+    WaitUntilGone("AppraiserPurchaseWindow");
+
+    WaitForInput();
+    windows.Show<Game::Auction::AppraiserRewardScreenModel>(Core::Items::ItemReference("settings/auction/finds/Crown"),
+                                                            2500, Core::Items::ItemReference("settings/items/Coin"));
+    WaitForWindow("AppraiserRewardScreen");
+    RunFor(2);
+    ExpectNothingLiveUnderTheBanner("sold");
+    Tap("AppraiserRewardScreen/Take");
+    WaitUntilGone("AppraiserRewardScreen");
+
+    Kit::LevelPlayer(*this).Enter();
+    WaitForInput();
+    RunFor(1);
+    ExpectNothingLiveUnderTheBanner("level");
+    const auto win = windows.Show<Game::CoreKernel::TintroveCore::WinWindowModel>(100, 130, 30, 0, 3,
+                                                                                  Core::Items::ItemReference(), false);
+    Await(win->ShowCompletion(), 8);
+    RunFor(2);
+    ExpectNothingLiveUnderTheBanner("win");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, BannerTest, testing::ValuesIn(Kit::BannerLookShapes()),
+                         testing::PrintToStringParamName());
 
 } // namespace

@@ -5,12 +5,14 @@
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Raycaster.h"
+#include "engine/platform/Platform.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Screen/ScreenTitle.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
@@ -62,6 +64,11 @@ bool Within(const Entity* inner, const Entity& outer) {
 /// Whether two pictures differ at a spot by more than a dark veil leaves of a button under it.
 bool Differ(const Color& one, const Color& other) {
     return std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.25f;
+}
+
+bool Covering(const Rect& outer, const Rect& inner) {
+    return outer.Min().x <= inner.Min().x + 1 && outer.Min().y <= inner.Min().y + 1 &&
+           outer.Max().x >= inner.Max().x - 1 && outer.Max().y >= inner.Max().y - 1;
 }
 
 std::string NameOf(const Button& button) {
@@ -463,6 +470,34 @@ void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
             << "a tap there does not reach " << NameOf(*button);
         return;
     }
+}
+
+std::set<std::string> LiveButtonsUnderTheFootStrip() {
+    std::set<std::string> under;
+    const float width = float(Platform::Current().Screen.Size.x);
+    const Rect safe = Core::UI::SafeArea::GetSafeArea();
+    const float foot = safe.Min().y;
+    // Finer than the smallest button, and along the strip's top edge, where a button that peeks out above it starts.
+    constexpr float step = 6;
+    std::vector<float> rows;
+    for (float y = 0.5f; y < foot - 0.5f; y += step) {
+        rows.push_back(y);
+    }
+    if (foot >= 1) {
+        rows.push_back(foot - 0.5f);
+    }
+    for (const float y : rows) {
+        for (float x = 0.5f; x < width; x += step) {
+            const std::vector<RaycastHit> hits = Raycaster::CastAll(Vec2(x, y));
+            const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+            const Button* button = hit ? hit->GetComponentInParents<Button>() : nullptr;
+            // A veil that closes its window at a tap anywhere is reached everywhere else all the same.
+            if (button && button->AcceptsInput() && !Covering(ScreenRectOf(button->Owner().GetRect()), safe)) {
+                under.insert(button->Owner().PathInScene());
+            }
+        }
+    }
+    return under;
 }
 
 } // namespace Kit

@@ -69,4 +69,9 @@ constexpr float ArrowSlack = 2;
 /// what its arrow touches. Empty where each arrow's tip lies on its target.
 std::vector<std::string> TooltipsApartFromTheirTargets();
 
+/// The buttons that a tap would reach in the strip at the foot of the screen that the safe area leaves out, such as an
+/// advert banner's, by their paths. The banner is drawn over the game and takes the taps there, so a button under it
+/// can be neither seen nor tapped. A window's veil, which takes a tap anywhere, is not among them.
+std::set<std::string> LiveButtonsUnderTheFootStrip();
+
 } // namespace Kit

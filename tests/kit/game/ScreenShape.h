@@ -73,6 +73,17 @@ inline std::vector<ScreenShape> LookShapes() {
          ScreenShape{"TabletBanner", {720, 960}, 0, "en", true}});
 }
 
+/// The look shapes under the advert banner.
+inline std::vector<ScreenShape> BannerLookShapes() {
+    std::vector<ScreenShape> shapes;
+    for (const ScreenShape& shape : LookShapes()) {
+        if (shape.Banner) {
+            shapes.push_back(shape);
+        }
+    }
+    return shapes;
+}
+
 inline void PrintTo(const ScreenShape& shape, std::ostream* out) {
     *out << shape.Name;
 }

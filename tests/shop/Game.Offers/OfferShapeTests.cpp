@@ -17,6 +17,7 @@
 #include "meta/Game.Saga/View/SagaViewManager.h"
 #include "shop/Game.Offers/UI/OfferWidget.h"
 #include "tests/kit/game/Amounts.h"
+#include "tests/kit/game/Covers.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/shop/ShippedOfferTest.h"
 #include "ui/Core.Localization/LocalizationManager.h"
@@ -429,6 +430,26 @@ TEST_P(OfferShapeTest, TheCityTakesAWideScreensWidthWithNoOfferOrButtonOverABuil
         }
     }
 }
+
+using OfferBannerTest = OfferShapeTest;
+
+// For a player who has played a while, whom the advert banner follows into every offer's window.
+TEST_P(OfferBannerTest, NoOffersWindowLeavesALiveButtonUnderTheAdvertBanner) {
+    Boot();
+    for (const char* type : {"StarterOffer", "BoostersOffer", "VideoOffer", "TreasureOffer"}) {
+        const std::string window = std::string(type, std::string_view(type).find("Offer")) + "Window";
+        Display(Produce(type), window);
+        RunFor(1);
+        const std::set<std::string> under = Kit::LiveButtonsUnderTheFootStrip();
+        EXPECT_TRUE(under.empty()) << window << ": " << fmt::format("{}", fmt::join(under, ", "))
+                                   << " under the banner";
+        PressKey(Key::Escape);
+        WaitUntilGone(window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OfferBannerTest, testing::ValuesIn(Kit::BannerLookShapes()),
+                         testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OfferShapeTest,
                          testing::ValuesIn(Kit::PhonesBothWaysAnd({ScreenShape{"Notched", {411, 960}, 44, "de"},

@@ -164,6 +164,34 @@ TEST_F(PlacementTest, ASafePanelKeepsClearOfTheNotchAndOfStrips) {
     EXPECT_NEAR(ScreenRectOf(panel).height, 900, 0.01);
 }
 
+// A map in the middle of the screen, whose rectangle holds its buttons, rises above a banner at the foot no further
+// than it must, comes back without it, and stands in the middle of what is left where it cannot fit.
+TEST_F(PlacementTest, ARectangleInTheMiddleKeepsClearOfAStripAtTheFootAsLittleAsItMust) {
+    Show(R"({"anchor": "stretch", "margin": 0, "children": {
+      "Map": {"at": [0, -200], "size": [100, 400], "SafeEdge": {}}}})");
+    Step();
+    const RectTransform& map = Find("Map").GetRect();
+    const Rect home = ScreenRectOf(map);
+    const float screen = float(Platform::Current().Screen.Size.y);
+    ASSERT_GT(home.Min().y, 20);
+    ASSERT_LT(home.Size().y, screen - 40);
+
+    const float fits = screen - home.Size().y - 20;
+    for (const auto& [strip, bottom] : {std::pair{home.Min().y / 2, home.Min().y},
+                                        {home.Min().y + 30, home.Min().y + 30},
+                                        {fits, fits},
+                                        {fits + 40, fits + 30}}) {
+        SCOPED_TRACE(strip);
+        SafeArea::RegisterUnsafeArea("banner", AnchorPosition::BottomCenter, int(strip));
+        Step();
+        EXPECT_NEAR(ScreenRectOf(map).Min().y, std::floor(bottom), 1);
+        EXPECT_NEAR(ScreenRectOf(map).Size().y, home.Size().y, 0.01);
+        SafeArea::UnregisterUnsafeArea("banner");
+        Step();
+        EXPECT_NEAR(ScreenRectOf(map).Min().y, home.Min().y, 0.01);
+    }
+}
+
 TEST_F(PlacementTest, APhoneKeepsTheDesignsWidthAndATabletItsHeight) {
     for (const auto& [screen, canvas] : {std::pair<Vec2i, Vec2>{{540, 1260}, {1440, 3360}},
                                          {{500, 1000}, {1440, 2880}},

@@ -127,7 +127,20 @@ void SafeEdge::Apply() {
         _home = rect.AnchoredPosition();
     }
     const float anchored = (rect.AnchorMin().y + rect.AnchorMax().y) / 2;
-    const float shift = anchored < 0.5f ? inset.x : anchored > 0.5f ? -inset.y : 0;
+    float shift = anchored < 0.5f ? inset.x : anchored > 0.5f ? -inset.y : 0;
+    if (anchored == 0.5f && rect.AnchorMin().y == rect.AnchorMax().y) {
+        // One in the middle moves as little as keeps it inside, or stands in the middle of what is left where it
+        // cannot fit.
+        const float height = parent->GetRect().Size().y;
+        const float bottom = height / 2 + _home->y - rect.SizeDelta().y * rect.Pivot().y;
+        const float top = bottom + rect.SizeDelta().y;
+        const float low = inset.x;
+        const float high = height - inset.y;
+        shift = top - bottom > high - low ? (low + high - bottom - top) / 2
+                : bottom < low            ? low - bottom
+                : top > high              ? high - top
+                                          : 0;
+    }
     rect.SetAnchoredPosition(*_home + Vec2(0, shift));
 }
 

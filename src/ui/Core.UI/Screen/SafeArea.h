@@ -40,7 +40,9 @@ private:
 };
 
 /// Keeps a rectangle that stands at the top or the foot of a parent that fills the screen, such as a window's banner,
-/// as far in from that edge as its template puts it, measured from where the notch or a registered strip ends.
+/// as far in from that edge as its template puts it, measured from where the notch or a registered strip ends. One
+/// that stands in the middle, such as a map whose rectangle holds all of its buttons, is moved no further than keeps
+/// it clear of the notch and the strips.
 class SafeEdge final : public Component {
     ENGINE_TYPE(SafeEdge, Component)
 
