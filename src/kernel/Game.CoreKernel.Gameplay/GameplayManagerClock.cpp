@@ -84,7 +84,8 @@ void GameplayManager::UpdateTimers() {
 }
 
 void GameplayManager::StartTimer() {
-    if (_timerStarted || !HasTimer || BlockTimer) {
+    // A finished layer waits for its switch, and the clock for the next layer's first move.
+    if (_timerStarted || !HasTimer || BlockTimer || IsCompleted() || _levelModel->Layer().IsCompleted()) {
         return;
     }
     SyncTimers();
