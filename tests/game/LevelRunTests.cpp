@@ -215,6 +215,29 @@ TEST_F(LevelRunTest, TheFirstBlockOutCountsAndStartsTheClockHoweverItLeaves) {
         EXPECT_GT(progress, 0);
         EXPECT_NEAR(Find("CoreHUD/Progress").GetComponent<UI::ProgressBar>()->Value(), progress, 1e-4);
     }
+
+    // After a layer switch, and after a revive, the clock stands until a move starts it again, the same way.
+    _player.Enter({{{"      ", " ...A0", " .... ", " .... ", " .... ", "      "}, ""},
+                   {{"      ", " ...A0", " .... ", " B..D0", " .... ", "      "}, ""}},
+                  45);
+    _player.WaitUntilStill();
+    Tap(_player.PointOf('A'));
+    WaitUntil([&] { return Level().LayerIndex() == 1; });
+    _player.WaitUntilStill();
+    EXPECT_FALSE(Run().TimerStarted());
+    Tap(_player.PointOf('A'));
+    RunFor(0.5);
+    EXPECT_FALSE(Has('A'));
+    EXPECT_TRUE(Run().TimerStarted());
+
+    RunOutOfTime();
+    TakeFreeRevive();
+    _player.WaitUntilStill();
+    EXPECT_FALSE(Run().TimerStarted());
+    Tap(_player.PointOf('D'));
+    RunFor(0.5);
+    EXPECT_FALSE(Has('D'));
+    EXPECT_TRUE(Run().TimerStarted());
 }
 
 TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {
