@@ -220,24 +220,21 @@ TEST_F(LevelRunTest, TheFirstBlockOutCountsAndStartsTheClockHoweverItLeaves) {
     _player.Enter({{{"      ", " ...A0", " .... ", " .... ", " .... ", "      "}, ""},
                    {{"      ", " ...A0", " .... ", " B..D0", " .... ", "      "}, ""}},
                   45);
+    const auto tapOutOnAStandingClock = [&](char block) {
+        _player.WaitUntilStill();
+        EXPECT_FALSE(Run().TimerStarted());
+        Tap(_player.PointOf(block));
+        RunFor(0.5);
+        EXPECT_FALSE(Has(block));
+        EXPECT_TRUE(Run().TimerStarted());
+    };
     _player.WaitUntilStill();
     Tap(_player.PointOf('A'));
     WaitUntil([&] { return Level().LayerIndex() == 1; });
-    _player.WaitUntilStill();
-    EXPECT_FALSE(Run().TimerStarted());
-    Tap(_player.PointOf('A'));
-    RunFor(0.5);
-    EXPECT_FALSE(Has('A'));
-    EXPECT_TRUE(Run().TimerStarted());
-
+    tapOutOnAStandingClock('A');
     RunOutOfTime();
     TakeFreeRevive();
-    _player.WaitUntilStill();
-    EXPECT_FALSE(Run().TimerStarted());
-    Tap(_player.PointOf('D'));
-    RunFor(0.5);
-    EXPECT_FALSE(Has('D'));
-    EXPECT_TRUE(Run().TimerStarted());
+    tapOutOnAStandingClock('D');
 }
 
 TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {

@@ -94,7 +94,7 @@ class GameplayManager final : public Object,
     // The clock
 
     void Tick() override;
-    /// Does nothing while it runs already, while a tutorial holds it, and once the layer or the level is over.
+    /// Does nothing while it runs already, or a tutorial holds it.
     void StartTimer();
     bool TimerStarted() const { return _timerStarted; }
     /// How many windows and animations want it stopped.

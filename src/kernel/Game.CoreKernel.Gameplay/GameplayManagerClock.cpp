@@ -84,8 +84,7 @@ void GameplayManager::UpdateTimers() {
 }
 
 void GameplayManager::StartTimer() {
-    // A finished layer waits for its switch, and the clock for the next layer's first move.
-    if (_timerStarted || !HasTimer || BlockTimer || IsCompleted() || _levelModel->Layer().IsCompleted()) {
+    if (_timerStarted || !HasTimer || BlockTimer) {
         return;
     }
     SyncTimers();
