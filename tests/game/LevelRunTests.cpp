@@ -18,6 +18,7 @@
 #include "meta/Game.Progression/ProgressionProfile.h"
 #include "tests/kit/game/LevelPlayer.h"
 #include "ui/Core.Localization/LocalizationModule.h"
+#include "ui/Core.UI/Controls/ProgressBar.h"
 #include "ui/Core.UI/Modules/UIModule.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
 #include "ui/Core.UI/Widgets/Widget.h"
@@ -175,6 +176,65 @@ TEST_F(LevelRunTest, TheClockRunsFromTheFirstTouchAndStandsForWindowsAndFreezes)
     EXPECT_NEAR(secondsLostIn(3), 2, 0.1);
     EXPECT_FALSE(TryFind("Frost"));
     EXPECT_NEAR(Level().Layer().GetFeatures<IFeatureTimer>().at(0)->Remaining(), Level().Time() - 5, 0.01);
+}
+
+/// However the first block leaves the board, it is paid for on the coin bar at once, and its move starts the clock.
+TEST_F(LevelRunTest, TheFirstBlockOutCountsAndStartsTheClockHoweverItLeaves) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> rows;
+        std::function<void()> move;
+    };
+    const std::vector<std::string> besideItsExit = {"      ", " ...A0", " .... ", " B..C ", " .... ", "      "};
+    const std::vector<Case> cases = {
+        {"pressed where it stands at its exit", besideItsExit, [&] { Tap(_player.PointOf('A')); }},
+        {"flung out in one frame", Room,
+         [&] {
+             Press(_player.PointOf('A'));
+             MoveTo(_player.PointOf(Tile{6, 1}));
+             RunFor(0.5);
+             Release();
+         }},
+        {"dragged cell by cell", Room,
+         [&] {
+             Press(_player.PointOf('A'));
+             MoveTo(_player.PointOf(Tile{6, 1}), 30);
+             Release();
+         }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        _player.Enter({{each.rows, ""}}, 45);
+        _player.WaitUntilStill();
+        each.move();
+        RunFor(1);
+        EXPECT_FALSE(Has('A'));
+        EXPECT_TRUE(Run().TimerStarted());
+        EXPECT_LT(Level().Time(), 45);
+        const float progress = Level().CalculateProgress().Value;
+        EXPECT_GT(progress, 0);
+        EXPECT_NEAR(Find("CoreHUD/Progress").GetComponent<UI::ProgressBar>()->Value(), progress, 1e-4);
+    }
+
+    // After a layer switch, and after a revive, the clock stands until a move starts it again, the same way.
+    _player.Enter({{{"      ", " ...A0", " .... ", " .... ", " .... ", "      "}, ""},
+                   {{"      ", " ...A0", " .... ", " B..D0", " .... ", "      "}, ""}},
+                  45);
+    const auto tapOutOnAStandingClock = [&](char block) {
+        _player.WaitUntilStill();
+        EXPECT_FALSE(Run().TimerStarted());
+        Tap(_player.PointOf(block));
+        RunFor(0.5);
+        EXPECT_FALSE(Has(block));
+        EXPECT_TRUE(Run().TimerStarted());
+    };
+    _player.WaitUntilStill();
+    Tap(_player.PointOf('A'));
+    WaitUntil([&] { return Level().LayerIndex() == 1; });
+    tapOutOnAStandingClock('A');
+    RunOutOfTime();
+    TakeFreeRevive();
+    tapOutOnAStandingClock('D');
 }
 
 TEST_F(LevelRunTest, ALossOffersAFreeReviveThenAFreeRetryAndLeavingCountsAsAWin) {

@@ -21,6 +21,7 @@
 #include "tutorial/Game.Advisor/HoleImage.h"
 #include "tutorial/Game.Tutorial.Scripts/Level/LevelScript.h"
 #include "ui/Core.UI/Alerts/AlertModels.h"
+#include "ui/Core.UI/Controls/ProgressBar.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
@@ -1186,6 +1187,37 @@ INSTANTIATE_TEST_SUITE_P(, FreeExitBesideAnotherTest,
                                               {Kit::ScreenShape{"Narrow", {411, 960}, 44, "en"},
                                                Kit::ScreenShape{"TabletArabic", {720, 960}, 0, "ar"}}))),
                          [](const auto& info) { return std::string(std::get<Kit::ScreenShape>(info.param).Name); });
+
+/// Each lesson that ends with a tap and leaves the board to the player: the first block that he takes out as soon as
+/// the hint lets go is paid for on the coin bar, and starts the clock.
+class LessonFirstMoveTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};
+
+TEST_P(LessonFirstMoveTest, TheFirstBlockOutCountsAndStartsTheClock) {
+    const auto [tutorial, levelsWon, hint, after] = GetParam();
+    StartAfter(3);
+    Record<StorageProfile>().Set(GameplayManager::NotWinKey, std::string_view(tutorial) == "CoreNotWin");
+    EnterLevelAfter(levelsWon);
+    Read(hint);
+    Tap("HoleTextWindow/Words");
+    const float time = _player.Level().Time();
+    const std::size_t blocks = _player.Level().Layer().Blocks().size();
+    for (const LevelCheck::Move& move : LevelCheck::Solve(_player.Level()).Moves) {
+        _player.Play(move);
+        if (_player.Level().Layer().Blocks().size() < blocks) {
+            break;
+        }
+    }
+    RunFor(1);
+    ASSERT_LT(_player.Level().Layer().Blocks().size(), blocks);
+    EXPECT_TRUE(Get<GameplayManager>().TimerStarted());
+    EXPECT_LT(_player.Level().Time(), time);
+    const float progress = _player.Level().CalculateProgress().Value;
+    EXPECT_GT(progress, 0);
+    EXPECT_NEAR(Find("CoreHUD/Progress").GetComponent<UI::ProgressBar>()->Value(), progress, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(, LessonFirstMoveTest, Lessons,
+                         [](const auto& info) { return std::string(info.param.Tutorial); });
 
 /// Each lesson quitted while it speaks: it begins again with its level, and the map between holds nobody.
 class LessonRestartTest : public TutorialTest, public testing::WithParamInterface<Lesson> {};

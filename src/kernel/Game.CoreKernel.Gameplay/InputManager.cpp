@@ -187,6 +187,11 @@ void InputManager::SnapToCells(IBlockView& view, const BlockModels& blocks) {
 }
 
 bool InputManager::AskRules(const BlockModels& blocks) {
+    // Every move starts the clock, the first one too: a block that stands at its exit leaves on the press, and one
+    // flung at its exit may reach it before any frame has held it on its cell.
+    if (!blocks.empty()) {
+        _gameplayManager->StartTimer();
+    }
     bool anyLeft = false;
     for (const auto& block : blocks) {
         _gameplayManager->Process(_moveBlockModel.UpdateBlock(block));
