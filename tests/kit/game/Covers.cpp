@@ -52,6 +52,25 @@ std::vector<std::pair<std::string, Rect>> DrawnBoard() {
     return drawn;
 }
 
+/// The parts of the board that take the player's drags wherever nothing lies over them: its cells and its exits, as
+/// they are drawn on the screen; nothing outside a level.
+std::vector<std::pair<std::string, Rect>> LiveBoard() {
+    std::vector<std::pair<std::string, Rect>> live;
+    const auto levels = Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::LevelView>();
+    if (levels.empty() || !levels.front()->Owner().IsActiveInHierarchy()) {
+        return live;
+    }
+    const auto& level = *levels.front().Lock();
+    live.emplace_back("the board's cells",
+                      BoundsOf(level.InnerBorderRect(), level.CameraGameplay().WorldToScreenMatrix()));
+    for (auto& part : DrawnBoard()) {
+        if (part.first.starts_with("the exit")) {
+            live.push_back(std::move(part));
+        }
+    }
+    return live;
+}
+
 bool Within(const Entity* inner, const Entity& outer) {
     for (; inner; inner = inner->Parent()) {
         if (inner == &outer) {
@@ -102,6 +121,10 @@ Covers ShownCovers() {
                 covers.Spoken.push_back(subject);
             }
         }
+    }
+    // A tooltip in a level leaves the board's live parts in sight, as it does buttons.
+    if (covers.Shown.empty() && !covers.Still.empty()) {
+        covers.Shown = LiveBoard();
     }
     // A lesson shows one hand at a time: one that taps, or one that shows a swipe.
     for (const char* hand : {"TapHand", "SwipeHand", "ReplayTapHand", "ReplaySwipeHand"}) {

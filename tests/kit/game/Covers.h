@@ -27,7 +27,7 @@ struct Covers {
     /// The parts that belong to what covers, such as a lesson's own veil, which takes what it covers on purpose.
     std::function<bool(const Engine::Entity&)> OwnPart;
     /// On the screen, what a lesson shows beyond its holes, which no card or tooltip may lie over: the board's frame
-    /// with its exits, each by its name.
+    /// with its exits, each by its name. Without a lesson, the parts of the board that take drags: its cells and exits.
     std::vector<std::pair<std::string, Engine::Rect>> Shown;
     /// The cards drawn over a scene that no veil dims: the buttons seen around them look live, so none may lie under
     /// them, whatever takes their taps.
@@ -49,8 +49,9 @@ Covers ShownCovers();
 /// hide a button that is seen around it: each named "Button of Parent under the card". Nor may a lesson's card hide
 /// the title of the screen that it stands over, which tells the player where he is: each named "the title
 /// \"Auction\" under the card".
-/// Among them are the parts of what the lesson shows that a card or tooltip draws over, by their names. A tooltip's
-/// own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it to giving way.
+/// Among them are the parts of what the lesson shows, or of the board that takes drags, that a card or tooltip draws
+/// over, by their names. A tooltip's own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it
+/// to giving way.
 std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 
 /// Each tooltip shown that lies over a button of what it speaks of gives way to it: a tap on the bubble there closes

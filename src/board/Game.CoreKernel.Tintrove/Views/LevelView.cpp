@@ -1,7 +1,10 @@
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
 
 #include "board/Game.CoreKernel.AnimationsGraph/Motion/Interpolation.h"
+#include "board/Game.CoreKernel.Tintrove/Views/ExitView.h"
+#include "engine/render/Mesh.h"
 #include "engine/tasks/FrameLoop.h"
+#include "ui/Core.UI/Tooltips/LiveArea.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -140,6 +143,25 @@ void LevelView::PlaceBorders() {
 
     const float frontScale = (_borderRect.width + _leftBorder->Bounds().width) / SpriteSize(*_front).x;
     PlaceScaled(_front->Owner(), {center.x, min.y}, Vec2(frontScale));
+}
+
+void LevelView::Initialize(LevelModel& level) {
+    _levelModel = level;
+    Owner().GetOrAddComponent<Core::UI::LiveArea>().OnScreen = [this] { return LiveOnScreen(); };
+}
+
+std::vector<Rect> LevelView::LiveOnScreen() const {
+    const Mat4 toScreen = _cameraGameplay->WorldToScreenMatrix();
+    std::vector<Rect> live = {BoundsOf(_innerBorderRect, toScreen)};
+    for (const auto& exit : _root->GetComponentsInChildren<ExitView>()) {
+        if (!exit->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        for (const auto& renderer : exit->Owner().GetComponentsInChildren<SpriteRenderer>()) {
+            live.push_back(BoundsOf(renderer.Lock()->Bounds(), toScreen));
+        }
+    }
+    return live;
 }
 
 Rect LevelView::OutlineRect() const {

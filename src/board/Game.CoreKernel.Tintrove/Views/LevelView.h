@@ -19,7 +19,8 @@ class LevelView final : public Component {
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
 
-    void Initialize(LevelModel& level) { _levelModel = level; }
+    /// And makes its cells and exits known as a live area, which takes the player's drags.
+    void Initialize(LevelModel& level);
     /// For a field of so many columns and rows.
     void UpdateLayout(Vec2i size);
     /// Drops the shutter for a moment.
@@ -51,6 +52,8 @@ class LevelView final : public Component {
     const Rect& InnerBorderRect() const { return _innerBorderRect; }
     /// In the world, the frame as it is drawn: its borders, their corners and the lip below.
     Rect OutlineRect() const;
+    /// On the screen, the cells and the exits, where the player drags blocks.
+    std::vector<Rect> LiveOnScreen() const;
 
 private:
     void DescribePieces(Fields& field);

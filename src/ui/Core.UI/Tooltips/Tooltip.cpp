@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/GraphicRaycaster.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -9,6 +10,7 @@
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Layout/LayoutElementConstraint.h"
 #include "ui/Core.UI/Modules/UIModuleInjector.h"
+#include "ui/Core.UI/Tooltips/LiveArea.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 
 namespace Core::UI {
@@ -35,6 +37,7 @@ Vec2 DirectionOf(TooltipPosition position, Vec2 viewportPoint) {
 
 void Tooltip::Describe(Fields& field) {
     field("_root", _root);
+    field("_paper", _paper);
     field("_soundShow", _soundShow);
     field("_arrowLeft", _arrowLeft);
     field("_arrowTop", _arrowTop);
@@ -67,6 +70,7 @@ Task<> Tooltip::ShowInitiation(CancellationToken token) {
     GetCanvasGroup().SetAlpha(0);
     _constraint->MaxWidth = static_cast<float>(Model().Parameters.MaxWidth);
     _constraint->MaxHeight = static_cast<float>(Model().Parameters.MaxHeight);
+    _keepOffAreas = true;
     Place();
     if (_audioManager) {
         _audioManager->PlaySound(_soundShow, token);
@@ -154,7 +158,7 @@ void Tooltip::KeepOnScreen() {
     PlaceArrow();
 }
 
-std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
+std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
     const Entity* target = Model().Parameters.Target.Get();
     const Entity* subject = Model().Parameters.Subject.Get();
     const auto within = [](const Entity* inner, const Entity& outer) {
@@ -165,6 +169,33 @@ std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
         }
         return false;
     };
+    // What the bubble draws of itself there: its paper, and its arrow in the margin towards the target, where it
+    // comes nearest to the target's middle. An arrow that reaches back is kept on a free way apart.
+    const Rect root = ScreenRectOf(*_root);
+    const Rect paper = _paper ? ScreenRectOf(*_paper) : root;
+    const Rect drawn =
+        Rect::FromCorners(bubble.Min() + (paper.Min() - root.Min()), bubble.Max() - (root.Max() - paper.Max()));
+    std::optional<Rect> arrow;
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    if (_tip && _arrow && _arrow->IsActiveSelf() && canvas && canvas->GetCamera() && !_reachesBack) {
+        const int axis = _slidingAxis;
+        const int standing = 1 - axis;
+        const Vec2 tip(canvas->GetCamera()->WorldToScreenPoint(*_tip));
+        const float units = _root->LocalRect().Size()[axis];
+        const float pixels = units > 0 ? bubble.Size()[axis] / units : 0;
+        const float half = _arrowSize ? _arrowSize->x / 2 * pixels : 0;
+        const float reach = ArrowReach(bubble);
+        const float along = std::clamp(tip[axis], bubble.Center()[axis] - reach, bubble.Center()[axis] + reach);
+        Vec2 from;
+        Vec2 to;
+        from[axis] = along - half;
+        to[axis] = along + half;
+        const bool low = tip[standing] <= bubble.Center()[standing];
+        from[standing] = low ? bubble.Min()[standing] : drawn.Max()[standing];
+        to[standing] = low ? drawn.Min()[standing] : bubble.Max()[standing];
+        arrow = Rect::FromCorners(glm::min(from, to), glm::max(from, to));
+    }
+    const auto drawnOver = [&](const Rect& part) { return part.Overlaps(drawn) || (arrow && part.Overlaps(*arrow)); };
     std::vector<Rect> under;
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
         const Entity& owner = button->Owner();
@@ -178,7 +209,8 @@ std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
             continue;
         }
         const Rect shown = ScreenRectOf(*rect);
-        if (!shown.Overlaps(bubble)) {
+        // The whole bubble, its margins too, but for an edge that it only touches, as one along the target's row.
+        if (!shown.Overlaps(Rect::FromCenter(bubble.Center(), glm::max(bubble.Size() - Vec2(1), Vec2(0))))) {
             continue;
         }
         // A button that a veil or a window lies over takes no tap, and may be covered.
@@ -193,13 +225,36 @@ std::vector<Rect> Tooltip::LiveButtonsUnder(const Rect& bubble) const {
             break;
         }
     }
+    // Where the paper lies over a live area that no interface covers there, a drag would reach it.
+    for (const auto& area : Scene::Current().FindComponents<LiveArea>()) {
+        if (!_keepOffAreas || !area->Owner().IsActiveInHierarchy() || !area->OnScreen) {
+            continue;
+        }
+        for (const Rect& part : area->OnScreen()) {
+            if (!drawnOver(part)) {
+                continue;
+            }
+            const Rect over = part.Overlaps(drawn) ? drawn : *arrow;
+            const Rect overlap = Rect::FromCorners(glm::max(part.Min(), over.Min()), glm::min(part.Max(), over.Max()));
+            // As the level's input has it: any interface but a veil takes the touch first.
+            const bool covered = std::ranges::any_of(Raycaster::CastAll(overlap.Center()), [&](const RaycastHit& hit) {
+                const Entity* reached = hit.Target.Get();
+                const Entity* parent = reached ? reached->Parent() : nullptr;
+                return reached && !within(reached, Owner()) && Is<GraphicRaycaster>(*hit.Caster) &&
+                       !(parent && parent->Name().find("Veil") != std::string::npos);
+            });
+            if (!covered) {
+                under.push_back(part);
+            }
+        }
+    }
     return under;
 }
 
 void Tooltip::KeepClearOfButtons() {
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
     const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-    if (!camera || !HasModel() || LiveButtonsUnder(ScreenRectOf(*_root)).empty()) {
+    if (!camera || !HasModel() || LivePartsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
     const Rect area = ScreenRectOf(Owner().GetRect());
@@ -208,22 +263,54 @@ void Tooltip::KeepClearOfButtons() {
         _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
     };
     // First, on its own side of the target and then beside it, the nearest place along the target's edge where the
-    // arrow still touches the target; and so again with a narrower bubble, whose lines wrap sooner.
+    // arrow still touches the target; and so again with a narrower bubble, whose lines wrap sooner; and then with a
+    // wider one, up to the screen's width, whose fewer lines leave more room above and below.
     const float asked = static_cast<float>(Model().Parameters.MaxWidth);
     const float width = _root->LocalRect().width;
+    const float widest = Owner().GetRect().LocalRect().width - 1;
     constexpr float step = 50;
-    for (float narrower = width; narrower == width || narrower >= _narrowest; narrower -= step) {
-        if (narrower < width) {
-            _constraint->MaxWidth = narrower;
-            Layout::Rebuild(_root->Owner());
-        }
-        for (const Vec2& direction : {_natural, _beside, -_beside}) {
-            Place(direction);
-            const Rect placed = ScreenRectOf(*_root);
-            if (const std::optional<Rect> along = AlongTheTarget(*camera, area, placed)) {
-                moveTo(placed, *along);
-                return;
+    std::vector<float> widths = {width};
+    for (float narrower = width - step; narrower >= _narrowest; narrower -= step) {
+        widths.push_back(narrower);
+    }
+    for (float wider = width + step; wider < widest + step; wider += step) {
+        widths.push_back(std::min(wider, widest));
+    }
+    const auto alongAt = [&](const std::vector<float>& tried) {
+        // Once its words stand on as few lines as they can, a wider limit changes nothing.
+        const float now = _root->LocalRect().width;
+        bool fits = _constraint->MaxWidth <= 0 || now < _constraint->MaxWidth - 1;
+        for (const float limit : tried) {
+            if (limit > now && fits) {
+                break;
             }
+            if (limit != now) {
+                _constraint->MaxWidth = limit;
+                Layout::Rebuild(_root->Owner());
+                fits = _root->LocalRect().width < limit - 1;
+            }
+            for (const Vec2& direction : {_natural, _beside, -_beside}) {
+                Place(direction);
+                const Rect placed = ScreenRectOf(*_root);
+                if (const std::optional<Rect> along = AlongTheTarget(*camera, area, placed)) {
+                    moveTo(placed, *along);
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    if (alongAt(widths)) {
+        return;
+    }
+    // Where no place by its target keeps off a live area as well, it keeps off buttons alone, on as few lines as it
+    // can so that it covers the least; stood off instead, it would lose its target for a wide area.
+    if (_keepOffAreas) {
+        _keepOffAreas = false;
+        _constraint->MaxWidth = widest;
+        Layout::Rebuild(_root->Owner());
+        if (alongAt({_root->LocalRect().width})) {
+            return;
         }
     }
     if (_constraint->MaxWidth != asked) {
@@ -290,15 +377,15 @@ std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& ar
     };
     // The ends of the way and each place just past a button that stands in it.
     std::vector<float> places = {start.Center()[axis], low, high};
-    for (const Rect& button : LiveButtonsUnder(Rect::FromCorners(at(low).Min(), at(high).Max()))) {
+    for (const Rect& button : LivePartsUnder(Rect::FromCorners(at(low).Min(), at(high).Max()))) {
         places.push_back(button.Min()[axis] - half - 1);
         places.push_back(button.Max()[axis] + half + 1);
     }
     std::optional<Rect> best;
     for (const float place : places) {
         const Rect bubble = at(place);
-        if (LiveButtonsUnder(bubble).empty() && (!best || std::abs(bubble.Center()[axis] - start.Center()[axis]) <
-                                                              std::abs(best->Center()[axis] - start.Center()[axis]))) {
+        if (LivePartsUnder(bubble).empty() && (!best || std::abs(bubble.Center()[axis] - start.Center()[axis]) <
+                                                            std::abs(best->Center()[axis] - start.Center()[axis]))) {
             best = bubble;
         }
     }
@@ -314,7 +401,7 @@ std::optional<Rect> Tooltip::OffTheTarget(const Rect& area, const Rect& start) c
     Rect bubble = start;
     // Each step clears what lies under the bubble, and may meet what lies beyond; a few steps reach past a row.
     for (int step = 0; step < 4; ++step) {
-        const std::vector<Rect> under = LiveButtonsUnder(bubble);
+        const std::vector<Rect> under = LivePartsUnder(bubble);
         if (under.empty()) {
             break;
         }
@@ -332,7 +419,7 @@ std::optional<Rect> Tooltip::OffTheTarget(const Rect& area, const Rect& start) c
         }
         bubble = moved;
     }
-    if (bubble.Center() == start.Center() || !LiveButtonsUnder(bubble).empty()) {
+    if (bubble.Center() == start.Center() || !LivePartsUnder(bubble).empty()) {
         return std::nullopt;
     }
     return bubble;
@@ -367,7 +454,7 @@ std::optional<Vec2> Tooltip::FreeWayBack(const Camera& camera, const Rect& bubbl
         Vec2 to;
         to[axis] = place + half;
         to[standing] = near;
-        if (LiveButtonsUnder(Rect::FromCorners(glm::min(from, to), glm::max(from, to))).empty() &&
+        if (LivePartsUnder(Rect::FromCorners(glm::min(from, to), glm::max(from, to))).empty() &&
             (!best || std::abs(place - middle) < std::abs((*best)[axis] - middle))) {
             Vec2 tip;
             tip[axis] = place;

@@ -39,13 +39,16 @@ private:
     /// Stands the bubble on that side of its target, its arrow in the middle of the target's edge.
     void Place(Vec2 direction);
     void KeepOnScreen();
-    /// Keeps the bubble off the buttons that a tap would reach under it, since a tooltip hides nothing that the player
-    /// may tap, and by what it speaks of: first along the target's edge on its own side and then beside the target,
-    /// as near as it can while its arrow still touches the target; else stood off from the target, as far as the
-    /// screen allows, its arrow reaching back to it where the way crosses no button.
+    /// Keeps the bubble off the buttons that a tap would reach under it, and off the live areas that a drag would,
+    /// since a tooltip hides nothing that the player may touch, and by what it speaks of: first along the target's
+    /// edge on its own side and then beside the target, as near as it can while its arrow still touches the target,
+    /// at its own width, then narrower, then wider; where no such place keeps off a live area too, it keeps off buttons
+    /// alone, on as few lines as it can; else stood off from the target, as far as the screen allows, its
+    /// arrow reaching back to it where the way crosses no button.
     void KeepClearOfButtons();
-    /// The screen rectangles of those buttons, but for its target's and those of what it speaks of.
-    std::vector<Rect> LiveButtonsUnder(const Rect& bubble) const;
+    /// The screen rectangles of those buttons, but for its target's and those of what it speaks of, and of the parts
+    /// of live areas that its paper would lie over where no interface covers them.
+    std::vector<Rect> LivePartsUnder(const Rect& bubble) const;
     /// On the screen, each bubble below is kept within `area`.
     static Rect InView(const Rect& area, const Rect& bubble);
     /// How far from the bubble's middle along its edge the arrow may go, in pixels.
@@ -62,6 +65,8 @@ private:
     Task<> AnimateContents(Task<> (ITooltipContent::*animation)()) const;
 
     Ref<RectTransform> _root;
+    /// What the bubble draws of itself, its arrows aside.
+    Ref<RectTransform> _paper;
     Audio::AudioReference _soundShow{"audio/ui/tooltip"};
     Ref<Entity> _arrowLeft;
     Ref<Entity> _arrowTop;
@@ -84,6 +89,8 @@ private:
     std::optional<Vec3> _tip;
     /// Whether the bubble stands off from its target, its arrow reaching back to `_tip`.
     bool _reachesBack = false;
+    /// Whether it keeps off live areas as well as buttons: not where no place by its target does.
+    bool _keepOffAreas = true;
     /// From the target towards the bubble: as it is asked for, and the nearer side beside the target.
     Vec2 _natural{0, 1};
     Vec2 _beside{1, 0};
