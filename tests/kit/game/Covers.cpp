@@ -28,14 +28,23 @@ namespace Kit {
 
 namespace {
 
+/// The level's view while a level shows, else none.
+const Game::CoreKernel::TintroveCore::LevelView* ShownLevel() {
+    const auto levels = Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::LevelView>();
+    if (levels.empty() || !levels.front()->Owner().IsActiveInHierarchy()) {
+        return nullptr;
+    }
+    return levels.front().Lock().get();
+}
+
 /// The board's frame and its exits as they are drawn on the screen; nothing outside a level.
 std::vector<std::pair<std::string, Rect>> DrawnBoard() {
     std::vector<std::pair<std::string, Rect>> drawn;
-    const auto levels = Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::LevelView>();
-    if (levels.empty() || !levels.front()->Owner().IsActiveInHierarchy()) {
+    const auto* shown = ShownLevel();
+    if (!shown) {
         return drawn;
     }
-    const auto& level = *levels.front().Lock();
+    const auto& level = *shown;
     const Mat4 toScreen = level.CameraGameplay().WorldToScreenMatrix();
     drawn.emplace_back("the board's frame", BoundsOf(level.OutlineRect(), toScreen));
     for (const auto& exit : Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::ExitView>()) {
@@ -56,11 +65,11 @@ std::vector<std::pair<std::string, Rect>> DrawnBoard() {
 /// they are drawn on the screen; nothing outside a level.
 std::vector<std::pair<std::string, Rect>> LiveBoard() {
     std::vector<std::pair<std::string, Rect>> live;
-    const auto levels = Scene::Current().FindComponents<Game::CoreKernel::TintroveCore::LevelView>();
-    if (levels.empty() || !levels.front()->Owner().IsActiveInHierarchy()) {
+    const auto* shown = ShownLevel();
+    if (!shown) {
         return live;
     }
-    const auto& level = *levels.front().Lock();
+    const auto& level = *shown;
     live.emplace_back("the board's cells",
                       BoundsOf(level.InnerBorderRect(), level.CameraGameplay().WorldToScreenMatrix()));
     for (auto& part : DrawnBoard()) {
