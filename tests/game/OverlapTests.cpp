@@ -1,5 +1,5 @@
-#include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "adverts/Game.Advert.Interstitial/InterstitialScreen.h"
+#include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "economy/Core.Items/ItemManager.h"
 #include "economy/Core.Rewards/RewardManager.h"
 #include "economy/Core.Rewards/UI/RewardScreenModel.h"
@@ -329,8 +329,8 @@ TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
     const auto reward = std::make_shared<Core::Rewards::Reward>(packs);
 
     const Core::Rewards::RewardModel model(Core::Rewards::RewardModel::RewardList{reward}, "test");
-    Get<Core::Rewards::RewardManager>().StoreAndApply(model,
-                                                      std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
+    Get<Core::Rewards::RewardManager>().StoreAndApply(
+        model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
     WaitFor("RewardEntry");
     WaitForInput();
     RunFor(1);
@@ -340,7 +340,8 @@ TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
     WaitUntilGone("RewardScreen");
 
     WaitForInput();
-    windows.Show<Game::Interstitial::InterstitialScreenModel>(reward->Entries(), 30, "templates/adverts/InterstitialScreen");
+    windows.Show<Game::Interstitial::InterstitialScreenModel>(reward->Entries(), 30,
+                                                              "templates/adverts/InterstitialScreen");
     WaitForWindow("InterstitialScreen");
     RunFor(1);
     Look("amounts-interstitial");

@@ -128,7 +128,8 @@ void SafeEdge::Apply() {
     if (middle && _below && _below->FindRect()) {
         // How far the title reaches down from the parent's top.
         const Rect& title = _below->GetRect().LocalRect();
-        const Vec3 foot = parent->InverseTransformPoint(_below->TransformPoint(Vec3(title.Center().x, title.Min().y, 0)));
+        const Vec3 foot =
+            parent->InverseTransformPoint(_below->TransformPoint(Vec3(title.Center().x, title.Min().y, 0)));
         inset.y = std::max(inset.y, parent->GetRect().LocalRect().Max().y - foot.y);
     }
     if (inset == _inset && _home) {
