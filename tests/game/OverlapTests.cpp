@@ -1,5 +1,9 @@
+#include "adverts/Game.Advert.Interstitial/InterstitialScreen.h"
 #include "board/Game.CoreKernel.Tintrove/Windows/WinWindow.h"
 #include "economy/Core.Items/ItemManager.h"
+#include "economy/Core.Rewards/RewardManager.h"
+#include "economy/Core.Rewards/UI/RewardScreenModel.h"
+#include "economy/Core.Rewards/UI/RewardTooltipContent.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Platform.h"
@@ -8,6 +12,7 @@
 #include "meta/Game.Auction/AuctionManager.h"
 #include "meta/Game.Auction/UI/AppraiserRewardScreen.h"
 #include "meta/Game.Progression/ProgressionProfile.h"
+#include "meta/Game.Saga/Map/MapElement.h"
 #include "meta/Game.Saga/Map/MapWindow.h"
 #include "tests/kit/game/Amounts.h"
 #include "tests/kit/game/Covers.h"
@@ -15,6 +20,7 @@
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/kit/game/ServicesTest.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
+#include "ui/Core.UI/Tooltips/TooltipController.h"
 #include "ui/Core.UI/Windows/WindowManager.h"
 
 using namespace Engine;
@@ -303,6 +309,105 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     ExpectApart("WinWindow/Hint/Bubble", "WinWindow/Frame");
     Tap(WaitFor("WinWindow"));
     WaitForState(Core::GameStates::Meta);
+}
+
+// Wherever amounts stand side by side under their icons, each reads as its own: the rewards of a win or of a chest,
+// the gift that an advert pays, the rewards that a tooltip lists, and the saleroom with a find on sale and the card
+// that tells what it was sold for, and the appraiser's price beside the appraisers held.
+TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
+    BootAt(50);
+    Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
+    WaitForInput();
+    RunFor(1);
+    // The most that a chest of the shop gives.
+    Core::Items::Packs packs;
+    for (const auto& [item, amount] :
+         {std::pair{"Coin", 15000}, {"Gem", 1500}, {"Hammer", 5}, {"Magnet", 5}, {"Timer", 5}}) {
+        packs.push_back(
+            Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", item)), amount));
+    }
+    const auto reward = std::make_shared<Core::Rewards::Reward>(packs);
+
+    const Core::Rewards::RewardModel model(Core::Rewards::RewardModel::RewardList{reward}, "test");
+    Get<Core::Rewards::RewardManager>().StoreAndApply(
+        model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
+    WaitFor("RewardEntry");
+    WaitForInput();
+    RunFor(1);
+    Look("amounts-reward");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardScreen")), testing::IsEmpty());
+    Tap("RewardScreen");
+    WaitUntilGone("RewardScreen");
+
+    WaitForInput();
+    windows.Show<Game::Interstitial::InterstitialScreenModel>(reward->Entries(), 30,
+                                                              "templates/adverts/InterstitialScreen");
+    WaitForWindow("InterstitialScreen");
+    RunFor(1);
+    Look("amounts-interstitial");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("InterstitialScreen/Frame/Content/Gift")), testing::IsEmpty());
+    windows.Hide<Game::Interstitial::InterstitialScreen>();
+    WaitUntilGone("InterstitialScreen");
+
+    WaitForInput();
+    const auto tooltip =
+        std::make_shared<Core::UI::TooltipModel>(Find("MetaHUD/CoinWidget"), Core::UI::TooltipPosition::Below);
+    tooltip->AddContentText("rewardScreen.header")
+        .AddContent(std::make_shared<Core::Rewards::RewardTooltipContentInjection>(reward, "", 1));
+    Await(Get<Core::UI::TooltipController>().Show(tooltip)->ShowCompletion());
+    RunFor(0.5);
+    Look("amounts-tooltip");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardTooltipContent")), testing::IsEmpty());
+    Get<Core::UI::TooltipController>().Hide();
+    WaitUntilGone("RewardTooltipContent");
+    RunFor(0.5);
+
+    WaitForInput();
+    Get<Core::Items::ItemManager>().Apply(
+        {Core::Items::Consumable(Core::Items::ItemReference("settings/auction/finds/Crown"), 1), "test"});
+    Tap("AuctionTab");
+    WaitForWindow("AuctionWindow");
+    WaitForInput();
+    Tap("InventoryEntry/Sell");
+    WaitFor("Slot0/Clock/Time");
+    RunFor(1);
+    Look("amounts-saleroom");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("AuctionWindow")), testing::IsEmpty());
+    windows.Show<Game::Auction::AppraiserRewardScreenModel>(Core::Items::ItemReference("settings/auction/finds/Crown"),
+                                                            12500, Core::Items::ItemReference("settings/items/Coin"));
+    WaitForWindow("AppraiserRewardScreen");
+    RunFor(2);
+    Look("amounts-sold");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("AppraiserRewardScreen")), testing::IsEmpty());
+    Tap("AppraiserRewardScreen/Take");
+    WaitUntilGone("AppraiserRewardScreen");
+
+    WaitForInput();
+    Get<Game::Auction::AuctionManager>().PurchaseAppraiser().Forget();
+    WaitForWindow("AppraiserPurchaseWindow");
+    RunFor(1);
+    Look("amounts-appraiser");
+    EXPECT_THAT(Kit::AmountsReadAsOne(Find("AppraiserPurchaseWindow")), testing::IsEmpty());
+}
+
+// The islands still to come, at the top of the world map, stand clear of its title's ribbon.
+TEST_P(OverlapTest, TheWorldMapsIslandsStandClearOfItsTitle) {
+    Boot();
+    WaitForInput();
+    Get<Core::UI::WindowManager>().Show<Game::Saga::MapWindowModel>(
+        CurrentContainer().Resolve<Game::Saga::SagaSettings>(), false, false);
+    WaitForWindow("MapWindow");
+    RunFor(1.5);
+    Look("map");
+    const Rect ribbon = ScreenRect("MapWindow/Ribbon");
+    int islands = 0;
+    for (const auto& island : Find("MapWindow/Path").GetComponentsInChildren<Game::Saga::MapStop>()) {
+        ++islands;
+        const Rect body = ScreenRectOf(Require(island->Owner().FindDescendant("Body")).GetRect());
+        EXPECT_FALSE(body.Overlaps(ribbon)) << island->Owner().PathInScene() << " runs up to " << body.Max().y
+                                            << " px, the ribbon down to " << ribbon.Min().y;
+    }
+    EXPECT_GE(islands, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlapTest, testing::ValuesIn(Kit::LookShapes()), testing::PrintToStringParamName());

@@ -19,6 +19,9 @@ constexpr float SmallestReadable = 36;
 /// Of its designed size, for a word beside an icon in a button. Scripts whose glyphs stand taller than Latin ones take
 /// a little of this.
 constexpr float SmallestShareBesideAnIcon = 0.9f;
+/// Of the largest size that a button's word is drawn at in any language. Smaller, it looks smaller than its neighbours
+/// and than itself in the other languages: its button is too narrow for it, or the word should take two lines.
+constexpr float SmallestShareOfAButtonsWord = 0.8f;
 /// In canvas units, between the ink of a button's word and its icon, and between that ink and the button's ends. Less
 /// reads as one crowded mark rather than a sign and its word.
 constexpr float ClearBesideAnIcon = 24;
@@ -108,6 +111,12 @@ private:
     static bool IsIcon(const Entity& entity) {
         const auto image = entity.GetComponent<Image>();
         return image && image->GetSprite() && image->GetSprite()->Address().starts_with("art/icons/");
+    }
+
+    /// The word that a button shows on its face, not a text somewhere on a screen or a card that takes a tap.
+    static bool IsAButtonsWord(const Entity& word) {
+        const Entity* face = word.Parent();
+        return face && (face->GetComponent<Button>() || (face->Parent() && face->Parent()->GetComponent<Button>()));
     }
 
     static bool BesideAnIconInAButton(const Entity& word) {
@@ -278,6 +287,12 @@ private:
         }
     }
 
+protected:
+    /// Each button's word, by its place and key: the size it is drawn at in each language, and what it reads there.
+    std::map<std::string, std::vector<std::pair<float, std::string>>> ButtonWords;
+    std::string_view Language;
+
+private:
     std::string TextOf(const std::string& key) { return Get<LocalizationManager>().Localize({key, 888, 888, 888}); }
 
     void ExpectToFit(LocalizationModule& module, const std::string& key, Entity& root) {
@@ -297,6 +312,10 @@ private:
         EXPECT_GE(label.FontSize(), std::min(SmallestReadable, label.Format().LargestSize()));
         // Beside an icon a word that shrinks looks smaller than its neighbours on the same screen, and smaller than
         // itself in another language: it keeps about the size it was drawn at.
+        if (IsAButtonsWord(module.Owner())) {
+            ButtonWords[fmt::format("{} as \"{}\"", module.Owner().PathInScene(), key)].emplace_back(
+                label.FontSize(), fmt::format("{}: {}", Language, label.Text()));
+        }
         if (BesideAnIconInAButton(module.Owner())) {
             EXPECT_GE(label.FontSize(), SmallestShareBesideAnIcon * label.Format().LargestSize())
                 << "A button's word shrinks beside its icon";
@@ -323,9 +342,17 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguage) {
     ASSERT_THAT(addresses, testing::Contains("templates/results/WinWindow"));
     for (const EnumEntry& locale : EnumTableOf<Locale>()) {
         SCOPED_TRACE(locale.name);
+        Language = locale.name;
         Await(Get<LocalizationManager>().Apply(static_cast<Locale>(locale.value)));
         for (const std::string& address : addresses) {
             CheckTemplate(address, canvas);
+        }
+    }
+    for (const auto& [word, sizes] : ButtonWords) {
+        const float largest = std::ranges::max(sizes, {}, &std::pair<float, std::string>::first).first;
+        for (const auto& [size, text] : sizes) {
+            EXPECT_GE(size, SmallestShareOfAButtonsWord * largest)
+                << word << " in " << text << " is drawn at " << size << ", elsewhere at " << largest;
         }
     }
 }

@@ -108,6 +108,10 @@ void SafeArea::ApplySafeArea() {
               glm::mix(Vec2(1), _safeArea.Max() / screen, conforms), panel.Pivot(), {}, panel.SizeDelta());
 }
 
+void SafeEdge::Describe(Fields& field) {
+    field("below", _below);
+}
+
 void SafeEdge::Apply() {
     Entity* parent = Owner().Parent();
     if (!parent || !parent->FindRect() || !Owner().FindRect()) {
@@ -118,7 +122,16 @@ void SafeEdge::Apply() {
     const Rect safe = SafeArea::GetSafeArea();
     // In the parent's units, which span the screen.
     const float units = parent->GetRect().Size().y / screen.y;
-    const Vec2 inset(safe.Min().y * units, (screen.y - safe.Max().y) * units);
+    const float height = parent->GetRect().Size().y;
+    Vec2 inset(safe.Min().y * units, (screen.y - safe.Max().y) * units);
+    const bool middle = rect.AnchorMin().y == 0.5f && rect.AnchorMax().y == 0.5f;
+    if (middle && _below && _below->FindRect()) {
+        // How far the title reaches down from the parent's top.
+        const Rect& title = _below->GetRect().LocalRect();
+        const Vec3 foot =
+            parent->InverseTransformPoint(_below->TransformPoint(Vec3(title.Center().x, title.Min().y, 0)));
+        inset.y = std::max(inset.y, parent->GetRect().LocalRect().Max().y - foot.y);
+    }
     if (inset == _inset && _home) {
         return;
     }
@@ -128,18 +141,17 @@ void SafeEdge::Apply() {
     }
     const float anchored = (rect.AnchorMin().y + rect.AnchorMax().y) / 2;
     float shift = anchored < 0.5f ? inset.x : anchored > 0.5f ? -inset.y : 0;
-    if (anchored == 0.5f && rect.AnchorMin().y == rect.AnchorMax().y) {
-        // One in the middle moves as little as keeps it inside, or stands in the middle of what is left where it
-        // cannot fit.
-        const float height = parent->GetRect().Size().y;
-        const float bottom = height / 2 + _home->y - rect.SizeDelta().y * rect.Pivot().y;
-        const float top = bottom + rect.SizeDelta().y;
+    if (middle) {
+        // One in the middle moves as little as keeps it inside, or is drawn smaller about its place where it cannot
+        // fit, and stands in the middle of what is left.
         const float low = inset.x;
         const float high = height - inset.y;
-        shift = top - bottom > high - low ? (low + high - bottom - top) / 2
-                : bottom < low            ? low - bottom
-                : top > high              ? high - top
-                                          : 0;
+        const float size = rect.SizeDelta().y;
+        const float scale = size > high - low && size > 0 ? (high - low) / size : 1;
+        Owner().SetLocalScale(Vec3(scale, scale, 1));
+        const float bottom = height / 2 + _home->y - size * scale * rect.Pivot().y;
+        const float top = bottom + size * scale;
+        shift = bottom < low ? low - bottom : top > high ? high - top : 0;
     }
     rect.SetAnchoredPosition(*_home + Vec2(0, shift));
 }

@@ -42,9 +42,13 @@ private:
 /// Keeps a rectangle that stands at the top or the foot of a parent that fills the screen, such as a window's banner,
 /// as far in from that edge as its template puts it, measured from where the notch or a registered strip ends. One
 /// that stands in the middle, such as a map whose rectangle holds all of its buttons, is moved no further than keeps
-/// it clear of the notch and the strips.
+/// it clear of the notch and the strips, and of the title that hangs "below" it from the top; where it cannot fit
+/// between them, it is drawn smaller, just as much as fits it.
 class SafeEdge final : public Component {
     ENGINE_TYPE(SafeEdge, Component)
+
+public:
+    void Describe(Fields& field) override;
 
 protected:
     void OnEnable() override { Apply(); }
@@ -55,7 +59,9 @@ private:
 
     /// Where its template puts it.
     std::optional<Vec2> _home;
+    /// From the foot and from the top, in the parent's units; the top's counts the title.
     Vec2 _inset{-1};
+    Ref<Entity> _below;
 };
 
 /// Steps through the simulated devices. Outside the admin build it removes its entity.
