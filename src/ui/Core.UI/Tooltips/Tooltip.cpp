@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/GraphicRaycaster.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -236,14 +235,8 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
             }
             const Rect over = part.Overlaps(drawn) ? drawn : *arrow;
             const Rect overlap = Rect::FromCorners(glm::max(part.Min(), over.Min()), glm::min(part.Max(), over.Max()));
-            // As the level's input has it: any interface but a veil takes the touch first.
-            const bool covered = std::ranges::any_of(Raycaster::CastAll(overlap.Center()), [&](const RaycastHit& hit) {
-                const Entity* reached = hit.Target.Get();
-                const Entity* parent = reached ? reached->Parent() : nullptr;
-                return reached && !within(reached, Owner()) && Is<GraphicRaycaster>(*hit.Caster) &&
-                       !(parent && parent->Name().find("Veil") != std::string::npos);
-            });
-            if (!covered) {
+            // As the level's input has it, the tooltip aside.
+            if (!InterfaceTakesTouchAt(overlap.Center(), &Owner())) {
                 under.push_back(part);
             }
         }
