@@ -9,6 +9,7 @@
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Layout/LayoutElementConstraint.h"
 #include "ui/Core.UI/Modules/UIModuleInjector.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Tooltips/LiveArea.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 
@@ -139,11 +140,25 @@ void Tooltip::Place(Vec2 direction) {
     _root->Owner().SetPosition(Vec2(*_position));
 }
 
+Rect Tooltip::Room() const {
+    const Rect screen = ScreenRectOf(Owner().GetRect());
+    const Rect safe = SafeArea::GetSafeArea();
+    const Vec2 low = glm::max(screen.Min(), safe.Min());
+    return Rect::FromCorners(low, glm::max(glm::min(screen.Max(), safe.Max()), low));
+}
+
 void Tooltip::KeepOnScreen() {
     if (!_position) {
         return;
     }
-    const Rect area = Owner().GetRect().WorldRect();
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    Rect area = Owner().GetRect().WorldRect();
+    if (canvas && canvas->GetCamera()) {
+        const Rect room = Room();
+        const Vec2 low(canvas->ScreenToWorld(room.Min()));
+        const Vec2 high(canvas->ScreenToWorld(room.Max()));
+        area = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    }
     const Rect bubble = _root->WorldRect();
     if (area.width <= bubble.width || area.height <= bubble.height) {
         Log::Error("Cant fully contain tooltip on screen, position is not updated");
@@ -250,7 +265,7 @@ void Tooltip::KeepClearOfButtons() {
     if (!camera || !HasModel() || LivePartsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
-    const Rect area = ScreenRectOf(Owner().GetRect());
+    const Rect area = Room();
     const auto moveTo = [&](const Rect& from, const Rect& to) {
         const Vec3 shift = canvas->ScreenToWorld(to.Center()) - canvas->ScreenToWorld(from.Center());
         _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
@@ -260,7 +275,8 @@ void Tooltip::KeepClearOfButtons() {
     // wider one, up to the screen's width, whose fewer lines leave more room above and below.
     const float asked = static_cast<float>(Model().Parameters.MaxWidth);
     const float width = _root->LocalRect().width;
-    const float widest = Owner().GetRect().LocalRect().width - 1;
+    const float screenWidth = ScreenRectOf(Owner().GetRect()).width;
+    const float widest = Owner().GetRect().LocalRect().width * (screenWidth > 0 ? area.width / screenWidth : 1.0f) - 1;
     constexpr float step = 50;
     std::vector<float> widths = {width};
     for (float narrower = width - step; narrower >= _narrowest; narrower -= step) {
@@ -315,6 +331,7 @@ void Tooltip::KeepClearOfButtons() {
     const Rect bubble = InView(area, start);
     const std::optional<Rect> off = OffTheTarget(area, bubble);
     if (!off) {
+        moveTo(start, bubble);
         return;
     }
     moveTo(start, *off);
