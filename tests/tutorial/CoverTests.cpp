@@ -15,7 +15,8 @@ class CoverTest : public Kit::OnEachShape<MetaTest> {};
 
 // Every tooltip of the game reads as belonging to what it speaks of, its arrow on it, and leaves every other button in
 // sight: among them the locked auction's tab, which answers a tap with the levels still to win above Play, and the
-// locked booster's in a level, which leaves the board's cells and exits free for the player's drags.
+// locked booster's in a level, which leaves the board's cells and exits free for the player's drags. Each stands
+// whole in the room that a notch and the advert banner leave.
 TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInSight) {
     const std::pair<const char*, std::function<void()>> tooltips[] = {
         {"auction", [&] { Tap("AuctionTab"); }},
@@ -36,13 +37,12 @@ TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInS
              Tap("MagnetButton");
          }},
     };
-    // Where no place by its target is yet clear of every button, these stay open: the pawnshop's, whose point lies
-    // just under the upgrade of the building behind it, and the auction's on the narrow phone under a banner.
-    const auto stillApart = [&](std::string_view name) {
-        return name == "pawnshop" || (name == "auction" && GetParam().Banner && GetParam().Size.x < 500);
-    };
-    // Under a banner on the phone and the tablet the boosters stand against the board, so the locked booster's tooltip
-    // has no room by it that keeps off the board: it keeps off the buttons alone, on one line.
+    // Where no place by its target is yet clear of every button, this stays open: the pawnshop's, whose point lies
+    // just under the upgrade of the building behind it.
+    const auto stillApart = [&](std::string_view name) { return name == "pawnshop"; };
+    // Under a banner on the phone and the tablet the boosters stand against the board, and below them the banner
+    // leaves less room than a bubble of one line takes, so the locked booster's tooltip has no room by it that keeps
+    // off the board: it keeps off the buttons alone, on one line.
     const auto overTheBoard = [&](std::string_view name) {
         return name == "booster" && GetParam().Banner && GetParam().Size.y < 1000 && GetParam().Size.x >= 500;
     };
@@ -64,6 +64,8 @@ TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInS
             });
         }
         EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
+        const std::vector<std::string> outside = Kit::TooltipsOutsideTheSafeArea(*this);
+        EXPECT_TRUE(outside.empty()) << fmt::format("{}", fmt::join(outside, "; "));
         if (!stillApart(name)) {
             const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
             EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));

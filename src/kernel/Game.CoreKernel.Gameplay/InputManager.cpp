@@ -1,9 +1,9 @@
 #include "kernel/Game.CoreKernel.Gameplay/InputManager.h"
 
-#include "engine/canvas/GraphicRaycaster.h"
 #include "engine/input/EventSystem.h"
 #include "engine/platform/RawInput.h"
 #include "kernel/Game.CoreKernel.Tintrove/GameplayEvents.h"
+#include "ui/Core.UI/Tooltips/LiveArea.h"
 
 namespace Game::CoreKernel::TintroveCore {
 
@@ -53,10 +53,7 @@ Vec2 InputManager::PointerInWorld() const {
 }
 
 bool InputManager::CheckPositionOverUI(Vec2 screenPoint) {
-    return std::ranges::any_of(Raycaster::CastAll(screenPoint), [](const RaycastHit& hit) {
-        const Entity* parent = hit.Target->Parent();
-        return Is<GraphicRaycaster>(*hit.Caster) && !(parent && parent->Name().find("Veil") != std::string::npos);
-    });
+    return UI::InterfaceTakesTouchAt(screenPoint);
 }
 
 bool InputManager::TrySelect(Vec2 worldPoint) {

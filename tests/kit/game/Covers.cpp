@@ -458,6 +458,40 @@ std::vector<std::string> TooltipsApartFromTheirTargets() {
     return apart;
 }
 
+std::vector<std::string> TooltipsOutsideTheSafeArea(EngineTest& test) {
+    std::vector<std::string> outside;
+    const Rect safe = Core::UI::SafeArea::GetSafeArea();
+    for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
+        if (!tooltip->Owner().IsActiveInHierarchy() || !tooltip->HasModel()) {
+            continue;
+        }
+        Entity& bubble = tooltip->Root().Owner();
+        const Bitmap shown = test.Capture();
+        const Vec3 scale = bubble.LocalScale();
+        bubble.SetLocalScale(0);
+        const Bitmap gone = test.Capture();
+        bubble.SetLocalScale(scale);
+        int pixels = 0;
+        int low = shown.Height;
+        int high = -1;
+        for (int y = 0; y < shown.Height; ++y) {
+            for (int x = 0; x < shown.Width; ++x) {
+                if (!safe.Contains(Vec2(float(x) + 0.5f, float(y) + 0.5f)) && !(shown.At(x, y) == gone.At(x, y))) {
+                    ++pixels;
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+            }
+        }
+        if (pixels > 0) {
+            const Label* words = bubble.GetComponentInChildren<Label>();
+            outside.push_back(fmt::format("\"{}\" draws {} px outside the safe area, rows {} to {} from the foot",
+                                          words ? words->Text() : "", pixels, low, high));
+        }
+    }
+    return outside;
+}
+
 void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
     for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
         const Entity* subject = tooltip->Owner().IsActiveInHierarchy() ? tooltip->Subject() : nullptr;

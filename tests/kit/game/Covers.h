@@ -70,6 +70,11 @@ constexpr float ArrowSlack = 2;
 /// what its arrow touches. Empty where each arrow's tip lies on its target.
 std::vector<std::string> TooltipsApartFromTheirTargets();
 
+/// Where each tooltip shown draws outside the safe area, by its words: its paper, words or arrow at the screen's edge,
+/// under a notch or under the advert banner, which is drawn over the game, are cut off there. Each names how many
+/// pixels it draws there and the rows they span; empty where every tooltip draws inside.
+std::vector<std::string> TooltipsOutsideTheSafeArea(EngineTest& test);
+
 /// The buttons that a tap would reach in the strip at the foot of the screen that the safe area leaves out, such as an
 /// advert banner's, by their paths. The banner is drawn over the game and takes the taps there, so a button under it
 /// can be neither seen nor tapped. A window's veil, which takes a tap anywhere, is not among them.

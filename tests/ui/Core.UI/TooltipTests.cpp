@@ -1,7 +1,9 @@
 #include "engine/text/Label.h"
+#include "tests/kit/game/Covers.h"
 #include "tests/ui/Core.UI/ScreenTest.h"
 #include "ui/Core.UI/Notices/NoticeController.h"
 #include "ui/Core.UI/Notices/TextNotice.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 #include "ui/Core.UI/Tooltips/TooltipController.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
@@ -12,9 +14,9 @@ namespace {
 
 class TooltipTest : public ScreenTest {
 protected:
-    Entity& TargetAt(Vec2 place) {
-        return Build(fmt::format(R"({{"at": [{}, {}], "size": 160, "Image": {{"sprite": "art/icons/gift"}}}})", place.x,
-                                 place.y),
+    Entity& TargetAt(Vec2 place, float size = 160) {
+        return Build(fmt::format(R"({{"at": [{}, {}], "size": {}, "Image": {{"sprite": "art/icons/gift"}}}})", place.x,
+                                 place.y, size),
                      &Find("UI"));
     }
 
@@ -54,6 +56,37 @@ TEST_F(TooltipTest, TheBubbleStaysOnScreenWithItsArrowOnTheTarget) {
         EXPECT_LT(glm::distance(tip, direction * 80.0f), 1);
         Get<TooltipController>().Hide();
         RunFor(0.5);
+    }
+}
+
+// Nor does it run under what the safe area leaves out, such as an advert banner at the foot or a notch at the top,
+// while its arrow stays on the target beside it.
+TEST_F(TooltipTest, TheBubbleKeepsOutOfTheStripsThatTheSafeAreaLeavesOut) {
+    const struct {
+        AnchorPosition side;
+        Vec2 place;
+    } cases[] = {
+        {AnchorPosition::BottomCenter, {600, -890}},
+        {AnchorPosition::TopCenter, {-600, 890}},
+    };
+    // A small target just clear of the strip, so that a bubble stood in the middle of its side reaches into it.
+    for (const auto& [side, place] : cases) {
+        SCOPED_TRACE(EnumName(side));
+        SafeArea::RegisterUnsafeArea("strip", side, 110);
+        Entity& target = TargetAt(place, 60);
+        Settled(Point(target, TooltipPosition::AutoHorizontal));
+        SaveCapture(fmt::format("tooltip-strip-{}", EnumName(side)));
+
+        const Rect bubble = ScreenRectOf(Find("Bubble").GetRect());
+        const Rect safe = SafeArea::GetSafeArea();
+        EXPECT_GE(bubble.Min().y, safe.Min().y - 0.1f);
+        EXPECT_LE(bubble.Max().y, safe.Max().y + 0.1f);
+        const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
+        EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
+        Get<TooltipController>().Hide();
+        RunFor(0.5);
+        SafeArea::UnregisterUnsafeArea("strip");
+        target.DestroyImmediately();
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/Component.h"
+#include "engine/scene/Entity.h"
 #include "foundation/Core.Common/Common.h"
 
 #include <functional>
@@ -15,5 +17,10 @@ class LiveArea final : public Component {
     /// Its parts as the screen shows them, in pixels.
     std::function<std::vector<Rect>()> OnScreen;
 };
+
+/// Whether an interface takes a touch at this point of the screen before a live area under it does: any part of a
+/// canvas does, but a window's veil, through which the area takes it. The parts of `passedOver`, where it is given,
+/// are looked past, as if it were away.
+bool InterfaceTakesTouchAt(Vec2 screenPoint, const Entity* passedOver = nullptr);
 
 } // namespace Core::UI

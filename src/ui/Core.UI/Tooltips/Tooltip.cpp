@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/GraphicRaycaster.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +9,7 @@
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Layout/LayoutElementConstraint.h"
 #include "ui/Core.UI/Modules/UIModuleInjector.h"
+#include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Tooltips/LiveArea.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 
@@ -140,11 +140,25 @@ void Tooltip::Place(Vec2 direction) {
     _root->Owner().SetPosition(Vec2(*_position));
 }
 
+Rect Tooltip::Room() const {
+    const Rect screen = ScreenRectOf(Owner().GetRect());
+    const Rect safe = SafeArea::GetSafeArea();
+    const Vec2 low = glm::max(screen.Min(), safe.Min());
+    return Rect::FromCorners(low, glm::max(glm::min(screen.Max(), safe.Max()), low));
+}
+
 void Tooltip::KeepOnScreen() {
     if (!_position) {
         return;
     }
-    const Rect area = Owner().GetRect().WorldRect();
+    const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
+    Rect area = Owner().GetRect().WorldRect();
+    if (canvas && canvas->GetCamera()) {
+        const Rect room = Room();
+        const Vec2 low(canvas->ScreenToWorld(room.Min()));
+        const Vec2 high(canvas->ScreenToWorld(room.Max()));
+        area = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    }
     const Rect bubble = _root->WorldRect();
     if (area.width <= bubble.width || area.height <= bubble.height) {
         Log::Error("Cant fully contain tooltip on screen, position is not updated");
@@ -236,14 +250,8 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
             }
             const Rect over = part.Overlaps(drawn) ? drawn : *arrow;
             const Rect overlap = Rect::FromCorners(glm::max(part.Min(), over.Min()), glm::min(part.Max(), over.Max()));
-            // As the level's input has it: any interface but a veil takes the touch first.
-            const bool covered = std::ranges::any_of(Raycaster::CastAll(overlap.Center()), [&](const RaycastHit& hit) {
-                const Entity* reached = hit.Target.Get();
-                const Entity* parent = reached ? reached->Parent() : nullptr;
-                return reached && !within(reached, Owner()) && Is<GraphicRaycaster>(*hit.Caster) &&
-                       !(parent && parent->Name().find("Veil") != std::string::npos);
-            });
-            if (!covered) {
+            // As the level's input has it, the tooltip aside.
+            if (!InterfaceTakesTouchAt(overlap.Center(), &Owner())) {
                 under.push_back(part);
             }
         }
@@ -257,7 +265,7 @@ void Tooltip::KeepClearOfButtons() {
     if (!camera || !HasModel() || LivePartsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
-    const Rect area = ScreenRectOf(Owner().GetRect());
+    const Rect area = Room();
     const auto moveTo = [&](const Rect& from, const Rect& to) {
         const Vec3 shift = canvas->ScreenToWorld(to.Center()) - canvas->ScreenToWorld(from.Center());
         _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
@@ -267,7 +275,8 @@ void Tooltip::KeepClearOfButtons() {
     // wider one, up to the screen's width, whose fewer lines leave more room above and below.
     const float asked = static_cast<float>(Model().Parameters.MaxWidth);
     const float width = _root->LocalRect().width;
-    const float widest = Owner().GetRect().LocalRect().width - 1;
+    const float screenWidth = ScreenRectOf(Owner().GetRect()).width;
+    const float widest = Owner().GetRect().LocalRect().width * (screenWidth > 0 ? area.width / screenWidth : 1.0f) - 1;
     constexpr float step = 50;
     std::vector<float> widths = {width};
     for (float narrower = width - step; narrower >= _narrowest; narrower -= step) {
@@ -322,6 +331,7 @@ void Tooltip::KeepClearOfButtons() {
     const Rect bubble = InView(area, start);
     const std::optional<Rect> off = OffTheTarget(area, bubble);
     if (!off) {
+        moveTo(start, bubble);
         return;
     }
     moveTo(start, *off);

@@ -38,6 +38,10 @@ private:
     void Place();
     /// Stands the bubble on that side of its target, its arrow in the middle of the target's edge.
     void Place(Vec2 direction);
+    /// The room that the bubble keeps to on the screen: its own rectangle, but for what a notch or the advert banner
+    /// takes, in pixels.
+    Rect Room() const;
+    /// Slides the bubble into `Room()`, then keeps it clear of buttons.
     void KeepOnScreen();
     /// Keeps the bubble off the buttons that a tap would reach under it, and off the live areas that a drag would,
     /// since a tooltip hides nothing that the player may touch, and by what it speaks of: first along the target's
