@@ -1,3 +1,4 @@
+#include "shop/Game.Offers/OfferManager.h"
 #include "tests/kit/game/Covers.h"
 #include "tests/kit/game/ScreenShape.h"
 #include "tests/tutorial/TutorialTest.h"
@@ -11,13 +12,55 @@ namespace {
 const auto LookShapes = testing::ValuesIn(Kit::LookShapes());
 
 /// A player past the lessons, on each shape.
-class CoverTest : public Kit::OnEachShape<MetaTest> {};
+class CoverTest : public Kit::OnEachShape<MetaTest> {
+protected:
+    using Shows = std::vector<std::pair<const char*, std::function<void()>>>;
+
+    /// Shows each tooltip in turn, and expects it to read as belonging to what it speaks of, its arrow on it and no
+    /// longer than the kit allows, and to leave every other button in sight.
+    void ExpectEachPointsAtWhatItSpeaksOf(const Shows& tooltips) {
+        // Under a banner on the phone and the tablet the boosters stand against the board, so the locked booster's
+        // tooltip has no room by it that keeps off the board: it keeps off the buttons alone, on one line.
+        const auto overTheBoard = [&](std::string_view name) {
+            return name == "booster" && GetParam().Banner && GetParam().Size.y < 1000 && GetParam().Size.x >= 500;
+        };
+        for (const auto& [name, show] : tooltips) {
+            SCOPED_TRACE(name);
+            WaitForInput();
+            RunFor(0.5);
+            show();
+            WaitUntil([] { return !Kit::ShownCovers().Still.empty(); });
+            RunFor(0.5);
+            SaveCapture(fmt::format("cover-{}-tooltip-{}", name, GetParam().Name));
+            const Kit::Covers covers = Kit::ShownCovers();
+            ASSERT_EQ(covers.Still.size(), 1u) << "no tooltip";
+            std::set<std::string> covered = Kit::LiveButtonsCovered(*this, covers);
+            if (overTheBoard(name)) {
+                std::erase_if(covered, [](const std::string& part) {
+                    return part.starts_with("the board's") || part.starts_with("the exit");
+                });
+            }
+            EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
+            const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
+            EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
+            Kit::ExpectTooltipsGiveWayToWhatTheySpeakOf(*this);
+            Get<Core::UI::TooltipController>().Hide();
+            RunFor(0.5);
+            if (TryFind("MapWindow")) {
+                PressKey(Key::Escape);
+                WaitUntil([] { return !TryFind("MapWindow"); });
+            }
+        }
+    }
+};
 
 // Every tooltip of the game reads as belonging to what it speaks of, its arrow on it, and leaves every other button in
-// sight: among them the locked auction's tab, which answers a tap with the levels still to win above Play, and the
-// locked booster's in a level, which leaves the board's cells and exits free for the player's drags.
+// sight: among them the locked auction's tab, which answers a tap with the levels still to win above Play; the
+// pawnshop's hint, whose point lies just under the upgrade of the building behind it; and the locked booster's in a
+// level, which leaves the board's cells and exits free for the player's drags.
 TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInSight) {
-    const std::pair<const char*, std::function<void()>> tooltips[] = {
+    StartAfter(3);
+    ExpectEachPointsAtWhatItSpeaksOf({
         {"auction", [&] { Tap("AuctionTab"); }},
         {"district-gift", [&] { Tap("BiomeProgress/Gift"); }},
         {"pawnshop", [&] { Tap(ScreenPointOf(Find("Pawnshop1")) + Vec2(0, 120)); }},
@@ -35,50 +78,41 @@ TEST_P(CoverTest, EveryTooltipPointsAtWhatItSpeaksOfAndLeavesEveryOtherButtonInS
              WaitForInput();
              Tap("MagnetButton");
          }},
-    };
-    // Where no place by its target is yet clear of every button, these stay open: the pawnshop's, whose point lies
-    // just under the upgrade of the building behind it, and the auction's on the narrow phone under a banner.
-    const auto stillApart = [&](std::string_view name) {
-        return name == "pawnshop" || (name == "auction" && GetParam().Banner && GetParam().Size.x < 500);
-    };
-    // Under a banner on the phone and the tablet the boosters stand against the board, so the locked booster's tooltip
-    // has no room by it that keeps off the board: it keeps off the buttons alone, on one line.
-    const auto overTheBoard = [&](std::string_view name) {
-        return name == "booster" && GetParam().Banner && GetParam().Size.y < 1000 && GetParam().Size.x >= 500;
-    };
-    StartAfter(3);
-    for (const auto& [name, show] : tooltips) {
-        SCOPED_TRACE(name);
-        WaitForInput();
-        RunFor(0.5);
-        show();
-        WaitUntil([] { return !Kit::ShownCovers().Still.empty(); });
-        RunFor(0.5);
-        SaveCapture(fmt::format("cover-{}-tooltip-{}", name, GetParam().Name));
-        const Kit::Covers covers = Kit::ShownCovers();
-        ASSERT_EQ(covers.Still.size(), 1u) << "no tooltip";
-        std::set<std::string> covered = Kit::LiveButtonsCovered(*this, covers);
-        if (overTheBoard(name)) {
-            std::erase_if(covered, [](const std::string& part) {
-                return part.starts_with("the board's") || part.starts_with("the exit");
-            });
-        }
-        EXPECT_TRUE(covered.empty()) << "the tooltip covers " << fmt::format("{}", fmt::join(covered, ", "));
-        if (!stillApart(name)) {
-            const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
-            EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
-        }
-        Kit::ExpectTooltipsGiveWayToWhatTheySpeakOf(*this);
-        Get<Core::UI::TooltipController>().Hide();
-        RunFor(0.5);
-        if (TryFind("MapWindow")) {
-            PressKey(Key::Escape);
-            WaitUntil([] { return !TryFind("MapWindow"); });
-        }
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(, CoverTest, LookShapes, testing::PrintToStringParamName());
+
+/// A player with every shipped offer live, whose row stands under the header.
+class OffersCoverTest : public CoverTest {
+protected:
+    bool WithOffers() const override { return true; }
+};
+
+// The district's gift, with the row of live offers between it and the buildings, still points at the gift.
+TEST_P(OffersCoverTest, TheDistrictGiftPointsAtItWhileTheOffersShow) {
+    // The row shows from there on.
+    StartAfter(12);
+    WaitForInput();
+    for (const auto& controller : Get<Offers::OfferManager>().Controllers()) {
+        if (!controller->Model()) {
+            ASSERT_TRUE(controller->Produce("Test", nullptr)) << controller->Config()->Type();
+        }
+        // Some offers show their windows as they come.
+        for (int window = 0; window < 3 && !TryFind("Frame"); ++window) {
+            RunFor(0.5);
+        }
+        while (TryFind("Frame")) {
+            WaitForInput();
+            PressKey(Key::Escape);
+            RunFor(1);
+        }
+    }
+    ASSERT_TRUE(TryFind("MetaHUD/Offers"));
+    ExpectEachPointsAtWhatItSpeaksOf({{"district-gift-offers", [&] { Tap("BiomeProgress/Gift"); }}});
+}
+
+INSTANTIATE_TEST_SUITE_P(, OffersCoverTest, LookShapes, testing::PrintToStringParamName());
 
 /// The auction's lessons on each shape, for a player who holds more finds than the lesson's own.
 class LessonCoverTest : public Kit::OnEachShape<TutorialTest> {
