@@ -466,7 +466,8 @@ std::vector<std::string> TooltipsApartFromTheirTargets() {
         const float pixels = bubble.LocalRect().width > 0 ? ScreenRectOf(bubble).width / bubble.LocalRect().width : 0;
         const float length = upright ? arrow->height : arrow->width;
         if (length > ArrowStretch * made * pixels + ArrowSlack) {
-            apart.push_back(fmt::format("{}: its arrow is {:.0f} px long, made {:.0f} px", name, length, made * pixels));
+            apart.push_back(
+                fmt::format("{}: its arrow is {:.0f} px long, made {:.0f} px", name, length, made * pixels));
         }
     }
     return apart;
