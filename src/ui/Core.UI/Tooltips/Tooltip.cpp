@@ -71,6 +71,7 @@ Task<> Tooltip::ShowInitiation(CancellationToken token) {
     _constraint->MaxWidth = static_cast<float>(Model().Parameters.MaxWidth);
     _constraint->MaxHeight = static_cast<float>(Model().Parameters.MaxHeight);
     _keepOffAreas = true;
+    _coveringFor.reset();
     Place();
     if (_audioManager) {
         _audioManager->PlaySound(_soundShow, token);
@@ -108,6 +109,7 @@ void Tooltip::OnDisable() {
 
 void Tooltip::OnLateUpdate() {
     if (HasModel() && Model().Parameters.UpdatePosition && Model().Parameters.Target) {
+        _coveringFor.reset();
         Place();
     }
 }
@@ -257,7 +259,14 @@ void Tooltip::KeepClearOfButtons() {
     if (!camera || !HasModel() || LivePartsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
+    // Where no clear place was found, none is until its target moves or the screen turns: it is not sought each frame.
+    const Rect target = TargetOnScreen(*camera);
     const Rect area = ScreenRectOf(Owner().GetRect());
+    if (_coveringFor && _coveringFor->first.Min() == target.Min() && _coveringFor->first.Max() == target.Max() &&
+        _coveringFor->second.Min() == area.Min() && _coveringFor->second.Max() == area.Max()) {
+        return;
+    }
+    _coveringFor.reset();
     const auto moveTo = [&](const Rect& from, const Rect& to) {
         const Vec3 shift = canvas->ScreenToWorld(to.Center()) - canvas->ScreenToWorld(from.Center());
         _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
@@ -356,6 +365,7 @@ void Tooltip::KeepClearOfButtons() {
     const std::optional<Rect> off = OffTheTarget(area, bubble);
     const std::optional<Vec2> tip = off ? FreeWayBack(*camera, *off) : std::nullopt;
     if (!tip) {
+        _coveringFor = std::pair(target, area);
         if (!fewest) {
             moveTo(start, bubble);
             return;
