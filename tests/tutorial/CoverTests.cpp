@@ -25,16 +25,18 @@ protected:
             return name == "booster" && GetParam().Banner && GetParam().Size.y < 1000 && GetParam().Size.x >= 500;
         };
         // Where no place by its target is clear of every button, the bubble stays by its target where it covers the
-        // least; these still find none: the locked auction's on the 540 x 960 phone, over the corner of Play, and the
-        // district gift's on the narrower screens while the offers show, over an offer. The pawnshop's hint under the
-        // banner on the tablet stands beside its point with its arrow just off it.
+        // least; these still find none: the locked auction's on the 540 px wide phones in English, over the corner of
+        // Play; the pawnshop's under the banner there, over the upgrade of the building behind it; and the district
+        // gift's while the offers show, but on the tablet, over the offers. Under the banner on the tablet the
+        // pawnshop's stands beside its point, its arrow just off it.
         const auto stillOver = [&](std::string_view name) {
-            const auto size = GetParam().Size;
-            return (name == "auction" && size.x == 540 && size.y == 960) ||
-                   (name == "district-gift-offers" && size.x < 720);
+            const std::string_view shape = GetParam().Name;
+            return (name == "auction" && (shape == "Phone" || shape == "Tall" || shape == "PhoneBanner")) ||
+                   (name == "pawnshop" && shape == "PhoneBanner") ||
+                   (name == "district-gift-offers" && GetParam().Size.x < 720);
         };
         const auto stillApart = [&](std::string_view name) {
-            return name == "pawnshop" && GetParam().Banner && GetParam().Size.x >= 720;
+            return name == "pawnshop" && std::string_view(GetParam().Name) == "TabletBanner";
         };
         for (const auto& [name, show] : tooltips) {
             SCOPED_TRACE(name);

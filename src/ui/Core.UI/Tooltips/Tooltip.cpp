@@ -259,11 +259,15 @@ void Tooltip::KeepClearOfButtons() {
     if (!camera || !HasModel() || LivePartsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
-    // Where no clear place was found, none is until its target moves or the screen turns: it is not sought each frame.
+    // Where no clear place was found, none is until its target moves, the screen turns or the bubble changes: it is not
+    // sought each frame.
     const Rect target = TargetOnScreen(*camera);
     const Rect area = ScreenRectOf(Owner().GetRect());
-    if (_coveringFor && _coveringFor->first.Min() == target.Min() && _coveringFor->first.Max() == target.Max() &&
-        _coveringFor->second.Min() == area.Min() && _coveringFor->second.Max() == area.Max()) {
+    const auto same = [](const Rect& one, const Rect& other) {
+        return one.Min() == other.Min() && one.Max() == other.Max();
+    };
+    if (_coveringFor && same(_coveringFor->Target, target) && same(_coveringFor->Area, area) &&
+        same(_coveringFor->Bubble, ScreenRectOf(*_root))) {
         return;
     }
     _coveringFor.reset();
@@ -365,15 +369,15 @@ void Tooltip::KeepClearOfButtons() {
     const std::optional<Rect> off = OffTheTarget(area, bubble);
     const std::optional<Vec2> tip = off ? FreeWayBack(*camera, *off) : std::nullopt;
     if (!tip) {
-        _coveringFor = std::pair(target, area);
         if (!fewest) {
             moveTo(start, bubble);
-            return;
+        } else {
+            _constraint->MaxWidth = fewestWidth;
+            Layout::Rebuild(_root->Owner());
+            Place(fewestDirection);
+            moveTo(ScreenRectOf(*_root), *fewest->Bubble);
         }
-        _constraint->MaxWidth = fewestWidth;
-        Layout::Rebuild(_root->Owner());
-        Place(fewestDirection);
-        moveTo(ScreenRectOf(*_root), *fewest->Bubble);
+        _coveringFor = Covered{target, area, ScreenRectOf(*_root)};
         return;
     }
     moveTo(start, *off);

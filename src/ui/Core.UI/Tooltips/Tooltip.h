@@ -102,8 +102,14 @@ private:
     /// From the target towards the bubble: as it is asked for, and the nearer side beside the target.
     Vec2 _natural{0, 1};
     Vec2 _beside{1, 0};
-    /// The target's and the screen's rectangles for which no clear place was found, and it stays where it covers least.
-    std::optional<std::pair<Rect, Rect>> _coveringFor;
+    /// Where no clear place was found, and it stays where it covers the least: on the screen, its target, the screen
+    /// and the bubble as it was left.
+    struct Covered {
+        Rect Target;
+        Rect Area;
+        Rect Bubble;
+    };
+    std::optional<Covered> _coveringFor;
     /// The arrows' size as they were made.
     std::optional<Vec2> _arrowSize;
 };
