@@ -438,12 +438,20 @@ std::vector<std::string> TooltipsApartFromTheirTargets() {
         const std::string name = fmt::format("\"{}\" on {}", words ? words->Text() : "", target->Name());
         const RectTransform* rect = target->FindRect();
         const Rect area = rect ? ScreenRectOf(*rect) : Rect::FromCenter(EngineTest::ScreenPointOf(*target), {});
-        // The arrow's picture runs from the bubble to its tip.
+        // The arrow's picture runs from the bubble to its tip; the arrows not shown keep the length they were made at.
         std::optional<Rect> arrow;
+        bool upright = false;
+        float made = 0;
         for (const char* edge : {"Left", "Top", "Right", "Bottom"}) {
-            const Entity* found = EngineTest::TryFind(fmt::format("{}/{}/Arrow", tooltip->Root().Owner().Name(), edge));
-            if (found && found->IsActiveInHierarchy() && found->LocalScale() != Vec3(0) && found->FindRect()) {
+            const Entity* found = tooltip->Root().Owner().Find(fmt::format("{}/Arrow", edge));
+            if (!found || !found->FindRect()) {
+                continue;
+            }
+            if (found->IsActiveInHierarchy() && found->LocalScale() != Vec3(0)) {
                 arrow = ScreenRectOf(*found->FindRect());
+                upright = edge == std::string_view("Top") || edge == std::string_view("Bottom");
+            } else {
+                made = found->FindRect()->LocalRect().height;
             }
         }
         if (!arrow) {
@@ -453,6 +461,13 @@ std::vector<std::string> TooltipsApartFromTheirTargets() {
         const Vec2 gap = glm::max(glm::max(area.Min() - arrow->Max(), arrow->Min() - area.Max()), Vec2(0));
         if (glm::length(gap) > ArrowSlack) {
             apart.push_back(fmt::format("{}: the arrow ends {:.0f} px from it", name, glm::length(gap)));
+        }
+        const RectTransform& bubble = tooltip->Root();
+        const float pixels = bubble.LocalRect().width > 0 ? ScreenRectOf(bubble).width / bubble.LocalRect().width : 0;
+        const float length = upright ? arrow->height : arrow->width;
+        if (length > ArrowStretch * made * pixels + ArrowSlack) {
+            apart.push_back(
+                fmt::format("{}: its arrow is {:.0f} px long, made {:.0f} px", name, length, made * pixels));
         }
     }
     return apart;

@@ -66,8 +66,13 @@ int GloveEdgesUnseen(EngineTest& test, Engine::Entity& hand);
 /// The most that a tooltip's arrow may miss what it points at by, in pixels: it is drawn on whole pixels.
 constexpr float ArrowSlack = 2;
 
+/// How many times the length it is made at a tooltip's arrow may grow to, so that it reaches back over a gap no longer
+/// than itself: further off, the bubble reads as belonging to whatever lies between.
+constexpr float ArrowStretch = 2;
+
 /// How each tooltip shown stands apart from what it speaks of, by its words: a player reads a tooltip as belonging to
-/// what its arrow touches. Empty where each arrow's tip lies on its target.
+/// what its arrow touches. Empty where each arrow's tip lies on its target, and no arrow is longer than `ArrowStretch`
+/// allows.
 std::vector<std::string> TooltipsApartFromTheirTargets();
 
 /// Where each tooltip shown draws outside the safe area, by its words: its paper, words or arrow at the screen's edge,

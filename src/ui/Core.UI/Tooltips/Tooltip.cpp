@@ -71,6 +71,7 @@ Task<> Tooltip::ShowInitiation(CancellationToken token) {
     _constraint->MaxWidth = static_cast<float>(Model().Parameters.MaxWidth);
     _constraint->MaxHeight = static_cast<float>(Model().Parameters.MaxHeight);
     _keepOffAreas = true;
+    _coveringFor.reset();
     Place();
     if (_audioManager) {
         _audioManager->PlaySound(_soundShow, token);
@@ -108,6 +109,7 @@ void Tooltip::OnDisable() {
 
 void Tooltip::OnLateUpdate() {
     if (HasModel() && Model().Parameters.UpdatePosition && Model().Parameters.Target) {
+        _coveringFor.reset();
         Place();
     }
 }
@@ -265,7 +267,18 @@ void Tooltip::KeepClearOfButtons() {
     if (!camera || !HasModel() || LivePartsUnder(ScreenRectOf(*_root)).empty()) {
         return;
     }
+    // Where no clear place was found, none is until its target moves, the screen turns or the bubble changes: it is not
+    // sought each frame.
+    const Rect target = TargetOnScreen(*camera);
     const Rect area = Room();
+    const auto same = [](const Rect& one, const Rect& other) {
+        return one.Min() == other.Min() && one.Max() == other.Max();
+    };
+    if (_coveringFor && same(_coveringFor->Target, target) && same(_coveringFor->Area, area) &&
+        same(_coveringFor->Bubble, ScreenRectOf(*_root))) {
+        return;
+    }
+    _coveringFor.reset();
     const auto moveTo = [&](const Rect& from, const Rect& to) {
         const Vec3 shift = canvas->ScreenToWorld(to.Center()) - canvas->ScreenToWorld(from.Center());
         _root->Owner().SetPosition(Vec2(_root->Owner().Position()) + Vec2(shift));
@@ -273,8 +286,14 @@ void Tooltip::KeepClearOfButtons() {
     // First, on its own side of the target and then beside it, the nearest place along the target's edge where the
     // arrow still touches the target; and so again with a narrower bubble, whose lines wrap sooner; and then with a
     // wider one, up to the screen's width, whose fewer lines leave more room above and below.
+    // Each try starts from the width asked for, not from where the last one left it.
     const float asked = static_cast<float>(Model().Parameters.MaxWidth);
+    if (_constraint->MaxWidth != asked) {
+        _constraint->MaxWidth = asked;
+        Layout::Rebuild(_root->Owner());
+    }
     const float width = _root->LocalRect().width;
+    const float height = _root->LocalRect().height;
     const float screenWidth = ScreenRectOf(Owner().GetRect()).width;
     const float widest = Owner().GetRect().LocalRect().width * (screenWidth > 0 ? area.width / screenWidth : 1.0f) - 1;
     constexpr float step = 50;
@@ -285,6 +304,17 @@ void Tooltip::KeepClearOfButtons() {
     for (float wider = width + step; wider < widest + step; wider += step) {
         widths.push_back(std::min(wider, widest));
     }
+    // Last, narrower still, as long as its arrow has room to slide along its edge and it grows no taller than wide: a
+    // bubble on more lines that stands by its target reads better than one stood off from it.
+    const float slim = 2 * _arrowOffset + (_arrowSize ? _arrowSize->x : 0);
+    std::vector<float> slimmer;
+    for (float narrower = std::min(width, _narrowest) - step; narrower >= slim; narrower -= step) {
+        slimmer.push_back(narrower);
+    }
+    // Where no place by the target is clear, the one that covers the least.
+    std::optional<Covering> fewest;
+    float fewestWidth = asked;
+    Vec2 fewestDirection = _natural;
     const auto alongAt = [&](const std::vector<float>& tried) {
         // Once its words stand on as few lines as they can, a wider limit changes nothing.
         const float now = _root->LocalRect().width;
@@ -298,18 +328,32 @@ void Tooltip::KeepClearOfButtons() {
                 Layout::Rebuild(_root->Owner());
                 fits = _root->LocalRect().width < limit - 1;
             }
-            for (const Vec2& direction : {_natural, _beside, -_beside}) {
+            // Narrower than the asked limit, no taller than wide: a column of single words reads worse than a bubble
+            // a little way off.
+            if (limit < _narrowest && _root->LocalRect().height > _root->LocalRect().width) {
+                break;
+            }
+            for (const Vec2& direction : {_natural, _beside, -_beside, -_natural}) {
                 Place(direction);
                 const Rect placed = ScreenRectOf(*_root);
-                if (const std::optional<Rect> along = AlongTheTarget(*camera, area, placed)) {
+                Covering here;
+                if (const std::optional<Rect> along = AlongTheTarget(*camera, area, placed, here)) {
                     moveTo(placed, *along);
                     return true;
+                }
+                // Narrower and no taller, it squeezes what it holds, such as a row of pictures, instead of wrapping.
+                const bool whole =
+                    _root->LocalRect().width >= width - 0.5f || _root->LocalRect().height > height + 0.5f;
+                if (here.Bubble && whole && (!fewest || here.Area < fewest->Area)) {
+                    fewest = here;
+                    fewestWidth = _constraint->MaxWidth;
+                    fewestDirection = direction;
                 }
             }
         }
         return false;
     };
-    if (alongAt(widths)) {
+    if (alongAt(widths) || alongAt(slimmer)) {
         return;
     }
     // Where no place by its target keeps off a live area as well, it keeps off buttons alone, on as few lines as it
@@ -329,19 +373,25 @@ void Tooltip::KeepClearOfButtons() {
     Place(_natural);
     const Rect start = ScreenRectOf(*_root);
     const Rect bubble = InView(area, start);
+    // Stood off from its target, its arrow reaches back to it over a short free way; where there is none, a bubble
+    // without its target's arrow would belong to nothing, so it stays by its target where it covers the least.
     const std::optional<Rect> off = OffTheTarget(area, bubble);
-    if (!off) {
-        moveTo(start, bubble);
+    const std::optional<Vec2> tip = off ? FreeWayBack(*camera, *off) : std::nullopt;
+    if (!tip) {
+        if (!fewest) {
+            moveTo(start, bubble);
+        } else {
+            _constraint->MaxWidth = fewestWidth;
+            Layout::Rebuild(_root->Owner());
+            Place(fewestDirection);
+            moveTo(ScreenRectOf(*_root), *fewest->Bubble);
+        }
+        _coveringFor = Covered{target, area, ScreenRectOf(*_root)};
         return;
     }
     moveTo(start, *off);
-    // Stood off from its target, its arrow reaches back to it over a free way, or the bubble speaks for itself.
-    if (const std::optional<Vec2> tip = FreeWayBack(*camera, *off)) {
-        _tip = WithZ(canvas->ScreenToWorld(*tip), 0);
-        _reachesBack = true;
-    } else {
-        _arrow->SetActive(false);
-    }
+    _tip = WithZ(canvas->ScreenToWorld(*tip), 0);
+    _reachesBack = true;
 }
 
 Rect Tooltip::InView(const Rect& area, const Rect& bubble) {
@@ -363,7 +413,8 @@ Rect Tooltip::TargetOnScreen(const Camera& camera) const {
     return Rect::FromCenter(Vec2(camera.WorldToScreenPoint(target.Position())), {});
 }
 
-std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed) const {
+std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed,
+                                            Covering& least) const {
     const int axis = _slidingAxis;
     const Rect target = TargetOnScreen(camera);
     const Rect start = InView(area, placed);
@@ -394,9 +445,19 @@ std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& ar
     std::optional<Rect> best;
     for (const float place : places) {
         const Rect bubble = at(place);
-        if (LivePartsUnder(bubble).empty() && (!best || std::abs(bubble.Center()[axis] - start.Center()[axis]) <
-                                                            std::abs(best->Center()[axis] - start.Center()[axis]))) {
+        const std::vector<Rect> under = LivePartsUnder(bubble);
+        if (under.empty() && (!best || std::abs(bubble.Center()[axis] - start.Center()[axis]) <
+                                           std::abs(best->Center()[axis] - start.Center()[axis]))) {
             best = bubble;
+        }
+        float covered = 0;
+        for (const Rect& part : under) {
+            const Vec2 size =
+                glm::max(glm::min(part.Max(), bubble.Max()) - glm::max(part.Min(), bubble.Min()), Vec2(0));
+            covered += size.x * size.y;
+        }
+        if (!under.empty() && (!least.Bubble || covered < least.Area)) {
+            least = {covered, bubble};
         }
     }
     return best;
@@ -449,7 +510,9 @@ std::optional<Vec2> Tooltip::FreeWayBack(const Camera& camera, const Rect& bubbl
     const float inset = std::min(half, target.Size()[axis] / 2);
     const float low = std::max(target.Min()[axis] + inset, bubble.Center()[axis] - reach);
     const float high = std::min(target.Max()[axis] - inset, bubble.Center()[axis] + reach);
-    if (low > high) {
+    // It grows by no more than its own length: further off, the bubble reads as belonging to what lies between.
+    const float length = _arrowSize ? _arrowSize->y * pixels : 0;
+    if (low > high || std::abs(near - edge) > length) {
         return std::nullopt;
     }
     // From the target's middle outwards, the first line of the arrow's width that crosses no button.

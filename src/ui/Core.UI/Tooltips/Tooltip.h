@@ -45,10 +45,11 @@ private:
     void KeepOnScreen();
     /// Keeps the bubble off the buttons that a tap would reach under it, and off the live areas that a drag would,
     /// since a tooltip hides nothing that the player may touch, and by what it speaks of: first along the target's
-    /// edge on its own side and then beside the target, as near as it can while its arrow still touches the target,
-    /// at its own width, then narrower, then wider; where no such place keeps off a live area too, it keeps off buttons
-    /// alone, on as few lines as it can; else stood off from the target, as far as the screen allows, its
-    /// arrow reaching back to it where the way crosses no button.
+    /// edge on its own side, then beside the target and then on its far side, as near as it can while its arrow still
+    /// touches the target, at its own width, then narrower, then wider, then narrower still; where no such place keeps
+    /// off a live area too, it keeps off buttons alone, on as few lines as it can; else stood off from the target by no
+    /// more than its arrow's length, the arrow reaching back to it where the way crosses no button; else by its target
+    /// where it covers the least. Its arrow always touches its target.
     void KeepClearOfButtons();
     /// The screen rectangles of those buttons, but for its target's and those of what it speaks of, and of the parts
     /// of live areas that its paper would lie over where no interface covers them.
@@ -58,8 +59,15 @@ private:
     /// How far from the bubble's middle along its edge the arrow may go, in pixels.
     float ArrowReach(const Rect& bubble) const;
     Rect TargetOnScreen(const Camera& camera) const;
-    /// The nearest place, from where it stands, that it can slide to along the target's edge, clear of buttons.
-    std::optional<Rect> AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed) const;
+    /// A place of the bubble on the screen that covers some of what it must not, and how much, in square pixels.
+    struct Covering {
+        float Area = 0;
+        std::optional<Rect> Bubble;
+    };
+    /// The nearest place, from where it stands, that it can slide to along the target's edge, clear of buttons; and
+    /// `least`, where none is clear, the place along it that covers the least of them.
+    std::optional<Rect> AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed,
+                                       Covering& least) const;
     /// Stepped off its target past the buttons in its way.
     std::optional<Rect> OffTheTarget(const Rect& area, const Rect& start) const;
     /// Where on the target's edge an arrow from the bubble can reach over no button, nearest the target's middle.
@@ -98,6 +106,14 @@ private:
     /// From the target towards the bubble: as it is asked for, and the nearer side beside the target.
     Vec2 _natural{0, 1};
     Vec2 _beside{1, 0};
+    /// Where no clear place was found, and it stays where it covers the least: on the screen, its target, the screen
+    /// and the bubble as it was left.
+    struct Covered {
+        Rect Target;
+        Rect Area;
+        Rect Bubble;
+    };
+    std::optional<Covered> _coveringFor;
     /// The arrows' size as they were made.
     std::optional<Vec2> _arrowSize;
 };
