@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -106,26 +107,40 @@ const Button* TargetAt(const Entity& hand, Vec2 point) {
     return least;
 }
 
-/// Whether a player sees a button, at a few spots over it: whether at one of them what is in front is the button, or
-/// what it is drawn on, or a veil, or nothing that takes taps. A lesson's veil may take the taps of what it lies over,
-/// and be clear, or still fading out as the hand comes: what lies under it looks as usable as ever. A button that a
-/// window's own panel or pictures hide at every spot is not seen, and a hand may lie over it.
-bool InSight(const Button& button, const Rect& shown) {
-    constexpr std::array<Vec2, 5> Spots{Vec2(0.5f), Vec2(0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f), Vec2(0.85f)};
-    for (const Vec2& spot : Spots) {
-        const std::vector<RaycastHit> hits = Raycaster::CastAll(shown.Min() + shown.Size() * spot);
+/// Whether a player sees a button, at spots over it a few pixels apart, or at its middle and near its corners alone
+/// where `roughly`: whether at one of them what is in front is the button, or what it is drawn on, or a veil, or
+/// something that takes taps but draws no picture, such as a lesson's touch zone, or nothing. A lesson's veil may take
+/// the taps of what it lies over, and be clear, or still fading out as the hand comes: what lies under it looks as
+/// usable as ever. A button that the pictures in front, such as a window's panel or a lesson's card, hide at every spot
+/// is not seen, and a hand may lie over it.
+bool InSight(const Button& button, const Rect& shown, bool roughly) {
+    const auto seenAt = [&](Vec2 spot) {
+        const std::vector<RaycastHit> hits = Raycaster::CastAll(spot);
         const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
-        if (!hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
-            hit->GetComponentInParents<UI::UIVeil>()) {
-            return true;
+        const auto picture = hit ? hit->GetComponent<Image>() : nullptr;
+        return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
+               hit->GetComponentInParents<UI::UIVeil>() || !picture || !picture->IsActiveAndEnabled();
+    };
+    if (roughly) {
+        constexpr std::array<Vec2, 5> Spots{Vec2(0.5f), Vec2(0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f),
+                                            Vec2(0.85f)};
+        return std::ranges::any_of(Spots, [&](Vec2 spot) { return seenAt(shown.Min() + shown.Size() * spot); });
+    }
+    constexpr float Apart = 6;
+    const Vec2i count = glm::max(Vec2i(glm::ceil(shown.Size() / Apart)), Vec2i(1));
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            if (seenAt(shown.Min() + shown.Size() * (Vec2(column, row) + 0.5f) / Vec2(count))) {
+                return true;
+            }
         }
     }
     return false;
 }
 
 /// The buttons that a hand at a fingertip keeps in sight, of those that lie over a part of the screen where one is
-/// given, and what it points at there.
-ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rect> near = {}) {
+/// given, each looked at roughly where asked, and what it points at there.
+ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rect> near = {}, bool roughly = false) {
     ButtonsInSight seen;
     const Button* target = TargetAt(hand, fingertip);
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
@@ -137,7 +152,7 @@ ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rec
         if (button.Get() == target) {
             seen.Target = shown;
             seen.Words = WordsOf(*button);
-        } else if (!shown.Contains(fingertip) && (!near || near->Overlaps(shown)) && InSight(*button, shown)) {
+        } else if (!shown.Contains(fingertip) && (!near || near->Overlaps(shown)) && InSight(*button, shown, roughly)) {
             seen.Others.push_back(shown);
         }
     }
@@ -303,8 +318,9 @@ bool TapHandAdvisor::StandsAsPlaced() {
     if (!canvas) {
         return true;
     }
-    // A window that hid a button under the hand may have gone since.
-    const ButtonsInSight seen = SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())), _placed->Reach);
+    // A window that hid a button under the hand may have gone since: that shows at the button's middle or corners.
+    const ButtonsInSight seen =
+        SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())), _placed->Reach, true);
     return CoveredArea(_placed->Reach, seen.Words) <= _placed->Covered + 1 &&
            CoveredArea(_placed->Reach, seen.Others) <= _placed->CoveredOthers + 1;
 }
