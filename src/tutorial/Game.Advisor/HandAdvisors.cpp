@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
-#include "engine/canvas/Image.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -117,9 +117,10 @@ bool InSight(const Button& button, const Rect& shown, bool roughly) {
     const auto seenAt = [&](Vec2 spot) {
         const std::vector<RaycastHit> hits = Raycaster::CastAll(spot);
         const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
-        const auto picture = hit ? hit->GetComponent<Image>() : nullptr;
+        // A graphic of no kind of its own takes taps and draws nothing.
+        const auto graphic = hit ? hit->GetComponent<Graphic>() : nullptr;
         return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
-               hit->GetComponentInParents<UI::UIVeil>() || !picture || !picture->IsActiveAndEnabled();
+               hit->GetComponentInParents<UI::UIVeil>() || (graphic && &graphic->GetType() == &TypeOf<Graphic>());
     };
     if (roughly) {
         constexpr std::array<Vec2, 5> Spots{Vec2(0.5f), Vec2(0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f),
