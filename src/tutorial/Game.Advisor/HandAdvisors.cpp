@@ -107,13 +107,13 @@ const Button* TargetAt(const Entity& hand, Vec2 point) {
     return least;
 }
 
-/// Whether a player sees a button, at spots over it a few pixels apart, or at its middle and near its corners alone
-/// where `roughly`: whether at one of them what is in front is the button, or what it is drawn on, or a veil, or
-/// something that takes taps but draws no picture, such as a lesson's touch zone, or nothing. A lesson's veil may take
-/// the taps of what it lies over, and be clear, or still fading out as the hand comes: what lies under it looks as
-/// usable as ever. A button that the pictures in front, such as a window's panel or a lesson's card, hide at every spot
-/// is not seen, and a hand may lie over it.
-bool InSight(const Button& button, const Rect& shown, bool roughly) {
+/// Where a player sees a button, looked at in spots a few pixels apart: those where what is in front is the button, or
+/// what it is drawn on, or a veil, or a graphic that takes taps but draws nothing, such as a lesson's touch zone, or
+/// nothing. A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand
+/// comes: what lies under it looks as usable as ever. Where pictures or words lie in front, such as a window's panel,
+/// the button is not seen, and a hand may lie over it there. Round the spots where it is seen; none where it is hidden
+/// all over.
+std::optional<Rect> InSight(const Button& button, const Rect& shown) {
     const auto seenAt = [&](Vec2 spot) {
         const std::vector<RaycastHit> hits = Raycaster::CastAll(spot);
         const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
@@ -122,26 +122,25 @@ bool InSight(const Button& button, const Rect& shown, bool roughly) {
         return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
                hit->GetComponentInParents<UI::UIVeil>() || (graphic && &graphic->GetType() == &TypeOf<Graphic>());
     };
-    if (roughly) {
-        constexpr std::array<Vec2, 5> Spots{Vec2(0.5f), Vec2(0.15f), Vec2(0.85f, 0.15f), Vec2(0.15f, 0.85f),
-                                            Vec2(0.85f)};
-        return std::ranges::any_of(Spots, [&](Vec2 spot) { return seenAt(shown.Min() + shown.Size() * spot); });
-    }
     constexpr float Apart = 6;
     const Vec2i count = glm::max(Vec2i(glm::ceil(shown.Size() / Apart)), Vec2i(1));
+    const Vec2 cell = shown.Size() / Vec2(count);
+    std::optional<Rect> seen;
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column) {
-            if (seenAt(shown.Min() + shown.Size() * (Vec2(column, row) + 0.5f) / Vec2(count))) {
-                return true;
+            const Vec2 corner = shown.Min() + cell * Vec2(column, row);
+            if (seenAt(corner + cell * 0.5f)) {
+                const Rect part = Rect::FromCorners(corner, corner + cell);
+                seen = seen ? seen->Union(part) : part;
             }
         }
     }
-    return false;
+    return seen;
 }
 
 /// The buttons that a hand at a fingertip keeps in sight, of those that lie over a part of the screen where one is
-/// given, each looked at roughly where asked, and what it points at there.
-ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rect> near = {}, bool roughly = false) {
+/// given, and what it points at there.
+ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rect> near = {}) {
     ButtonsInSight seen;
     const Button* target = TargetAt(hand, fingertip);
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
@@ -153,8 +152,10 @@ ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rec
         if (button.Get() == target) {
             seen.Target = shown;
             seen.Words = WordsOf(*button);
-        } else if (!shown.Contains(fingertip) && (!near || near->Overlaps(shown)) && InSight(*button, shown, roughly)) {
-            seen.Others.push_back(shown);
+        } else if (!shown.Contains(fingertip) && (!near || near->Overlaps(shown))) {
+            if (const std::optional<Rect> part = InSight(*button, shown)) {
+                seen.Others.push_back(*part);
+            }
         }
     }
     return seen;
@@ -319,9 +320,8 @@ bool TapHandAdvisor::StandsAsPlaced() {
     if (!canvas) {
         return true;
     }
-    // A window that hid a button under the hand may have gone since: that shows at the button's middle or corners.
-    const ButtonsInSight seen =
-        SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())), _placed->Reach, true);
+    // A window that hid a button under the hand may have gone since.
+    const ButtonsInSight seen = SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())), _placed->Reach);
     return CoveredArea(_placed->Reach, seen.Words) <= _placed->Covered + 1 &&
            CoveredArea(_placed->Reach, seen.Others) <= _placed->CoveredOthers + 1;
 }
