@@ -107,8 +107,8 @@ const Button* TargetAt(const Entity& hand, Vec2 point) {
     return least;
 }
 
-/// Where a player sees a button, looked at in spots a few pixels apart: those where what is in front is the button, or
-/// what it is drawn on, or a veil, or a graphic that takes taps but draws nothing, such as a lesson's touch zone, or
+/// Where a player sees a button, looked at in spots a dozen pixels apart: those where what is in front is the button,
+/// or what it is drawn on, or a veil, or a graphic that takes taps but draws nothing, such as a lesson's touch zone, or
 /// nothing. A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand
 /// comes: what lies under it looks as usable as ever. Where pictures or words lie in front, such as a window's panel,
 /// the button is not seen, and a hand may lie over it there. Round the spots where it is seen; none where it is hidden
@@ -122,7 +122,7 @@ std::optional<Rect> InSight(const Button& button, const Rect& shown) {
         return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
                hit->GetComponentInParents<UI::UIVeil>() || (graphic && &graphic->GetType() == &TypeOf<Graphic>());
     };
-    constexpr float Apart = 6;
+    constexpr float Apart = 12;
     const Vec2i count = glm::max(Vec2i(glm::ceil(shown.Size() / Apart)), Vec2i(1));
     const Vec2 cell = shown.Size() / Vec2(count);
     std::optional<Rect> seen;
