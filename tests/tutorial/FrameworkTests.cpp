@@ -51,6 +51,15 @@ protected:
         return *config;
     }
 
+    /// Shows a hand that points at a button, once it stands still.
+    void PointAt(Entity& button) {
+        Get<Advisor::AdvisorController>().Show<Advisor::TapHandAdvisorModel>(
+            std::make_shared<Lerping::AnimationTargetTransform>(Ref<Entity>(button), true), UI::UILayer::Overlay, false,
+            0.0f, 1.0f);
+        WaitFor("TapHand");
+        Settle();
+    }
+
     const DescriptorPtr _probe = std::make_shared<TutorialScriptDescriptor>();
 };
 
@@ -114,11 +123,7 @@ TEST_F(FrameworkTest, ANoticeStaysUntilItIsHiddenAndReplayedHandsGoByThemselves)
 TEST_F(FrameworkTest, AHandStaysOnWhatItPointsAtAndClearOfTheRestWhenThatMovesAfterItCame) {
     StartAfter(3);
     Entity& play = Find("PlayButton");
-    Get<Advisor::AdvisorController>().Show<Advisor::TapHandAdvisorModel>(
-        std::make_shared<Lerping::AnimationTargetTransform>(Ref<Entity>(play), true), UI::UILayer::Overlay, false, 0.0f,
-        1.0f);
-    WaitFor("TapHand");
-    Settle();
+    PointAt(play);
     const Canvas& canvas = *play.GetComponentInParents<Canvas>();
     const Vec2 from = ScreenPointOf(play);
     const Rect shown = ScreenRectOf(play.GetRect());
@@ -136,11 +141,7 @@ TEST_F(FrameworkTest, AHandStaysOnWhatItPointsAtAndClearOfTheRestWhenThatMovesAf
 TEST_F(FrameworkTest, AHandLiesOverAButtonOnlyWhileAWindowHidesIt) {
     StartAfter(3);
     Entity& play = Find("PlayButton");
-    Get<Advisor::AdvisorController>().Show<Advisor::TapHandAdvisorModel>(
-        std::make_shared<Lerping::AnimationTargetTransform>(Ref<Entity>(play), true), UI::UILayer::Overlay, false, 0.0f,
-        1.0f);
-    WaitFor("TapHand");
-    Settle();
+    PointAt(play);
     const float size = Kit::HandSizeShown(Find("TapHand"));
     const Rect glove = ScreenRectOf(Find("TapHand/Glove").GetRect());
     // A button where the glove is, and a panel in front of it, as a window's.
