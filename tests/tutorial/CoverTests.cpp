@@ -162,10 +162,13 @@ TEST_P(LessonCoverTest, TheHandsThatPointHomeLeaveAnotherFindsAppraisalInSight) 
     TakeTheVerdictToTheLessonsEnd();
 }
 
-/// And the tablet in Korean, whose lines run longer and make the sale's card taller than the title's room allows.
+/// And the tablet in Korean, whose lines run longer and make the sale's card taller than the title's room allows, and
+/// the phone and the tablet in French, whose words run longest on the buttons that the hands point at.
 std::vector<Kit::ScreenShape> LessonShapes() {
     std::vector<Kit::ScreenShape> shapes = Kit::LookShapes();
     shapes.push_back({"TabletKorean", {720, 960}, 0, "ko"});
+    shapes.push_back({"PhoneFrench", {540, 960}, 0, "fr"});
+    shapes.push_back({"TabletFrench", {720, 960}, 0, "fr"});
     return shapes;
 }
 

@@ -51,6 +51,15 @@ protected:
         return *config;
     }
 
+    /// Shows a hand that points at a button, once it stands still.
+    void PointAt(Entity& button) {
+        Get<Advisor::AdvisorController>().Show<Advisor::TapHandAdvisorModel>(
+            std::make_shared<Lerping::AnimationTargetTransform>(Ref<Entity>(button), true), UI::UILayer::Overlay, false,
+            0.0f, 1.0f);
+        WaitFor("TapHand");
+        Settle();
+    }
+
     const DescriptorPtr _probe = std::make_shared<TutorialScriptDescriptor>();
 };
 
@@ -114,11 +123,7 @@ TEST_F(FrameworkTest, ANoticeStaysUntilItIsHiddenAndReplayedHandsGoByThemselves)
 TEST_F(FrameworkTest, AHandStaysOnWhatItPointsAtAndClearOfTheRestWhenThatMovesAfterItCame) {
     StartAfter(3);
     Entity& play = Find("PlayButton");
-    Get<Advisor::AdvisorController>().Show<Advisor::TapHandAdvisorModel>(
-        std::make_shared<Lerping::AnimationTargetTransform>(Ref<Entity>(play), true), UI::UILayer::Overlay, false, 0.0f,
-        1.0f);
-    WaitFor("TapHand");
-    Settle();
+    PointAt(play);
     const Canvas& canvas = *play.GetComponentInParents<Canvas>();
     const Vec2 from = ScreenPointOf(play);
     const Rect shown = ScreenRectOf(play.GetRect());
@@ -127,6 +132,35 @@ TEST_F(FrameworkTest, AHandStaysOnWhatItPointsAtAndClearOfTheRestWhenThatMovesAf
     play.SetPosition(Vec2(play.Position()) + Vec2(by));
     Step(2);
     EXPECT_TRUE(ScreenRectOf(play.GetRect()).Contains(ScreenPointOf(Find("TapHand"))));
+    const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
+    EXPECT_TRUE(covered.empty()) << fmt::format("{}", fmt::join(covered, ", "));
+}
+
+// A button that a window's panel hides all over is not in sight: the hand may lie over it and keeps its place and
+// size; once the panel goes, the hand makes room for it.
+TEST_F(FrameworkTest, AHandLiesOverAButtonOnlyWhileAWindowHidesIt) {
+    StartAfter(3);
+    Entity& play = Find("PlayButton");
+    PointAt(play);
+    const float size = Kit::HandSizeShown(Find("TapHand"));
+    const Rect glove = ScreenRectOf(Find("TapHand/Glove").GetRect());
+    // A button where the glove is, and a panel in front of it, as a window's.
+    Entity& hidden = Build(R"({"size": 100, "Image": {"sprite": "art/ui/ring"}, "Button": {}})", play.Parent());
+    Entity& panel = Build(R"({"size": 200, "Image": {"sprite": "art/ui/ring"}})", play.Parent());
+    const Canvas& canvas = *play.GetComponentInParents<Canvas>();
+    for (Entity* part : {&hidden, &panel}) {
+        part->SetPosition(Vec2(canvas.ScreenToWorld(glove.Center())));
+    }
+    // The button moves and comes back: the hand is placed again, against what is seen.
+    const Vec2 at = Vec2(play.Position());
+    play.SetPosition(at + Vec2(canvas.ScreenToWorld(Vec2(8, 0)) - canvas.ScreenToWorld(Vec2(0))));
+    Step(2);
+    play.SetPosition(at);
+    Step(2);
+    EXPECT_NEAR(Kit::HandSizeShown(Find("TapHand")), size, 0.01f);
+    EXPECT_TRUE(ScreenRectOf(Find("TapHand/Glove").GetRect()).Overlaps(ScreenRectOf(hidden.GetRect())));
+    panel.SetActive(false);
+    Step(2);
     const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
     EXPECT_TRUE(covered.empty()) << fmt::format("{}", fmt::join(covered, ", "));
 }

@@ -101,7 +101,8 @@ protected:
     }
 
     /// Taps where the hand points, once it has been seen to stay whole inside the safe area all through its tap, to
-    /// leave every other button that takes taps in sight, and to stand out from what lies under it.
+    /// leave every other button that takes taps in sight, to stand out from what lies under it, and to come large
+    /// enough to be seen.
     void TapHand(std::source_location place = std::source_location::current()) {
         WaitFor("TapHand");
         Settle();
@@ -109,6 +110,8 @@ protected:
         ExpectNoLiveButtonCovered(place);
         EXPECT_EQ(Kit::GloveEdgesUnseen(*this, Find("TapHand")), 0)
             << "from line " << place.line() << ", the glove's light picture meets what lies under it";
+        EXPECT_GE(Kit::HandSizeShown(Find("TapHand")), Kit::LeastHandSize)
+            << "from line " << place.line() << ", the hand is drawn too small to be seen";
         Use("TapHand");
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/input/Raycaster.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -106,10 +107,40 @@ const Button* TargetAt(const Entity& hand, Vec2 point) {
     return least;
 }
 
-/// A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand comes, as may
-/// a window that closes: what lies under them looks as usable as ever. So every button that could take a tap counts,
-/// whatever lies over it as the hand comes.
-ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip) {
+/// Where a player sees a button, looked at in spots a dozen pixels apart: those where what is in front is the button,
+/// or what it is drawn on, or a veil, or a graphic that takes taps but draws nothing, such as a lesson's touch zone, or
+/// nothing. A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand
+/// comes: what lies under it looks as usable as ever. Where pictures or words lie in front, such as a window's panel,
+/// the button is not seen, and a hand may lie over it there. Round the spots where it is seen; none where it is hidden
+/// all over.
+std::optional<Rect> InSight(const Button& button, const Rect& shown) {
+    const auto seenAt = [&](Vec2 spot) {
+        const std::vector<RaycastHit> hits = Raycaster::CastAll(spot);
+        const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+        // A graphic of no kind of its own takes taps and draws nothing.
+        const auto graphic = hit ? hit->GetComponent<Graphic>() : nullptr;
+        return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
+               hit->GetComponentInParents<UI::UIVeil>() || (graphic && &graphic->GetType() == &TypeOf<Graphic>());
+    };
+    constexpr float Apart = 12;
+    const Vec2i count = glm::max(Vec2i(glm::ceil(shown.Size() / Apart)), Vec2i(1));
+    const Vec2 cell = shown.Size() / Vec2(count);
+    std::optional<Rect> seen;
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column) {
+            const Vec2 corner = shown.Min() + cell * Vec2(column, row);
+            if (seenAt(corner + cell * 0.5f)) {
+                const Rect part = Rect::FromCorners(corner, corner + cell);
+                seen = seen ? seen->Union(part) : part;
+            }
+        }
+    }
+    return seen;
+}
+
+/// The buttons that a hand at a fingertip keeps in sight, of those that lie over a part of the screen where one is
+/// given, and what it points at there.
+ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rect> near = {}) {
     ButtonsInSight seen;
     const Button* target = TargetAt(hand, fingertip);
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
@@ -121,8 +152,10 @@ ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip) {
         if (button.Get() == target) {
             seen.Target = shown;
             seen.Words = WordsOf(*button);
-        } else if (!shown.Contains(fingertip)) {
-            seen.Others.push_back(shown);
+        } else if (!shown.Contains(fingertip) && (!near || near->Overlaps(shown))) {
+            if (const std::optional<Rect> part = InSight(*button, shown)) {
+                seen.Others.push_back(*part);
+            }
         }
     }
     return seen;
@@ -153,6 +186,12 @@ std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight
     std::array<std::vector<float>, 2> along;
     for (int axis = 0; axis < 2; ++axis) {
         std::vector<float> moves{0, safe.Min()[axis] - reach.Min()[axis], safe.Max()[axis] - reach.Max()[axis]};
+        // And to spots all along the target, its ends among them, where a hand that points from beyond them leaves its
+        // words in sight.
+        constexpr int Steps = 6;
+        for (int step = 0; step <= Steps; ++step) {
+            moves.push_back(low[axis] + (high[axis] - low[axis]) * float(step) / float(Steps));
+        }
         for (const auto* kept : {&buttons.Others, &buttons.Words}) {
             for (const Rect& button : *kept) {
                 moves.insert(moves.end(),
@@ -281,8 +320,10 @@ bool TapHandAdvisor::StandsAsPlaced() {
     if (!canvas) {
         return true;
     }
-    const Button* target = TargetAt(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())));
-    return !target || CoveredArea(_placed->Reach, WordsOf(*target)) <= _placed->Covered + 1;
+    // A window that hid a button under the hand may have gone since.
+    const ButtonsInSight seen = SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())), _placed->Reach);
+    return CoveredArea(_placed->Reach, seen.Words) <= _placed->Covered + 1 &&
+           CoveredArea(_placed->Reach, seen.Others) <= _placed->CoveredOthers + 1;
 }
 
 void TapHandAdvisor::OnLateUpdate() {
@@ -311,12 +352,30 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     const Vec2 fingertip = canvas ? canvas->WorldToScreen(Vec3(Owner().Position())) : Vec2(0);
     const ButtonsInSight buttons = canvas ? SeenButtons(Owner(), fingertip) : ButtonsInSight{};
     // The hand that was asked for first, then mirrored across, then turned up, then both, then each of them pointing
-    // from a side, and each of them smaller by steps, standing where it was put or slid by the least along its target:
-    // the first that stays whole and leaves every other button that is seen, and the target's words, in sight. Where
-    // none does, the one of full size as it was asked, where it was put, that stays whole and covers the least of them;
-    // where none stays whole, the one that runs out the least.
-    constexpr std::array<float, 8> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f, 0.42f, 0.36f, 0.3f};
-    std::optional<std::tuple<float, float, Vec3>> best;
+    // from a side, and each of them smaller by steps, standing where it was put or slid along its target, the least
+    // first: the first that stays whole and leaves every other button that is seen, and the target's words, in sight.
+    // Where none does, of them all the one that runs out the least, then covers the least of them, then is the largest.
+    // It comes no smaller than the last step, where a player still sees it beside what it points at.
+    constexpr std::array<float, 6> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f, LeastSize};
+    struct Candidate {
+        float Overrun;
+        float Covered;
+        float Size;
+        Vec3 Scale;
+        float Angle;
+        Vec2 Slide;
+    };
+    std::optional<Candidate> best;
+    const auto stand = [&](const Vec3& scale, float angle, Vec2 slide) {
+        Owner().SetLocalScale(scale);
+        Owner().SetLocalAngle(angle);
+        if (slide != Vec2(0)) {
+            const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
+            Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
+        }
+        FitRipple(RoomAround(fingertip + slide, buttons));
+        FitShade();
+    };
     for (const float size : Sizes) {
         for (const float side : {0.0f, 90.0f, -90.0f}) {
             for (const Vec3& turn : {Vec3(1, 1, 1), Vec3(-1, 1, 1), Vec3(1, -1, 1), Vec3(-1, -1, 1)}) {
@@ -329,30 +388,24 @@ void TapHandAdvisor::KeepInsideSafeArea() {
                     const float overrun = Overrun(moved, safe);
                     const float covered = CoveredArea(moved, buttons.Others) + CoveredArea(moved, buttons.Words);
                     if (overrun <= 0 && covered <= 0) {
-                        if (slide != Vec2(0)) {
-                            const Vec3 by = canvas->ScreenToWorld(fingertip + slide) - canvas->ScreenToWorld(fingertip);
-                            Owner().SetPosition(Vec2(Owner().Position()) + Vec2(by));
-                        }
-                        FitRipple(RoomAround(fingertip + slide, buttons));
-                        FitShade();
-                        _placed = Placed{StandingNow(), moved, 0};
+                        stand(scale, askedAngle + side, slide);
+                        _placed = Placed{StandingNow(), moved, 0, 0};
                         return;
                     }
-                    if (size == Sizes.front() && side == 0 && slide == Vec2(0) &&
-                        (!best || std::pair(overrun, overrun > 0 ? 0 : covered) <
-                                      std::pair(std::get<0>(*best), std::get<1>(*best)))) {
-                        best = {overrun, overrun > 0 ? 0 : covered, scale};
+                    const Candidate here{overrun, overrun > 0 ? 0 : covered, size, scale, askedAngle + side, slide};
+                    if (!best || std::tuple(here.Overrun, here.Covered, -here.Size) <
+                                     std::tuple(best->Overrun, best->Covered, -best->Size)) {
+                        best = here;
                     }
                 }
             }
         }
     }
-    Owner().SetLocalScale(std::get<2>(*best));
-    Owner().SetLocalAngle(askedAngle);
-    FitRipple(RoomAround(fingertip, buttons));
-    FitShade();
-    const Rect reach = Reach();
-    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Words)};
+    Owner().SetLocalScale(best->Scale);
+    Owner().SetLocalAngle(best->Angle);
+    const Rect reach = Rect::FromCenter(Reach().Center() + best->Slide, Reach().Size());
+    stand(best->Scale, best->Angle, best->Slide);
+    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Words), CoveredArea(reach, buttons.Others)};
 }
 
 float TapHandAdvisor::GlovePixelsPerUnit() const {

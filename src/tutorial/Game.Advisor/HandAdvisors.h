@@ -21,10 +21,10 @@ protected:
 
 /// Points with the hand that its model asks for, unless that hand would run past an edge of the safe area, lie over
 /// another button or over the words of its target: then it turns to the other side of its fingertip, across or up,
-/// points from a side, slides along its target, or comes smaller, so that it stays whole, leaves the other buttons and
-/// the target's words in sight and points at the same thing. The ring that its tap leaves round the fingertip comes
-/// smaller where it would reach them. Where its target, or what lies round it, moves or changes after that, the hand
-/// is placed again against what shows.
+/// points from a side, slides along its target, or comes smaller down to a size that is still seen, so that it stays
+/// whole, leaves the other buttons and the target's words in sight and points at the same thing. The ring that its tap
+/// leaves round the fingertip comes smaller where it would reach them. Where its target, or what lies round it, moves
+/// or changes after that, the hand is placed again against what shows.
 class TapHandAdvisor final : public UI::UIComponentOf<TapHandAdvisorModel, HandAdvisor> {
     ENGINE_TYPE(TapHandAdvisor, HandAdvisor)
 
@@ -46,6 +46,8 @@ private:
         Rect Reach;
         /// In square pixels, how much of the target's words it covers, where no place is clear.
         float Covered = 0;
+        /// In square pixels, how much of the other buttons in sight it covers, where no place is clear.
+        float CoveredOthers = 0;
     };
 
     Task<> ShowInitiation(CancellationToken token) override;
@@ -70,6 +72,8 @@ private:
     void FitShade();
 
     static constexpr float LeastShadePixels = 3;
+    /// The least share of its size that the hand comes to as it makes room: smaller, a player hardly sees it.
+    static constexpr float LeastSize = 0.42f;
 
     Ref<RectTransform> _glove;
     /// The glove's own picture, over its dark rim: copies of it, drawn dark, each moved out to a side.

@@ -427,6 +427,25 @@ int GloveEdgesUnseen(EngineTest& test, Entity& hand) {
     return unseen;
 }
 
+float HandSizeShown(Entity& hand) {
+    Entity* glove = EngineTest::TryFind(hand.Name() + "/Glove");
+    const Canvas* canvas = glove ? glove->GetComponentInParents<Canvas>() : nullptr;
+    if (!canvas) {
+        return 0;
+    }
+    // Corner to corner on the screen, whichever way the glove is turned.
+    const auto across = [&] {
+        const std::array<Vec3, 4> corners = glove->GetRect().WorldCorners();
+        return glm::length(canvas->WorldToScreen(corners[2]) - canvas->WorldToScreen(corners[0]));
+    };
+    const float shown = across();
+    const Vec3 scale = hand.LocalScale();
+    hand.SetLocalScale(glm::sign(scale));
+    const float own = across();
+    hand.SetLocalScale(scale);
+    return own > 0 ? shown / own : 0;
+}
+
 std::vector<std::string> TooltipsApartFromTheirTargets() {
     std::vector<std::string> apart;
     for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
