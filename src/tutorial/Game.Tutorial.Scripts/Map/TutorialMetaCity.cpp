@@ -18,9 +18,13 @@ constexpr std::string_view CollectAnchor = "collect_tutorial_button";
 /// How much a parked truck's height changes as it sways.
 constexpr float TruckSway = 0.02f;
 
-/// All that the plot draws in the world.
 Rect BoundsOfPicture(const Entity& plot) {
-    Rect bounds = Require(plot.GetComponentInChildren<SpriteRenderer>()).Bounds();
+    return Require(plot.GetComponentInChildren<SpriteRenderer>()).Bounds();
+}
+
+/// All that the plot draws in the world, with what stands round its main picture.
+Rect DrawnBounds(const Entity& plot) {
+    Rect bounds = BoundsOfPicture(plot);
     for (const auto& picture : plot.GetComponentsInChildren<SpriteRenderer>()) {
         bounds = bounds.Union(picture->Bounds());
     }
@@ -184,7 +188,7 @@ Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole) 
     const BiomeView& biome = _viewManager->GetBiomeView();
     for (const Ref<BuildingHolder>& holder : biome.BuildingHolders()) {
         if (holder && holder->Owner().IsActiveInHierarchy()) {
-            pieces.push_back(inInterface(BoundsOfPicture(holder->Owner())));
+            pieces.push_back(inInterface(DrawnBounds(holder->Owner())));
         }
     }
     const Entity* truck = biome.Owner().Find("Truck");
