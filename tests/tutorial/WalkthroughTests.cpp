@@ -1,6 +1,8 @@
 #include "app/Core.Triggers/ActionQueueTrigger.h"
 #include "board/Game.CoreKernel.Tintrove/Views/LevelView.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
+#include "engine/render/Renderer.h"
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "foundation/Core.Common/TimeMachine.h"
 #include "foundation/Core.Common/TimeText.h"
@@ -106,6 +108,131 @@ std::vector<Rect> VeilCuts() {
         cuts.push_back(Rect::FromCorners(glm::min(low, high), glm::max(low, high)));
     }
     return cuts;
+}
+
+/// What the player sees of one piece of the scene through the veil: of the pixels that it draws, as they show over
+/// and under everything else, how many the veil leaves lit and how many it darkens, and where those lit lie.
+struct Sight {
+    int Lit = 0;
+    int Dim = 0;
+    std::optional<Rect> LitPart;
+    std::optional<Rect> DimPart;
+
+    /// Lit in part: more than `slack` pixels each way.
+    bool Sliced(int slack) const { return Lit > slack && Dim > slack; }
+};
+
+/// Pixels of a piece and of the veil's holes are told apart by capturing the screen with and without each. A pixel
+/// within `edge` pixels of where lit meets dark counts as neither: that is the veil's soft edge and rounding; nor does
+/// one that the veil darkens inside one of the `holes`, where it rounds their corners.
+class VeilSights {
+public:
+    VeilSights(std::function<Bitmap()> capture, int edge, const std::vector<Rect>& holes)
+        : _capture(std::move(capture)), _edge(edge) {
+        _shown = _capture();
+        std::vector<bool> lit(_shown.Bytes.size() / 4, true);
+        if (Entity* shade = MetaTest::TryFind("HoleTextWindow/Shade")) {
+            const Bitmap unveiled = Without(*shade);
+            for (std::size_t pixel = 0; pixel < lit.size(); ++pixel) {
+                lit[pixel] = Same(_shown, unveiled, pixel);
+            }
+        }
+        // Each pixel's kind where all within the edge share it: 1 lit, -1 dark, 0 at an edge.
+        const int width = _shown.Width, height = _shown.Height;
+        _kind.assign(lit.size(), 0);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const bool here = lit[std::size_t(y) * width + x];
+                bool alike = true;
+                for (int dy = -_edge; dy <= _edge && alike; ++dy) {
+                    for (int dx = -_edge; dx <= _edge && alike; ++dx) {
+                        const int u = std::clamp(x + dx, 0, width - 1), v = std::clamp(y + dy, 0, height - 1);
+                        alike = lit[std::size_t(v) * width + u] == here;
+                    }
+                }
+                const bool rounded = !here && std::ranges::any_of(holes, [&](const Rect& hole) {
+                    return hole.Contains({x + 0.5f, y + 0.5f});
+                });
+                _kind[std::size_t(y) * width + x] = alike && !rounded ? (here ? 1 : -1) : 0;
+            }
+        }
+    }
+
+    /// What the piece draws where nothing lies over it, and what of that the veil leaves lit. What shows of it inside
+    /// `over`, the places of pieces drawn over it, through their rounded corners, counts with those.
+    Sight Of(Entity& piece, const std::vector<Rect>& over = {}) const {
+        const Bitmap without = Without(piece);
+        Sight sight;
+        const auto take = [](std::optional<Rect>& part, int x, int y) {
+            const Rect pixel(float(x), float(y), 1, 1);
+            part = part ? part->Union(pixel) : pixel;
+        };
+        for (std::size_t pixel = 0; pixel < _kind.size(); ++pixel) {
+            if (_kind[pixel] == 0 || Same(_shown, without, pixel)) {
+                continue;
+            }
+            const int x = int(pixel % _shown.Width), y = int(pixel / _shown.Width);
+            if (std::ranges::any_of(over, [&](const Rect& place) { return place.Contains({x + 0.5f, y + 0.5f}); })) {
+                continue;
+            }
+            if (_kind[pixel] > 0) {
+                ++sight.Lit;
+                take(sight.LitPart, x, y);
+            } else {
+                ++sight.Dim;
+                take(sight.DimPart, x, y);
+            }
+        }
+        return sight;
+    }
+
+private:
+    /// The screen with every picture of the piece switched off for the moment.
+    Bitmap Without(Entity& piece) const {
+        std::vector<Component*> off;
+        for (const auto& renderer : piece.GetComponentsInChildren<Renderer>()) {
+            if (renderer->IsEnabled()) {
+                off.push_back(renderer.Get());
+            }
+        }
+        for (const auto& graphic : piece.GetComponentsInChildren<Graphic>()) {
+            if (graphic->IsEnabled()) {
+                off.push_back(graphic.Get());
+            }
+        }
+        for (Component* component : off) {
+            component->SetEnabled(false);
+        }
+        Bitmap picture = _capture();
+        for (Component* component : off) {
+            component->SetEnabled(true);
+        }
+        return picture;
+    }
+
+    /// Alike within rounding.
+    static bool Same(const Bitmap& one, const Bitmap& other, std::size_t pixel) {
+        for (std::size_t channel = 0; channel < 3; ++channel) {
+            if (std::abs(int(one.Bytes[pixel * 4 + channel]) - int(other.Bytes[pixel * 4 + channel])) > 3) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    std::function<Bitmap()> _capture;
+    int _edge;
+    Bitmap _shown;
+    std::vector<int> _kind;
+};
+
+/// The veil's soft edge and rounding, in pixels either side of where lit meets dark, and the pixels of a piece that
+/// may show across it besides.
+constexpr int SightEdge = 2;
+constexpr int SightSlack = 4;
+
+std::string ListedPart(const std::optional<Rect>& part) {
+    return part ? Listed(std::vector<Rect>{*part}) : "nowhere";
 }
 
 /// The walks through the map and the auction on a phone, a tall phone and a tablet, where the hints and holes find
@@ -296,6 +423,27 @@ protected:
             << Listed(VeilCuts()) << ", the truck " << Listed({drawn});
     }
 
+    /// No building and no truck shows in part through the veil, as the player sees them.
+    void ExpectNoneLitInPart(const std::string& key) {
+        Read(key);
+        const auto biomes = Scene::Current().FindComponents<Saga::BiomeView>();
+        ASSERT_FALSE(biomes.empty()) << key;
+        std::vector<std::pair<std::string, Entity*>> pieces{{"the truck", biomes.front()->Owner().Find("Truck")}};
+        for (const auto& holder : biomes.front()->BuildingHolders()) {
+            pieces.emplace_back(fmt::format("the building {}", pieces.size() - 1), &holder->Owner());
+        }
+        const VeilSights sights([this] { return Capture(); }, SightEdge, VeilCuts());
+        for (const auto& [name, piece] : pieces) {
+            if (piece && piece->IsActiveInHierarchy()) {
+                const Sight sight = sights.Of(*piece);
+                EXPECT_FALSE(sight.Sliced(SightSlack))
+                    << key << ": " << name << " shows " << sight.Lit << " px lit, at " << ListedPart(sight.LitPart)
+                    << ", and " << sight.Dim << " px dark, at " << ListedPart(sight.DimPart) << ", the holes "
+                    << Listed(VeilCuts());
+            }
+        }
+    }
+
     /// Each element that the lesson opens a hole for shows whole in one of its holes.
     void ExpectShownWhole(const std::string& key, std::initializer_list<std::string_view> anchors) {
         Read(key);
@@ -330,13 +478,16 @@ TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
     Hold("Brick", 20);
     StartAfter(1);
     ExpectTheTruckWholeOrHidden("city.01");
+    ExpectNoneLitInPart("city.01");
     TapThrough("city.01");
     ExpectShownWhole("city.02", {"collect_tutorial_button"});
     TapHand();
     ExpectShownWhole("city.03", {"1_building_widget"});
     ExpectTheTruckWholeOrHidden("city.03");
+    ExpectNoneLitInPart("city.03");
     TapHand();
     ExpectTheTruckWholeOrHidden("city.04");
+    ExpectNoneLitInPart("city.04");
     TapThrough("city.04");
     Read("city.05");
     TapHand();
@@ -985,17 +1136,8 @@ protected:
             EXPECT_FALSE(cuts(exit)) << tutorial << ": a hole's edge crosses the exit at (" << exit.Min().x << ", "
                                      << exit.Min().y << ") to (" << exit.Max().x << ", " << exit.Max().y << ")";
         }
-        // Nor does one slice a block: no strip of one shows in a hole unless it is seen whole there, but for its front
-        // face, which lies under the raised top of the block below it, and the outline and shadow that reach past its
-        // cells over its neighbours' (where two pictures overlap, one of them is cut by that much).
-        namespace Lessons = CoreKernel::TintroveCore::Tutorials;
         const Mat4 toScreen = Get<CameraManager>().GameplayCamera().WorldToScreenMatrix();
         const auto& views = Get<CoreKernel::TintroveCore::ViewManager>().GetBlockViews();
-        float narrowest = std::numeric_limits<float>::infinity();
-        for (const auto& [id, view] : views) {
-            const Rect drawn = BoundsOf(view->GetWorldBounds(), toScreen);
-            narrowest = std::min({narrowest, drawn.width, drawn.height});
-        }
         const auto& level =
             Require(Scene::Current().FindComponents<CoreKernel::TintroveCore::LevelView>().front().Lock());
         const Rect frame = BoundsOf(level.OutlineRect(), toScreen);
@@ -1005,10 +1147,6 @@ protected:
         for (const auto& [id, view] : views) {
             const Rect bounds = view->GetWorldBounds();
             const Rect cells = view->GetWorldCells();
-            const Rect face = BoundsOf(Lessons::WithoutBottom(Rect::FromCorners({cells.Min().x, bounds.Min().y},
-                                                                                {cells.Max().x, bounds.Max().y}),
-                                                              Lessons::FrontFaceShare),
-                                       toScreen);
             // Each of its cells shows with the top that the block raises into the cell above, inside the borders; as
             // much of its foot lies under the top of the block below.
             const Vec2 below = cells.Min() - bounds.Min(), above = bounds.Max() - cells.Max();
@@ -1020,13 +1158,6 @@ protected:
             const auto touches = [&](const Rect& hole) {
                 return std::ranges::any_of(faces, [&](const Rect& cell) { return Grow(hole, -0.5f).Overlaps(cell); });
             };
-            const bool sliced =
-                std::ranges::any_of(holes, touches) && !std::ranges::all_of(faces, [&](const Rect& cell) {
-                    return inside(Grow(cell, -2 * Lessons::BlockSlack * narrowest));
-                });
-            EXPECT_FALSE(sliced) << tutorial << ": a hole's edge crosses the block at (" << face.Min().x << ", "
-                                 << face.Min().y << ") to (" << face.Max().x << ", " << face.Max().y << "), its cells "
-                                 << Listed(faces) << ", the holes " << Listed(holes);
             if (std::ranges::any_of(holes, touches)) {
                 // Outline and shadow reach past the cells by the picture's own margins.
                 for (const Rect& cell : view->GetWorldCellRects()) {
@@ -1089,6 +1220,35 @@ protected:
                 << tutorial << ": the holes " << Listed(holes) << " show " << shown
                 << " px beyond what the lesson teaches, " << Listed(taught)
                 << ", and the blocks and exits they touch, whose area is " << AreaIn(all, holes) << " px";
+        }
+        // No block shows in part, as the player sees it: each one's picture with its shadow and outline, over and
+        // under its neighbours', is lit whole or dark whole, within a pixel of the veil's edge.
+        const VeilSights sights([this] { return Capture(); }, SightEdge, holes);
+        // Where a block is drawn over another, each of its cells with its raised top.
+        const auto order = [](const Entity& block) {
+            int highest = std::numeric_limits<int>::min();
+            for (const auto& renderer : block.GetComponentsInChildren<SpriteRenderer>()) {
+                highest = std::max(highest, renderer->SortingOrder());
+            }
+            return highest;
+        };
+        for (const auto& [id, view] : views) {
+            std::vector<Rect> over;
+            for (const auto& [otherId, other] : views) {
+                if (other != view && order(other->Owner()) > order(view->Owner())) {
+                    const Rect bounds = other->GetWorldBounds(), cells = other->GetWorldCells();
+                    const float raised =
+                        std::max(0.f, (bounds.Max().y - cells.Max().y) - (cells.Min().y - bounds.Min().y));
+                    for (const Rect& cell : other->GetWorldCellRects()) {
+                        over.push_back(BoundsOf(Rect::FromCorners(cell.Min(), cell.Max() + Vec2(0, raised)), toScreen));
+                    }
+                }
+            }
+            const Sight sight = sights.Of(view->Owner(), over);
+            EXPECT_FALSE(sight.Sliced(SightSlack))
+                << tutorial << ": the block at " << ListedPart(BoundsOf(view->GetWorldBounds(), toScreen)) << " shows "
+                << sight.Lit << " px lit, at " << ListedPart(sight.LitPart) << ", and " << sight.Dim << " px dark, at "
+                << ListedPart(sight.DimPart) << ", the holes " << Listed(holes);
         }
         if (tutorial == "CoreLockkey") {
             EXPECT_TRUE(inside(frame)) << "the holes " << Listed(holes) << ", the board's frame from (" << frame.Min().x

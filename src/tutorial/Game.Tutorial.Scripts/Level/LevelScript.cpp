@@ -181,7 +181,7 @@ LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
         Rect face;
         /// What must be in a hole that takes it in; what lies around it may be cut.
         Rect counted;
-        /// What a hole that takes it in shows: each of its cells with its outline and shadow, or an exit whole.
+        /// What a hole that takes it in shows: each of its cells as drawn with its raised top, or an exit whole.
         std::vector<Rect> parts;
         /// Each of its cells raised by the top that it raises into the cell above, whose foot lies under the top of
         /// the block below, or an exit whole: what shows of it beside a hole's rectangle.
@@ -193,16 +193,18 @@ LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
         if (view && std::ranges::find(taught, view.Get()) == taught.end()) {
             const Rect bounds = view->GetWorldBounds();
             const Rect cells = view->GetWorldCells();
-            const Rect face = WithoutBottom(
-                Rect::FromCorners({cells.Min().x, bounds.Min().y}, {cells.Max().x, bounds.Max().y}), FrontFaceShare);
+            // The picture keeps a clear margin all round, as wide as its margin below the cells, and draws each cell
+            // with a raised top into the cell above: what it draws of a cell runs from the cell's foot to its top so
+            // raised, between the lines of the cell's sides.
+            const float raised = std::max(0.f, (bounds.Max().y - cells.Max().y) - (cells.Min().y - bounds.Min().y));
+            const Rect face = Rect::FromCorners({cells.Min().x, cells.Min().y + raised}, cells.Max() + Vec2(0, raised));
             std::vector<Rect> parts, faces;
-            const Vec2 below = cells.Min() - bounds.Min(), above = bounds.Max() - cells.Max();
             for (const Rect& cell : view->GetWorldCellRects()) {
-                const Rect drawn = Rect::FromCorners(cell.Min() - below, cell.Max() + above).Intersection(field);
+                const Rect drawn = Rect::FromCorners(cell.Min(), cell.Max() + Vec2(0, raised)).Intersection(field);
                 if (drawn.width > 0 && drawn.height > 0) {
                     parts.push_back(drawn);
                 }
-                faces.push_back({cell.x, cell.y + above.y, cell.width, cell.height});
+                faces.push_back({cell.x, cell.y + raised, cell.width, cell.height});
             }
             pieces.push_back({face,
                               Rect::FromCorners(face.Min() + slack, glm::max(face.Max() - slack, face.Min() + slack)),
@@ -291,6 +293,13 @@ LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
         }
     }
 
+    // A piece that the rectangle takes in but for its edges is shown whole: none is lit in part.
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        if (!pieces[index].exit && Encloses(hole, pieces[index].counted)) {
+            taken[index] = true;
+        }
+    }
+
     WorldHole result{hole, {}};
     // What is shown stays open where it stands past the rectangle, as far as blocks are seen. What stands in the
     // frame, as an exit does, has the rim round itself, and the rectangle inside the field shows beside it.
@@ -316,6 +325,12 @@ LevelScript::WorldHole LevelScript::AroundBlocks(const Rect& shown, Vec2 scale,
             for (const Rect& face : pieces[other].faces) {
                 if (!part.Overlaps(face)) {
                     continue;
+                }
+                // The blocks are drawn over the inner edge of an exit in the frame: one that a block shown whole
+                // reaches is shown whole too.
+                if (pieces[other].exit) {
+                    taken[other] = true;
+                    return std::nullopt;
                 }
                 const Rect kept = part.Intersection(pieces[index].counted);
                 const std::optional<Rect> clear = ClearOf(part, face);

@@ -22,6 +22,15 @@ Rect BoundsOfPicture(const Entity& plot) {
     return Require(plot.GetComponentInChildren<SpriteRenderer>()).Bounds();
 }
 
+/// All that the plot draws in the world, with what stands round its main picture.
+Rect DrawnBounds(const Entity& plot) {
+    Rect bounds = BoundsOfPicture(plot);
+    for (const auto& picture : plot.GetComponentsInChildren<SpriteRenderer>()) {
+        bounds = bounds.Union(picture->Bounds());
+    }
+    return bounds;
+}
+
 } // namespace
 
 void TutorialMetaCityConfig::Describe(Fields& field) {
@@ -57,7 +66,7 @@ Task<> TutorialMetaCity::Step1(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[0]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {WithTheTruckWhole(
+    hint.Holes = {WithNeighboursWhole(
         HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f)))};
     co_await ShowHint(token);
     co_await WaitForTap(token);
@@ -80,8 +89,7 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
     if (!CanBuyUpgrade()) {
         co_return;
     }
-    // The building's level stands in dots above the widget's pill.
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {WithTheTruckWhole(HoleAround(AnchorOf(WidgetAnchor), 1.3f))};
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {WithNeighboursWhole(HoleOverTheTaughtBuilding())};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
@@ -94,7 +102,7 @@ Task<> TutorialMetaCity::Step3(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[3]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {WithTheTruckWhole(HoleOverBuildings())};
+    hint.Holes = {WithNeighboursWhole(HoleOverBuildings())};
     co_await ShowHint(token);
     HighlightWidgets(_highlightWidgets = true);
     co_await WaitForTap(token);
@@ -149,25 +157,65 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     return hole;
 }
 
-Advisor::HoleInfo TutorialMetaCity::WithTheTruckWhole(Advisor::HoleInfo hole) const {
-    const Entity* truck = _viewManager->GetBiomeView().Owner().Find("Truck");
-    const auto* picture = truck && truck->IsActiveInHierarchy() ? truck->GetComponent<SpriteRenderer>() : nullptr;
-    if (!picture) {
-        return hole;
-    }
+Advisor::HoleInfo TutorialMetaCity::HoleOverTheTaughtBuilding() const {
     // The hole's place is in the interface's world and its size in the canvas's units.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
-    const Rect area = Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas);
-    const Rect bounds = picture->Bounds();
-    const Vec2 low = _cameraManager->WorldToUIPos({bounds.Min(), 0});
-    const Vec2 high = _cameraManager->WorldToUIPos({bounds.Max(), 0});
-    // Parked, it sways in height by less than a fiftieth, both ways from where its picture stands now.
-    const Rect now = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
-    const Rect drawn = Rect::FromCenter(now.Center(), now.Size() * Vec2(1, 1 + 2 * TruckSway));
-    const bool within = area.Min().x <= drawn.Min().x && area.Min().y <= drawn.Min().y &&
-                        area.Max().x >= drawn.Max().x && area.Max().y >= drawn.Max().y;
-    if (area.Overlaps(drawn) && !within) {
-        hole.Beside.push_back(drawn);
+    const auto area = [&canvas](const Advisor::HoleInfo& hole) {
+        return Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas);
+    };
+    // The building's level stands in dots above the widget's pill. The pill stands over the building, so a hole round
+    // it alone would show a band of the building: the building is shown whole with it.
+    Rect shown = area(HoleAround(AnchorOf(WidgetAnchor), 1.1f));
+    const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
+    if (TaughtBuilding < int(holders.size())) {
+        shown = shown.Union(
+            area(HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(holders[TaughtBuilding]->Owner())), Vec2(1))));
+    }
+    return {Vec3(shown.Center(), 0), shown.Size() / canvas};
+}
+
+Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole) const {
+    // The hole's place is in the interface's world and its size in the canvas's units.
+    const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
+    const auto inInterface = [this](const Rect& world) {
+        const Vec2 low = _cameraManager->WorldToUIPos({world.Min(), 0});
+        const Vec2 high = _cameraManager->WorldToUIPos({world.Max(), 0});
+        return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
+    };
+    // What stands in the district and may stand astride the hole's edge: the buildings' pictures, and the truck's,
+    // which parked sways in height by less than a fiftieth, both ways from where its picture stands now.
+    std::vector<Rect> pieces;
+    const BiomeView& biome = _viewManager->GetBiomeView();
+    for (const Ref<BuildingHolder>& holder : biome.BuildingHolders()) {
+        if (holder && holder->Owner().IsActiveInHierarchy()) {
+            pieces.push_back(inInterface(DrawnBounds(holder->Owner())));
+        }
+    }
+    const Entity* truck = biome.Owner().Find("Truck");
+    if (const auto* picture = truck && truck->IsActiveInHierarchy() ? truck->GetComponent<SpriteRenderer>() : nullptr) {
+        const Rect now = inInterface(picture->Bounds());
+        pieces.push_back(Rect::FromCenter(now.Center(), now.Size() * Vec2(1, 1 + 2 * TruckSway)));
+    }
+    // Each that the hole or what it already shows beside would cross is shown whole beside it, and so on round.
+    std::vector<Rect> open{Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas)};
+    open.insert(open.end(), hole.Beside.begin(), hole.Beside.end());
+    const auto encloses = [](const Rect& outer, const Rect& inner) {
+        return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && outer.Max().x >= inner.Max().x &&
+               outer.Max().y >= inner.Max().y;
+    };
+    std::vector<bool> shown(pieces.size(), false);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (std::size_t index = 0; index < pieces.size(); ++index) {
+            const Rect& piece = pieces[index];
+            if (shown[index] || std::ranges::any_of(open, [&](const Rect& area) { return encloses(area, piece); }) ||
+                std::ranges::none_of(open, [&](const Rect& area) { return area.Overlaps(piece); })) {
+                continue;
+            }
+            shown[index] = grown = true;
+            open.push_back(piece);
+            hole.Beside.push_back(piece);
+        }
     }
     return hole;
 }

@@ -35,8 +35,10 @@ private:
     void TopUpPawnshop();
     bool CanBuyUpgrade() const;
     Advisor::HoleInfo HoleOverBuildings() const;
-    /// The hole, with the district's truck shown whole beside it where its edge would cross the truck.
-    Advisor::HoleInfo WithTheTruckWhole(Advisor::HoleInfo hole) const;
+    /// Over the upgrade widget of the building that the lesson teaches, and the building whole.
+    Advisor::HoleInfo HoleOverTheTaughtBuilding() const;
+    /// The hole, with the district's truck and each building shown whole beside it where its edge would cross them.
+    Advisor::HoleInfo WithNeighboursWhole(Advisor::HoleInfo hole) const;
     void HighlightWidgets(bool highlighted) const;
 
     /// Points at the step's action until the player has done it, and then clears the screen.
