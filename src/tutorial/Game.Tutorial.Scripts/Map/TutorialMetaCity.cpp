@@ -66,8 +66,9 @@ Task<> TutorialMetaCity::Step1(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[0]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {WithNeighboursWhole(
-        HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f)))};
+    const Entity& pawnshop = AnchorOf("pawnshop_tutorial");
+    hint.Holes = {
+        WithNeighboursWhole(HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(pawnshop)), Vec2(1.1f)), &pawnshop)};
     co_await ShowHint(token);
     co_await WaitForTap(token);
     _funnelTracker->Track("MetaTutorial02_tap01");
@@ -89,7 +90,8 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
     if (!CanBuyUpgrade()) {
         co_return;
     }
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {WithNeighboursWhole(HoleOverTheTaughtBuilding())};
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {
+        WithNeighboursWhole(HoleOverTheTaughtBuilding(), TaughtBuildingsPlot())};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
@@ -157,6 +159,12 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     return hole;
 }
 
+const Entity* TutorialMetaCity::TaughtBuildingsPlot() const {
+    const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
+    return TaughtBuilding < int(holders.size()) && holders[TaughtBuilding] ? &holders[TaughtBuilding]->Owner()
+                                                                           : nullptr;
+}
+
 Advisor::HoleInfo TutorialMetaCity::HoleOverTheTaughtBuilding() const {
     // The hole's place is in the interface's world and its size in the canvas's units.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
@@ -174,7 +182,7 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverTheTaughtBuilding() const {
     return {Vec3(shown.Center(), 0), shown.Size() / canvas};
 }
 
-Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole) const {
+Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, const Entity* only) const {
     // The hole's place is in the interface's world and its size in the canvas's units.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
     const auto inInterface = [this](const Rect& world) {
@@ -182,12 +190,12 @@ Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole) 
         const Vec2 high = _cameraManager->WorldToUIPos({world.Max(), 0});
         return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     };
-    // What stands in the district and may stand astride the hole's edge: the buildings' pictures, and the truck's,
-    // which parked sways in height by less than a fiftieth, both ways from where its picture stands now.
+    // What stands in the district and may stand astride the hole's edge: the buildings' pictures, and the
+    // truck's, which parked sways in height by less than a fiftieth, both ways from where its picture stands now.
     std::vector<Rect> pieces;
     const BiomeView& biome = _viewManager->GetBiomeView();
     for (const Ref<BuildingHolder>& holder : biome.BuildingHolders()) {
-        if (holder && holder->Owner().IsActiveInHierarchy()) {
+        if (holder && holder->Owner().IsActiveInHierarchy() && (!only || &holder->Owner() == only)) {
             pieces.push_back(inInterface(DrawnBounds(holder->Owner())));
         }
     }

@@ -37,8 +37,12 @@ private:
     Advisor::HoleInfo HoleOverBuildings() const;
     /// Over the upgrade widget of the building that the lesson teaches, and the building whole.
     Advisor::HoleInfo HoleOverTheTaughtBuilding() const;
-    /// The hole, with the district's truck and each building shown whole beside it where its edge would cross them.
-    Advisor::HoleInfo WithNeighboursWhole(Advisor::HoleInfo hole) const;
+    /// The plot of the building that the lesson teaches, where the district has it.
+    const Entity* TaughtBuildingsPlot() const;
+    /// The hole, with the district's truck and each building (or `only` that one) shown whole beside it where its edge
+    /// would cross them. A hole about one building lights the others no further than its edge: their pictures touch,
+    /// so taking each in whole would light the whole district and lose what the lesson points at.
+    Advisor::HoleInfo WithNeighboursWhole(Advisor::HoleInfo hole, const Entity* only = nullptr) const;
     void HighlightWidgets(bool highlighted) const;
 
     /// Points at the step's action until the player has done it, and then clears the screen.
