@@ -165,7 +165,7 @@ TEST_F(PlacementTest, ASafePanelKeepsClearOfTheNotchAndOfStrips) {
 }
 
 // A map in the middle of the screen, whose rectangle holds its buttons, rises above a banner at the foot no further
-// than it must, comes back without it, and stands in the middle of what is left where it cannot fit.
+// than it must, comes back without it, and where it cannot fit is drawn smaller, just as much as fits it.
 TEST_F(PlacementTest, ARectangleInTheMiddleKeepsClearOfAStripAtTheFootAsLittleAsItMust) {
     Show(R"({"anchor": "stretch", "margin": 0, "children": {
       "Map": {"at": [0, -200], "size": [100, 400], "SafeEdge": {}}}})");
@@ -177,15 +177,16 @@ TEST_F(PlacementTest, ARectangleInTheMiddleKeepsClearOfAStripAtTheFootAsLittleAs
     ASSERT_LT(home.Size().y, screen - 40);
 
     const float fits = screen - home.Size().y - 20;
-    for (const auto& [strip, bottom] : {std::pair{home.Min().y / 2, home.Min().y},
-                                        {home.Min().y + 30, home.Min().y + 30},
-                                        {fits, fits},
-                                        {fits + 40, fits + 30}}) {
+    const float size = home.Size().y;
+    for (const auto& [strip, bottom, height] : {std::tuple{home.Min().y / 2, home.Min().y, size},
+                                                {home.Min().y + 30, home.Min().y + 30, size},
+                                                {fits, fits, size},
+                                                {fits + 40, fits + 40, size - 20}}) {
         SCOPED_TRACE(strip);
         SafeArea::RegisterUnsafeArea("banner", AnchorPosition::BottomCenter, int(strip));
         Step();
         EXPECT_NEAR(ScreenRectOf(map).Min().y, std::floor(bottom), 1);
-        EXPECT_NEAR(ScreenRectOf(map).Size().y, home.Size().y, 0.01);
+        EXPECT_NEAR(ScreenRectOf(map).Size().y, height, 1);
         SafeArea::UnregisterUnsafeArea("banner");
         Step();
         EXPECT_NEAR(ScreenRectOf(map).Min().y, home.Min().y, 0.01);
