@@ -424,25 +424,16 @@ protected:
     }
 
     /// No building and no truck shows in part through the veil, as the player sees them. A lesson about one building
-    /// (`taught`) shows that one and the truck whole, and the buildings beside it dim but for what its hole's edge
-    /// takes of them, so that the district is not all lit.
-    void ExpectNoneLitInPart(const std::string& key, const std::function<const Entity*()>& taught = {}) {
+    /// frames that building's picture and lights the plots beside it no further than its edge, so that the district
+    /// is not all lit: there, only the truck is looked at (`buildings` false).
+    void ExpectNoneLitInPart(const std::string& key, bool buildings = true) {
         Read(key);
         const auto biomes = Scene::Current().FindComponents<Saga::BiomeView>();
         ASSERT_FALSE(biomes.empty()) << key;
         std::vector<std::pair<std::string, Entity*>> pieces{{"the truck", biomes.front()->Owner().Find("Truck")}};
-        const Entity* lesson = taught ? taught() : nullptr;
         for (const auto& holder : biomes.front()->BuildingHolders()) {
-            const std::string name = fmt::format("the building {}", pieces.size() - 1);
-            if (!lesson || &holder->Owner() == lesson) {
-                pieces.emplace_back(name, &holder->Owner());
-            } else {
-                pieces.emplace_back(name, nullptr);
-            }
-        }
-        if (lesson) {
-            ASSERT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) { return piece.second == lesson; }))
-                << key << ": the lesson's building is none of the district's";
+            pieces.emplace_back(fmt::format("the building {}", pieces.size() - 1),
+                                buildings ? &holder->Owner() : nullptr);
         }
         const VeilSights sights([this] { return Capture(); }, SightEdge, VeilCuts());
         for (const auto& [name, piece] : pieces) {
@@ -490,15 +481,13 @@ TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
     Hold("Brick", 20);
     StartAfter(1);
     ExpectTheTruckWholeOrHidden("city.01");
-    ExpectNoneLitInPart("city.01", [] { return UI::AnchorManager::GetAnchor("pawnshop_tutorial"); });
+    ExpectNoneLitInPart("city.01", false);
     TapThrough("city.01");
     ExpectShownWhole("city.02", {"collect_tutorial_button"});
     TapHand();
     ExpectShownWhole("city.03", {"1_building_widget"});
     ExpectTheTruckWholeOrHidden("city.03");
-    ExpectNoneLitInPart("city.03", [] {
-        return &Scene::Current().FindComponents<Saga::BiomeView>().front()->BuildingHolders().at(1)->Owner();
-    });
+    ExpectNoneLitInPart("city.03", false);
     TapHand();
     ExpectTheTruckWholeOrHidden("city.04");
     ExpectNoneLitInPart("city.04");

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Scene.h"
 #include "meta/Game.Saga/SagaEvents.h"
 #include "meta/Game.Saga/View/BiomeView.h"
 #include "meta/Game.Saga/View/UpgradeWidgetView.h"
@@ -66,9 +67,8 @@ Task<> TutorialMetaCity::Step1(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[0]);
     hint.FullRaycastBlock = true;
-    const Entity& pawnshop = AnchorOf("pawnshop_tutorial");
-    hint.Holes = {
-        WithNeighboursWhole(HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(pawnshop)), Vec2(1.1f)), &pawnshop)};
+    hint.Holes = {WithNeighboursWhole(
+        HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f)), false)};
     co_await ShowHint(token);
     co_await WaitForTap(token);
     _funnelTracker->Track("MetaTutorial02_tap01");
@@ -90,8 +90,7 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
     if (!CanBuyUpgrade()) {
         co_return;
     }
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {
-        WithNeighboursWhole(HoleOverTheTaughtBuilding(), TaughtBuildingsPlot())};
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {WithNeighboursWhole(HoleOverTheTaughtBuilding(), false)};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
@@ -104,7 +103,7 @@ Task<> TutorialMetaCity::Step3(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[3]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {WithNeighboursWhole(HoleOverBuildings())};
+    hint.Holes = {WithNeighboursWhole(HoleOverBuildings(), true)};
     co_await ShowHint(token);
     HighlightWidgets(_highlightWidgets = true);
     co_await WaitForTap(token);
@@ -159,12 +158,6 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     return hole;
 }
 
-const Entity* TutorialMetaCity::TaughtBuildingsPlot() const {
-    const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
-    return TaughtBuilding < int(holders.size()) && holders[TaughtBuilding] ? &holders[TaughtBuilding]->Owner()
-                                                                           : nullptr;
-}
-
 Advisor::HoleInfo TutorialMetaCity::HoleOverTheTaughtBuilding() const {
     // The hole's place is in the interface's world and its size in the canvas's units.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
@@ -173,16 +166,31 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverTheTaughtBuilding() const {
     };
     // The building's level stands in dots above the widget's pill. The pill stands over the building, so a hole round
     // it alone would show a band of the building: the building is shown whole with it.
-    Rect shown = area(HoleAround(AnchorOf(WidgetAnchor), 1.1f));
+    Entity& widget = AnchorOf(WidgetAnchor);
+    Rect shown = area(HoleAround(widget, 1.1f));
     const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
     if (TaughtBuilding < int(holders.size())) {
         shown = shown.Union(
             area(HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(holders[TaughtBuilding]->Owner())), Vec2(1))));
     }
+    // The picture reaches up to the pill of the building behind it, which the hole then shows cut across: its edge
+    // stops where another building's pill begins.
+    for (const auto& other : Scene::Current().FindComponents<UpgradeWidgetView>()) {
+        if (&other->Owner() == &widget || !other->Owner().IsActiveInHierarchy()) {
+            continue;
+        }
+        const Rect pill = area(HoleAround(other->Owner(), 1));
+        if (!shown.Overlaps(pill)) {
+            continue;
+        }
+        shown = pill.Center().y > shown.Center().y
+                    ? Rect::FromCorners(shown.Min(), Vec2(shown.Max().x, std::max(shown.Min().y, pill.Min().y)))
+                    : Rect::FromCorners(Vec2(shown.Min().x, std::min(shown.Max().y, pill.Max().y)), shown.Max());
+    }
     return {Vec3(shown.Center(), 0), shown.Size() / canvas};
 }
 
-Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, const Entity* only) const {
+Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, bool buildings) const {
     // The hole's place is in the interface's world and its size in the canvas's units.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
     const auto inInterface = [this](const Rect& world) {
@@ -190,12 +198,12 @@ Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, 
         const Vec2 high = _cameraManager->WorldToUIPos({world.Max(), 0});
         return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     };
-    // What stands in the district and may stand astride the hole's edge: the buildings' pictures, and the
-    // truck's, which parked sways in height by less than a fiftieth, both ways from where its picture stands now.
+    // What stands in the district and may stand astride the hole's edge: the buildings' pictures, and the truck's,
+    // which parked sways in height by less than a fiftieth, both ways from where its picture stands now.
     std::vector<Rect> pieces;
     const BiomeView& biome = _viewManager->GetBiomeView();
     for (const Ref<BuildingHolder>& holder : biome.BuildingHolders()) {
-        if (holder && holder->Owner().IsActiveInHierarchy() && (!only || &holder->Owner() == only)) {
+        if (buildings && holder && holder->Owner().IsActiveInHierarchy()) {
             pieces.push_back(inInterface(DrawnBounds(holder->Owner())));
         }
     }

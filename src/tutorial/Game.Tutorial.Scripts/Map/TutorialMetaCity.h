@@ -37,12 +37,11 @@ private:
     Advisor::HoleInfo HoleOverBuildings() const;
     /// Over the upgrade widget of the building that the lesson teaches, and the building whole.
     Advisor::HoleInfo HoleOverTheTaughtBuilding() const;
-    /// The plot of the building that the lesson teaches, where the district has it.
-    const Entity* TaughtBuildingsPlot() const;
-    /// The hole, with the district's truck and each building (or `only` that one) shown whole beside it where its edge
-    /// would cross them. A hole about one building lights the others no further than its edge: their pictures touch,
-    /// so taking each in whole would light the whole district and lose what the lesson points at.
-    Advisor::HoleInfo WithNeighboursWhole(Advisor::HoleInfo hole, const Entity* only = nullptr) const;
+    /// The hole, with the district's truck, and with the `buildings` each building too, shown whole beside it where
+    /// its edge would cross them. A hole about one building frames that building's picture and leaves the others dim,
+    /// and the ground round it, but for what its edge takes: their plots touch, so taking each in whole would light
+    /// the whole district and lose what the lesson points at.
+    Advisor::HoleInfo WithNeighboursWhole(Advisor::HoleInfo hole, bool buildings) const;
     void HighlightWidgets(bool highlighted) const;
 
     /// Points at the step's action until the player has done it, and then clears the screen.
