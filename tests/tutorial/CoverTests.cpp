@@ -32,7 +32,8 @@ protected:
         // pawnshop's stands beside its point, its arrow just off it.
         const auto stillOver = [&](std::string_view name) {
             const std::string_view shape = GetParam().Name;
-            return (name == "auction" && (shape == "Phone" || shape == "Tall" || shape == "PhoneBanner")) ||
+            return (name == "auction" &&
+                    (shape == "Phone" || shape == "Tall" || shape == "PhoneBanner" || shape == "TallBanner")) ||
                    (name == "pawnshop" && shape == "PhoneBanner") ||
                    (name == "district-gift-offers" && GetParam().Size.x < 720);
         };
