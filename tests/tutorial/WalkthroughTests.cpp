@@ -344,6 +344,11 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     const int gems = Held("Gem");
     TapHand();
     WaitFor("SpeedupWindow");
+    // The window's veil takes every tap round it, so its hand has room to point at its full size.
+    WaitFor("TapHand");
+    Settle();
+    SaveCapture(CaptureName("speedup-hand"));
+    EXPECT_NEAR(Kit::HandSizeShown(Find("TapHand")), 1.0f, 0.01f);
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     EXPECT_EQ(Held("Gem"), gems);
