@@ -13,6 +13,8 @@
 #include "ui/Core.UI/Veils/UIVeil.h"
 #include "ui/Core.UI/Windows/Window.h"
 
+#include <map>
+
 namespace Game::Advisor {
 
 namespace {
@@ -276,10 +278,12 @@ float RoomAround(Vec2 spot, const ButtonsInSight& buttons) {
 }
 
 /// In square pixels, how much of the buttons that a player sees the parts of a sweep lie over, but for the one at the
-/// fingertip: each part that lies over a button counts where the button is seen in the middle of what they share. The
-/// same measure taken again shows whether a button under the hand has come into sight since.
+/// fingertip: each part that lies over a button counts where the button is seen in the middle of what they share,
+/// looked at once in each square of a dozen pixels, as `InSight` looks. The same measure taken again shows whether a
+/// button under the hand has come into sight since.
 template <class Sweep>
 float SeenUnder(const Entity& hand, const Sweep& reach, Vec2 fingertip, const Button* target) {
+    constexpr float Apart = 12;
     float area = 0;
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
         if (button.Get() == target || !Counts(*button, hand)) {
@@ -289,10 +293,16 @@ float SeenUnder(const Entity& hand, const Sweep& reach, Vec2 fingertip, const Bu
         if (shown.Contains(fingertip) || !reach.Bounds.Overlaps(shown)) {
             continue;
         }
+        std::map<std::pair<int, int>, bool> looked;
         for (const Rect& part : reach.Parts) {
             if (part.Overlaps(shown)) {
                 const Rect both = part.Intersection(shown);
-                if (SeenAt(*button, both.Center())) {
+                const Vec2i square(glm::floor(both.Center() / Apart));
+                const auto [seen, isNew] = looked.try_emplace({square.x, square.y}, false);
+                if (isNew) {
+                    seen->second = SeenAt(*button, both.Center());
+                }
+                if (seen->second) {
                     area += both.width * both.height;
                 }
             }
