@@ -470,7 +470,7 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     // first: the first that stays whole and leaves every other button that is seen, and the target's words, in sight.
     // Where none does, of them all the one that runs out the least, then covers the least of them, then is the largest.
     // It comes no smaller than the last step, where a player still sees it beside what it points at.
-    constexpr std::array<float, 5> Sizes{1.0f, 0.85f, 0.7f, 0.6f, LeastSize};
+    constexpr std::array<float, 6> Sizes{1.0f, 0.85f, 0.7f, 0.6f, 0.5f, LeastSize};
     struct Candidate {
         float Overrun;
         float Covered;

@@ -81,7 +81,7 @@ private:
 
     static constexpr float LeastShadePixels = 3;
     /// The least share of its size that the hand comes to as it makes room: smaller, a player hardly sees it.
-    static constexpr float LeastSize = 0.5f;
+    static constexpr float LeastSize = 0.42f;
 
     Ref<RectTransform> _glove;
     /// The glove's own picture, over its dark rim: copies of it, drawn dark, each moved out to a side.

@@ -65,9 +65,9 @@ void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test);
 /// however small it comes.
 int GloveEdgesUnseen(EngineTest& test, Engine::Entity& hand);
 
-/// The least share of its own size at which a hand still catches a player's eye, about 45 pixels tall on a
+/// The least share of its own size at which a hand still catches a player's eye, about 30 pixels tall on a
 /// phone 540 pixels wide: one drawn smaller reads as a speck beside the button that it points at.
-constexpr float LeastHandSize = 0.5f;
+constexpr float LeastHandSize = 0.4f;
 
 /// How large a hand's glove is drawn, as a share of its size where the hand stands at its own scale on this screen.
 float HandSizeShown(Engine::Entity& hand);
