@@ -344,6 +344,28 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     const int gems = Held("Gem");
     TapHand();
     WaitFor("SpeedupWindow");
+    // The window's veil takes every tap round it, so its hand has room to point at its full size.
+    WaitFor("TapHand");
+    Settle();
+    SaveCapture(CaptureName("speedup-hand"));
+    EXPECT_NEAR(Kit::HandSizeShown(Find("TapHand")), 1.0f, 0.01f);
+    {
+        // Turned up over the window's question, the same hand would hide what the tap does.
+        Entity& hand = Find("TapHand");
+        const Vec3 scale = hand.LocalScale();
+        const Vec3 at = hand.Position();
+        hand.SetLocalScale(scale * Vec3(1, -1, 1));
+        // The fingertip just inside the top of the button, the glove above it.
+        const Rect confirm = Find("SpeedupWindow/Frame/Content/Confirm").GetRect().WorldRect();
+        hand.SetPosition(Vec2(confirm.Center().x, confirm.Max().y - confirm.height * 0.1f));
+        const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
+        EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& name) {
+            return name.find("of the window SpeedupWindow") != std::string::npos;
+        })) << fmt::format("{}", fmt::join(covered, ", "));
+        hand.SetLocalScale(scale);
+        hand.SetPosition(at);
+        Step(2);
+    }
     TapHand();
     EXPECT_TRUE(IsDone("AuctionFirst"));
     EXPECT_EQ(Held("Gem"), gems);

@@ -11,6 +11,9 @@
 #include "foundation/Core.Common/Extensions/EntityExtensions.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
+#include "ui/Core.UI/Windows/Window.h"
+
+#include <map>
 
 namespace Game::Advisor {
 
@@ -37,6 +40,9 @@ bool Within(const Entity* inner, const Entity& outer) {
     return false;
 }
 
+/// The opacity beyond which a veil, once shown, dims what it covers so that it no longer looks usable.
+constexpr float DimmingVeil = 0.5f;
+
 /// Of the target's size on each side: how near its edge the fingertip may come as the hand makes room.
 constexpr float TargetMargin = 0.12f;
 
@@ -45,9 +51,17 @@ struct ButtonsInSight {
     std::vector<Rect> Others;
     /// The least of those at the fingertip: what the hand points at.
     std::optional<Rect> Target;
-    /// Around the ink of the target's words, which the player reads to know where the tap takes him.
+    /// Around the ink of the target's words, which the player reads to know where the tap takes him, and of the words
+    /// of the window that it stands on, which tell him what the tap does.
     std::vector<Rect> Words;
 };
+
+/// From an entity's own space to screen pixels, by way of the camera of its canvas.
+Mat4 ToScreen(const Entity& entity) {
+    const Canvas* canvas = entity.GetComponentInParents<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+    return camera ? camera->WorldToScreenMatrix() * entity.LocalToWorld() : entity.LocalToWorld();
+}
 
 /// The words that a button shows, which the player reads to know where its tap takes him.
 std::vector<Label*> LabelsOf(const Button& button) {
@@ -62,16 +76,35 @@ std::vector<Label*> LabelsOf(const Button& button) {
     return labels;
 }
 
-/// In screen pixels, round all that the words of a button draw.
-std::vector<Rect> WordsOf(const Button& button) {
-    std::vector<Rect> words;
-    for (Label* label : LabelsOf(button)) {
-        const Camera* camera = label->Owner().GetComponentInParents<Canvas>()->GetCamera();
+/// In screen pixels, round all that some words draw, of those that lie over a part of the screen where one is given.
+void AddWords(const std::vector<Label*>& labels, std::optional<Rect> near, std::vector<Rect>& words) {
+    for (Label* label : labels) {
         if (const std::optional<Rect> drawn = label->DrawnBounds()) {
-            words.push_back(BoundsOf(*drawn, camera->WorldToScreenMatrix() * label->Owner().LocalToWorld()));
+            const Rect shown = BoundsOf(*drawn, ToScreen(label->Owner()));
+            if (!near || near->Overlaps(shown)) {
+                words.push_back(shown);
+            }
         }
     }
-    return words;
+}
+
+/// The words of the window that a button stands on, but for the button's own: what the window asks or tells, which
+/// the player reads before he taps.
+std::vector<Label*> WindowWordsAround(const Button& button) {
+    std::vector<Label*> labels;
+    const auto window = button.Owner().GetComponentInParents<UI::Window>();
+    if (!window) {
+        return labels;
+    }
+    for (const auto& held : window->Owner().GetComponentsInChildren<Label>()) {
+        Label& label = *held.Lock();
+        const Canvas* canvas = label.Owner().GetComponentInParents<Canvas>();
+        if (label.IsActiveAndEnabled() && !label.Text().empty() && canvas && canvas->GetCamera() &&
+            !Within(&label.Owner(), button.Owner())) {
+            labels.push_back(&label);
+        }
+    }
+    return labels;
 }
 
 /// Whether a button could take a tap, but for one of the hand's own. One that waits for the screen to settle before it
@@ -108,20 +141,28 @@ const Button* TargetAt(const Entity& hand, Vec2 point) {
 }
 
 /// Where a player sees a button, looked at in spots a dozen pixels apart: those where what is in front is the button,
-/// or what it is drawn on, or a veil, or a graphic that takes taps but draws nothing, such as a lesson's touch zone, or
-/// nothing. A lesson's veil may take the taps of what it lies over, and be clear, or still fading out as the hand
-/// comes: what lies under it looks as usable as ever. Where pictures or words lie in front, such as a window's panel,
-/// the button is not seen, and a hand may lie over it there. Round the spots where it is seen; none where it is hidden
-/// all over.
-std::optional<Rect> InSight(const Button& button, const Rect& shown) {
-    const auto seenAt = [&](Vec2 spot) {
-        const std::vector<RaycastHit> hits = Raycaster::CastAll(spot);
-        const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
-        // A graphic of no kind of its own takes taps and draws nothing.
-        const auto graphic = hit ? hit->GetComponent<Graphic>() : nullptr;
-        return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
-               hit->GetComponentInParents<UI::UIVeil>() || (graphic && &graphic->GetType() == &TypeOf<Graphic>());
-    };
+/// or what it is drawn on, or a veil that leaves it clear, or a graphic that takes taps but draws nothing, such as a
+/// lesson's touch zone, or nothing. A lesson's veil may take the taps of what it lies over, and be clear, or still
+/// fading in as the hand comes: what lies under it looks as usable as ever, unless the veil is one that dims what it
+/// covers once shown. Where pictures or words lie in front, such as a window's panel, or a veil that dims, the button
+/// does not look usable, and a hand may lie over it there. Round the spots where it is seen; none where it is hidden
+/// all over. Only the part of the button that lies over a given part of the screen is looked at.
+bool SeenAt(const Button& button, Vec2 spot) {
+    const std::vector<RaycastHit> hits = Raycaster::CastAll(spot);
+    const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+    // A graphic of no kind of its own takes taps and draws nothing.
+    const auto graphic = hit ? hit->GetComponent<Graphic>() : nullptr;
+    const auto veil = hit ? hit->GetComponentInParents<UI::UIVeil>() : nullptr;
+    return !hit || Within(hit, button.Owner()) || Within(&button.Owner(), *hit) ||
+           (veil && veil->GetColor().a <= DimmingVeil) || (graphic && &graphic->GetType() == &TypeOf<Graphic>());
+}
+
+std::optional<Rect> InSight(const Button& button, Rect shown, const Rect& near) {
+    if (!shown.Overlaps(near)) {
+        return {};
+    }
+    shown = shown.Intersection(near);
+    const auto seenAt = [&](Vec2 spot) { return SeenAt(button, spot); };
     constexpr float Apart = 12;
     const Vec2i count = glm::max(Vec2i(glm::ceil(shown.Size() / Apart)), Vec2i(1));
     const Vec2 cell = shown.Size() / Vec2(count);
@@ -138,11 +179,14 @@ std::optional<Rect> InSight(const Button& button, const Rect& shown) {
     return seen;
 }
 
-/// The buttons that a hand at a fingertip keeps in sight, of those that lie over a part of the screen where one is
-/// given, and what it points at there.
-ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rect> near = {}) {
+/// The buttons that a hand at a fingertip keeps in sight, and the words, of those that lie over a part of the screen,
+/// and what it points at there.
+ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, const Rect& near) {
     ButtonsInSight seen;
     const Button* target = TargetAt(hand, fingertip);
+    if (target) {
+        AddWords(WindowWordsAround(*target), near, seen.Words);
+    }
     for (const auto& button : Scene::Current().FindComponents<Button>()) {
         const RectTransform* rect = button->Owner().FindRect();
         if (!Counts(*button, hand)) {
@@ -151,9 +195,9 @@ ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rec
         const Rect shown = ScreenRectOf(*rect);
         if (button.Get() == target) {
             seen.Target = shown;
-            seen.Words = WordsOf(*button);
-        } else if (!shown.Contains(fingertip) && (!near || near->Overlaps(shown))) {
-            if (const std::optional<Rect> part = InSight(*button, shown)) {
+            AddWords(LabelsOf(*button), {}, seen.Words);
+        } else if (!shown.Contains(fingertip)) {
+            if (const std::optional<Rect> part = InSight(*button, shown, near)) {
                 seen.Others.push_back(*part);
             }
         }
@@ -161,22 +205,29 @@ ButtonsInSight SeenButtons(const Entity& hand, Vec2 fingertip, std::optional<Rec
     return seen;
 }
 
-/// The area of the buttons that a rectangle lies over, in square pixels.
-float CoveredArea(const Rect& reach, const std::vector<Rect>& buttons) {
+/// The area of the buttons that the parts of a sweep lie over, in square pixels; where parts overlap, counted in each.
+template <class Sweep>
+float CoveredArea(const Sweep& reach, const std::vector<Rect>& buttons) {
     float area = 0;
     for (const Rect& button : buttons) {
-        if (reach.Overlaps(button)) {
-            const Rect both = reach.Intersection(button);
-            area += both.width * both.height;
+        if (!reach.Bounds.Overlaps(button)) {
+            continue;
+        }
+        for (const Rect& part : reach.Parts) {
+            if (part.Overlaps(button)) {
+                const Rect both = part.Intersection(button);
+                area += both.width * both.height;
+            }
         }
     }
     return area;
 }
 
-/// The slides of a hand's reach, the least first, that bring it to an edge of the safe area, past one of the buttons or
-/// past its target's words, across, up or both, while its fingertip stays well inside its target. Only standing still
-/// where there is no target.
-std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight& buttons, const Rect& safe) {
+/// The slides of a hand's reach, the least first, that bring it to an edge of the safe area, or what it draws past one
+/// of the buttons or past the words kept in sight, across, up or both, while its fingertip stays well inside its
+/// target. Only standing still where there is no target.
+std::vector<Vec2> Slides(const Rect& reach, const Rect& drawn, Vec2 fingertip, const ButtonsInSight& buttons,
+                         const Rect& safe) {
     if (!buttons.Target) {
         return {Vec2(0)};
     }
@@ -195,7 +246,7 @@ std::vector<Vec2> Slides(const Rect& reach, Vec2 fingertip, const ButtonsInSight
         for (const auto* kept : {&buttons.Others, &buttons.Words}) {
             for (const Rect& button : *kept) {
                 moves.insert(moves.end(),
-                             {button.Max()[axis] - reach.Min()[axis] + 1, button.Min()[axis] - reach.Max()[axis] - 1});
+                             {button.Max()[axis] - drawn.Min()[axis] + 1, button.Min()[axis] - drawn.Max()[axis] - 1});
             }
         }
         for (const float move : moves) {
@@ -224,6 +275,40 @@ float RoomAround(Vec2 spot, const ButtonsInSight& buttons) {
         }
     }
     return room;
+}
+
+/// In square pixels, how much of the buttons that a player sees the parts of a sweep lie over, but for the one at the
+/// fingertip: each part that lies over a button counts where the button is seen in the middle of what they share,
+/// looked at once in each square of a dozen pixels, as `InSight` looks. The same measure taken again shows whether a
+/// button under the hand has come into sight since.
+template <class Sweep>
+float SeenUnder(const Entity& hand, const Sweep& reach, Vec2 fingertip, const Button* target) {
+    constexpr float Apart = 12;
+    float area = 0;
+    for (const auto& button : Scene::Current().FindComponents<Button>()) {
+        if (button.Get() == target || !Counts(*button, hand)) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*button->Owner().FindRect());
+        if (shown.Contains(fingertip) || !reach.Bounds.Overlaps(shown)) {
+            continue;
+        }
+        std::map<std::pair<int, int>, bool> looked;
+        for (const Rect& part : reach.Parts) {
+            if (part.Overlaps(shown)) {
+                const Rect both = part.Intersection(shown);
+                const Vec2i square(glm::floor(both.Center() / Apart));
+                const auto [seen, isNew] = looked.try_emplace({square.x, square.y}, false);
+                if (isNew) {
+                    seen->second = SeenAt(*button, both.Center());
+                }
+                if (seen->second) {
+                    area += both.width * both.height;
+                }
+            }
+        }
+    }
+    return area;
 }
 
 /// Whether two lists of screen rectangles are the same but for less than a pixel's slack.
@@ -269,8 +354,17 @@ std::shared_ptr<TrackEntry> HandAdvisor::Play(std::string_view clip) {
     return _hand->Play(0, clip, true);
 }
 
+TapHandAdvisor::Sweep TapHandAdvisor::Sweep::Moved(Vec2 by) const {
+    Sweep moved{Rect::FromCenter(Bounds.Center() + by, Bounds.Size()), Parts};
+    for (Rect& part : moved.Parts) {
+        part = Rect::FromCenter(part.Center() + by, part.Size());
+    }
+    return moved;
+}
+
 void TapHandAdvisor::Describe(Fields& field) {
     field("_glove", _glove);
+    field("_shape", _shape);
     field("_ripple", _ripple);
     field("_shade", _shade);
     field("_picture", _picture);
@@ -320,10 +414,16 @@ bool TapHandAdvisor::StandsAsPlaced() {
     if (!canvas) {
         return true;
     }
-    // A window that hid a button under the hand may have gone since.
-    const ButtonsInSight seen = SeenButtons(Owner(), canvas->WorldToScreen(Vec3(Owner().Position())), _placed->Reach);
-    return CoveredArea(_placed->Reach, seen.Words) <= _placed->Covered + 1 &&
-           CoveredArea(_placed->Reach, seen.Others) <= _placed->CoveredOthers + 1;
+    // A window that hid a button under the hand may have gone since, or words may have come beside it.
+    const Vec2 fingertip = canvas->WorldToScreen(Vec3(Owner().Position()));
+    std::vector<Rect> words;
+    const Button* target = TargetAt(Owner(), fingertip);
+    if (target) {
+        AddWords(LabelsOf(*target), {}, words);
+        AddWords(WindowWordsAround(*target), _placed->Reach.Bounds, words);
+    }
+    return CoveredArea(_placed->Reach, words) <= _placed->Covered + 1 &&
+           SeenUnder(Owner(), _placed->Reach, fingertip, target) <= _placed->SeenOthers + 1;
 }
 
 void TapHandAdvisor::OnLateUpdate() {
@@ -341,6 +441,20 @@ void TapHandAdvisor::OnLateUpdate() {
     }
 }
 
+Rect TapHandAdvisor::Reachable(Vec2 fingertip) {
+    // The glove turns and mirrors about its fingertip, which slides no further than across its target.
+    FitShade();
+    const Rect reach = Reach().Bounds;
+    float farthest = 0;
+    for (const Vec2& corner :
+         {reach.Min(), reach.Max(), Vec2(reach.Min().x, reach.Max().y), Vec2(reach.Max().x, reach.Min().y)}) {
+        farthest = std::max(farthest, glm::length(corner - fingertip));
+    }
+    const Button* target = TargetAt(Owner(), fingertip);
+    const Vec2 across = target ? ScreenRectOf(*target->Owner().FindRect()).Size() : Vec2(0);
+    return Rect::FromCenter(fingertip, Vec2(2 * farthest) + 2.0f * across);
+}
+
 void TapHandAdvisor::KeepInsideSafeArea() {
     if (!_glove) {
         return;
@@ -350,7 +464,7 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     const float askedAngle = Owner().LocalAngle();
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
     const Vec2 fingertip = canvas ? canvas->WorldToScreen(Vec3(Owner().Position())) : Vec2(0);
-    const ButtonsInSight buttons = canvas ? SeenButtons(Owner(), fingertip) : ButtonsInSight{};
+    const ButtonsInSight buttons = canvas ? SeenButtons(Owner(), fingertip, Reachable(fingertip)) : ButtonsInSight{};
     // The hand that was asked for first, then mirrored across, then turned up, then both, then each of them pointing
     // from a side, and each of them smaller by steps, standing where it was put or slid along its target, the least
     // first: the first that stays whole and leaves every other button that is seen, and the target's words, in sight.
@@ -382,14 +496,19 @@ void TapHandAdvisor::KeepInsideSafeArea() {
                 const Vec3 scale = asked * turn * Vec3(size, size, 1);
                 Owner().SetLocalScale(scale);
                 Owner().SetLocalAngle(askedAngle + side);
-                const Rect reach = Reach();
-                for (const Vec2& slide : Slides(reach, fingertip, buttons, safe)) {
-                    const Rect moved = Rect::FromCenter(reach.Center() + slide, reach.Size());
-                    const float overrun = Overrun(moved, safe);
+                FitShade();
+                const Sweep reach = Reach();
+                const Rect drawn = std::accumulate(reach.Parts.begin(), reach.Parts.end(), reach.Parts.front(),
+                                                   [](const Rect& all, const Rect& part) { return all.Union(part); });
+                for (const Vec2& slide : Slides(reach.Bounds, drawn, fingertip, buttons, safe)) {
+                    const Sweep moved = reach.Moved(slide);
+                    const float overrun = Overrun(moved.Bounds, safe);
                     const float covered = CoveredArea(moved, buttons.Others) + CoveredArea(moved, buttons.Words);
                     if (overrun <= 0 && covered <= 0) {
                         stand(scale, askedAngle + side, slide);
-                        _placed = Placed{StandingNow(), moved, 0, 0};
+                        _placed =
+                            Placed{StandingNow(), moved, 0,
+                                   SeenUnder(Owner(), moved, fingertip + slide, TargetAt(Owner(), fingertip + slide))};
                         return;
                     }
                     const Candidate here{overrun, overrun > 0 ? 0 : covered, size, scale, askedAngle + side, slide};
@@ -403,9 +522,11 @@ void TapHandAdvisor::KeepInsideSafeArea() {
     }
     Owner().SetLocalScale(best->Scale);
     Owner().SetLocalAngle(best->Angle);
-    const Rect reach = Rect::FromCenter(Reach().Center() + best->Slide, Reach().Size());
+    FitShade();
+    const Sweep reach = Reach().Moved(best->Slide);
     stand(best->Scale, best->Angle, best->Slide);
-    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Words), CoveredArea(reach, buttons.Others)};
+    _placed = Placed{StandingNow(), reach, CoveredArea(reach, buttons.Words),
+                     SeenUnder(Owner(), reach, fingertip + best->Slide, TargetAt(Owner(), fingertip + best->Slide))};
 }
 
 float TapHandAdvisor::GlovePixelsPerUnit() const {
@@ -463,15 +584,50 @@ void TapHandAdvisor::FitRipple(float room) {
     }
 }
 
-Rect TapHandAdvisor::Reach() {
+TapHandAdvisor::Sweep TapHandAdvisor::Reach() {
     constexpr int Samples = 12;
+    // The cells of the glove's shape in its picture's own space, each widened by the rim, which is its picture drawn
+    // dark and moved out to each side by as much as the picture is set in.
+    std::vector<Rect> cells;
+    if (_picture && !_shape.empty()) {
+        const Rect picture = _picture->LocalRect();
+        const float rim = std::max(_picture->OffsetMin().x, 0.0f);
+        const Vec2 cell = picture.Size() / Vec2(float(_shape.front().size()), float(_shape.size()));
+        for (std::size_t row = 0; row < _shape.size(); ++row) {
+            for (std::size_t column = 0; column < _shape[row].size(); ++column) {
+                if (_shape[row][column] == '#') {
+                    const Vec2 corner =
+                        picture.Min() + cell * Vec2(float(column), float(_shape.size() - row - 1)) - Vec2(rim);
+                    cells.push_back(Rect::FromCorners(corner, corner + cell + Vec2(2 * rim)));
+                }
+            }
+        }
+    }
     _hand->ClearTracks();
     _hand->ResetToSetupPose();
     const auto tap = _hand->Play(0, "tap", false);
-    Rect reach = ScreenRectOf(*_glove);
+    Sweep reach{ScreenRectOf(*_glove), {}};
+    const auto look = [&] {
+        const Mat4 toScreen = ToScreen(_picture->Owner());
+        const bool first = reach.Parts.empty();
+        reach.Parts.resize(cells.size());
+        for (std::size_t index = 0; index < cells.size(); ++index) {
+            const Rect part = BoundsOf(cells[index], toScreen);
+            reach.Parts[index] = first ? part : reach.Parts[index].Union(part);
+        }
+    };
+    if (!cells.empty()) {
+        look();
+    }
     for (int sample = 0; sample < Samples; ++sample) {
         _hand->Advance(tap->Length / Samples);
-        reach = reach.Union(ScreenRectOf(*_glove));
+        reach.Bounds = reach.Bounds.Union(ScreenRectOf(*_glove));
+        if (!cells.empty()) {
+            look();
+        }
+    }
+    if (cells.empty()) {
+        reach.Parts = {reach.Bounds};
     }
     _hand->ClearTracks();
     _hand->ResetToSetupPose();

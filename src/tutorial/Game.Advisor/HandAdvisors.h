@@ -40,14 +40,20 @@ private:
         std::vector<std::tuple<std::string, float, float, float>> Words;
         bool operator==(const Standing& other) const;
     };
+    /// In screen pixels, all that the glove covers through one tap: round its rectangle, and round each part of its
+    /// drawn shape.
+    struct Sweep {
+        Rect Bounds;
+        std::vector<Rect> Parts;
+        Sweep Moved(Vec2 by) const;
+    };
     struct Placed {
         Standing Against;
-        /// In screen pixels, all that the glove covers through one tap.
-        Rect Reach;
+        Sweep Reach;
         /// In square pixels, how much of the target's words it covers, where no place is clear.
         float Covered = 0;
-        /// In square pixels, how much of the other buttons in sight it covers, where no place is clear.
-        float CoveredOthers = 0;
+        /// In square pixels, how much of the other buttons in sight it covers, looked at as it is looked at again.
+        float SeenOthers = 0;
     };
 
     Task<> ShowInitiation(CancellationToken token) override;
@@ -59,8 +65,10 @@ private:
     /// Whether the hand still stands against what it was placed against, and covers no more of its target's words than
     /// it did then.
     bool StandsAsPlaced();
-    /// In screen pixels, all that the glove covers through one tap.
-    Rect Reach();
+    /// In screen pixels, all that the glove covers through one tap, at its present size and turn.
+    Sweep Reach();
+    /// In screen pixels, all that the glove could cover at its present size, in any turn, slid along its target.
+    Rect Reachable(Vec2 fingertip);
 
     /// Keeps the ring that a tap leaves round the fingertip within this many screen pixels of it, at most its own size.
     void FitRipple(float room);
@@ -80,6 +88,9 @@ private:
     Ref<RectTransform> _picture;
     Ref<RectTransform> _shade;
     Ref<RectTransform> _ripple;
+    /// Where the glove's picture draws, on a grid laid over it: a row of cells a line, the top row first, '#' where
+    /// any of the picture is drawn in the cell.
+    std::vector<std::string> _shape;
     /// The rim's width in the glove's units, as it was made.
     std::optional<float> _shadeMargin;
     /// The ring's size as it was made, before it was fitted to any room.

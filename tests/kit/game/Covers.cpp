@@ -16,6 +16,7 @@
 #include "ui/Core.UI/Screen/ScreenTitle.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
+#include "ui/Core.UI/Windows/Window.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -98,6 +99,9 @@ bool Covering(const Rect& outer, const Rect& inner) {
     return outer.Min().x <= inner.Min().x + 1 && outer.Min().y <= inner.Min().y + 1 &&
            outer.Max().x >= inner.Max().x - 1 && outer.Max().y >= inner.Max().y - 1;
 }
+
+/// The opacity beyond which a veil, once shown, dims what it covers so that it no longer looks usable.
+constexpr float DimmingVeil = 0.5f;
 
 std::string NameOf(const Button& button) {
     const Entity* parent = button.Owner().Parent();
@@ -347,6 +351,28 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
             }
         }
     }
+    // And the words of the window that it stands on, which tell him what the tap does.
+    std::vector<const Label*> windowWords;
+    const auto window = target ? target->Owner().GetComponentInParents<Core::UI::Window>() : nullptr;
+    if (window) {
+        for (const auto& label : window->Owner().GetComponentsInChildren<Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Text().empty() && !Within(&label->Owner(), target->Owner())) {
+                windowWords.push_back(label.Get());
+            }
+        }
+    }
+    // Where a veil that dims, once shown, lies in front: the buttons under it do not look usable.
+    std::map<std::pair<int, int>, bool> dimmed;
+    const auto dimmedAt = [&](int x, int y) {
+        const auto [cell, isNew] = dimmed.try_emplace({x, y}, false);
+        if (isNew) {
+            const std::vector<RaycastHit> hits = Raycaster::CastAll(Vec2(float(x) + 0.5f, float(y) + 0.5f));
+            const Entity* hit = hits.empty() ? nullptr : hits.front().Target.Get();
+            const auto veil = hit ? hit->GetComponentInParents<Core::UI::UIVeil>() : nullptr;
+            cell->second = veil && veil->GetColor().a > DimmingVeil;
+        }
+        return cell->second;
+    };
     for (int look = 0; look < looks && covers.Hand; ++look) {
         // The buttons that are seen where the hand draws, its glove and the ring round its fingertip, whatever takes
         // their taps: each whose own pictures show there with the hand away; and the words of the target, a card or a
@@ -363,13 +389,18 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
                     !ScreenRectOf(button->Owner().GetRect()).Contains(point)) {
                     continue;
                 }
-                if (seenAt(button->Owner(), x, y)) {
+                if (!dimmedAt(x, y) && seenAt(button->Owner(), x, y)) {
                     covered.insert(NameOf(*button));
                 }
             }
             for (const Label* label : words) {
                 if (ScreenRectOf(label->Owner().GetRect()).Contains(point) && seenAt(label->Owner(), x, y)) {
                     covered.insert(fmt::format("\"{}\" of {}", label->Text(), NameOf(*target)));
+                }
+            }
+            for (const Label* label : windowWords) {
+                if (ScreenRectOf(label->Owner().GetRect()).Contains(point) && seenAt(label->Owner(), x, y)) {
+                    covered.insert(fmt::format("\"{}\" of the window {}", label->Text(), window->Owner().Name()));
                 }
             }
             for (const auto& [label, still] : shownWords) {

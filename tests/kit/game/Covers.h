@@ -42,12 +42,14 @@ Covers ShownCovers();
 /// The buttons that take taps, other than the one that the hand points at, that a tap would reach at a spot where
 /// what covers draws over them: each named "Button of Parent". Nowhere that a card, hand or tooltip is drawn may a tap
 /// go through to a button, since the player could not see what he taps. Nor may the hand lie over a button that is
-/// seen, even where a clear veil takes its taps: it looks live all the same, nor over the words of the button that it
-/// points at, which the player reads to know where the tap takes him: each named "\"Words\" of Button of Parent", nor
-/// over the words of a card or tooltip shown with it: each named "\"Words\" of Label". All that the hand draws counts,
-/// the ring round its fingertip too, looked at all through its tap. Nor may a card over a scene that is not dimmed
-/// hide a button that is seen around it: each named "Button of Parent under the card". Nor may a lesson's card hide
-/// the title of the screen that it stands over, which tells the player where he is: each named "the title
+/// seen, even where a clear veil takes its taps: it looks live all the same, unless a veil that dims lies over it; nor
+/// over the words of the button that it points at, which the player reads to know where the tap takes him: each named
+/// "\"Words\" of Button of Parent", nor over the words of a card or tooltip shown with it: each named "\"Words\" of
+/// Label", nor over the words of the window that its target stands on: each named "\"Words\" of the window Window". All
+/// that the hand draws counts, the ring round its fingertip too, looked at all through its tap. Nor may a card over a
+/// scene that is not dimmed hide a button that is seen around it: each named "Button of Parent under the card". Nor may
+/// a lesson's card hide the title of the screen that it stands over, which tells the player where he is: each named
+/// "the title
 /// \"Auction\" under the card".
 /// Among them are the parts of what the lesson shows, or of the board that takes drags, that a card or tooltip draws
 /// over, by their names. A tooltip's own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it
