@@ -26,15 +26,12 @@ protected:
             return name == "booster" && GetParam().Banner && GetParam().Size.y < 1000 && GetParam().Size.x >= 500;
         };
         // Where no place by its target is clear of every button, the bubble stays by its target where it covers the
-        // least; these still find none: the locked auction's on the 540 px wide phones in English, over the corner of
-        // Play; the pawnshop's under the banner there, over the upgrade of the building behind it; and the district
-        // gift's while the offers show, but on the tablet, over the offers. Under the banner on the tablet the
-        // pawnshop's stands beside its point, its arrow just off it.
+        // least; these still find none: the pawnshop's under the banner on the 540 px wide phone, over the upgrade of
+        // the building behind it; and the district gift's while the offers show, but on the tablet, over the offers.
+        // Under the banner on the tablet the pawnshop's stands beside its point, its arrow just off it.
         const auto stillOver = [&](std::string_view name) {
             const std::string_view shape = GetParam().Name;
-            return (name == "auction" &&
-                    (shape == "Phone" || shape == "Tall" || shape == "PhoneBanner" || shape == "TallBanner")) ||
-                   (name == "pawnshop" && shape == "PhoneBanner") ||
+            return (name == "pawnshop" && shape == "PhoneBanner") ||
                    (name == "district-gift-offers" && GetParam().Size.x < 720);
         };
         const auto stillApart = [&](std::string_view name) {
