@@ -449,12 +449,13 @@ float Tooltip::ArrowReach(const Rect& bubble) const {
     return std::max(bubble.Size()[_slidingAxis] / 2 - _arrowOffset * pixels, 0.0f);
 }
 
-Rect Tooltip::TargetOnScreen(const Camera& camera) const {
+Rect Tooltip::TargetOnScreen(const Camera&) const {
     const Entity& target = *Model().Parameters.Target;
     if (const RectTransform* rect = target.FindRect()) {
         return ScreenRectOf(*rect);
     }
-    return Rect::FromCenter(Vec2(camera.WorldToScreenPoint(target.Position())), {});
+    // A point, such as one in the city, is shown by the camera that draws it, not by the tooltip's.
+    return Rect::FromCenter(Vec2(GetCamera(target).WorldToScreenPoint(target.Position())), {});
 }
 
 std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& room, const Rect& placed,
