@@ -27,8 +27,10 @@ protected:
             return name == "booster" && GetParam().Banner && GetParam().Size == Vec2i(540, 960);
         };
         // Where no place by its target is clear of every button, the bubble stays by its target where it covers the
-        // least; these still find none: the pawnshop's under the banner on the 540 px wide phone, over the upgrade of
-        // the building behind it; and the district gift's while the offers show, but on the tablet, over the offers.
+        // least; these still find none: the pawnshop's under the banner on the 540 px wide phone, where every place by
+        // its point, above, beside or below, at every width tried, lies over 6,600 to 28,700 square pixels of buttons
+        // and live parts, and it stays above, over the upgrade of the building behind it; and the district gift's while
+        // the offers show, but on the tablet, over the offers.
         const auto stillOver = [&](std::string_view name) {
             const std::string_view shape = GetParam().Name;
             return (name == "pawnshop" && shape == "PhoneBanner") ||
