@@ -19,26 +19,22 @@ protected:
     /// Shows each tooltip in turn, and expects it to read as belonging to what it speaks of, its arrow on it and no
     /// longer than the kit allows, and to leave every other button in sight.
     void ExpectEachPointsAtWhatItSpeaksOf(const Shows& tooltips) {
-        // Under a banner on the phone and the tablet the boosters stand against the board, and below them the banner
-        // leaves less room than a bubble of one line takes, so the locked booster's tooltip has no room by it that
-        // keeps off the board: it keeps off the buttons alone, on one line.
+        // Under a banner on the 540 px wide phone the boosters stand against the board, and below them the banner
+        // leaves about 45 px, less than the 60 px that a bubble of one line and its arrow take, and beside the locked
+        // booster stand the screen's edge and the other boosters; so the locked booster's tooltip has no room by it
+        // that keeps off the board: it keeps off the buttons alone, on one line, over the board's foot.
         const auto overTheBoard = [&](std::string_view name) {
-            return name == "booster" && GetParam().Banner && GetParam().Size.y < 1000 && GetParam().Size.x >= 500;
+            return name == "booster" && GetParam().Banner && GetParam().Size == Vec2i(540, 960);
         };
         // Where no place by its target is clear of every button, the bubble stays by its target where it covers the
-        // least; these still find none: the locked auction's on the 540 px wide phones in English, over the corner of
-        // Play; the pawnshop's under the banner there, over the upgrade of the building behind it; and the district
-        // gift's while the offers show, but on the tablet, over the offers. Under the banner on the tablet the
-        // pawnshop's stands beside its point, its arrow just off it.
+        // least; these still find none: the pawnshop's under the banner on the 540 px wide phone, where every place by
+        // its point, above, beside or below, at every width tried, lies over 6,600 to 28,700 square pixels of buttons
+        // and live parts, and it stays above, over the upgrade of the building behind it; and the district gift's while
+        // the offers show, but on the tablet, over the offers.
         const auto stillOver = [&](std::string_view name) {
             const std::string_view shape = GetParam().Name;
-            return (name == "auction" &&
-                    (shape == "Phone" || shape == "Tall" || shape == "PhoneBanner" || shape == "TallBanner")) ||
-                   (name == "pawnshop" && shape == "PhoneBanner") ||
+            return (name == "pawnshop" && shape == "PhoneBanner") ||
                    (name == "district-gift-offers" && GetParam().Size.x < 720);
-        };
-        const auto stillApart = [&](std::string_view name) {
-            return name == "pawnshop" && std::string_view(GetParam().Name) == "TabletBanner";
         };
         for (const auto& [name, show] : tooltips) {
             SCOPED_TRACE(name);
@@ -61,10 +57,8 @@ protected:
             }
             const std::vector<std::string> outside = Kit::TooltipsOutsideTheSafeArea(*this);
             EXPECT_TRUE(outside.empty()) << fmt::format("{}", fmt::join(outside, "; "));
-            if (!stillApart(name)) {
-                const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
-                EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
-            }
+            const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
+            EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
             Kit::ExpectTooltipsGiveWayToWhatTheySpeakOf(*this);
             Get<Core::UI::TooltipController>().Hide();
             RunFor(0.5);

@@ -3,6 +3,8 @@
 #include "engine/fields/Fields.h"
 #include "engine/tasks/FrameLoop.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 template <class Key>
@@ -87,6 +89,28 @@ int Animator::LayerIndex(std::string_view name) const {
         }
     }
     return -1;
+}
+
+std::vector<std::pair<std::string, Vec2>> Animator::LoopedScales() const {
+    std::vector<std::pair<std::string, Vec2>> scales;
+    for (const Playhead& head : _playheads) {
+        if (!head.State || !head.State->Clip.Loop) {
+            continue;
+        }
+        for (const Track& track : head.State->Clip.Tracks) {
+            if (track.Property != "scale" || track.Channel > 1) {
+                continue;
+            }
+            auto found = std::ranges::find(scales, track.Path, &std::pair<std::string, Vec2>::first);
+            if (found == scales.end()) {
+                found = scales.insert(scales.end(), {track.Path, Vec2(1)});
+            }
+            for (const CurveKey& key : track.Curve.Keys()) {
+                found->second[track.Channel] = std::max(found->second[track.Channel], track.Evaluate(key.Time, 1));
+            }
+        }
+    }
+    return scales;
 }
 
 void Animator::OnEnable() {

@@ -48,6 +48,9 @@ class Animator final : public Component {
     StateInfo CurrentState(int layer = 0) const;
     /// -1 when there is no such layer.
     int LayerIndex(std::string_view name) const;
+    /// Each part that a looping state now played scales, by its path from the animated object, with the largest scale
+    /// along each axis that the clip's keys give it: how large it grows, at whatever moment it is looked at.
+    std::vector<std::pair<std::string, Vec2>> LoopedScales() const;
 
 protected:
     void OnEnable() override;

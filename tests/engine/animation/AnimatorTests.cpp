@@ -51,6 +51,27 @@ TEST_F(AnimatorTest, ATriggerEntersItsStateAndWhatIsNoLongerAnimatedGoesBackToRe
     EXPECT_EQ(part->LocalScale(), Vec3(3));
 }
 
+// How large a part grows while a state loops, whatever the moment: for those that keep clear of it.
+TEST_F(AnimatorTest, ALoopingStateTellsHowLargeItScalesEachPart) {
+    Animator& animator = Make(R"("states": {"Idle": {}, "Breathe": {"while": "Breathing", "loop": true,
+        "Part:scale": [[0, 1], [0.6, 1.06, "InOutSine"], [1.2, 1]], "Part:scale.y*": [[0, 1], [0.5, 1.5]]},
+        "Grow": {"Part:scale": [[0, 1], [1, 3]]}})");
+    Step();
+    EXPECT_TRUE(animator.LoopedScales().empty());
+    animator.SetBool("Breathing", true);
+    Step();
+    const auto scales = animator.LoopedScales();
+    ASSERT_EQ(scales.size(), 1u);
+    EXPECT_EQ(scales[0].first, "Part");
+    EXPECT_FLOAT_EQ(scales[0].second.x, 1.06f);
+    EXPECT_FLOAT_EQ(scales[0].second.y, 1.5f);
+    // A state that plays once is not looked at, however large it makes a part.
+    animator.SetBool("Breathing", false);
+    animator.SetTrigger("Grow");
+    Step();
+    EXPECT_TRUE(animator.LoopedScales().empty());
+}
+
 TEST_F(AnimatorTest, BoolsChooseTheRestingStateAndTriggersStayLatched) {
     Animator& animator =
         Make(R"("states": {"Idle": {}, "Pulse": {"while": "Breathing & !Locked", "loop": true, "length": 1},

@@ -49,7 +49,8 @@ TEST_F(TooltipTest, TheBubbleStaysOnScreenWithItsArrowOnTheTarget) {
         Settled(Point(target, position));
         SaveCapture(fmt::format("tooltip-{}", edge));
 
-        const Rect bubble = ScreenRectOf(Find("Bubble").GetRect());
+        // What it draws: its margins on the edges without an arrow hold nothing.
+        const Rect bubble = ScreenRectOf(Find("Bubble/Paper").GetRect());
         EXPECT_GT(bubble.x, -0.1f);
         EXPECT_LT(bubble.Max().x, 540.1f);
         const Vec2 tip = target.InverseTransformPoint(Find(fmt::format("Bubble/{}/Arrow", edge)).Position());
@@ -77,7 +78,7 @@ TEST_F(TooltipTest, TheBubbleKeepsOutOfTheStripsThatTheSafeAreaLeavesOut) {
         Settled(Point(target, TooltipPosition::AutoHorizontal));
         SaveCapture(fmt::format("tooltip-strip-{}", EnumName(side)));
 
-        const Rect bubble = ScreenRectOf(Find("Bubble").GetRect());
+        const Rect bubble = ScreenRectOf(Find("Bubble/Paper").GetRect());
         const Rect safe = SafeArea::GetSafeArea();
         EXPECT_GE(bubble.Min().y, safe.Min().y - 0.1f);
         EXPECT_LE(bubble.Max().y, safe.Max().y + 0.1f);

@@ -1,5 +1,6 @@
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/input/Raycaster.h"
@@ -45,6 +46,7 @@ void Tooltip::Describe(Fields& field) {
     field("_arrowBottom", _arrowBottom);
     field("_arrowOffset", _arrowOffset);
     field("_narrowest", _narrowest);
+    field("_edge", _edge);
     field("_duration", _duration);
     field("_injector", _injector);
     field("_constraint", _constraint);
@@ -149,6 +151,48 @@ Rect Tooltip::Room() const {
     return Rect::FromCorners(low, glm::max(glm::min(screen.Max(), safe.Max()), low));
 }
 
+Rect Tooltip::ForTheBubble(const Rect& room) const {
+    if (!_paper) {
+        return room;
+    }
+    const Rect root = ScreenRectOf(*_root);
+    const Rect paper = ScreenRectOf(*_paper);
+    const float units = _root->LocalRect().width;
+    const float edge = units > 0 ? _edge * root.width / units : 0;
+    Vec2 low = glm::max(paper.Min() - root.Min() - edge, Vec2(0));
+    Vec2 high = glm::max(root.Max() - paper.Max() - edge, Vec2(0));
+    // The margin on the arrow's edge holds the arrow.
+    if (_arrow == _arrowLeft) {
+        low.x = 0;
+    } else if (_arrow == _arrowRight) {
+        high.x = 0;
+    } else if (_arrow == _arrowBottom) {
+        low.y = 0;
+    } else if (_arrow == _arrowTop) {
+        high.y = 0;
+    }
+    return Rect::FromCorners(room.Min() - low, room.Max() + high);
+}
+
+Rect Tooltip::Fullest(const Entity& button) {
+    Rect shown = ScreenRectOf(Require(button.FindRect()));
+    const auto animator = button.GetComponent<Animator>();
+    if (!animator) {
+        return shown;
+    }
+    for (const auto& [path, largest] : animator->LoopedScales()) {
+        const Entity* part = path.empty() ? &button : button.Find(path);
+        const RectTransform* rect = part ? part->FindRect() : nullptr;
+        const Vec2 now(part ? Vec2(part->LocalScale()) : Vec2(0));
+        if (!rect || now.x == 0 || now.y == 0) {
+            continue;
+        }
+        const Rect drawn = ScreenRectOf(*rect);
+        shown = shown.Union(Rect::FromCenter(drawn.Center(), drawn.Size() * glm::abs(largest / now)));
+    }
+    return shown;
+}
+
 void Tooltip::KeepOnScreen() {
     if (!_position) {
         return;
@@ -156,7 +200,7 @@ void Tooltip::KeepOnScreen() {
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();
     Rect area = Owner().GetRect().WorldRect();
     if (canvas && canvas->GetCamera()) {
-        const Rect room = Room();
+        const Rect room = ForTheBubble(Room());
         const Vec2 low(canvas->ScreenToWorld(room.Min()));
         const Vec2 high(canvas->ScreenToWorld(room.Max()));
         area = Rect::FromCorners(glm::min(low, high), glm::max(low, high));
@@ -220,13 +264,13 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
             (target && (within(&owner, *target) || within(target, owner))) || (subject && within(&owner, *subject))) {
             continue;
         }
-        const RectTransform* rect = owner.FindRect();
-        if (!rect) {
+        if (!owner.FindRect()) {
             continue;
         }
-        const Rect shown = ScreenRectOf(*rect);
-        // The whole bubble, its margins too, but for an edge that it only touches, as one along the target's row.
-        if (!shown.Overlaps(Rect::FromCenter(bubble.Center(), glm::max(bubble.Size() - Vec2(1), Vec2(0))))) {
+        // What the bubble draws, but for an edge that it only touches, as one along the target's row; and the button
+        // as large as it swells.
+        const Rect shown = Fullest(owner);
+        if (!drawnOver(shown)) {
             continue;
         }
         // A button that a veil or a window lies over takes no tap, and may be covered.
@@ -372,7 +416,7 @@ void Tooltip::KeepClearOfButtons() {
     }
     Place(_natural);
     const Rect start = ScreenRectOf(*_root);
-    const Rect bubble = InView(area, start);
+    const Rect bubble = InView(ForTheBubble(area), start);
     // Stood off from its target, its arrow reaches back to it over a short free way; where there is none, a bubble
     // without its target's arrow would belong to nothing, so it stays by its target where it covers the least.
     const std::optional<Rect> off = OffTheTarget(area, bubble);
@@ -405,16 +449,18 @@ float Tooltip::ArrowReach(const Rect& bubble) const {
     return std::max(bubble.Size()[_slidingAxis] / 2 - _arrowOffset * pixels, 0.0f);
 }
 
-Rect Tooltip::TargetOnScreen(const Camera& camera) const {
+Rect Tooltip::TargetOnScreen(const Camera&) const {
     const Entity& target = *Model().Parameters.Target;
     if (const RectTransform* rect = target.FindRect()) {
         return ScreenRectOf(*rect);
     }
-    return Rect::FromCenter(Vec2(camera.WorldToScreenPoint(target.Position())), {});
+    // A point, such as one in the city, is shown by the camera that draws it, not by the tooltip's.
+    return Rect::FromCenter(Vec2(GetCamera(target).WorldToScreenPoint(target.Position())), {});
 }
 
-std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed,
+std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& room, const Rect& placed,
                                             Covering& least) const {
+    const Rect area = ForTheBubble(room);
     const int axis = _slidingAxis;
     const Rect target = TargetOnScreen(camera);
     const Rect start = InView(area, placed);
@@ -463,7 +509,8 @@ std::optional<Rect> Tooltip::AlongTheTarget(const Camera& camera, const Rect& ar
     return best;
 }
 
-std::optional<Rect> Tooltip::OffTheTarget(const Rect& area, const Rect& start) const {
+std::optional<Rect> Tooltip::OffTheTarget(const Rect& room, const Rect& start) const {
+    const Rect area = ForTheBubble(room);
     // The bubble stands off from its target along this axis of the screen, on this side of it.
     const int axis = 1 - _slidingAxis;
     const Canvas* canvas = Owner().GetComponentInParents<Canvas>();

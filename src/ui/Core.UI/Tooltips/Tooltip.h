@@ -41,6 +41,12 @@ private:
     /// The room that the bubble keeps to on the screen: its own rectangle, but for what a notch or the advert banner
     /// takes, in pixels.
     Rect Room() const;
+    /// The room that the bubble's own rectangle keeps to: `room`, and beyond it the bubble's empty margins on the
+    /// edges that hold no arrow, so that what it draws keeps to `room`, `_edge` in from it.
+    Rect ForTheBubble(const Rect& room) const;
+    /// On the screen, where a button draws at the largest that a looping animation, such as a breath, swells it to:
+    /// so it is kept clear of, whenever it is looked at.
+    static Rect Fullest(const Entity& button);
     /// Slides the bubble into `Room()`, then keeps it clear of buttons.
     void KeepOnScreen();
     /// Keeps the bubble off the buttons that a tap would reach under it, and off the live areas that a drag would,
@@ -66,10 +72,10 @@ private:
     };
     /// The nearest place, from where it stands, that it can slide to along the target's edge, clear of buttons; and
     /// `least`, where none is clear, the place along it that covers the least of them.
-    std::optional<Rect> AlongTheTarget(const Camera& camera, const Rect& area, const Rect& placed,
+    std::optional<Rect> AlongTheTarget(const Camera& camera, const Rect& room, const Rect& placed,
                                        Covering& least) const;
     /// Stepped off its target past the buttons in its way.
-    std::optional<Rect> OffTheTarget(const Rect& area, const Rect& start) const;
+    std::optional<Rect> OffTheTarget(const Rect& room, const Rect& start) const;
     /// Where on the target's edge an arrow from the bubble can reach over no button, nearest the target's middle.
     std::optional<Vec2> FreeWayBack(const Camera& camera, const Rect& bubble) const;
     void PlaceArrow();
@@ -88,6 +94,8 @@ private:
     float _arrowOffset = 50;
     /// The narrowest that the bubble is made to keep clear of buttons by its target, arrows' room included.
     float _narrowest = 560;
+    /// How near the paper may come to the edges of its room.
+    float _edge = 12;
     float _duration = 0.35f;
     Ref<UIModuleInjector> _injector;
     Ref<LayoutElementConstraint> _constraint;
