@@ -8,6 +8,8 @@
 #include "tests/kit/game/GameTest.h"
 #include "ui/Core.Localization/LocalizationManager.h"
 #include "ui/Core.Localization/LocalizationModule.h"
+#include "ui/Core.UI.Text/TextCircleCurve.h"
+#include "ui/Core.UI/Screen/ScreenTitle.h"
 #include "ui/Core.UI/StateViews/EntityStateViews.h"
 
 namespace Core::Localization {
@@ -312,7 +314,10 @@ private:
         EXPECT_GE(label.FontSize(), std::min(SmallestReadable, label.Format().LargestSize()));
         // Beside an icon a word that shrinks looks smaller than its neighbours on the same screen, and smaller than
         // itself in another language: it keeps about the size it was drawn at.
-        if (IsAButtonsWord(module.Owner())) {
+        // So does a title on a straight ribbon, which widens for it; one on an arch keeps the arch's size.
+        const bool straightTitle =
+            module.Owner().GetComponent<UI::ScreenTitle>() && !module.Owner().GetComponent<UI::TextCircleCurve>();
+        if (IsAButtonsWord(module.Owner()) || straightTitle) {
             ButtonWords[fmt::format("{} as \"{}\"", module.Owner().PathInScene(), key)].emplace_back(
                 label.FontSize(), fmt::format("{}: {}", Language, label.Text()));
         }

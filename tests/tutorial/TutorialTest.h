@@ -20,6 +20,7 @@
 #include "ui/Core.Localization/LocalizationModule.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Veils/UITutorialLocker.h"
+#include "ui/Core.UI/Veils/UIVeil.h"
 
 namespace Game::Tutorial {
 
@@ -62,10 +63,17 @@ protected:
         SaveCapture(CaptureName(key));
         ExpectNoLiveButtonCovered(place);
         Entity* speech = TryFind("HoleTextWindow/Speech");
+        bool holes = false;
         for (const char* name : {"Hole1", "Hole2", "Hole3", "Hole4"}) {
             Entity* hole = TryFind(fmt::format("HoleTextWindow/{}", name));
+            holes = holes || hole;
             EXPECT_FALSE(speech && hole && hole->GetRect().WorldRect().Overlaps(speech->GetRect().WorldRect()))
                 << key << ": " << name;
+        }
+        // The holes show what stays usable only on a veil that dims the rest, on every screen alike.
+        if (const Entity* veil = TryFind("HoleTextWindow/Veil"); holes && veil) {
+            const auto shade = veil->GetComponent<UI::UIVeil>();
+            EXPECT_TRUE(shade && shade->GetColor().a > 0.5f) << key << ": holes in a clear veil";
         }
         // His head rises above his card: no pixel of his lies on an exit that the card leaves in sight.
         Entity* appraiser = TryFind("HoleTextWindow/Appraiser");

@@ -546,6 +546,7 @@ TEST_P(LessonHoleTest, TheAuctionsHolesShowWhatTheyOpenOnWhole) {
     TapHand();
     WaitFor("SpeedupWindow");
     TapHand();
+    ExpectShownWhole("auction.04", {"switch_home_button", "trade_item_claim_anchor"});
     TapHand();
     ExpectFree();
     Hold("Appraiser", 1);

@@ -302,9 +302,10 @@ bool HoleTextWindow::KeepTextClearOfHoles() {
 void HoleTextWindow::ShowVeil() {
     Color color = Veil()->GetColor();
     // A clear veil dims after all where its card cannot help hiding a button that shows: what lies under the card
-    // then looks as out of reach as it is, and what the holes leave usable stands out.
-    const bool dims =
-        Model().VeilStatus == VeilStatus::Full || (Model().VeilStatus == VeilStatus::OnlyRaycast && _hidesSeenButton);
+    // then looks as out of reach as it is, and what the holes leave usable stands out. One with holes dims on every
+    // screen: a hole in a clear veil shows nothing, and the buttons beside it would look as usable as those in it.
+    const bool dims = Model().VeilStatus == VeilStatus::Full ||
+                      (Model().VeilStatus == VeilStatus::OnlyRaycast && (_hidesSeenButton || !Model().Holes.empty()));
     color.a = dims ? 230.0f / 255 : 0;
     Veil()->SetColor(color);
     Veil()->Show({}, false).Forget();

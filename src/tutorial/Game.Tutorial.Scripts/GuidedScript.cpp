@@ -3,6 +3,7 @@
 #include "engine/canvas/Image.h"
 #include "engine/text/Label.h"
 #include "tutorial/Game.Tutorial/UI/TutorialNotice.h"
+#include "ui/Core.UI/Controls/ButtonAnimator.h"
 #include "ui/Core.UI/Layout/AnchorManager.h"
 
 namespace Game::Tutorial {
@@ -212,6 +213,11 @@ HoleInfo GuidedScript::HoleAround(Entity& element, float scale) {
     }
     for (const auto& label : element.GetComponentsInChildren<Label>()) {
         takeIn(*label.Lock());
+    }
+    // A button that breathes to invite the tap is framed at its largest breath, not cut by the hole at each one.
+    const auto animators = element.GetComponentsInChildren<UI::ButtonAnimator>();
+    if (std::ranges::any_of(animators, [](const auto& animator) { return animator->Breathing(); })) {
+        area = Rect::FromCenter(area.Center(), area.Size() * UI::ButtonAnimator::BreathPeak);
     }
     // The size is in the element's own units, as `HoleAt` gives it.
     const Vec2 perUnit = glm::max(own.Size(), Vec2(1e-6f)) / glm::max(rect.Size(), Vec2(1e-6f));

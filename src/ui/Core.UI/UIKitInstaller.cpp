@@ -22,6 +22,7 @@
 #include "ui/Core.UI/Layout/DynamicLayout.h"
 #include "ui/Core.UI/Layout/LayoutElementConstraint.h"
 #include "ui/Core.UI/Layout/PatternLayout.h"
+#include "ui/Core.UI/Layout/RibbonFit.h"
 #include "ui/Core.UI/Layout/SizeConstraint.h"
 #include "ui/Core.UI/Lists/ListView.h"
 #include "ui/Core.UI/Screen/AspectRatioDependent.h"
@@ -52,8 +53,8 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
     types.Add<AmountRow, Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout,
               RectTransformDimensions, SizeConstraint>();
-    types.Add<SafeArea, SafeEdge, ScreenTitle, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler, AspectRatioDependent,
-              AnimationCurveScaler, Autoscale, ShrinkToFit>();
+    types.Add<SafeArea, SafeEdge, ScreenTitle, RibbonFit, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler,
+              AspectRatioDependent, AnimationCurveScaler, Autoscale, ShrinkToFit>();
     types.Add<AlphaGroup, ColorGroup, DependentActivity, CanvasSortOrderController, CameraUI,
               SkeletalAnimationRandomizer>();
 }

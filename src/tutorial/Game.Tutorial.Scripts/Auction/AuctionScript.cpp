@@ -81,7 +81,7 @@ Task<> AuctionScript::Finish(double delay, Hint words, CancellationToken token, 
         hint.VeilStatus = Advisor::VeilStatus::OnlyRaycast;
         hint.Holes = {HoleAround(AnchorOf("switch_home_button"))};
         if (!alsoOpen.empty()) {
-            hint.Holes.push_back(HoleAt(AnchorOf(alsoOpen)));
+            hint.Holes.push_back(HoleAround(AnchorOf(alsoOpen)));
         }
         co_await ShowHint(token);
     }

@@ -19,6 +19,9 @@ class ButtonAnimator final : public Component,
     void Describe(Fields& field) override;
     void Inject(Injector& in) override;
 
+    /// How much larger a breathing button is drawn at the top of each breath (the pressable's "Breathe" state).
+    static constexpr float BreathPeak = 1.06f;
+
     /// Whether it pulses to invite a tap.
     bool Breathing() const { return _breathing; }
     void SetBreathing(bool breathing);
