@@ -17,19 +17,8 @@ void BannerPlacement::Subscribe(Handlers& on) {
 
 void BannerPlacement::PrepareBanner() {
     if (!_visible && Provider().AttachBanner(this)) {
-        _holdsStrip = true;
-        KeepStrip();
-    }
-}
-
-void BannerPlacement::KeepStrip() {
-    const bool wanted = _holdsStrip && Provider().HasBanner();
-    if (wanted && !_reserved) {
         UI::SafeArea::RegisterUnsafeArea(ID(), Provider().BannerPosition(), Provider().BannerDimension());
-    } else if (!wanted && _reserved) {
-        UI::SafeArea::UnregisterUnsafeArea(ID());
     }
-    _reserved = wanted;
 }
 
 void BannerPlacement::ShowBanner() {
@@ -52,8 +41,6 @@ void BannerPlacement::HideBanner() {
 
 void BannerPlacement::DisposeBanner() {
     Provider().DetachBanner(this);
-    _holdsStrip = false;
-    _reserved = false;
     UI::SafeArea::UnregisterUnsafeArea(ID());
 }
 

@@ -11,26 +11,15 @@ class BannerPlacement final : public AdvertPlacement {
     void Subscribe(Handlers& on) override;
 
 private:
-    void OnDispose() override {
-        HideBanner();
-        DisposeBanner();
-    }
-    /// The strip follows whether the service has a banner to show, which may load or be lost at any time.
-    void Tick() override { KeepStrip(); }
+    void OnDispose() override { HideBanner(); }
 
     void PrepareBanner();
     void ShowBanner();
     void HideBanner();
     void DisposeBanner();
     void OnWindowShow(const UI::WindowEvent& event);
-    /// Reserves the banner's strip while the placement holds it and the service has a banner, and releases it when
-    /// either ends, so that no room stands empty where no banner shows.
-    void KeepStrip();
 
     bool _visible = false;
-    /// Attached since the last transition uncovered the screen.
-    bool _holdsStrip = false;
-    bool _reserved = false;
 };
 
 class BannerPlacementConfig final : public AdvertPlacementConfig {

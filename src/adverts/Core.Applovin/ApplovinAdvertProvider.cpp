@@ -79,7 +79,6 @@ void ApplovinAdvertProvider::Load(AdvertType type) {
     Log::Info("[Advert] {} - loading start: {}", EnumName(type), unit.ID());
     AdvertLoad.Emit({.Type = type, .UnitID = unit.ID(), .UnitName = unit.Name()});
     if (type == AdvertType::Banner) {
-        _bannerLoaded = false;
         _mediation->CreateBanner(unit.ID(), {BannerPosition(), {{"adaptive_banner", "true"}}, Color(1, 1, 1, 1)});
     } else {
         _mediation->Load(type, unit.ID());
@@ -148,7 +147,6 @@ void ApplovinAdvertProvider::DestroyBanner(const AdUnit& adUnit) {
         Log::Info("[Advert] Banner - destroy: {}", adUnit.ID());
         _mediation->DestroyBanner(adUnit.ID());
         SlotOf(AdvertType::Banner) = {};
-        _bannerLoaded = false;
     }
 }
 
@@ -198,9 +196,6 @@ void ApplovinAdvertProvider::Handle(const MediationReport& report) {
 void ApplovinAdvertProvider::OnLoaded(AdvertData data) {
     Log::Info("[Advert] {} - loading success: {}", EnumName(data.Type), data.UnitID);
     SlotOf(data.Type).reattempt = 0;
-    if (data.Type == AdvertType::Banner && data.UnitID == SlotOf(data.Type).unit.ID()) {
-        _bannerLoaded = true;
-    }
     data.Status = AdvertStatus::Ready;
     data.Result = AdvertResult::Success;
     AdvertLoaded.Emit(data);
@@ -208,7 +203,6 @@ void ApplovinAdvertProvider::OnLoaded(AdvertData data) {
 
 void ApplovinAdvertProvider::OnLoadFailed(const AdvertData& data) {
     if (data.Type == AdvertType::Banner) {
-        _bannerLoaded = _bannerLoaded && data.UnitID != SlotOf(data.Type).unit.ID();
         Log::Warning("[Advert] Banner - loading failure: {} with no retries!", data.UnitID);
     } else {
         const int retries = ++SlotOf(data.Type).reattempt;

@@ -28,7 +28,6 @@ public:
     void ShowMediationDebugger() override;
     void ShowCMP() override;
 
-    bool HasBanner() const override { return IsInitialized() && _bannerLoaded; }
     AnchorPosition BannerPosition() const override;
     int BannerDimension() const override;
     void ShowBanner(const AdUnit& adUnit) override;
@@ -64,8 +63,6 @@ private:
     std::array<Slot, 3> _slots;
     Ref<IAdvertPlacement> _placement;
     Ref<IAdvertPlacement> _bannerPlacement;
-    /// The service's last report on the banner was that it has loaded one.
-    bool _bannerLoaded = false;
     /// The review id of each creative.
     OrderedMap<std::string, std::string> _creativeMapping;
 };

@@ -31,9 +31,6 @@ public:
     virtual void ShowMediationDebugger() = 0;
     virtual void ShowCMP() = 0;
 
-    /// Whether the service holds a banner that it would show: none offline, before the first has loaded, or after a
-    /// load has failed.
-    virtual bool HasBanner() const = 0;
     virtual AnchorPosition BannerPosition() const = 0;
     /// Its height in pixels.
     virtual int BannerDimension() const = 0;

@@ -25,9 +25,6 @@ Task<> MediationStandIn::Start(Advert::MediationOptions options) {
 Task<> MediationStandIn::Fetch(AdvertType type, std::string unit) {
     co_await Reply();
     if (!IsAvailable() || NoFill || !_options || std::ranges::count(_options->DisabledUnits, unit) > 0) {
-        // What it held of the unit is gone with the failed load: a banner that found no fill leaves the screen.
-        _loaded.erase(unit);
-        UpdateBanner();
         ReportFailure(AdHappening::LoadFailed, type, unit);
         co_return;
     }

@@ -33,37 +33,6 @@ TEST_F(AdvertTest, TheBannerKeepsToItsStripLeavesForMarkedWindowsAndSparesOwners
     EXPECT_EQ(UI::SafeArea::GetSafeArea().Min().y, 0);
 }
 
-// Its strip stands only while a banner shows in it: none offline, the strip added when a banner that was slow to load
-// comes, and given back when the service loses it.
-TEST_F(AdvertTest, TheBannersStripIsKeptOnlyWhileTheServiceHasABanner) {
-    Boot();
-    SetLevelsWon(16);
-    IsOnline = false;
-    Reboot();
-    RunFor(3);
-    EXPECT_FALSE(TryFind("TestBanner"));
-    EXPECT_EQ(UI::SafeArea::GetSafeArea().Min().y, 0);
-    EXPECT_NEAR(ScreenRectOf(Find("BankTab").GetRect()).Min().y, 0, 1) << "the map stands on an empty strip";
-
-    IsOnline = true;
-    Arrange = [this] { Mediation().Latency = 2; };
-    Reboot();
-    WaitFor("BankTab");
-    EXPECT_FALSE(TryFind("TestBanner"));
-    EXPECT_EQ(UI::SafeArea::GetSafeArea().Min().y, 0);
-    const float top = ScreenRectOf(WaitFor("TestBanner").GetRect()).Max().y;
-    RunFor(1);
-    EXPECT_NEAR(UI::SafeArea::GetSafeArea().Min().y, top, 1);
-    EXPECT_NEAR(ScreenRectOf(Find("BankTab").GetRect()).Min().y, top, 1);
-
-    Mediation().NoFill = true;
-    Mediation().Load(AdvertType::Banner, "banner-android");
-    WaitUntilGone("TestBanner");
-    RunFor(1);
-    EXPECT_EQ(UI::SafeArea::GetSafeArea().Min().y, 0);
-    EXPECT_NEAR(ScreenRectOf(Find("BankTab").GetRect()).Min().y, 0, 1);
-}
-
 TEST_F(AdvertTest, TheBannerIsCreatedOnceAndFollowsIntoALevel) {
     BootWith(R"([{"__type": "BannerPlacementConfig", "ID": "banner"}])");
     Kit::LevelPlayer(*this).Enter();
