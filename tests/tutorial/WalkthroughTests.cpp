@@ -266,7 +266,8 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
     Read("city.01");
     for (const auto& [index, widget] : Get<Saga::SagaViewManager>().UpgradeWidgets()) {
         const Rect button = ScreenRectOf(widget->Owner().GetRect());
-        EXPECT_EQ(index == 0 ? Contains(HoleRect(), button) : !HoleRect().Overlaps(button), true) << index;
+        EXPECT_EQ(index == 0 ? Contains(HoleRect(), button) : !HoleRect().Overlaps(button), true)
+            << index << ": the button " << Listed({button}) << ", the hole " << Listed({HoleRect()});
     }
     TapThrough("city.01");
     Read("city.02");

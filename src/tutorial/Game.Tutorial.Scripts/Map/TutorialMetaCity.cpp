@@ -187,12 +187,13 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverTheBuilding(int building) const {
         return {};
     }
     // The picture reaches up to the pill of the building behind it, which the hole then shows cut across: its edge
-    // stops where another building's pill begins.
+    // stops a canvas unit short of where another building's pill begins.
     for (const auto& [index, other] : _viewManager->UpgradeWidgets()) {
         if (!other || &other->Owner() == widget || !other->Owner().IsActiveInHierarchy()) {
             continue;
         }
-        const Rect pill = area(HoleAround(other->Owner(), 1));
+        const Rect drawn = area(HoleAround(other->Owner(), 1));
+        const Rect pill = Rect::FromCorners(drawn.Min() - canvas.y, drawn.Max() + canvas.y);
         if (!shown->Overlaps(pill)) {
             continue;
         }
