@@ -266,7 +266,8 @@ TEST_P(WalkthroughTest, TheHandsLeadANewPlayerThroughTheFirstLevelsTheFirstUpgra
     Read("city.01");
     for (const auto& [index, widget] : Get<Saga::SagaViewManager>().UpgradeWidgets()) {
         const Rect button = ScreenRectOf(widget->Owner().GetRect());
-        EXPECT_EQ(index == 0 ? Contains(HoleRect(), button) : !HoleRect().Overlaps(button), true) << index;
+        EXPECT_EQ(index == 0 ? Contains(HoleRect(), button) : !HoleRect().Overlaps(button), true)
+            << index << ": the button " << Listed({button}) << ", the hole " << Listed({HoleRect()});
     }
     TapThrough("city.01");
     Read("city.02");
@@ -430,38 +431,62 @@ protected:
         return area;
     }
 
-    /// The district's truck, parked below the buildings, is seen whole through the veil or not at all.
+    /// The district's truck, parked below the buildings, is seen whole through the veil or not at all: each part of
+    /// what it draws, as its frames tell it, lies whole in the holes, or none does.
     void ExpectTheTruckWholeOrHidden(const std::string& key) {
         Read(key);
         const auto biomes = Scene::Current().FindComponents<Saga::BiomeView>();
         ASSERT_FALSE(biomes.empty()) << key;
         const Entity& truck = Require(biomes.front()->Owner().Find("Truck"));
-        const Rect drawn = Grow(BoundsOf(Require(truck.GetComponent<SpriteRenderer>()).Bounds(),
-                                         Get<CameraManager>().GameplayCamera().WorldToScreenMatrix()),
-                                -0.5f);
-        const float open = AreaIn(drawn, VeilCuts());
-        EXPECT_TRUE(open == 0 || open >= drawn.width * drawn.height * (1 - 1e-4f))
-            << key << ": " << open << " of the truck's " << drawn.width * drawn.height << " px show, the holes "
-            << Listed(VeilCuts()) << ", the truck " << Listed({drawn});
+        const Mat4 toScreen = Get<CameraManager>().GameplayCamera().WorldToScreenMatrix();
+        std::vector<Rect> parts;
+        if (const Entity* shape = truck.Find("Shape")) {
+            for (const auto& frame : shape->GetComponentsInChildren<SpriteRenderer>()) {
+                parts.push_back(Grow(BoundsOf(frame->Bounds(), toScreen), -0.5f));
+            }
+        }
+        if (parts.empty()) {
+            parts.push_back(Grow(BoundsOf(Require(truck.GetComponent<SpriteRenderer>()).Bounds(), toScreen), -0.5f));
+        }
+        float open = 0, drawn = 0;
+        for (const Rect& part : parts) {
+            open += AreaIn(part, VeilCuts());
+            drawn += part.width * part.height;
+        }
+        EXPECT_TRUE(open == 0 || open >= drawn * (1 - 1e-4f))
+            << key << ": " << open << " of the truck's " << drawn << " px show, the holes " << Listed(VeilCuts())
+            << ", the truck " << Listed(parts);
     }
 
-    /// No building and no truck shows in part through the veil, as the player sees them. A lesson about one building
-    /// frames that building's picture and lights the plots beside it no further than its edge, so that the district
-    /// is not all lit: there, only the truck is looked at (`buildings` false).
-    void ExpectNoneLitInPart(const std::string& key, bool buildings = true) {
+    /// Nothing of the district shows in part through the veil, as the player sees it: the truck, each building's
+    /// picture and each building's upgrade pill is lit whole or dark whole. A lesson about one building (`taught`, its
+    /// index) shows that building and its pill whole.
+    void ExpectNoneLitInPart(const std::string& key, std::optional<int> taught = {}) {
         Read(key);
         const auto biomes = Scene::Current().FindComponents<Saga::BiomeView>();
         ASSERT_FALSE(biomes.empty()) << key;
-        std::vector<std::pair<std::string, Entity*>> pieces{{"the truck", biomes.front()->Owner().Find("Truck")}};
-        for (const auto& holder : biomes.front()->BuildingHolders()) {
-            pieces.emplace_back(fmt::format("the building {}", pieces.size() - 1),
-                                buildings ? &holder->Owner() : nullptr);
+        const Saga::BiomeView& biome = *biomes.front();
+        struct Piece {
+            std::string name;
+            Entity* entity;
+            bool whole = false;
+        };
+        std::vector<Piece> pieces{{"the truck", biome.Owner().Find("Truck")}};
+        for (const auto& [index, state] : biome.CurrentStates()) {
+            pieces.push_back(
+                {fmt::format("the building {}", index), state ? &state->Owner() : nullptr, index == taught});
         }
+        for (const auto& [index, widget] : Get<Saga::SagaViewManager>().UpgradeWidgets()) {
+            pieces.push_back({fmt::format("the pill of the building {}", index), widget ? &widget->Owner() : nullptr,
+                              index == taught});
+        }
+        ASSERT_TRUE(!taught || std::ranges::count_if(pieces, &Piece::whole) == 2)
+            << key << ": the building " << *taught << " or its pill is not on the screen";
         const VeilSights sights([this] { return Capture(); }, SightEdge, VeilCuts());
-        for (const auto& [name, piece] : pieces) {
+        for (const auto& [name, piece, whole] : pieces) {
             if (piece && piece->IsActiveInHierarchy()) {
                 const Sight sight = sights.Of(*piece);
-                EXPECT_FALSE(sight.Sliced(SightSlack))
+                EXPECT_FALSE(sight.Sliced(SightSlack) || (whole && (sight.Dim > SightSlack || sight.Lit == 0)))
                     << key << ": " << name << " shows " << sight.Lit << " px lit, at " << ListedPart(sight.LitPart)
                     << ", and " << sight.Dim << " px dark, at " << ListedPart(sight.DimPart) << ", the holes "
                     << Listed(VeilCuts());
@@ -503,13 +528,13 @@ TEST_P(LessonHoleTest, TheCitysHolesShowWhatTheyOpenOnWhole) {
     Hold("Brick", 20);
     StartAfter(1);
     ExpectTheTruckWholeOrHidden("city.01");
-    ExpectNoneLitInPart("city.01", false);
+    ExpectNoneLitInPart("city.01", 0);
     TapThrough("city.01");
     ExpectShownWhole("city.02", {"collect_tutorial_button"});
     TapHand();
     ExpectShownWhole("city.03", {"1_building_widget"});
     ExpectTheTruckWholeOrHidden("city.03");
-    ExpectNoneLitInPart("city.03", false);
+    ExpectNoneLitInPart("city.03", 1);
     TapHand();
     ExpectTheTruckWholeOrHidden("city.04");
     ExpectNoneLitInPart("city.04");

@@ -3,15 +3,16 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/scene/Scene.h"
 #include "meta/Game.Saga/SagaEvents.h"
 #include "meta/Game.Saga/View/BiomeView.h"
+#include "meta/Game.Saga/View/BuildingStateView.h"
 #include "meta/Game.Saga/View/UpgradeWidgetView.h"
 
 namespace Game::Saga {
 
 namespace {
 
+constexpr int ThePawnshop = 0;
 constexpr int TaughtBuilding = 1;
 constexpr std::string_view WidgetAnchor = "1_building_widget";
 constexpr std::string_view CollectAnchor = "collect_tutorial_button";
@@ -67,8 +68,7 @@ Task<> TutorialMetaCity::Step1(CancellationToken token) {
     co_await WaitForHUD(token);
     HintModel& hint = NewTapHint(TextAnchor::Top, Config().Hints[0]);
     hint.FullRaycastBlock = true;
-    hint.Holes = {WithNeighboursWhole(
-        HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(AnchorOf("pawnshop_tutorial"))), Vec2(1.1f)), false)};
+    hint.Holes = {WithNeighboursWhole(HoleOverTheBuilding(ThePawnshop), false)};
     co_await ShowHint(token);
     co_await WaitForTap(token);
     _funnelTracker->Track("MetaTutorial02_tap01");
@@ -90,7 +90,8 @@ Task<> TutorialMetaCity::Step2(CancellationToken token) {
     if (!CanBuyUpgrade()) {
         co_return;
     }
-    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {WithNeighboursWhole(HoleOverTheTaughtBuilding(), false)};
+    NewHint(TextAnchor::Top, Config().Hints[2]).Holes = {
+        WithNeighboursWhole(HoleOverTheBuilding(TaughtBuilding), false)};
     co_await ShowHint(token);
     co_await LeadTo(_upgraded.GetTask(), token);
     _funnelTracker->Track("MetaTutorial02_tap03");
@@ -158,36 +159,49 @@ Advisor::HoleInfo TutorialMetaCity::HoleOverBuildings() const {
     return hole;
 }
 
-Advisor::HoleInfo TutorialMetaCity::HoleOverTheTaughtBuilding() const {
+Advisor::HoleInfo TutorialMetaCity::HoleOverTheBuilding(int building) const {
     // The hole's place is in the interface's world and its size in the canvas's units.
     const Vec2 canvas = Vec2(Require(_cameraManager->GetUILayerTransform(UI::UILayer::UI)).Owner().LocalScale());
     const auto area = [&canvas](const Advisor::HoleInfo& hole) {
         return Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas);
     };
     // The building's level stands in dots above the widget's pill. The pill stands over the building, so a hole round
-    // it alone would show a band of the building: the building is shown whole with it.
-    Entity& widget = AnchorOf(WidgetAnchor);
-    Rect shown = area(HoleAround(widget, 1.1f));
-    const auto& holders = _viewManager->GetBiomeView().BuildingHolders();
-    if (TaughtBuilding < int(holders.size())) {
-        shown = shown.Union(
-            area(HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(holders[TaughtBuilding]->Owner())), Vec2(1))));
+    // it alone would show a band of the building: the building is shown whole with it, as it stands now.
+    const Entity* widget = nullptr;
+    std::optional<Rect> shown;
+    if (const Ref<UpgradeWidgetView>* view = _viewManager->UpgradeWidgets().Find(building); view && *view) {
+        widget = &(*view)->Owner();
+        shown = area(HoleAround((*view)->Owner(), 1.1f));
+    }
+    const BiomeView& biome = _viewManager->GetBiomeView();
+    const Ref<BuildingStateView>* state = biome.CurrentStates().Find(building);
+    const Entity* picture = state && *state ? &(*state)->Owner() : nullptr;
+    if (!picture && building < int(biome.BuildingHolders().size())) {
+        picture = &biome.BuildingHolders()[building]->Owner();
+    }
+    if (picture) {
+        const Rect drawn = area(HoleOver(_cameraManager->WorldToUIRect(BoundsOfPicture(*picture)), Vec2(1)));
+        shown = shown ? shown->Union(drawn) : drawn;
+    }
+    if (!shown) {
+        return {};
     }
     // The picture reaches up to the pill of the building behind it, which the hole then shows cut across: its edge
-    // stops where another building's pill begins.
-    for (const auto& other : Scene::Current().FindComponents<UpgradeWidgetView>()) {
-        if (&other->Owner() == &widget || !other->Owner().IsActiveInHierarchy()) {
+    // stops a canvas unit short of where another building's pill begins.
+    for (const auto& [index, other] : _viewManager->UpgradeWidgets()) {
+        if (!other || &other->Owner() == widget || !other->Owner().IsActiveInHierarchy()) {
             continue;
         }
-        const Rect pill = area(HoleAround(other->Owner(), 1));
-        if (!shown.Overlaps(pill)) {
+        const Rect drawn = area(HoleAround(other->Owner(), 1));
+        const Rect pill = Rect::FromCorners(drawn.Min() - canvas.y, drawn.Max() + canvas.y);
+        if (!shown->Overlaps(pill)) {
             continue;
         }
-        shown = pill.Center().y > shown.Center().y
-                    ? Rect::FromCorners(shown.Min(), Vec2(shown.Max().x, std::max(shown.Min().y, pill.Min().y)))
-                    : Rect::FromCorners(Vec2(shown.Min().x, std::min(shown.Max().y, pill.Max().y)), shown.Max());
+        shown = pill.Center().y > shown->Center().y
+                    ? Rect::FromCorners(shown->Min(), Vec2(shown->Max().x, std::max(shown->Min().y, pill.Min().y)))
+                    : Rect::FromCorners(Vec2(shown->Min().x, std::min(shown->Max().y, pill.Max().y)), shown->Max());
     }
-    return {Vec3(shown.Center(), 0), shown.Size() / canvas};
+    return {Vec3(shown->Center(), 0), shown->Size() / canvas};
 }
 
 Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, bool buildings) const {
@@ -199,18 +213,31 @@ Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, 
         return Rect::FromCorners(glm::min(low, high), glm::max(low, high));
     };
     // What stands in the district and may stand astride the hole's edge: the buildings' pictures, and the truck's,
-    // which parked sways in height by less than a fiftieth, both ways from where its picture stands now.
-    std::vector<Rect> pieces;
+    // told by the frames of what it draws where it has them, which parked sways in height by less than a fiftieth,
+    // both ways from where its picture stands now. Each is shown whole, in all its parts, or not at all.
+    std::vector<std::vector<Rect>> pieces;
     const BiomeView& biome = _viewManager->GetBiomeView();
     for (const Ref<BuildingHolder>& holder : biome.BuildingHolders()) {
         if (buildings && holder && holder->Owner().IsActiveInHierarchy()) {
-            pieces.push_back(inInterface(DrawnBounds(holder->Owner())));
+            pieces.push_back({inInterface(DrawnBounds(holder->Owner()))});
         }
     }
     const Entity* truck = biome.Owner().Find("Truck");
     if (const auto* picture = truck && truck->IsActiveInHierarchy() ? truck->GetComponent<SpriteRenderer>() : nullptr) {
-        const Rect now = inInterface(picture->Bounds());
-        pieces.push_back(Rect::FromCenter(now.Center(), now.Size() * Vec2(1, 1 + 2 * TruckSway)));
+        const auto swaying = [&](const Rect& world) {
+            const Rect now = inInterface(world);
+            return Rect::FromCenter(now.Center(), now.Size() * Vec2(1, 1 + 2 * TruckSway));
+        };
+        std::vector<Rect> parts;
+        if (const Entity* shape = truck->Find("Shape")) {
+            for (const auto& frame : shape->GetComponentsInChildren<SpriteRenderer>()) {
+                parts.push_back(swaying(frame->Bounds()));
+            }
+        }
+        if (parts.empty()) {
+            parts.push_back(swaying(picture->Bounds()));
+        }
+        pieces.push_back(std::move(parts));
     }
     // Each that the hole or what it already shows beside would cross is shown whole beside it, and so on round.
     std::vector<Rect> open{Rect::FromCenter(Vec2(hole.Position), hole.HoleSize * canvas)};
@@ -219,18 +246,23 @@ Advisor::HoleInfo TutorialMetaCity::WithNeighboursWhole(Advisor::HoleInfo hole, 
         return outer.Min().x <= inner.Min().x && outer.Min().y <= inner.Min().y && outer.Max().x >= inner.Max().x &&
                outer.Max().y >= inner.Max().y;
     };
+    const auto inSight = [&open, &encloses](const Rect& part) {
+        return std::ranges::any_of(open, [&](const Rect& area) { return encloses(area, part); });
+    };
+    const auto crossed = [&open](const Rect& part) {
+        return std::ranges::any_of(open, [&](const Rect& area) { return area.Overlaps(part); });
+    };
     std::vector<bool> shown(pieces.size(), false);
     for (bool grown = true; grown;) {
         grown = false;
         for (std::size_t index = 0; index < pieces.size(); ++index) {
-            const Rect& piece = pieces[index];
-            if (shown[index] || std::ranges::any_of(open, [&](const Rect& area) { return encloses(area, piece); }) ||
-                std::ranges::none_of(open, [&](const Rect& area) { return area.Overlaps(piece); })) {
+            const std::vector<Rect>& parts = pieces[index];
+            if (shown[index] || std::ranges::all_of(parts, inSight) || std::ranges::none_of(parts, crossed)) {
                 continue;
             }
             shown[index] = grown = true;
-            open.push_back(piece);
-            hole.Beside.push_back(piece);
+            open.insert(open.end(), parts.begin(), parts.end());
+            hole.Beside.insert(hole.Beside.end(), parts.begin(), parts.end());
         }
     }
     return hole;

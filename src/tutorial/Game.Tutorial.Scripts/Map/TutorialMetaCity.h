@@ -35,8 +35,8 @@ private:
     void TopUpPawnshop();
     bool CanBuyUpgrade() const;
     Advisor::HoleInfo HoleOverBuildings() const;
-    /// Over the upgrade widget of the building that the lesson teaches, and the building whole.
-    Advisor::HoleInfo HoleOverTheTaughtBuilding() const;
+    /// Over the building's picture whole, as it stands now, and its upgrade widget.
+    Advisor::HoleInfo HoleOverTheBuilding(int building) const;
     /// The hole, with the district's truck, and with the `buildings` each building too, shown whole beside it where
     /// its edge would cross them. A hole about one building frames that building's picture and leaves the others dim,
     /// and the ground round it, but for what its edge takes: their plots touch, so taking each in whole would light
