@@ -572,6 +572,51 @@ void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
     }
 }
 
+void ExpectATapOnATooltipGoesNoFurther(EngineTest& test) {
+    for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
+        if (!tooltip->Owner().IsActiveInHierarchy() || !tooltip->HasModel()) {
+            continue;
+        }
+        const Entity* target = tooltip->Target();
+        const Entity* subject = tooltip->Subject();
+        // The first spot of the bubble, every 10 px, where a button lies under it: on its paper, or in the margin round
+        // it where its arrow stands, which the player takes for the bubble's too.
+        const Rect drawn = ScreenRectOf(tooltip->Root());
+        std::optional<std::pair<Vec2, Button*>> spot;
+        for (float y = drawn.Min().y + 5; y < drawn.Max().y && !spot; y += 10) {
+            for (float x = drawn.Min().x + 5; x < drawn.Max().x && !spot; x += 10) {
+                const std::vector<RaycastHit> hits = Raycaster::CastAll(Vec2(x, y));
+                for (const RaycastHit& hit : hits) {
+                    const Entity* reached = hit.Target.Get();
+                    if (!reached || Within(reached, tooltip->Owner())) {
+                        continue;
+                    }
+                    Button* button = reached->GetComponentInParents<Button>();
+                    if (button && button->AcceptsInput() &&
+                        !(target && (Within(target, button->Owner()) || Within(&button->Owner(), *target))) &&
+                        !(subject && Within(&button->Owner(), *subject))) {
+                        spot = std::pair(Vec2(x, y), button);
+                    }
+                    break;
+                }
+            }
+        }
+        if (!spot) {
+            continue;
+        }
+        const auto& [point, button] = *spot;
+        SCOPED_TRACE(NameOf(*button));
+        int pressed = 0;
+        const auto heard = button->Clicked.Connect([&pressed] { ++pressed; });
+        test.Tap(point);
+        test.RunFor(0.5);
+        button->Clicked.Disconnect(heard);
+        EXPECT_EQ(pressed, 0) << "a tap on the bubble reaches " << NameOf(*button) << " under it";
+        EXPECT_FALSE(tooltip->Owner().IsActiveInHierarchy() && tooltip->HasModel()) << "the tooltip stays at a tap";
+        return;
+    }
+}
+
 std::set<std::string> LiveButtonsUnderTheFootStrip() {
     std::set<std::string> under;
     const float width = float(Platform::Current().Screen.Size.x);

@@ -58,6 +58,11 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 /// it, and the next tap at that spot reaches the button. Taps, and so leaves no tooltip shown.
 void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test);
 
+/// Each tooltip shown that lies over a button other than its target's and those of what it speaks of answers a tap on
+/// it there by closing, and the tap goes no further: the player aimed at the bubble, not at what it hides. Taps, and so
+/// leaves no such tooltip shown; leaves one that lies over no such button as it was.
+void ExpectATapOnATooltipGoesNoFurther(EngineTest& test);
+
 /// The spots at which the light picture of a hand's glove comes within two pixels of what lies under it with nothing
 /// dark between: a glove that stands out on a dark backdrop and on a light picture alike has a dark edge all round,
 /// however small it comes.
