@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Screen/ScreenTitle.h"
+#include "ui/Core.UI/Tooltips/LiveArea.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 
@@ -212,6 +213,25 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
             for (const auto& [name, area] : covers.Shown) {
                 if (area.Contains(Vec2(float(x) + 0.5f, float(y) + 0.5f))) {
                     covered.insert(name);
+                }
+            }
+        });
+    }
+    // The pictures that the player reads, which no tooltip may lie over: each named "the Compass in sight".
+    std::vector<Entity*> tooltips;
+    for (Entity* still : covers.Still) {
+        if (still->GetComponentInParents<Core::UI::Tooltip>()) {
+            tooltips.push_back(still);
+        }
+    }
+    const auto read = Scene::Current().FindComponents<Core::UI::KeptInSight>();
+    if (!tooltips.empty() && !read.empty()) {
+        drawnBy(tooltips, [&](int x, int y) {
+            for (const auto& part : read) {
+                const Entity& owner = part->Owner();
+                if (owner.IsActiveInHierarchy() && owner.FindRect() &&
+                    ScreenRectOf(*owner.FindRect()).Contains(Vec2(float(x) + 0.5f, float(y) + 0.5f))) {
+                    covered.insert(fmt::format("the {} in sight", owner.Name()));
                 }
             }
         });
@@ -549,7 +569,12 @@ void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
             if (glm::all(glm::lessThan(low + Vec2(8), high))) {
                 const Vec2 middle = (low + high) / 2.0f;
                 const std::vector<RaycastHit> hits = Raycaster::CastAll(middle);
-                if (!hits.empty() && hits.front().Target && Within(hits.front().Target.Get(), tooltip->Owner())) {
+                // Where the bubble takes the tap, and the button is what lies under it.
+                const auto past = std::ranges::find_if(hits, [&](const RaycastHit& hit) {
+                    return hit.Target && !Within(hit.Target.Get(), tooltip->Owner());
+                });
+                if (!hits.empty() && hits.front().Target && Within(hits.front().Target.Get(), tooltip->Owner()) &&
+                    past != hits.end() && past->Target->GetComponentInParents<Button>() == button.Get()) {
                     spot = std::pair(middle, button.Get());
                 }
             }

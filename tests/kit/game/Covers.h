@@ -49,6 +49,8 @@ Covers ShownCovers();
 /// hide a button that is seen around it: each named "Button of Parent under the card". Nor may a lesson's card hide
 /// the title of the screen that it stands over, which tells the player where he is: each named "the title
 /// \"Auction\" under the card".
+/// Nor may a tooltip lie over a picture that the player reads, such as the world map's compass: each named "the Compass
+/// in sight".
 /// Among them are the parts of what the lesson shows, or of the board that takes drags, that a card or tooltip draws
 /// over, by their names. A tooltip's own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it
 /// to giving way.

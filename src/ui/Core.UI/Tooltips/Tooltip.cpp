@@ -241,6 +241,18 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
             break;
         }
     }
+    // What the player reads there, as he does a button's face; a window shown closes the tooltip.
+    for (const auto& part : Scene::Current().FindComponents<KeptInSight>()) {
+        const Entity& owner = part->Owner();
+        const RectTransform* rect = owner.FindRect();
+        if (!rect || !owner.IsActiveInHierarchy() || within(&owner, Owner())) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*rect);
+        if (shown.Overlaps(Rect::FromCenter(bubble.Center(), glm::max(bubble.Size() - Vec2(1), Vec2(0))))) {
+            under.push_back(shown);
+        }
+    }
     // Where the paper lies over a live area that no interface covers there, a drag would reach it.
     for (const auto& area : Scene::Current().FindComponents<LiveArea>()) {
         if (!_keepOffAreas || !area->Owner().IsActiveInHierarchy() || !area->OnScreen) {
