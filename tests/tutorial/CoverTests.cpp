@@ -1,3 +1,4 @@
+#include "engine/canvas/Button.h"
 #include "shop/Game.Offers/OfferManager.h"
 #include "tests/kit/game/Covers.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -27,15 +28,13 @@ protected:
         };
         // Where no place by its target is clear of every button, the bubble stays by its target where it covers the
         // least; these still find none: the locked auction's on the 540 px wide phones in English, over the corner of
-        // Play; the pawnshop's under the banner there, over the upgrade of the building behind it; and the district
-        // gift's while the offers show, but on the tablet, over the offers. Under the banner on the tablet the
-        // pawnshop's stands beside its point, its arrow just off it.
+        // Play; and the pawnshop's under the banner there, over the upgrade of the building behind it. Under the banner
+        // on the tablet the pawnshop's stands beside its point, its arrow just off it.
         const auto stillOver = [&](std::string_view name) {
             const std::string_view shape = GetParam().Name;
             return (name == "auction" &&
                     (shape == "Phone" || shape == "Tall" || shape == "PhoneBanner" || shape == "TallBanner")) ||
-                   (name == "pawnshop" && shape == "PhoneBanner") ||
-                   (name == "district-gift-offers" && GetParam().Size.x < 720);
+                   (name == "pawnshop" && shape == "PhoneBanner");
         };
         const auto stillApart = [&](std::string_view name) {
             return name == "pawnshop" && std::string_view(GetParam().Name) == "TabletBanner";
@@ -65,6 +64,7 @@ protected:
                 const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
                 EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
             }
+            Kit::ExpectATapOnATooltipGoesNoFurther(*this);
             Kit::ExpectTooltipsGiveWayToWhatTheySpeakOf(*this);
             Get<Core::UI::TooltipController>().Hide();
             RunFor(0.5);
@@ -112,7 +112,8 @@ protected:
     bool WithOffers() const override { return true; }
 };
 
-// The district's gift, with the row of live offers between it and the buildings, still points at the gift.
+// The district's gift, with the row of live offers between it and the buildings, still points at the gift; where the
+// row leaves it no clear place, the row steps aside while it shows.
 TEST_P(OffersCoverTest, TheDistrictGiftPointsAtItWhileTheOffersShow) {
     // The row shows from there on.
     StartAfter(12);
@@ -133,6 +134,10 @@ TEST_P(OffersCoverTest, TheDistrictGiftPointsAtItWhileTheOffersShow) {
     }
     ASSERT_TRUE(TryFind("MetaHUD/Offers"));
     ExpectEachPointsAtWhatItSpeaksOf({{"district-gift-offers", [&] { Tap("BiomeProgress/Gift"); }}});
+    // The row that stepped aside for the bubble takes taps again once it has closed.
+    for (const auto& offer : Find("MetaHUD/Offers").GetComponentsInChildren<Button>()) {
+        EXPECT_TRUE(offer->AcceptsInput()) << offer->Owner().PathInScene();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, OffersCoverTest, LookShapes, testing::PrintToStringParamName());

@@ -33,7 +33,7 @@ void UIInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<UIPool, UICanvas, UIContainer, UIVeil, UIHole, HUD, HUDReaction, WidgetController, WidgetSettings>();
     types.Add<UIModule, UIModuleRoot, UIModuleInjector, TextNotice, Notificator, Timer, TouchZone>();
     types.Add<AlertWindow, AlertTwoButtonsWindow, ConfirmWindow, PromptWindow, TimeoutScreen>();
-    types.Add<Tooltip, KeptInSight, TooltipContentText, TooltipContentButton, TooltipParametersProvider,
+    types.Add<Tooltip, KeptInSight, GivesWay, TooltipContentText, TooltipContentButton, TooltipParametersProvider,
               TooltipTextButton>();
     types.AddPolymorphs<InjectionData, InjectionSettings>();
 }

@@ -6,6 +6,7 @@
 
 namespace Core::UI {
 
+class GivesWay;
 class ITooltipContent;
 class LayoutElementConstraint;
 class UIModuleInjector;
@@ -103,6 +104,12 @@ private:
     bool _reachesBack = false;
     /// Whether it keeps off live areas as well as buttons: not where no place by its target does.
     bool _keepOffAreas = true;
+    /// Whether it may lie over a row that gives way, where no place keeps clear of it; and the rows that give way to
+    /// it.
+    bool _overRowsThatGiveWay = false;
+    std::vector<Ref<GivesWay>> _givenWay;
+    /// The rows that give way under it take their taps back.
+    void TakeBackRows();
     /// From the target towards the bubble: as it is asked for, and the nearer side beside the target.
     Vec2 _natural{0, 1};
     Vec2 _beside{1, 0};
