@@ -18,8 +18,8 @@ class LiveArea final : public Component {
     std::function<std::vector<Rect>()> OnScreen;
 };
 
-/// A picture that the player reads, such as the world map's compass or a counter that takes no tap: a tooltip keeps
-/// clear of it as it does of buttons, so that it hides nothing that the player looks to.
+/// A picture that the player reads and that takes no tap, such as the world map's compass: a tooltip keeps clear of it
+/// as it does of buttons, so that it hides nothing that the player looks to.
 class KeptInSight final : public Component {
     ENGINE_TYPE(KeptInSight, Component)
 };
