@@ -1,3 +1,4 @@
+#include "engine/canvas/Button.h"
 #include "shop/Game.Offers/OfferManager.h"
 #include "tests/kit/game/Covers.h"
 #include "tests/kit/game/ScreenShape.h"
@@ -27,14 +28,11 @@ protected:
             return name == "booster" && GetParam().Banner && GetParam().Size == Vec2i(540, 960);
         };
         // Where no place by its target is clear of every button, the bubble stays by its target where it covers the
-        // least; these still find none: the pawnshop's under the banner on the 540 px wide phone, where every place by
-        // its point, above, beside or below, at every width tried, lies over 6,600 to 28,700 square pixels of buttons
-        // and live parts, and it stays above, over the upgrade of the building behind it; and the district gift's while
-        // the offers show, but on the tablet, over the offers.
+        // least; this one still finds none: the pawnshop's under the banner on the 540 px wide phone, where every place
+        // by its point, above, beside or below, at every width tried, lies over 6,600 to 28,700 square pixels of
+        // buttons and live parts, and it stays above, over the upgrade of the building behind it.
         const auto stillOver = [&](std::string_view name) {
-            const std::string_view shape = GetParam().Name;
-            return (name == "pawnshop" && shape == "PhoneBanner") ||
-                   (name == "district-gift-offers" && GetParam().Size.x < 720);
+            return name == "pawnshop" && std::string_view(GetParam().Name) == "PhoneBanner";
         };
         for (const auto& [name, show] : tooltips) {
             SCOPED_TRACE(name);
@@ -59,6 +57,7 @@ protected:
             EXPECT_TRUE(outside.empty()) << fmt::format("{}", fmt::join(outside, "; "));
             const std::vector<std::string> apart = Kit::TooltipsApartFromTheirTargets();
             EXPECT_TRUE(apart.empty()) << fmt::format("{}", fmt::join(apart, "; "));
+            Kit::ExpectATapOnATooltipGoesNoFurther(*this);
             Kit::ExpectTooltipsGiveWayToWhatTheySpeakOf(*this);
             Get<Core::UI::TooltipController>().Hide();
             RunFor(0.5);
@@ -106,7 +105,8 @@ protected:
     bool WithOffers() const override { return true; }
 };
 
-// The district's gift, with the row of live offers between it and the buildings, still points at the gift.
+// The district's gift, with the row of live offers between it and the buildings, still points at the gift; where the
+// row leaves it no clear place, the row steps aside while it shows.
 TEST_P(OffersCoverTest, TheDistrictGiftPointsAtItWhileTheOffersShow) {
     // The row shows from there on.
     StartAfter(12);
@@ -127,6 +127,10 @@ TEST_P(OffersCoverTest, TheDistrictGiftPointsAtItWhileTheOffersShow) {
     }
     ASSERT_TRUE(TryFind("MetaHUD/Offers"));
     ExpectEachPointsAtWhatItSpeaksOf({{"district-gift-offers", [&] { Tap("BiomeProgress/Gift"); }}});
+    // The row that stepped aside for the bubble takes taps again once it has closed.
+    for (const auto& offer : Find("MetaHUD/Offers").GetComponentsInChildren<Button>()) {
+        EXPECT_TRUE(offer->AcceptsInput()) << offer->Owner().PathInScene();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, OffersCoverTest, LookShapes, testing::PrintToStringParamName());

@@ -11,6 +11,7 @@
 #include "ui/Core.UI/Notices/NoticeController.h"
 #include "ui/Core.UI/Notices/Notificator.h"
 #include "ui/Core.UI/Notices/TextNotice.h"
+#include "ui/Core.UI/Tooltips/LiveArea.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Tooltips/TooltipContent.h"
 #include "ui/Core.UI/Tooltips/TooltipController.h"
@@ -32,7 +33,8 @@ void UIInstaller::RegisterTypes(TypeRegistry& types) {
     types.Add<UIPool, UICanvas, UIContainer, UIVeil, UIHole, HUD, HUDReaction, WidgetController, WidgetSettings>();
     types.Add<UIModule, UIModuleRoot, UIModuleInjector, TextNotice, Notificator, Timer, TouchZone>();
     types.Add<AlertWindow, AlertTwoButtonsWindow, ConfirmWindow, PromptWindow, TimeoutScreen>();
-    types.Add<Tooltip, TooltipContentText, TooltipContentButton, TooltipParametersProvider, TooltipTextButton>();
+    types.Add<Tooltip, KeptInSight, GivesWay, TooltipContentText, TooltipContentButton, TooltipParametersProvider,
+              TooltipTextButton>();
     types.AddPolymorphs<InjectionData, InjectionSettings>();
 }
 

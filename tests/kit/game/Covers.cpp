@@ -14,6 +14,7 @@
 #include "engine/text/Label.h"
 #include "ui/Core.UI/Screen/SafeArea.h"
 #include "ui/Core.UI/Screen/ScreenTitle.h"
+#include "ui/Core.UI/Tooltips/LiveArea.h"
 #include "ui/Core.UI/Tooltips/Tooltip.h"
 #include "ui/Core.UI/Veils/UIVeil.h"
 #include "ui/Core.UI/Windows/Window.h"
@@ -216,6 +217,25 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers) {
             for (const auto& [name, area] : covers.Shown) {
                 if (area.Contains(Vec2(float(x) + 0.5f, float(y) + 0.5f))) {
                     covered.insert(name);
+                }
+            }
+        });
+    }
+    // The pictures that the player reads, which no tooltip may lie over: each named "the Compass in sight".
+    std::vector<Entity*> tooltips;
+    for (Entity* still : covers.Still) {
+        if (still->GetComponentInParents<Core::UI::Tooltip>()) {
+            tooltips.push_back(still);
+        }
+    }
+    const auto read = Scene::Current().FindComponents<Core::UI::KeptInSight>();
+    if (!tooltips.empty() && !read.empty()) {
+        drawnBy(tooltips, [&](int x, int y) {
+            for (const auto& part : read) {
+                const Entity& owner = part->Owner();
+                if (owner.IsActiveInHierarchy() && owner.FindRect() &&
+                    ScreenRectOf(*owner.FindRect()).Contains(Vec2(float(x) + 0.5f, float(y) + 0.5f))) {
+                    covered.insert(fmt::format("the {} in sight", owner.Name()));
                 }
             }
         });
@@ -580,7 +600,12 @@ void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
             if (glm::all(glm::lessThan(low + Vec2(8), high))) {
                 const Vec2 middle = (low + high) / 2.0f;
                 const std::vector<RaycastHit> hits = Raycaster::CastAll(middle);
-                if (!hits.empty() && hits.front().Target && Within(hits.front().Target.Get(), tooltip->Owner())) {
+                // Where the bubble takes the tap, and the button is what lies under it.
+                const auto past = std::ranges::find_if(hits, [&](const RaycastHit& hit) {
+                    return hit.Target && !Within(hit.Target.Get(), tooltip->Owner());
+                });
+                if (!hits.empty() && hits.front().Target && Within(hits.front().Target.Get(), tooltip->Owner()) &&
+                    past != hits.end() && past->Target->GetComponentInParents<Button>() == button.Get()) {
                     spot = std::pair(middle, button.Get());
                 }
             }
@@ -599,6 +624,51 @@ void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test) {
         const Entity* reached = hits.empty() ? nullptr : hits.front().Target.Get();
         EXPECT_TRUE(reached && reached->GetComponentInParents<Button>() == button)
             << "a tap there does not reach " << NameOf(*button);
+        return;
+    }
+}
+
+void ExpectATapOnATooltipGoesNoFurther(EngineTest& test) {
+    for (const auto& tooltip : Scene::Current().FindComponents<Core::UI::Tooltip>()) {
+        if (!tooltip->Owner().IsActiveInHierarchy() || !tooltip->HasModel()) {
+            continue;
+        }
+        const Entity* target = tooltip->Target();
+        const Entity* subject = tooltip->Subject();
+        // The first spot of the bubble, every 10 px, where a button lies under it: on its paper, or in the margin round
+        // it where its arrow stands, which the player takes for the bubble's too.
+        const Rect drawn = ScreenRectOf(tooltip->Root());
+        std::optional<std::pair<Vec2, Button*>> spot;
+        for (float y = drawn.Min().y + 5; y < drawn.Max().y && !spot; y += 10) {
+            for (float x = drawn.Min().x + 5; x < drawn.Max().x && !spot; x += 10) {
+                const std::vector<RaycastHit> hits = Raycaster::CastAll(Vec2(x, y));
+                for (const RaycastHit& hit : hits) {
+                    const Entity* reached = hit.Target.Get();
+                    if (!reached || Within(reached, tooltip->Owner())) {
+                        continue;
+                    }
+                    Button* button = reached->GetComponentInParents<Button>();
+                    if (button && button->AcceptsInput() &&
+                        !(target && (Within(target, button->Owner()) || Within(&button->Owner(), *target))) &&
+                        !(subject && Within(&button->Owner(), *subject))) {
+                        spot = std::pair(Vec2(x, y), button);
+                    }
+                    break;
+                }
+            }
+        }
+        if (!spot) {
+            continue;
+        }
+        const auto& [point, button] = *spot;
+        SCOPED_TRACE(NameOf(*button));
+        int pressed = 0;
+        const auto heard = button->Clicked.Connect([&pressed] { ++pressed; });
+        test.Tap(point);
+        test.RunFor(0.5);
+        button->Clicked.Disconnect(heard);
+        EXPECT_EQ(pressed, 0) << "a tap on the bubble reaches " << NameOf(*button) << " under it";
+        EXPECT_FALSE(tooltip->Owner().IsActiveInHierarchy() && tooltip->HasModel()) << "the tooltip stays at a tap";
         return;
     }
 }

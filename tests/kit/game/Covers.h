@@ -51,6 +51,8 @@ Covers ShownCovers();
 /// a lesson's card hide the title of the screen that it stands over, which tells the player where he is: each named
 /// "the title
 /// \"Auction\" under the card".
+/// Nor may a tooltip lie over a picture that the player reads, such as the world map's compass: each named "the Compass
+/// in sight".
 /// Among them are the parts of what the lesson shows, or of the board that takes drags, that a card or tooltip draws
 /// over, by their names. A tooltip's own subject is none of them: `ExpectTooltipsGiveWayToWhatTheySpeakOf` holds it
 /// to giving way.
@@ -59,6 +61,11 @@ std::set<std::string> LiveButtonsCovered(EngineTest& test, Covers covers);
 /// Each tooltip shown that lies over a button of what it speaks of gives way to it: a tap on the bubble there closes
 /// it, and the next tap at that spot reaches the button. Taps, and so leaves no tooltip shown.
 void ExpectTooltipsGiveWayToWhatTheySpeakOf(EngineTest& test);
+
+/// Each tooltip shown that lies over a button other than its target's and those of what it speaks of answers a tap on
+/// it there by closing, and the tap goes no further: the player aimed at the bubble, not at what it hides. Taps, and so
+/// leaves no such tooltip shown; leaves one that lies over no such button as it was.
+void ExpectATapOnATooltipGoesNoFurther(EngineTest& test);
 
 /// The spots at which the light picture of a hand's glove comes within two pixels of what lies under it with nothing
 /// dark between: a glove that stands out on a dark backdrop and on a light picture alike has a dark edge all round,

@@ -1,3 +1,4 @@
+#include "engine/canvas/Button.h"
 #include "engine/text/Label.h"
 #include "tests/kit/game/Covers.h"
 #include "tests/ui/Core.UI/ScreenTest.h"
@@ -109,6 +110,55 @@ TEST_F(TooltipTest, PressesOnItsTargetAndOnABubbleThatAnswersThemLeaveItOpen) {
     EXPECT_EQ(clicks, 2);
     EXPECT_EQ(buttonClicks, 1);
     EXPECT_FALSE(model->HideInitiation().IsDone());
+}
+
+// Where the bubble has to lie over buttons, a tap on it, on its paper or in the margin round it, only closes it, and
+// the button under it takes the next tap; a tap beside it closes it and goes on to what it lands on, as if it were not
+// there.
+TEST_F(TooltipTest, ATapOnTheBubbleOnlyClosesItAndOneBesideItGoesOnToWhatItLandsOn) {
+    // A wall of buttons all round the target, so that the bubble finds no place clear of them.
+    std::map<std::string, int> clicks;
+    std::vector<Entity*> walls;
+    for (int row = -3; row <= 3; ++row) {
+        for (int column = -2; column <= 2; ++column) {
+            if (row == 0 && column == 0) {
+                continue;
+            }
+            const std::string name = fmt::format("Wall{}_{}", row, column);
+            Entity& brick = Build(fmt::format(R"({{"at": [{}, {}], "size": 200, "Image": {{}}, "Button": {{}}}})",
+                                              column * 200, row * 200),
+                                  &Find("UI"));
+            brick.SetName(name);
+            walls.push_back(&brick);
+            brick.GetComponent<Button>()->Clicked.Connect([&clicks, name] { ++clicks[name]; });
+        }
+    }
+    Entity& target = TargetAt({});
+    for (const std::string_view where : {"paper", "margin", "beside"}) {
+        SCOPED_TRACE(where);
+        const bool onTheBubble = where != "beside";
+        clicks.clear();
+        const auto model = Settled(Point(target));
+        const Rect paper = ScreenRectOf(Find("Bubble/Paper").GetRect());
+        const Rect bubble = ScreenRectOf(Find("Bubble").GetRect());
+        // Beside it, the middle of a button that it leaves whole.
+        const auto apart = std::ranges::find_if(
+            walls, [&](Entity* brick) { return !ScreenRectOf(brick->GetRect()).Overlaps(bubble); });
+        ASSERT_NE(apart, walls.end());
+        const Vec2 spot = where == "paper"    ? paper.Center()
+                          : where == "margin" ? Vec2((bubble.Min().x + paper.Min().x) / 2, paper.Center().y)
+                                              : ScreenRectOf((*apart)->GetRect()).Center();
+        const auto under =
+            std::ranges::find_if(walls, [&](Entity* brick) { return ScreenRectOf(brick->GetRect()).Contains(spot); });
+        ASSERT_NE(under, walls.end()) << "no button under the spot";
+        const std::string name = (*under)->Name();
+
+        Tap(spot);
+        Await(model->HideCompletion(), 1);
+        EXPECT_EQ(clicks[name], onTheBubble ? 0 : 1);
+        Tap(spot);
+        EXPECT_EQ(clicks[name], onTheBubble ? 1 : 2);
+    }
 }
 
 TEST_F(TooltipTest, ItClosesWhenThePlayerTurnsToSomethingElse) {

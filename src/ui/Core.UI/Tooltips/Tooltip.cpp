@@ -73,6 +73,8 @@ Task<> Tooltip::ShowInitiation(CancellationToken token) {
     _constraint->MaxWidth = static_cast<float>(Model().Parameters.MaxWidth);
     _constraint->MaxHeight = static_cast<float>(Model().Parameters.MaxHeight);
     _keepOffAreas = true;
+    _overRowsThatGiveWay = false;
+    TakeBackRows();
     _coveringFor.reset();
     Place();
     if (_audioManager) {
@@ -88,6 +90,7 @@ Task<> Tooltip::ShowCompletion(CancellationToken token) {
 }
 
 Task<> Tooltip::HideInitiation(CancellationToken token) {
+    TakeBackRows();
     if (IsActiveAndEnabled() && _position) {
         co_await AnimateContents(&ITooltipContent::Hide);
         co_await FadeTo(0, token);
@@ -107,6 +110,15 @@ void Tooltip::OnEnable() {
 
 void Tooltip::OnDisable() {
     FrameLoop::On(Phase::BeforeCanvases).Disconnect(this);
+    TakeBackRows();
+}
+
+void Tooltip::TakeBackRows() {
+    for (const Ref<GivesWay>& row : std::exchange(_givenWay, {})) {
+        if (const auto alive = row.Lock()) {
+            alive->TakeBack(*this);
+        }
+    }
 }
 
 void Tooltip::OnLateUpdate() {
@@ -261,6 +273,7 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
         const Entity& owner = button->Owner();
         // What the bubble points at may meet its arrow, and what it speaks of may lie under it.
         if (!owner.IsActiveInHierarchy() || !button->AcceptsInput() || within(&owner, Owner()) ||
+            (_overRowsThatGiveWay && owner.GetComponentInParents<GivesWay>()) ||
             (target && (within(&owner, *target) || within(target, owner))) || (subject && within(&owner, *subject))) {
             continue;
         }
@@ -283,6 +296,18 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
                 under.push_back(shown);
             }
             break;
+        }
+    }
+    // What the player reads there, as he does a button's face; a window shown closes the tooltip.
+    for (const auto& part : Scene::Current().FindComponents<KeptInSight>()) {
+        const Entity& owner = part->Owner();
+        const RectTransform* rect = owner.FindRect();
+        if (!rect || !owner.IsActiveInHierarchy() || within(&owner, Owner())) {
+            continue;
+        }
+        const Rect shown = ScreenRectOf(*rect);
+        if (shown.Overlaps(Rect::FromCenter(bubble.Center(), glm::max(bubble.Size() - Vec2(1), Vec2(0))))) {
+            under.push_back(shown);
         }
     }
     // Where the paper lies over a live area that no interface covers there, a drag would reach it.
@@ -399,6 +424,27 @@ void Tooltip::KeepClearOfButtons() {
     };
     if (alongAt(widths) || alongAt(slimmer)) {
         return;
+    }
+    // Where none is clear of a row that can give way, such as the live offers under the district's header, the bubble
+    // stands by its target over that row, and the row steps aside while it shows.
+    if (!_overRowsThatGiveWay) {
+        _overRowsThatGiveWay = true;
+        if (_constraint->MaxWidth != asked) {
+            _constraint->MaxWidth = asked;
+            Layout::Rebuild(_root->Owner());
+        }
+        if (alongAt(widths) || alongAt(slimmer)) {
+            const Rect bubble = ScreenRectOf(*_root);
+            for (const auto& row : Scene::Current().FindComponents<GivesWay>()) {
+                const RectTransform* rect = row->Owner().FindRect();
+                if (rect && row->Owner().IsActiveInHierarchy() && ScreenRectOf(*rect).Overlaps(bubble)) {
+                    row->GiveWayTo(*this);
+                    _givenWay.push_back(row);
+                }
+            }
+            return;
+        }
+        _overRowsThatGiveWay = false;
     }
     // Where no place by its target keeps off a live area as well, it keeps off buttons alone, on as few lines as it
     // can so that it covers the least; stood off instead, it would lose its target for a wide area.

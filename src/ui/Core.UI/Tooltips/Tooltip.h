@@ -6,6 +6,7 @@
 
 namespace Core::UI {
 
+class GivesWay;
 class ITooltipContent;
 class LayoutElementConstraint;
 class UIModuleInjector;
@@ -49,16 +50,18 @@ private:
     static Rect Fullest(const Entity& button);
     /// Slides the bubble into `Room()`, then keeps it clear of buttons.
     void KeepOnScreen();
-    /// Keeps the bubble off the buttons that a tap would reach under it, and off the live areas that a drag would,
-    /// since a tooltip hides nothing that the player may touch, and by what it speaks of: first along the target's
-    /// edge on its own side, then beside the target and then on its far side, as near as it can while its arrow still
-    /// touches the target, at its own width, then narrower, then wider, then narrower still; where no such place keeps
-    /// off a live area too, it keeps off buttons alone, on as few lines as it can; else stood off from the target by no
-    /// more than its arrow's length, the arrow reaching back to it where the way crosses no button; else by its target
-    /// where it covers the least. Its arrow always touches its target.
+    /// Keeps the bubble off the buttons that a tap would reach under it, off the pictures that the player reads, and
+    /// off the live areas that a drag would reach, since a tooltip hides nothing that the player may touch or looks to,
+    /// and by what it speaks of: first along the target's edge on its own side, then beside the target and then on its
+    /// far side, as near as it can while its arrow still touches the target, at its own width, then narrower, then
+    /// wider, then narrower still; where none is clear of a row that gives way, so again over such rows, which step
+    /// aside while it shows; where no such place keeps off a live area too, it keeps off buttons alone, on as few lines
+    /// as it can; else stood off from the target by no more than its arrow's length, the arrow reaching back to it
+    /// where the way crosses no button; else by its target where it covers the least. Its arrow always touches its
+    /// target.
     void KeepClearOfButtons();
-    /// The screen rectangles of those buttons, but for its target's and those of what it speaks of, and of the parts
-    /// of live areas that its paper would lie over where no interface covers them.
+    /// The screen rectangles of those buttons, but for its target's and those of what it speaks of, of the pictures
+    /// kept in sight, and of the parts of live areas that its paper would lie over where no interface covers them.
     std::vector<Rect> LivePartsUnder(const Rect& bubble) const;
     /// On the screen, each bubble below is kept within `area`.
     static Rect InView(const Rect& area, const Rect& bubble);
@@ -111,6 +114,12 @@ private:
     bool _reachesBack = false;
     /// Whether it keeps off live areas as well as buttons: not where no place by its target does.
     bool _keepOffAreas = true;
+    /// Whether it may lie over a row that gives way, where no place keeps clear of it; and the rows that give way to
+    /// it.
+    bool _overRowsThatGiveWay = false;
+    std::vector<Ref<GivesWay>> _givenWay;
+    /// The rows that give way under it take their taps back.
+    void TakeBackRows();
     /// From the target towards the bubble: as it is asked for, and the nearer side beside the target.
     Vec2 _natural{0, 1};
     Vec2 _beside{1, 0};

@@ -65,7 +65,8 @@ Task<> TooltipController::WatchInput(std::shared_ptr<TooltipModel> model, Ref<To
             (target && target->FindRect() && ContainsScreenPoint(*target->FindRect(), input.PointerPosition()))) {
             continue;
         }
-        // A tap on a bubble that answers no tap gives way to what lies under it.
+        // A tap on a bubble that answers no tap closes it, and reaches nothing under it, as the bubble takes it; one
+        // beside the bubble closes it too, and goes on to what it lands on.
         if (!ContainsScreenPoint(tooltip->Root(), input.PointerPosition()) || !model->ClickCallback) {
             break;
         }
