@@ -306,7 +306,7 @@ std::vector<Rect> Tooltip::LivePartsUnder(const Rect& bubble) const {
             continue;
         }
         const Rect shown = ScreenRectOf(*rect);
-        if (shown.Overlaps(Rect::FromCenter(bubble.Center(), glm::max(bubble.Size() - Vec2(1), Vec2(0))))) {
+        if (drawnOver(shown)) {
             under.push_back(shown);
         }
     }
