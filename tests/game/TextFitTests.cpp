@@ -321,6 +321,17 @@ private:
             ButtonWords[fmt::format("{} as \"{}\"", module.Owner().PathInScene(), key)].emplace_back(
                 label.FontSize(), fmt::format("{}: {}", Language, label.Text()));
         }
+        // Widened for its title, a ribbon keeps clear of the buttons beside it, as a window's close button.
+        if (Entity* ribbon = module.Owner().Parent(); straightTitle && ribbon && ribbon->Parent()) {
+            const Entity& frame = *ribbon->Parent();
+            const Rect drawn = BoundsIn(frame, *ribbon);
+            for (const auto& button : frame.GetComponentsInChildren<Button>()) {
+                if (button->Owner().FindRect() && !button->Owner().IsChildOf(*ribbon)) {
+                    EXPECT_FALSE(drawn.Overlaps(BoundsIn(frame, button->Owner())))
+                        << "The ribbon runs under " << button->Owner().PathInScene();
+                }
+            }
+        }
         if (BesideAnIconInAButton(module.Owner())) {
             EXPECT_GE(label.FontSize(), SmallestShareBesideAnIcon * label.Format().LargestSize())
                 << "A button's word shrinks beside its icon";
@@ -353,9 +364,19 @@ TEST_P(TextFitTest, EveryTextFitsItsLabelInEveryLanguage) {
             CheckTemplate(address, canvas);
         }
     }
+    // Two Spanish titles are longer than a window's ribbon can be between its close button and the other end: "Cajas
+    // de potenciadores" at 0.65 of its largest size and "¡Nuevo potenciador!" at 0.75; they shrink rather than run
+    // under the button.
+    const auto longerThanTheRibbon = [](const std::string& word, const std::string& text) {
+        return text.starts_with("ES: ") &&
+               (word.ends_with("\"offers.boosters.title\"") || word.ends_with("\"tricks.unlocked\""));
+    };
     for (const auto& [word, sizes] : ButtonWords) {
         const float largest = std::ranges::max(sizes, {}, &std::pair<float, std::string>::first).first;
         for (const auto& [size, text] : sizes) {
+            if (longerThanTheRibbon(word, text)) {
+                continue;
+            }
             EXPECT_GE(size, SmallestShareOfAButtonsWord * largest)
                 << word << " in " << text << " is drawn at " << size << ", elsewhere at " << largest;
         }
