@@ -60,7 +60,8 @@ void FittingRow::ArrangeMembers(const Members& members, int axis) {
             for (std::size_t line = 0, first = 0; line < lines; first += InLine(count, lines, line), ++line) {
                 widest = std::max(widest, LineWidth(members, first, InLine(count, lines, line)));
             }
-            const float high = static_cast<float>(lines) * tallest + _spacing * static_cast<float>(lines - 1);
+            const float high =
+                static_cast<float>(lines) * tallest + std::max(_spacing, 0.f) * static_cast<float>(lines - 1);
             const float share = std::min({1.f, Room(0) / std::max(widest, 1e-3f), Room(1) / std::max(high, 1e-3f)});
             if (share > _share + 1e-4f) {
                 _share = share;
@@ -69,7 +70,9 @@ void FittingRow::ArrangeMembers(const Members& members, int axis) {
         }
     }
     const auto lines = static_cast<std::size_t>(_lines);
-    const float block = _share * (static_cast<float>(lines) * tallest + _spacing * static_cast<float>(lines - 1));
+    // Members may overlap along a line; lines never do.
+    const float between = std::max(_spacing, 0.f);
+    const float block = _share * (static_cast<float>(lines) * tallest + between * static_cast<float>(lines - 1));
     float across = StartOf(block, 1);
     for (std::size_t line = 0, first = 0; line < lines; first += InLine(count, lines, line), ++line) {
         const std::size_t inLine = InLine(count, lines, line);
@@ -88,7 +91,7 @@ void FittingRow::ArrangeMembers(const Members& members, int axis) {
             }
             along += _share * (size.x + _spacing);
         }
-        across += _share * (tallest + _spacing);
+        across += _share * (tallest + between);
     }
 }
 
