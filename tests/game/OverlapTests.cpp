@@ -355,57 +355,14 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     WaitForState(Core::GameStates::Meta);
 }
 
-// Wherever amounts stand side by side under their icons, each reads as its own: the rewards of a win or of a chest,
-// the gift that an advert pays, the rewards that a tooltip lists, and the saleroom with a find on sale and the card
-// that tells what it was sold for, and the appraiser's price beside the appraisers held.
+// Wherever amounts stand side by side, each reads as its own: the saleroom with a find on sale, the card that tells
+// what it was sold for, and the appraiser's price beside the appraisers held. The rows of rewards are read with the
+// check that they stay inside their windows.
 TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
     BootAt(50);
     Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
     WaitForInput();
     RunFor(1);
-    // The most that a chest of the shop gives.
-    Core::Items::Packs packs;
-    for (const auto& [item, amount] :
-         {std::pair{"Coin", 15000}, {"Gem", 1500}, {"Hammer", 5}, {"Magnet", 5}, {"Timer", 5}}) {
-        packs.push_back(
-            Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", item)), amount));
-    }
-    const auto reward = std::make_shared<Core::Rewards::Reward>(packs);
-
-    const Core::Rewards::RewardModel model(Core::Rewards::RewardModel::RewardList{reward}, "test");
-    Get<Core::Rewards::RewardManager>().StoreAndApply(
-        model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
-    WaitFor("RewardEntry");
-    WaitForInput();
-    RunFor(1);
-    Look("amounts-reward");
-    EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardScreen")), testing::IsEmpty());
-    Tap("RewardScreen");
-    WaitUntilGone("RewardScreen");
-
-    WaitForInput();
-    windows.Show<Game::Interstitial::InterstitialScreenModel>(reward->Entries(), 30,
-                                                              "templates/adverts/InterstitialScreen");
-    WaitForWindow("InterstitialScreen");
-    RunFor(1);
-    Look("amounts-interstitial");
-    EXPECT_THAT(Kit::AmountsReadAsOne(Find("InterstitialScreen/Frame/Content/Gift")), testing::IsEmpty());
-    windows.Hide<Game::Interstitial::InterstitialScreen>();
-    WaitUntilGone("InterstitialScreen");
-
-    WaitForInput();
-    const auto tooltip =
-        std::make_shared<Core::UI::TooltipModel>(Find("MetaHUD/CoinWidget"), Core::UI::TooltipPosition::Below);
-    tooltip->AddContentText("rewardScreen.header")
-        .AddContent(std::make_shared<Core::Rewards::RewardTooltipContentInjection>(reward, "", 1));
-    Await(Get<Core::UI::TooltipController>().Show(tooltip)->ShowCompletion());
-    RunFor(0.5);
-    Look("amounts-tooltip");
-    EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardTooltipContent")), testing::IsEmpty());
-    Get<Core::UI::TooltipController>().Hide();
-    WaitUntilGone("RewardTooltipContent");
-    RunFor(0.5);
-
     WaitForInput();
     Get<Core::Items::ItemManager>().Apply(
         {Core::Items::Consumable(Core::Items::ItemReference("settings/auction/finds/Crown"), 1), "test"});
@@ -435,7 +392,7 @@ TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
 }
 
 // Every reward's picture and amount in a row of rewards lies inside its window and the screen, however many rewards
-// the row holds.
+// the row holds, and its amounts read apart; five are the most that a chest of the shop gives.
 TEST_P(OverlapTest, EveryRowOfRewardsStaysInsideItsWindow) {
     BootAt(50);
     Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
@@ -469,6 +426,7 @@ TEST_P(OverlapTest, EveryRowOfRewardsStaysInsideItsWindow) {
         EXPECT_THAT(RewardsOutside(Find("InterstitialScreen/Frame/Content/Gift"),
                                    ScreenRect("InterstitialScreen/Frame"), screen),
                     testing::IsEmpty());
+        EXPECT_THAT(Kit::AmountsReadAsOne(Find("InterstitialScreen/Frame/Content/Gift")), testing::IsEmpty());
         windows.Hide<Game::Interstitial::InterstitialScreen>();
         WaitUntilGone("InterstitialScreen");
 
@@ -481,6 +439,7 @@ TEST_P(OverlapTest, EveryRowOfRewardsStaysInsideItsWindow) {
         RunFor(1);
         Look(fmt::format("rewards-{}-screen", count));
         EXPECT_THAT(RewardsOutside(Find("RewardScreen/Content/Entries"), whole, screen), testing::IsEmpty());
+        EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardScreen")), testing::IsEmpty());
         Tap("RewardScreen");
         WaitUntilGone("RewardScreen");
 
@@ -494,6 +453,7 @@ TEST_P(OverlapTest, EveryRowOfRewardsStaysInsideItsWindow) {
         Look(fmt::format("rewards-{}-tooltip", count));
         Entity& content = Find("RewardTooltipContent");
         EXPECT_THAT(RewardsOutside(content, ScreenRectOf(content.Parent()->GetRect()), screen), testing::IsEmpty());
+        EXPECT_THAT(Kit::AmountsReadAsOne(content), testing::IsEmpty());
         Get<Core::UI::TooltipController>().Hide();
         WaitUntilGone("RewardTooltipContent");
         RunFor(0.5);
