@@ -29,6 +29,58 @@ namespace {
 
 using Kit::ScreenShape;
 
+/// The box in screen pixels around a label's letters, if it draws any.
+std::optional<Rect> InkOnScreen(Label& words) {
+    std::optional<Rect> ink;
+    for (const TextQuad& quad : words.Layout().Quads) {
+        for (const Vec2& corner : quad.Corners) {
+            const Vec2 world(words.Owner().TransformPoint(Vec3(corner, 0)));
+            ink = ink ? ink->Union(Rect::FromCorners(world, world)) : Rect::FromCorners(world, world);
+        }
+    }
+    const Canvas* canvas = words.Owner().GetComponentInParents<Canvas>();
+    const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
+    return ink && camera ? BoundsOf(*ink, camera->WorldToScreenMatrix()) : ink;
+}
+
+/// Every picture and the ink of every amount of the rewards under `row` that does not lie whole inside `frame` and the
+/// screen, each as
+/// "Path: 12 to 1320 px across".
+std::vector<std::string> RewardsOutside(Entity& row, const Rect& frame, Vec2i screen) {
+    const Rect within = frame.Intersection(Rect{0, 0, float(screen.x), float(screen.y)});
+    std::vector<std::string> outside;
+    const auto check = [&](Entity& part, const Rect& shown) {
+        constexpr float Slack = 1;
+        if (shown.Min().x < within.Min().x - Slack || shown.Max().x > within.Max().x + Slack ||
+            shown.Min().y < within.Min().y - Slack || shown.Max().y > within.Max().y + Slack) {
+            outside.push_back(
+                fmt::format("{}: {:.0f} to {:.0f} px across, {:.0f} to {:.0f} up, within {:.0f} to {:.0f}, "
+                            "{:.0f} to {:.0f}",
+                            part.PathInScene(), shown.Min().x, shown.Max().x, shown.Min().y, shown.Max().y,
+                            within.Min().x, within.Max().x, within.Min().y, within.Max().y));
+        }
+    };
+    const auto walk = [&](const auto& self, Entity& entity) -> void {
+        if (!entity.IsActiveInHierarchy()) {
+            return;
+        }
+        if (entity.Name() == "Icon") {
+            check(entity, ScreenRectOf(entity.GetRect()));
+        }
+        Label* label = entity.GetComponent<Label>();
+        if (label && label->IsEnabled()) {
+            if (const std::optional<Rect> ink = InkOnScreen(*label)) {
+                check(entity, *ink);
+            }
+        }
+        for (const auto& child : entity.Children()) {
+            self(self, *child);
+        }
+    };
+    walk(walk, row);
+    return outside;
+}
+
 /// What a player sees on a phone, a tall phone and a tablet, in a language that runs each way.
 class OverlapTest : public Kit::OnEachShape<Kit::ServicesTest> {
 protected:
@@ -69,17 +121,9 @@ protected:
         const std::string hint = fmt::format("{}/Hint", window);
         const Rect bubble = ScreenRect(hint + "/Bubble");
         Label& words = Find<Label>(hint + "/Bubble/Words");
-        std::optional<Rect> ink;
-        for (const TextQuad& quad : words.Layout().Quads) {
-            for (const Vec2& corner : quad.Corners) {
-                const Vec2 world(words.Owner().TransformPoint(Vec3(corner, 0)));
-                ink = ink ? ink->Union(Rect::FromCorners(world, world)) : Rect::FromCorners(world, world);
-            }
-        }
+        const std::optional<Rect> ink = InkOnScreen(words);
         ASSERT_TRUE(ink) << "no words";
-        const Canvas* canvas = words.Owner().GetComponentInParents<Canvas>();
-        const Camera* camera = canvas ? canvas->GetCamera() : nullptr;
-        const Rect shown = camera ? BoundsOf(*ink, camera->WorldToScreenMatrix()) : *ink;
+        const Rect shown = *ink;
         const float left = shown.Min().x - bubble.Min().x;
         const float right = bubble.Max().x - shown.Max().x;
         EXPECT_NEAR(left, right, 4) << "the words stand " << left << " px from the bubble's left and " << right
@@ -311,57 +355,14 @@ TEST_P(OverlapTest, TheFirstFindsCardEndsUnderItsBonusWhileTheAppraisersSurprise
     WaitForState(Core::GameStates::Meta);
 }
 
-// Wherever amounts stand side by side under their icons, each reads as its own: the rewards of a win or of a chest,
-// the gift that an advert pays, the rewards that a tooltip lists, and the saleroom with a find on sale and the card
-// that tells what it was sold for, and the appraiser's price beside the appraisers held.
+// Wherever amounts stand side by side, each reads as its own: the saleroom with a find on sale, the card that tells
+// what it was sold for, and the appraiser's price beside the appraisers held. The rows of rewards are read with the
+// check that they stay inside their windows.
 TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
     BootAt(50);
     Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
     WaitForInput();
     RunFor(1);
-    // The most that a chest of the shop gives.
-    Core::Items::Packs packs;
-    for (const auto& [item, amount] :
-         {std::pair{"Coin", 15000}, {"Gem", 1500}, {"Hammer", 5}, {"Magnet", 5}, {"Timer", 5}}) {
-        packs.push_back(
-            Core::Items::Consumable(Core::Items::ItemReference(fmt::format("settings/items/{}", item)), amount));
-    }
-    const auto reward = std::make_shared<Core::Rewards::Reward>(packs);
-
-    const Core::Rewards::RewardModel model(Core::Rewards::RewardModel::RewardList{reward}, "test");
-    Get<Core::Rewards::RewardManager>().StoreAndApply(
-        model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
-    WaitFor("RewardEntry");
-    WaitForInput();
-    RunFor(1);
-    Look("amounts-reward");
-    EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardScreen")), testing::IsEmpty());
-    Tap("RewardScreen");
-    WaitUntilGone("RewardScreen");
-
-    WaitForInput();
-    windows.Show<Game::Interstitial::InterstitialScreenModel>(reward->Entries(), 30,
-                                                              "templates/adverts/InterstitialScreen");
-    WaitForWindow("InterstitialScreen");
-    RunFor(1);
-    Look("amounts-interstitial");
-    EXPECT_THAT(Kit::AmountsReadAsOne(Find("InterstitialScreen/Frame/Content/Gift")), testing::IsEmpty());
-    windows.Hide<Game::Interstitial::InterstitialScreen>();
-    WaitUntilGone("InterstitialScreen");
-
-    WaitForInput();
-    const auto tooltip =
-        std::make_shared<Core::UI::TooltipModel>(Find("MetaHUD/CoinWidget"), Core::UI::TooltipPosition::Below);
-    tooltip->AddContentText("rewardScreen.header")
-        .AddContent(std::make_shared<Core::Rewards::RewardTooltipContentInjection>(reward, "", 1));
-    Await(Get<Core::UI::TooltipController>().Show(tooltip)->ShowCompletion());
-    RunFor(0.5);
-    Look("amounts-tooltip");
-    EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardTooltipContent")), testing::IsEmpty());
-    Get<Core::UI::TooltipController>().Hide();
-    WaitUntilGone("RewardTooltipContent");
-    RunFor(0.5);
-
     WaitForInput();
     Get<Core::Items::ItemManager>().Apply(
         {Core::Items::Consumable(Core::Items::ItemReference("settings/auction/finds/Crown"), 1), "test"});
@@ -388,6 +389,75 @@ TEST_P(OverlapTest, EveryRowOfAmountsReadsAsSoManyAmounts) {
     RunFor(1);
     Look("amounts-appraiser");
     EXPECT_THAT(Kit::AmountsReadAsOne(Find("AppraiserPurchaseWindow")), testing::IsEmpty());
+}
+
+// Every reward's picture and amount in a row of rewards lies inside its window and the screen, however many rewards
+// the row holds, and its amounts read apart; five are the most that a chest of the shop gives.
+TEST_P(OverlapTest, EveryRowOfRewardsStaysInsideItsWindow) {
+    BootAt(50);
+    Core::UI::WindowManager& windows = Get<Core::UI::WindowManager>();
+    WaitForInput();
+    RunFor(1);
+    const Vec2i screen = GetParam().Size;
+    const Rect whole{0, 0, float(screen.x), float(screen.y)};
+    for (const int count : {1, 5, 7}) {
+        SCOPED_TRACE(fmt::format("{} rewards", count));
+        Core::Items::Packs packs;
+        for (const auto& [item, amount] : std::vector<std::pair<const char*, int>>{{"Coin", 15000},
+                                                                                   {"Gem", 1500},
+                                                                                   {"Hammer", 5},
+                                                                                   {"Magnet", 5},
+                                                                                   {"Timer", 5},
+                                                                                   {"Brick", 3},
+                                                                                   {"AdToken", 2}}) {
+            if (std::ssize(packs) < count) {
+                packs.push_back(Core::Items::Consumable(
+                    Core::Items::ItemReference(fmt::format("settings/items/{}", item)), amount));
+            }
+        }
+        const auto reward = std::make_shared<Core::Rewards::Reward>(packs);
+
+        WaitForInput();
+        windows.Show<Game::Interstitial::InterstitialScreenModel>(reward->Entries(), 30,
+                                                                  "templates/adverts/InterstitialScreen");
+        WaitForWindow("InterstitialScreen");
+        RunFor(1);
+        Look(fmt::format("rewards-{}-interstitial", count));
+        EXPECT_THAT(RewardsOutside(Find("InterstitialScreen/Frame/Content/Gift"),
+                                   ScreenRect("InterstitialScreen/Frame"), screen),
+                    testing::IsEmpty());
+        EXPECT_THAT(Kit::AmountsReadAsOne(Find("InterstitialScreen/Frame/Content/Gift")), testing::IsEmpty());
+        windows.Hide<Game::Interstitial::InterstitialScreen>();
+        WaitUntilGone("InterstitialScreen");
+
+        WaitForInput();
+        const Core::Rewards::RewardModel model(Core::Rewards::RewardModel::RewardList{reward}, "test");
+        Get<Core::Rewards::RewardManager>().StoreAndApply(
+            model, std::make_shared<Core::Rewards::RewardScreenModel>(model.Rewards));
+        WaitFor("RewardEntry");
+        WaitForInput();
+        RunFor(1);
+        Look(fmt::format("rewards-{}-screen", count));
+        EXPECT_THAT(RewardsOutside(Find("RewardScreen/Content/Entries"), whole, screen), testing::IsEmpty());
+        EXPECT_THAT(Kit::AmountsReadAsOne(Find("RewardScreen")), testing::IsEmpty());
+        Tap("RewardScreen");
+        WaitUntilGone("RewardScreen");
+
+        WaitForInput();
+        const auto tooltip =
+            std::make_shared<Core::UI::TooltipModel>(Find("MetaHUD/CoinWidget"), Core::UI::TooltipPosition::Below);
+        tooltip->AddContentText("rewardScreen.header")
+            .AddContent(std::make_shared<Core::Rewards::RewardTooltipContentInjection>(reward, "", 1));
+        Await(Get<Core::UI::TooltipController>().Show(tooltip)->ShowCompletion());
+        RunFor(0.5);
+        Look(fmt::format("rewards-{}-tooltip", count));
+        Entity& content = Find("RewardTooltipContent");
+        EXPECT_THAT(RewardsOutside(content, ScreenRectOf(content.Parent()->GetRect()), screen), testing::IsEmpty());
+        EXPECT_THAT(Kit::AmountsReadAsOne(content), testing::IsEmpty());
+        Get<Core::UI::TooltipController>().Hide();
+        WaitUntilGone("RewardTooltipContent");
+        RunFor(0.5);
+    }
 }
 
 // The islands still to come, at the top of the world map, stand clear of its title's ribbon.

@@ -79,8 +79,10 @@ void LinearLayoutGroup::ArrangeAlong(const Members& members, int axis) {
 void LinearLayoutGroup::ArrangeAcross(const Members& members, int axis) {
     const std::vector<LayoutSizes> sizes = SizesOf(members, axis);
     for (std::size_t i = 0; i < members.size(); ++i) {
+        // One that stretches across takes the room, however much it would take at least: a column as wide as its
+        // frame keeps every child to the frame's width, and a child that is wider at least lays itself out in it.
         const bool fills = _controls[axis] && sizes[i].Flexible > 0;
-        const float size = std::max(sizes[i].Min, fills ? Room(axis) : std::min(Room(axis), sizes[i].Preferred));
+        const float size = fills ? Room(axis) : std::max(sizes[i].Min, std::min(Room(axis), sizes[i].Preferred));
         Place(*members[i], axis, StartOf(size, axis), size);
     }
 }

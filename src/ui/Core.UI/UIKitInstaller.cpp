@@ -20,6 +20,7 @@
 #include "ui/Core.UI/Layout/Anchor.h"
 #include "ui/Core.UI/Layout/CurvedLayoutGroup.h"
 #include "ui/Core.UI/Layout/DynamicLayout.h"
+#include "ui/Core.UI/Layout/FittingRow.h"
 #include "ui/Core.UI/Layout/LayoutElementConstraint.h"
 #include "ui/Core.UI/Layout/PatternLayout.h"
 #include "ui/Core.UI/Layout/RibbonFit.h"
@@ -51,7 +52,7 @@ void UIKitInstaller::RegisterTypes(TypeRegistry& types) {
               EnableWithSfxComponent, ListView>();
     types.Add<InfiniteScroll, InfiniteScrollProgressView, InfiniteDotProgressView, ScrollCue, UIParticleSystem,
               SwitchMenu, SwitchButton, Overlay, ScrollCulling>();
-    types.Add<AmountRow, Anchor, CurvedLayoutGroup, DynamicLayout, LayoutElementConstraint, PatternLayout,
+    types.Add<AmountRow, Anchor, CurvedLayoutGroup, DynamicLayout, FittingRow, LayoutElementConstraint, PatternLayout,
               RectTransformDimensions, SizeConstraint>();
     types.Add<SafeArea, SafeEdge, ScreenTitle, RibbonFit, SafeAreaTest, CanvasScalerCurve, AutoTabletScaler,
               AspectRatioDependent, AnimationCurveScaler, Autoscale, ShrinkToFit>();

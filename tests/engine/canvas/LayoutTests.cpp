@@ -46,6 +46,14 @@ TEST_F(LayoutTest, NothingIsLaidOutAgainWhileNothingChanges) {
     EXPECT_EQ(Find("A").LocalPosition().x, 7);
 }
 
+TEST_F(LayoutTest, AChildStretchedAcrossAColumnTakesItsWidthThoughItsContentIsWider) {
+    Show(
+        R"("Column": {"size": 100, "VerticalLayoutGroup": {"controlWidth": true, "expandWidth": true}, "children": {
+              "Row": {"size": [10, 20], "HorizontalLayoutGroup": {}, "children": {"A": {"size": 60}, "B": {"size": 60}}}}})");
+    EXPECT_EQ(ScreenRect("Row").width, 100);
+    EXPECT_EQ(ScreenRect("Row").x, 0);
+}
+
 TEST_F(LayoutTest, AGridWrapsAndAlignsItsLastRow) {
     Show(
         R"("Grid": {"GridLayoutGroup": {"cell": 40, "spacing": 10, "align": [0.5, 1]}, "children": {"A": {}, "B": {}, "C": {}}})");
