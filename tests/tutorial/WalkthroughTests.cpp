@@ -356,9 +356,8 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
         const Vec3 scale = hand.LocalScale();
         const Vec3 at = hand.Position();
         hand.SetLocalScale(scale * Vec3(1, -1, 1));
-        // The fingertip just inside the top of the button, the glove above it.
-        const Rect confirm = Find("SpeedupWindow/Frame/Content/Confirm").GetRect().WorldRect();
-        hand.SetPosition(Vec2(confirm.Center().x, confirm.Max().y - confirm.height * 0.1f));
+        // The fingertip in the middle of the window's question, the glove over its first line.
+        hand.SetPosition(Find("SpeedupWindow/Frame/Content/Line").GetRect().WorldRect().Center());
         const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
         EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& name) {
             return name.find("of the window SpeedupWindow") != std::string::npos;
