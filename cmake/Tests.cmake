@@ -34,7 +34,7 @@ set(TINTROVE_TEST_SHARDS 4 CACHE STRING "Into how many processes each test progr
 # The lessons', the game's and the shop's programs drive whole screens at every look shape: they get more processes, so
 # that each stays well inside its time limit on a loaded machine.
 set(tutorial_tests_shards 16)
-set(game_tests_shards 8)
+set(game_tests_shards 12)
 set(shop_tests_shards 6)
 file(GLOB folders CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${CMAKE_SOURCE_DIR}/tests tests/*)
 list(REMOVE_ITEM folders kit fuzz data window)
