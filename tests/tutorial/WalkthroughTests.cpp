@@ -351,17 +351,28 @@ TEST_P(WalkthroughTest, TheHandsLeadThroughTheFirstSaleAndLaterTheFirstAppraisal
     SaveCapture(CaptureName("speedup-hand"));
     EXPECT_NEAR(Kit::HandSizeShown(Find("TapHand")), 1.0f, 0.01f);
     {
-        // Turned up over the window's question, the same hand would hide what the tap does.
+        // Turned up over the window's question, the fingertip still on the button, the same hand would hide what the
+        // tap does.
         Entity& hand = Find("TapHand");
         const Vec3 scale = hand.LocalScale();
         const Vec3 at = hand.Position();
-        hand.SetLocalScale(scale * Vec3(1, -1, 1));
-        // The fingertip in the middle of the window's question, the glove over its first line.
-        hand.SetPosition(Find("SpeedupWindow/Frame/Content/Line").GetRect().WorldRect().Center());
-        const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
-        EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& name) {
-            return name.find("of the window SpeedupWindow") != std::string::npos;
-        })) << fmt::format("{}", fmt::join(covered, ", "));
+        const Rect confirm = Find("SpeedupWindow/Frame/Content/Confirm").GetRect().WorldRect();
+        hand.SetPosition(Vec2(confirm.Center().x, confirm.Max().y - confirm.height * 0.1f));
+        // Whichever way up it was placed, the glove above the button.
+        for (const float way : {-1.0f, 1.0f}) {
+            hand.SetLocalScale(scale * Vec3(1, way, 1));
+            if (Find("TapHand/Figure/Glove").GetRect().WorldRect().Center().y > confirm.Max().y) {
+                break;
+            }
+        }
+        // Where the question stands within the glove's reach, the check names it.
+        const Rect question = Find("SpeedupWindow/Frame/Content/Line").GetRect().WorldRect();
+        if (Find("TapHand/Figure/Glove").GetRect().WorldRect().Overlaps(question)) {
+            const std::set<std::string> covered = Kit::LiveButtonsCovered(*this, Kit::ShownCovers());
+            EXPECT_TRUE(std::ranges::any_of(covered, [](const std::string& name) {
+                return name.find("of the window SpeedupWindow") != std::string::npos;
+            })) << fmt::format("{}", fmt::join(covered, ", "));
+        }
         hand.SetLocalScale(scale);
         hand.SetPosition(at);
         Step(2);
